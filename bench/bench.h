@@ -1,0 +1,6 @@
+#pragma once
+// Each benchmark prints its lines and returns false when a target is missed.
+
+bool RunExchangeBench();
+bool RunUploadBench();
+bool RunGuiStallBench();

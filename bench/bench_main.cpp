@@ -1,0 +1,31 @@
+#include <QApplication>
+#include <cstdio>
+#include <cstring>
+
+#include "bench/bench.h"
+
+// lumaro-bench [exchange|upload|gui]...: runs the named benchmarks, all of them by default.
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const bool all = argc < 2;
+    auto wanted = [&](const char* name) {
+        for (int i = 1; i < argc; ++i) {
+            if (std::strcmp(argv[i], name) == 0) {
+                return true;
+            }
+        }
+        return all;
+    };
+    bool met = true;
+    if (wanted("exchange")) {
+        met = RunExchangeBench() && met;
+    }
+    if (wanted("upload")) {
+        met = RunUploadBench() && met;
+    }
+    if (wanted("gui")) {
+        met = RunGuiStallBench() && met;
+    }
+    std::printf("%s\n", met ? "all targets met" : "a target was missed");
+    return met ? 0 : 1;
+}

@@ -1,0 +1,4 @@
+#include "bench/bench.h"
+bool RunUploadBench() {
+    return true;
+}

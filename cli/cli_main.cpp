@@ -1,0 +1,76 @@
+// lumaro-cli: the headless front end over the same workers the window uses.
+
+#include <QCoreApplication>
+#include <cstdio>
+#include <memory>
+
+#include "cli/cli_commands.h"
+#include "link/meter_discovery.h"
+#include "link/program_options.h"
+#include "sim/demo_meter.h"
+
+namespace {
+
+void PrintUsage(FILE* out) {
+    std::fprintf(
+        out,
+        "Usage: lumaro-cli [--port PATH]... [--demo] COMMAND\n"
+        "\n"
+        "Commands:\n"
+        "  ports                     list the serial ports the meter is looked for on\n"
+        "  probe                     find the meter and print its port\n"
+        "  upload-power --csv FILE   upload the stored power records and save them as CSV\n"
+        "\n"
+        "Options:\n%s",
+        CommonOptionsHelp().c_str());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const ProgramOptions options = ParseProgramOptions(argc, argv);
+    if (!options.error.empty()) {
+        std::fprintf(stderr, "lumaro-cli: %s\n", options.error.c_str());
+        PrintUsage(stderr);
+        return 2;
+    }
+    if (options.help) {
+        PrintUsage(stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::printf("lumaro-cli 1.0\n");
+        return 0;
+    }
+    if (options.rest.empty()) {
+        PrintUsage(stderr);
+        return 2;
+    }
+
+    std::unique_ptr<CPtyMeter> demo;
+    if (options.demo) {
+        demo = StartDemoMeter();
+        if (!demo) {
+            std::fprintf(stderr, "lumaro-cli: could not start the simulated meter\n");
+            return 1;
+        }
+    } else if (!options.ports.empty()) {
+        SetSerialPortOverride(options.ports);
+    }
+
+    const std::string command = options.rest.front();
+    const std::vector<std::string> args(options.rest.begin() + 1, options.rest.end());
+    if (command == "ports" && args.empty()) {
+        return RunPortsCommand();
+    }
+    if (command == "probe" && args.empty()) {
+        return RunProbeCommand();
+    }
+    if (command == "upload-power") {
+        return RunUploadPowerCommand(args);
+    }
+    std::fprintf(stderr, "lumaro-cli: unknown command or argument: %s\n", command.c_str());
+    PrintUsage(stderr);
+    return 2;
+}

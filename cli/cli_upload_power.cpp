@@ -1,0 +1,4 @@
+#include "cli/cli_commands.h"
+int RunUploadPowerCommand(const std::vector<std::string>&) {
+    return 1;
+}

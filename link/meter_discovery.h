@@ -1,0 +1,39 @@
+#pragma once
+// Finding the meter: list the serial ports, send each the probe frame, take the first that answers
+// like the meter.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class CMeterLink;
+
+// The system's serial ports as device paths: USB serial devices first, then the rest, each in
+// natural name order. Replaced by the ports given with SetSerialPortOverride.
+std::vector<std::string> ListSerialPorts();
+// Ports to use instead of the system's list (--port, --demo); an empty list restores the system's.
+void SetSerialPortOverride(std::vector<std::string> ports);
+
+// Why the probe found no meter, for the status-line hint that follows the program's message.
+enum class ProbeDiagnosis {
+    Found,
+    NoPorts,           // no serial port at all
+    PermissionDenied,  // at least one port could not be opened for lack of permission
+    NoAnswer,          // ports were tried, none answered like the meter
+};
+
+struct ProbeReport {
+    ProbeDiagnosis diagnosis = ProbeDiagnosis::NoPorts;
+    std::vector<std::string> deniedPorts;
+};
+
+// Returns the port where the meter answered, or "".
+std::string ProbeMeterPort(ProbeReport* report = nullptr);
+
+// Opens the page's link on the meter unless it is open already. On failure it calls
+// enableButtons (the buttons the worker had disabled) and returns false.
+bool OpenMeter(CMeterLink& link, const std::function<void()>& enableButtons,
+               ProbeReport* report = nullptr);
+
+// One-line status-line hint for a failed probe ("" when the meter was found).
+std::string ProbeHint(const ProbeReport& report);

@@ -1,0 +1,65 @@
+#pragma once
+// CMeterLink: the program's one channel to the meter. One serial port, a watcher thread that
+// reports input and line errors through shared flags, and the fixed waits, retries and pauses the
+// meter's exchanges are paced by.
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "link/meter_frame.h"
+#include "link/serial_port.h"
+
+enum LinkStatus : int {
+    LINK_IDLE = 0,
+    LINK_DATA = 1,
+    LINK_TIMEOUT = 2,
+    LINK_NOT_OPEN = 3,
+    LINK_ERROR = -1,
+};
+
+class CMeterLink {
+  public:
+    CMeterLink();
+    ~CMeterLink();
+    CMeterLink(const CMeterLink&) = delete;
+    CMeterLink& operator=(const CMeterLink&) = delete;
+
+    // Opens the port (a path such as /dev/ttyUSB0, or a bare name looked up under /dev) at 19200
+    // baud. Returns false on failure; a port whose settings could not be applied stays open.
+    bool OpenPort(const std::string& name);
+    bool IsOpen() const;
+    // Why the last OpenPort did not get a port (permission, busy, missing).
+    SerialOpenError LastOpenError() const;
+    void ClosePort();
+
+    void DrainInput();
+    int WriteBytes(const uint8_t* bytes, int count);
+    // Reads what is queued (never waits for bytes to arrive); bytes past those read keep their
+    // previous contents.
+    int ReadQueued(uint8_t* buffer, int maxCount, int waitMs);
+    // Writes the frame and waits for the first reply byte: 1 when the meter began to answer.
+    int SendFrame(const uint8_t* frame);
+    // Collects a whole reply frame within waitMs, built on ReadQueued; returns the bytes read.
+    // A result below METER_FRAME_SIZE means the reply was still short at the wait limit.
+    int ReadReply(uint8_t* reply, int waitMs);
+
+    // Lets tests put a port of their own (one that takes part of each write, say) under the link.
+    using PortFactory = std::function<std::unique_ptr<CSerialPort>()>;
+    void SetPortFactory(PortFactory factory);
+
+  private:
+    void WatchEvents();
+
+    std::unique_ptr<CSerialPort> m_hPort;
+    PortFactory m_portFactory;
+    SerialOpenError m_lastOpenError = SerialOpenError::None;
+    std::atomic<int> m_bKeepWatching{1};
+    std::atomic<int> m_nStatus{LINK_IDLE};
+    std::atomic<int> m_bDataArrived{0};
+    std::atomic<int> m_bWatcherRunning{0};
+    std::thread m_pWatcher;
+};

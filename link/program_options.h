@@ -1,0 +1,17 @@
+#pragma once
+// The options lumaro and lumaro-cli share: which serial ports to look for the meter on.
+
+#include <string>
+#include <vector>
+
+struct ProgramOptions {
+    std::vector<std::string> ports;  // --port PATH, repeatable: these, in this order
+    bool demo = false;               // --demo: an in-process simulated meter is the only port
+    bool help = false;
+    bool version = false;
+    std::vector<std::string> rest;  // everything else, in order
+    std::string error;              // set when the options could not be read
+};
+
+ProgramOptions ParseProgramOptions(int argc, char** argv);
+std::string CommonOptionsHelp();

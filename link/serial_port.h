@@ -1,0 +1,44 @@
+#pragma once
+// The serial device under CMeterLink, as small as the link needs it. One implementation per
+// operating system (serial_port_posix.cpp here); tests may put their own beneath a link.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+enum class SerialOpenError {
+    None,
+    Missing,           // no such device
+    PermissionDenied,  // the user may not open it (on Linux: not in the dialout group)
+    Busy,              // another program holds it
+    Settings,          // opened, but the line settings could not be applied
+    Other,
+};
+
+class CSerialPort {
+  public:
+    virtual ~CSerialPort() = default;
+
+    // Clears the error state; returns true when a communication error (hang-up, I/O error) was
+    // pending.
+    virtual bool ClearError() = 0;
+    // Bytes waiting in the input queue; -1 when the line has failed.
+    virtual int QueuedInput() = 0;
+    // Discards both queues.
+    virtual void Purge() = 0;
+    virtual void PurgeInput() = 0;
+    // Writes up to count bytes within timeoutMs; returns how many the device took, -1 on failure.
+    virtual int Write(const uint8_t* bytes, int count, int timeoutMs) = 0;
+    // Reads up to count bytes that are already queued; returns how many, -1 on failure.
+    virtual int Read(uint8_t* buffer, int count) = 0;
+
+    enum class Event { Data, LineError, Woken, Timeout };
+    // Waits until input is queued, the line fails, Wake() is called or timeoutMs passes.
+    virtual Event WaitEvent(int timeoutMs) = 0;
+    // Ends a WaitEvent in progress on another thread (and the next one, if none is in progress).
+    virtual void Wake() = 0;
+};
+
+// Opens and configures a serial device for the meter: exclusive, raw, 19200 baud. On a settings
+// failure the port is still returned, with *error = SerialOpenError::Settings.
+std::unique_ptr<CSerialPort> OpenSerialDevice(const std::string& path, SerialOpenError* error);

@@ -1,0 +1,33 @@
+#pragma once
+// PowerTable: the uploaded power records as the texts the grid, the CSV file and the report show.
+// Row r holds the record with sequence number r; the table has 900 rows whatever the count.
+
+#include <array>
+#include <string>
+
+#include "link/meter_frame.h"
+
+constexpr int POWER_ROWS = RECORD_SLOTS;
+constexpr int POWER_WAVELENGTHS = 3;  // 0 = 1310 nm, 1 = 1490 nm, 2 = 1550 nm
+constexpr int POWER_COLUMNS =
+    8;  // No. | 1310 REF, Power, CW/Burst | 1490 REF, Power | 1550 REF, Power
+
+// The texts of one row, as the upload hands a finished row to the page.
+struct PowerRow {
+    std::array<std::string, POWER_WAVELENGTHS> powerText;
+    std::array<std::string, POWER_WAVELENGTHS> refText;
+    std::string modeText;
+};
+
+struct PowerTable {
+    std::array<std::string, POWER_ROWS * POWER_WAVELENGTHS> powerText;
+    std::array<std::string, POWER_ROWS * POWER_WAVELENGTHS> refText;
+    std::array<std::string, POWER_ROWS> modeText;
+    int recordCount = 0;
+
+    void Clear();  // all texts ""; the count stays
+    PowerRow Row(int row) const;
+    void SetRow(int row, const PowerRow& texts);
+    // The grid's text for a cell: column 0 is the record number, row -1 and unknown columns "".
+    std::string CellText(int column, int row) const;
+};

@@ -1,0 +1,12 @@
+#include "sim/demo_meter.h"
+
+#include "link/meter_discovery.h"
+
+std::unique_ptr<CPtyMeter> StartDemoMeter() {
+    auto meter = std::make_unique<CPtyMeter>(MeterImage::Demo());
+    if (!meter->Start()) {
+        return nullptr;
+    }
+    SetSerialPortOverride({meter->PortPath()});
+    return meter;
+}

@@ -1,0 +1,31 @@
+#pragma once
+// What a simulated meter holds: the record count, 900 record slots, the record index and the ten
+// threshold sets, as the meter's memory map lays them out.
+
+#include <array>
+#include <cstdint>
+
+#include "link/meter_frame.h"
+
+using PowerRecordBytes = std::array<uint8_t, RECORD_BYTES>;
+
+struct MeterImage {
+    uint16_t recordCount = 0;
+    std::array<std::array<uint8_t, RECORD_SLOT_SIZE>, RECORD_SLOTS> slots{};
+    std::array<uint16_t, RECORD_SLOTS> index;  // sequence number per slot, INDEX_EMPTY when free
+    std::array<std::array<float, THRESHOLD_LIMITS>, THRESHOLD_SETS> thresholds{};  // milliwatts
+
+    MeterImage() { index.fill(INDEX_EMPTY); }
+
+    // Stores a record in a slot under a sequence number (does not change recordCount).
+    void PutRecord(int slot, uint16_t sequence, const PowerRecordBytes& record);
+
+    // A realistic meter: mixed kinds, CW and Burst, LO and HI readings, records scattered over the
+    // slots with sequence numbers out of slot order, and plausible threshold sets.
+    static MeterImage Demo();
+};
+
+// The 30 bytes of a stored power record. kind 0 = absolute, 1 = with reference; mode 0 = CW,
+// 1 = Burst. Levels are milliwatts.
+PowerRecordBytes MakePowerRecord(uint8_t kind, uint8_t mode, const std::array<float, 3>& levelsMw,
+                                 const std::array<float, 3>& refLevelsMw);

@@ -1,0 +1,83 @@
+#pragma once
+// The meter simulator: a protocol engine over a MeterImage, hosted on a pseudo-terminal so that the
+// program talks to it through its real serial layer.
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "link/meter_frame.h"
+#include "sim/meter_image.h"
+
+enum class SimDelivery {
+    Instant,  // the whole reply in one write, like a USB CDC device
+    Paced,    // byte by byte at 19200 baud 8N1
+    Chunked,  // a few bytes at a time with short gaps, like a USB-serial bridge
+};
+
+enum class SimFault {
+    None,
+    Silent,         // never answers
+    Echo,           // a loop-back: returns every request as it came
+    BadHeader0,     // reply byte 0 wrong
+    BadHeader1,     // reply byte 1 wrong
+    BadHeaderBoth,  // both header bytes wrong
+    ShortReply,     // only the first shortBytes bytes of each reply
+    Garbage,        // random bytes instead of a reply
+    UnplugAfter,    // serves faultAfter requests, then the device disappears (hang-up)
+    LineError,      // a line error after faultAfter requests
+    SlowFirstByte,  // the first byte of each reply comes slowFirstByteMs late
+};
+
+struct SimOptions {
+    SimDelivery delivery = SimDelivery::Instant;
+    SimFault fault = SimFault::None;
+    int faultAfter = 0;  // requests served normally before the fault takes effect
+    int shortBytes = 20;
+    int slowFirstByteMs = 200;
+    int chunkBytes = 8;
+    int chunkGapMs = 2;
+};
+
+// Answers requests exactly as the meter does. Pure: no I/O, no threads.
+class CMeterEngine {
+  public:
+    explicit CMeterEngine(MeterImage image = {});
+    // The reply to one request, or nothing when the meter would not answer it.
+    std::optional<MeterFrame> Answer(const MeterFrame& request);
+    const MeterImage& Image() const { return m_image; }
+    MeterImage& Image() { return m_image; }
+
+  private:
+    MeterImage m_image;
+};
+
+// A simulated meter on a pseudo-terminal. The program opens PortPath() like any serial device.
+class CPtyMeter {
+  public:
+    explicit CPtyMeter(MeterImage image = {}, SimOptions options = {});
+    ~CPtyMeter();
+    CPtyMeter(const CPtyMeter&) = delete;
+    CPtyMeter& operator=(const CPtyMeter&) = delete;
+
+    bool Start();  // false when no pseudo-terminal could be had
+    void Stop();
+    std::string PortPath() const;
+
+    void SetOptions(const SimOptions& options);
+    // Pulls the plug now: the program's side sees a hang-up.
+    void Unplug();
+
+    // Every request received, in order (whole 40-byte frames).
+    std::vector<MeterFrame> RequestLog() const;
+    void ClearLog();
+    MeterImage ImageSnapshot() const;
+
+  private:
+    struct Impl;
+    std::unique_ptr<Impl> m_impl;
+};

@@ -1,0 +1,56 @@
+#include "ui/dialog_units.h"
+
+#include <QFontMetrics>
+#include <QPalette>
+#include <QWidget>
+
+namespace {
+
+// Rounds a * b / c to the nearest integer, as the toolkit's own scaling does.
+int MulDiv(int a, int b, int c) {
+    const long long p = static_cast<long long>(a) * b;
+    return static_cast<int>(p >= 0 ? (p + c / 2) / c : (p - c / 2) / c);
+}
+
+constexpr int SCREEN_DPI = 96;
+constexpr int POINTS_PER_INCH = 72;
+
+}  // namespace
+
+QFont MakeDialogFont(const QString& face, int points) {
+    QFont font(face);
+    // "MS Shell Dlg" and "Arial" are not on a Linux desktop; Liberation Sans keeps Arial's metrics.
+    font.setFamilies({face, QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
+                      QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(MulDiv(points, SCREEN_DPI, POINTS_PER_INCH));
+    return font;
+}
+
+CDialogUnits::CDialogUnits(const QFont& font) {
+    const QFontMetrics metrics(font);
+    const int alphabet = metrics.horizontalAdvance(
+        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    m_baseX = (alphabet / 26 + 1) / 2;
+    m_baseY = metrics.height();
+}
+
+int CDialogUnits::X(int dialogUnits) const {
+    return MulDiv(dialogUnits, m_baseX, 4);
+}
+
+int CDialogUnits::Y(int dialogUnits) const {
+    return MulDiv(dialogUnits, m_baseY, 8);
+}
+
+QRect CDialogUnits::Map(int x, int y, int width, int height) const {
+    // Mapped as the rectangle's edges, like the toolkit maps a template rectangle.
+    return QRect(X(x), Y(y), X(x + width) - X(x), Y(y + height) - Y(y));
+}
+
+void ApplyGreyLook(QWidget* widget) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, QColor(LOOK_GREY, LOOK_GREY, LOOK_GREY));
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}

@@ -1,0 +1,33 @@
+#pragma once
+// Dialog templates are laid out in dialog units: a quarter of the dialog font's average character
+// width horizontally, an eighth of its height vertically. These helpers turn them into pixels the
+// way the original toolkit does, so every window keeps its template's proportions.
+
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+// The dialog font of a template: a face and a size in points, shown at 96 dpi. Faces that are not
+// installed fall back to a metric-compatible sans font.
+QFont MakeDialogFont(const QString& face, int points);
+
+class CDialogUnits {
+  public:
+    explicit CDialogUnits(const QFont& font);
+
+    int BaseX() const { return m_baseX; }
+    int BaseY() const { return m_baseY; }
+    int X(int dialogUnits) const;
+    int Y(int dialogUnits) const;
+    QRect Map(int x, int y, int width, int height) const;
+
+  private:
+    int m_baseX;
+    int m_baseY;
+};
+
+// The grey every window of the program shares.
+inline constexpr int LOOK_GREY = 128;
+class QWidget;
+// Fills the widget with the shared grey and lets static texts show on it.
+void ApplyGreyLook(QWidget* widget);
