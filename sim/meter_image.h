@@ -11,7 +11,7 @@ using PowerRecordBytes = std::array<uint8_t, RECORD_BYTES>;
 
 struct MeterImage {
     uint16_t recordCount = 0;
-    std::array<std::array<uint8_t, RECORD_SLOT_SIZE>, RECORD_SLOTS> slots{};
+    std::array<std::array<uint8_t, RECORD_SLOT_SIZE>, RECORD_SLOTS> recordSlots{};
     std::array<uint16_t, RECORD_SLOTS> index;  // sequence number per slot, INDEX_EMPTY when free
     std::array<std::array<float, THRESHOLD_LIMITS>, THRESHOLD_SETS> thresholds{};  // milliwatts
 
