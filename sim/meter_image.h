@@ -23,6 +23,10 @@ struct MeterImage {
     // A realistic meter: mixed kinds, CW and Burst, LO and HI readings, records scattered over the
     // slots with sequence numbers out of slot order, and plausible threshold sets.
     static MeterImage Demo();
+    // count valid records (at most 900) in slot order, sequence number = slot; for benchmarks.
+    static MeterImage WithRecords(int count);
+    // Ten plausible threshold sets in milliwatts, Fail < Warn < Pass at every wavelength.
+    static std::array<std::array<float, THRESHOLD_LIMITS>, THRESHOLD_SETS> DemoThresholds();
 };
 
 // The 30 bytes of a stored power record. kind 0 = absolute, 1 = with reference; mode 0 = CW,

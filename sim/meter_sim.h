@@ -3,6 +3,7 @@
 // program talks to it through its real serial layer.
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -29,14 +30,20 @@ enum class SimFault {
     ShortReply,     // only the first shortBytes bytes of each reply
     Garbage,        // random bytes instead of a reply
     UnplugAfter,    // serves faultAfter requests, then the device disappears (hang-up)
-    LineError,      // a line error after faultAfter requests
+    // A line error after faultAfter requests. On POSIX a line error is a hang-up: the open
+    // descriptors of the line are hung up but the device stays, so the path opens again (unlike
+    // UnplugAfter). Hanging up a pseudo-terminal's line needs CAP_SYS_ADMIN; without it the
+    // meter unplugs instead.
+    LineError,
     SlowFirstByte,  // the first byte of each reply comes slowFirstByteMs late
 };
 
 struct SimOptions {
     SimDelivery delivery = SimDelivery::Instant;
     SimFault fault = SimFault::None;
-    int faultAfter = 0;  // requests served normally before the fault takes effect
+    // Requests served normally before the fault takes effect, counted from Start(); the fault
+    // hits every request from then on, and a request it hits is still logged.
+    int faultAfter = 0;
     int shortBytes = 20;
     int slowFirstByteMs = 200;
     int chunkBytes = 8;
@@ -47,7 +54,8 @@ struct SimOptions {
 class CMeterEngine {
   public:
     explicit CMeterEngine(MeterImage image = {});
-    // The reply to one request, or nothing when the meter would not answer it.
+    // The reply to one request, or nothing when the meter would not answer it (no start mark, an
+    // unknown command, a threshold set index beyond the ten).
     std::optional<MeterFrame> Answer(const MeterFrame& request);
     const MeterImage& Image() const { return m_image; }
     MeterImage& Image() { return m_image; }
@@ -69,8 +77,11 @@ class CPtyMeter {
     std::string PortPath() const;
 
     void SetOptions(const SimOptions& options);
-    // Pulls the plug now: the program's side sees a hang-up.
+    // Pulls the plug now: the program's side sees a hang-up and the path no longer opens. Returns
+    // once the device is gone.
     void Unplug();
+    // Called on the serving thread with every whole request as it arrives; set it before Start.
+    void SetRequestObserver(std::function<void(const MeterFrame&)> observer);
 
     // Every request received, in order (whole 40-byte frames).
     std::vector<MeterFrame> RequestLog() const;

@@ -1,3 +1,63 @@
-int main() {
+// lumaro-metersim: a simulated meter for trying the program, and for benchmarks, without one.
+
+#include <csignal>
+#include <cstdio>
+#include <string>
+
+#include "sim/metersim_options.h"
+
+namespace {
+
+void PrintRequest(const MeterFrame& frame) {
+    std::string line;
+    char hex[4];
+    for (size_t i = 0; i < frame.size(); ++i) {
+        std::snprintf(hex, sizeof hex, i == 0 ? "%02X" : " %02X", frame[i]);
+        line += hex;
+    }
+    std::fprintf(stderr, "%s\n", line.c_str());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const MetersimOptions options = ParseMetersimOptions(argc, argv);
+    if (!options.error.empty()) {
+        std::fprintf(stderr, "lumaro-metersim: %s\nTry 'lumaro-metersim --help'.\n",
+                     options.error.c_str());
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(MetersimHelp().c_str(), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::printf("lumaro-metersim %s\n", LUMARO_VERSION);
+        return 0;
+    }
+    MeterImage image;
+    BuildMetersimImage(options.image, &image);
+
+    // Block the signals before the serving thread exists so that only sigwait below sees them.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    CPtyMeter meter(image, options.sim);
+    if (options.log) {
+        meter.SetRequestObserver(PrintRequest);
+    }
+    if (!meter.Start()) {
+        std::fprintf(stderr, "lumaro-metersim: no pseudo-terminal could be had\n");
+        return 1;
+    }
+    std::printf("%s\n", meter.PortPath().c_str());
+    std::fflush(stdout);
+
+    int signal = 0;
+    sigwait(&stopSignals, &signal);
+    meter.Stop();
     return 0;
 }

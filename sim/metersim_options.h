@@ -1,0 +1,20 @@
+#pragma once
+// The command line of lumaro-metersim.
+
+#include <string>
+
+#include "sim/meter_sim.h"
+
+struct MetersimOptions {
+    std::string image = "demo";  // demo, empty, or records:N
+    SimOptions sim;
+    bool log = false;
+    bool help = false;
+    bool version = false;
+    std::string error;  // set when the command line could not be read
+};
+
+MetersimOptions ParseMetersimOptions(int argc, char** argv);
+// The image an --image value names; false when the value names none.
+bool BuildMetersimImage(const std::string& name, MeterImage* image);
+std::string MetersimHelp();

@@ -1,0 +1,374 @@
+// The simulated meter on a real pseudo-terminal, seen through a serial descriptor opened as the
+// program opens its port.
+
+#include <fcntl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <thread>
+
+#include "sim/meter_sim.h"
+#include "tests/sim/pty_client.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+double MsBetween(TestClock::time_point a, TestClock::time_point b) {
+    return std::chrono::duration<double, std::milli>(b - a).count();
+}
+
+std::vector<uint8_t> ExpectedReply(const MeterFrame& request) {
+    CMeterEngine engine(MeterImage::Demo());
+    const auto reply = engine.Answer(request);
+    return reply ? std::vector<uint8_t>(reply->begin(), reply->end()) : std::vector<uint8_t>{};
+}
+
+// A record read of the demo image's first used slot: a reply with plenty of non-zero bytes.
+MeterFrame RecordRequest() {
+    return MakeRequest(0x20, 0x0800, 0x20);
+}
+
+struct DeliveryCase {
+    const char* name;
+    SimOptions options;
+    double minSpreadMs;  // first to last byte of the reply, at least
+};
+
+TEST(PtyMeter, EveryDeliveryModeReturnsTheExactReply) {
+    SimOptions instant, paced, chunked, chunkedWide;
+    paced.delivery = SimDelivery::Paced;
+    chunked.delivery = SimDelivery::Chunked;
+    chunkedWide.delivery = SimDelivery::Chunked;
+    chunkedWide.chunkBytes = 8;
+    chunkedWide.chunkGapMs = 15;
+    const DeliveryCase cases[] = {
+        {"instant", instant, 0.0},
+        {"paced", paced, 15.0},
+        {"chunked", chunked, 0.0},
+        {"chunked with wide gaps", chunkedWide, 45.0},
+    };
+    for (const DeliveryCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CPtyMeter meter(MeterImage::Demo(), c.options);
+        ASSERT_TRUE(meter.Start());
+        CPtyClient client;
+        ASSERT_TRUE(client.Open(meter.PortPath()));
+        for (const MeterFrame& request : {RecordRequest(), MakeProbe(), MakeRequest(0x06, 4)}) {
+            ASSERT_TRUE(client.Write(request));
+            const TimedBytes got = client.Read(40, 2000);
+            ASSERT_EQ(got.bytes, ExpectedReply(request));
+            EXPECT_GE(MsBetween(got.arrivals.front(), got.arrivals.back()), c.minSpreadMs);
+            EXPECT_TRUE(client.ReadFor(30).bytes.empty()) << "nothing after the reply";
+        }
+    }
+}
+
+TEST(PtyMeter, PacedReplyKeepsTheLineTimes) {
+    SimOptions options;
+    options.delivery = SimDelivery::Paced;
+    CPtyMeter meter(MeterImage::Demo(), options);
+    ASSERT_TRUE(meter.Start());
+    CPtyClient client;
+    ASSERT_TRUE(client.Open(meter.PortPath()));
+    for (int round = 0; round < 3; ++round) {
+        const auto sent = TestClock::now();
+        ASSERT_TRUE(client.Write(RecordRequest()));
+        const TimedBytes got = client.Read(40, 2000);
+        ASSERT_EQ(got.bytes, ExpectedReply(RecordRequest()));
+        // First byte one request line time (20.83 ms) after the request, the whole reply one
+        // more (41.67 ms in all); the upper bounds leave room for loaded sanitizer runs.
+        EXPECT_GE(MsBetween(sent, got.arrivals.front()), 19.5);
+        EXPECT_LT(MsBetween(sent, got.arrivals.front()), 80.0);
+        EXPECT_GE(MsBetween(sent, got.arrivals.back()), 40.5);
+        EXPECT_LT(MsBetween(sent, got.arrivals.back()), 120.0);
+        // Bytes do not come all at once: the middle byte is already halfway in time.
+        EXPECT_GE(MsBetween(sent, got.arrivals[20]), 29.0);
+    }
+}
+
+struct FaultCase {
+    const char* name;
+    SimFault fault;
+    std::function<void(CPtyMeter&, CPtyClient&, const MeterFrame& request)> check;
+};
+
+void ExpectHeaderFault(CPtyClient& client, const MeterFrame& request, bool bad0, bool bad1) {
+    const TimedBytes got = client.Read(40, 2000);
+    std::vector<uint8_t> expected = ExpectedReply(request);
+    ASSERT_EQ(got.bytes.size(), 40u);
+    EXPECT_EQ(got.bytes[0] != 0xAA, bad0);
+    EXPECT_EQ(got.bytes[1] != request[1], bad1);
+    EXPECT_TRUE(std::equal(expected.begin() + 2, expected.end(), got.bytes.begin() + 2));
+}
+
+const FaultCase FAULT_CASES[] = {
+    {"silent", SimFault::Silent,
+     [](CPtyMeter&, CPtyClient& client, const MeterFrame&) {
+         EXPECT_TRUE(client.ReadFor(300).bytes.empty());
+     }},
+    {"echo", SimFault::Echo,
+     [](CPtyMeter&, CPtyClient& client, const MeterFrame& request) {
+         EXPECT_EQ(client.Read(40, 2000).bytes,
+                   std::vector<uint8_t>(request.begin(), request.end()));
+     }},
+    {"bad header byte 0", SimFault::BadHeader0,
+     [](CPtyMeter&, CPtyClient& client, const MeterFrame& request) {
+         ExpectHeaderFault(client, request, true, false);
+     }},
+    {"bad header byte 1", SimFault::BadHeader1,
+     [](CPtyMeter&, CPtyClient& client, const MeterFrame& request) {
+         ExpectHeaderFault(client, request, false, true);
+     }},
+    {"bad header both", SimFault::BadHeaderBoth,
+     [](CPtyMeter&, CPtyClient& client, const MeterFrame& request) {
+         ExpectHeaderFault(client, request, true, true);
+     }},
+    {"short reply", SimFault::ShortReply,
+     [](CPtyMeter&, CPtyClient& client, const MeterFrame& request) {
+         const TimedBytes got = client.ReadFor(300);
+         std::vector<uint8_t> expected = ExpectedReply(request);
+         expected.resize(12);
+         EXPECT_EQ(got.bytes, expected);
+     }},
+    {"garbage", SimFault::Garbage,
+     [](CPtyMeter&, CPtyClient& client, const MeterFrame& request) {
+         const TimedBytes first = client.Read(40, 2000);
+         ASSERT_EQ(first.bytes.size(), 40u);
+         EXPECT_NE(first.bytes[0], 0xAA);
+         EXPECT_NE(first.bytes[1], request[1]);
+         ASSERT_TRUE(client.Write(request));
+         const TimedBytes second = client.Read(40, 2000);
+         EXPECT_NE(first.bytes, second.bytes) << "a new garbage for each reply";
+         // The same seed on a fresh meter gives the same bytes.
+         CPtyMeter twin(MeterImage::Demo(), [] {
+             SimOptions o;
+             o.fault = SimFault::Garbage;
+             return o;
+         }());
+         ASSERT_TRUE(twin.Start());
+         CPtyClient other;
+         ASSERT_TRUE(other.Open(twin.PortPath()));
+         ASSERT_TRUE(other.Write(request));
+         EXPECT_EQ(other.Read(40, 2000).bytes, first.bytes);
+     }},
+    {"slow first byte", SimFault::SlowFirstByte,
+     [](CPtyMeter&, CPtyClient& client, const MeterFrame& request) {
+         const auto sent = TestClock::now();
+         const TimedBytes early = client.ReadFor(150);
+         EXPECT_TRUE(early.bytes.empty());
+         const TimedBytes got = client.Read(40, 2000);
+         EXPECT_EQ(got.bytes, ExpectedReply(request));
+         ASSERT_FALSE(got.arrivals.empty());
+         EXPECT_GE(MsBetween(sent, got.arrivals.front()), 240.0);
+     }},
+    {"unplug after", SimFault::UnplugAfter,
+     [](CPtyMeter& meter, CPtyClient& client, const MeterFrame&) {
+         const TimedBytes got = client.ReadFor(2000);
+         EXPECT_TRUE(got.hungUp);
+         EXPECT_TRUE(got.bytes.empty());
+         CPtyClient again;
+         EXPECT_FALSE(again.Open(meter.PortPath())) << "the device is gone";
+     }},
+    {"line error", SimFault::LineError,
+     [](CPtyMeter& meter, CPtyClient& client, const MeterFrame&) {
+         const TimedBytes got = client.ReadFor(2000);
+         EXPECT_TRUE(got.hungUp);
+         EXPECT_TRUE(got.bytes.empty());
+         CPtyClient again;
+         // Hanging up a line needs privilege; without it the meter unplugs instead.
+         EXPECT_EQ(again.Open(meter.PortPath()), geteuid() == 0);
+     }},
+};
+
+TEST(PtyMeter, EachFaultStartsAfterTheNormalRequests) {
+    for (const FaultCase& c : FAULT_CASES) {
+        SCOPED_TRACE(c.name);
+        SimOptions options;
+        options.fault = c.fault;
+        options.faultAfter = 2;
+        options.shortBytes = 12;
+        options.slowFirstByteMs = 250;
+        CPtyMeter meter(MeterImage::Demo(), options);
+        ASSERT_TRUE(meter.Start());
+        CPtyClient client;
+        ASSERT_TRUE(client.Open(meter.PortPath()));
+        for (int i = 0; i < 2; ++i) {
+            ASSERT_TRUE(client.Write(MakeProbe()));
+            ASSERT_EQ(client.Read(40, 2000).bytes, ExpectedReply(MakeProbe())) << "request " << i;
+        }
+        const MeterFrame request = RecordRequest();
+        ASSERT_TRUE(client.Write(request));
+        c.check(meter, client, request);
+        EXPECT_EQ(meter.RequestLog().size(), c.fault == SimFault::Garbage ? 4u : 3u);
+    }
+}
+
+TEST(PtyMeter, LogsWholeFramesOnlyAndCutsTheStreamAtStartMarks) {
+    CPtyMeter meter(MeterImage::Demo());
+    ASSERT_TRUE(meter.Start());
+    CPtyClient client;
+    ASSERT_TRUE(client.Open(meter.PortPath()));
+
+    // Noise before a start mark is dropped.
+    const uint8_t noise[] = {0x00, 0x13, 0x55};
+    ASSERT_TRUE(client.Write(noise, sizeof noise));
+    ASSERT_TRUE(client.Write(MakeProbe()));
+    EXPECT_EQ(client.Read(40, 2000).bytes, ExpectedReply(MakeProbe()));
+
+    // A partial frame left alone goes stale and does not swallow the next request's bytes.
+    const MeterFrame count = MakeRequest(0x20, 0x07FE, 0x02);
+    ASSERT_TRUE(client.Write(count.data(), 17));
+    std::this_thread::sleep_for(250ms);
+    const MeterFrame index = MakeRequest(0x23, 1770, 0x02);
+    ASSERT_TRUE(client.Write(index));
+    EXPECT_EQ(client.Read(40, 2000).bytes, ExpectedReply(index));
+
+    // A frame split over two writes in quick succession is one request.
+    ASSERT_TRUE(client.Write(count.data(), 23));
+    std::this_thread::sleep_for(20ms);
+    ASSERT_TRUE(client.Write(count.data() + 23, 17));
+    EXPECT_EQ(client.Read(40, 2000).bytes, ExpectedReply(count));
+
+    EXPECT_EQ(meter.RequestLog(), (std::vector<MeterFrame>{MakeProbe(), index, count}));
+    meter.ClearLog();
+    EXPECT_TRUE(meter.RequestLog().empty());
+    ASSERT_TRUE(client.Write(index));
+    EXPECT_EQ(client.Read(40, 2000).bytes.size(), 40u);
+    EXPECT_EQ(meter.RequestLog(), (std::vector<MeterFrame>{index}));
+}
+
+TEST(PtyMeter, ThresholdWriteReachesTheImage) {
+    CPtyMeter meter(MeterImage::Demo());
+    ASSERT_TRUE(meter.Start());
+    CPtyClient client;
+    ASSERT_TRUE(client.Open(meter.PortPath()));
+    MeterFrame write = MakeRequest(0x07, 9);
+    const float limits[9] = {0.01f, 0.02f, 0.5f, 0.01f, 0.02f, 0.5f, 0.03f, 0.06f, 1.25f};
+    std::memcpy(&write[4], limits, sizeof limits);
+    ASSERT_TRUE(client.Write(write));
+    const TimedBytes ack = client.Read(40, 2000);
+    ASSERT_EQ(ack.bytes.size(), 40u);
+    EXPECT_NE(ack.bytes[0], 0);
+    EXPECT_EQ(meter.ImageSnapshot().thresholds[9][8], 1.25f);
+    ASSERT_TRUE(client.Write(MakeRequest(0x06, 9)));
+    const TimedBytes read = client.Read(40, 2000);
+    ASSERT_EQ(read.bytes.size(), 40u);
+    EXPECT_EQ(0, std::memcmp(&read.bytes[4], limits, sizeof limits));
+}
+
+termios LineSettings(int fd) {
+    termios t{};
+    tcgetattr(fd, &t);
+    return t;
+}
+
+TEST(PtyMeter, LineIsRawAtFirstOpenAndAfterAReopen) {
+    CPtyMeter meter(MeterImage::Demo());
+    ASSERT_TRUE(meter.Start());
+    // A first user that leaves the line cooked when it goes.
+    int fd = open(meter.PortPath().c_str(), O_RDWR | O_NOCTTY);
+    ASSERT_GE(fd, 0);
+    termios t = LineSettings(fd);
+    EXPECT_EQ(t.c_lflag & (ECHO | ICANON), 0u) << "raw before anyone opened the line";
+    t.c_lflag |= ECHO | ICANON | ISIG;
+    t.c_oflag |= OPOST | ONLCR;
+    t.c_iflag |= ICRNL;
+    ASSERT_EQ(tcsetattr(fd, TCSANOW, &t), 0);
+    close(fd);
+
+    std::this_thread::sleep_for(50ms);
+    fd = open(meter.PortPath().c_str(), O_RDWR | O_NOCTTY);
+    ASSERT_GE(fd, 0);
+    std::this_thread::sleep_for(100ms);
+    const termios again = LineSettings(fd);
+    close(fd);
+    EXPECT_EQ(again.c_lflag & (ECHO | ICANON | ISIG), 0u);
+    EXPECT_EQ(again.c_oflag & OPOST, 0u);
+    EXPECT_EQ(again.c_iflag & ICRNL, 0u);
+
+    // A request with CR and LF bytes in it comes through untouched, and only the reply returns.
+    CPtyClient client;
+    ASSERT_TRUE(client.Open(meter.PortPath()));
+    const MeterFrame request = MakeRequest(0x20, 0x0A0D, 0x20);
+    ASSERT_TRUE(client.Write(request));
+    EXPECT_EQ(client.Read(40, 2000).bytes, ExpectedReply(request));
+    EXPECT_TRUE(client.ReadFor(50).bytes.empty());
+}
+
+TEST(PtyMeter, ServesAgainAfterTheLineWasClosedAndIdlesWithoutSpinning) {
+    CPtyMeter meter(MeterImage::Demo());
+    ASSERT_TRUE(meter.Start());
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        CPtyClient client;
+        ASSERT_TRUE(client.Open(meter.PortPath()));
+        ASSERT_TRUE(client.Write(MakeProbe()));
+        EXPECT_EQ(client.Read(40, 2000).bytes, ExpectedReply(MakeProbe()));
+    }
+    // Nobody holds the line now: the master reports a hang-up that must not keep a core busy.
+    timespec before{}, after{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &before);
+    std::this_thread::sleep_for(400ms);
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &after);
+    const double cpuMs =
+        (after.tv_sec - before.tv_sec) * 1e3 + (after.tv_nsec - before.tv_nsec) / 1e6;
+    EXPECT_LT(cpuMs, 150.0);
+    CPtyClient client;
+    ASSERT_TRUE(client.Open(meter.PortPath()));
+    ASSERT_TRUE(client.Write(MakeProbe()));
+    EXPECT_EQ(client.Read(40, 2000).bytes, ExpectedReply(MakeProbe()));
+}
+
+TEST(PtyMeter, UnplugHangsUpTheReaderAtOnce) {
+    CPtyMeter meter(MeterImage::Demo());
+    ASSERT_TRUE(meter.Start());
+    CPtyClient client;
+    ASSERT_TRUE(client.Open(meter.PortPath()));
+    std::thread unplugger([&meter] {
+        std::this_thread::sleep_for(100ms);
+        meter.Unplug();
+    });
+    const auto start = TestClock::now();
+    const TimedBytes got = client.ReadFor(3000);
+    unplugger.join();
+    EXPECT_TRUE(got.hungUp);
+    EXPECT_LT(MsBetween(start, TestClock::now()), 1000.0);
+    CPtyClient again;
+    EXPECT_FALSE(again.Open(meter.PortPath()));
+    meter.Unplug();  // twice is harmless
+}
+
+TEST(PtyMeter, StopIsPromptEvenInTheMiddleOfAReply) {
+    SimOptions options;
+    options.fault = SimFault::SlowFirstByte;
+    options.slowFirstByteMs = 5000;
+    auto meter = std::make_unique<CPtyMeter>(MeterImage::Demo(), options);
+    ASSERT_TRUE(meter->Start());
+    const std::string path = meter->PortPath();
+    CPtyClient client;
+    ASSERT_TRUE(client.Open(path));
+    ASSERT_TRUE(client.Write(MakeProbe()));
+    std::this_thread::sleep_for(100ms);
+    const auto start = TestClock::now();
+    meter->Stop();
+    EXPECT_LT(MsBetween(start, TestClock::now()), 500.0);
+    EXPECT_TRUE(client.ReadFor(1000).hungUp);
+    const auto destroyStart = TestClock::now();
+    meter.reset();
+    EXPECT_LT(MsBetween(destroyStart, TestClock::now()), 500.0);
+
+    // A meter nobody ever talked to goes as promptly.
+    const auto idleStart = TestClock::now();
+    {
+        CPtyMeter idle;
+        ASSERT_TRUE(idle.Start());
+    }
+    EXPECT_LT(MsBetween(idleStart, TestClock::now()), 500.0);
+}
+
+}  // namespace
