@@ -1,1 +1,231 @@
-// placeholder
+#include "app/lumaro_dlg.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTimer>
+#include <algorithm>
+
+#include "app/about_dlg.h"
+#include "app/en_tab_ctrl.h"
+#include "app/lumaro_ids.h"
+#include "power/power_page.h"
+#include "threshold/threshold_page.h"
+#include "ui/app_icon.h"
+#include "ui/control_id.h"
+#include "ui/dialog_units.h"
+#include "ui/group_frame.h"
+
+namespace {
+
+// Template 102 in dialog units.
+constexpr int MAIN_WIDTH_DU = 485;
+constexpr int MAIN_HEIGHT_DU = 346;
+const QRect MAIN_GROUP_DU(5, 7, 474, 70);
+const QRect MAIN_TABS_DU(0, 81, 484, 262);
+
+struct HeaderField {
+    int staticId;
+    const char* label;
+    QRect labelDu;
+    int editId;
+    QRect editDu;
+};
+
+constexpr int HEADER_FIELDS = 3;
+
+// The pages' place inside the tab control, below the tab strip.
+constexpr int PAGE_X = 3;
+constexpr int PAGE_Y = 22;
+// The display area inside the tab control's client rectangle at start-up.
+constexpr int PAGE_RIGHT_INSET = 5;
+constexpr int PAGE_BOTTOM_OUTSET = 5;
+// The pages' fixed sizes once the window is restored or maximized.
+constexpr int PAGE_RESTORED_WIDTH = 722;
+constexpr int PAGE_RESTORED_HEIGHT = 411;
+constexpr int PAGE_MAXIMIZED_WIDTH = 1404;
+constexpr int PAGE_MAXIMIZED_HEIGHT = 673;
+
+QRect ToPixels(const CDialogUnits& units, const QRect& du) {
+    return units.Map(du.x(), du.y(), du.width(), du.height());
+}
+
+}  // namespace
+
+CLumaroDlg::CLumaroDlg(QWidget* parent)
+    : QDialog(parent), m_hIcon(MakeAppIcon()), m_crTabBack(LOOK_GREY, LOOK_GREY, LOOK_GREY) {
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(QStringLiteral("Data Manager"));
+    setFont(MakeDialogFont(QStringLiteral("MS Shell Dlg"), 8));
+    ApplyGreyLook(this);
+
+    const CDialogUnits units(font());
+    m_sizeTemplate = units.Map(0, 0, MAIN_WIDTH_DU, MAIN_HEIGHT_DU).size();
+    resize(m_sizeTemplate);
+    // The border is fixed: the window cannot shrink, and a larger normal size is undone in
+    // OnSize. No maximum is set, because window managers then withhold the maximize button.
+    setMinimumSize(m_sizeTemplate);
+
+    m_groupHeader = new CGroupFrame(this);
+    m_groupHeader->setObjectName(QStringLiteral("headerGroup"));
+    m_groupHeader->setGeometry(ToPixels(units, MAIN_GROUP_DU));
+    CreateHeader();
+    m_tabs = new CEnTabCtrl(this);
+    SetControlId(m_tabs, IDC_TABS);
+    m_tabs->setGeometry(ToPixels(units, MAIN_TABS_DU));
+    OnInitDialog();
+}
+
+CLumaroDlg::~CLumaroDlg() = default;
+
+void CLumaroDlg::CreateHeader() {
+    const HeaderField fields[HEADER_FIELDS] = {
+        {IDC_STATIC_COMPANY, "Company Name:", QRect(9, 20, 54, 8), IDC_EDIT_COMPANY,
+         QRect(71, 18, 400, 14)},
+        {IDC_STATIC_USER, "User Name:", QRect(9, 40, 38, 8), IDC_EDIT_USER, QRect(71, 38, 400, 14)},
+        {IDC_STATIC_NOTE, "Note:", QRect(9, 60, 19, 8), IDC_EDIT_NOTE, QRect(71, 58, 400, 14)},
+    };
+    QLabel** statics[HEADER_FIELDS] = {&m_staticCompany, &m_staticUser, &m_staticNote};
+    QLineEdit** edits[HEADER_FIELDS] = {&m_editCompany, &m_editUser, &m_editNote};
+    const CDialogUnits units(font());
+    for (int i = 0; i < HEADER_FIELDS; ++i) {
+        // Siblings of the group box, made after it so that they lie above its frame.
+        QLabel* label = new QLabel(QString::fromLatin1(fields[i].label), this);
+        label->setTextFormat(Qt::PlainText);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        SetControlId(label, fields[i].staticId);
+        // The stand-in face runs a little wider than the template's: a label grows to show all
+        // of its text rather than clip it (there is room before the edits).
+        QRect box = ToPixels(units, fields[i].labelDu);
+        box.setWidth(std::max(box.width(), label->fontMetrics().horizontalAdvance(label->text())));
+        label->setGeometry(box);
+        *statics[i] = label;
+
+        QLineEdit* edit = new QLineEdit(this);
+        SetControlId(edit, fields[i].editId);
+        edit->setGeometry(ToPixels(units, fields[i].editDu));
+        *edits[i] = edit;
+    }
+}
+
+void CLumaroDlg::OnInitDialog() {
+    m_pAboutAction = new QAction(QStringLiteral("&About Lumaro..."), this);
+    SetControlId(m_pAboutAction, IDM_ABOUTBOX);
+    m_pAboutAction->setShortcut(QKeySequence(Qt::Key_F1));
+    m_pAboutAction->setShortcutContext(Qt::WindowShortcut);
+    connect(m_pAboutAction, &QAction::triggered, this, &CLumaroDlg::OnAbout);
+    addAction(m_pAboutAction);
+
+    setWindowIcon(m_hIcon);
+
+    m_tabs->InsertItem(0, QStringLiteral("Threshold"));
+    m_tabs->InsertItem(1, QStringLiteral("Optical Power"));
+
+    m_pageThreshold = new CPower(m_tabs);
+    m_pagePower = new CThreshold(m_tabs);
+
+    const QRect client = m_tabs->rect();
+    const int right = client.left() + client.width();
+    const int bottom = client.top() + client.height();
+    const int x = client.left() + PAGE_X;
+    const int y = client.top() + PAGE_Y;
+    PlacePages(QRect(x, y, right - PAGE_RIGHT_INSET - x, bottom + PAGE_BOTTOM_OUTSET - y));
+
+    m_pageThreshold->show();
+    m_pagePower->hide();
+    m_tabs->SetCurSel(0);
+    connect(m_tabs, &CEnTabCtrl::SelectionChanged, this, &CLumaroDlg::OnSelChangeTabs);
+
+    m_tabs->SetBackColour(m_crTabBack);
+
+    const QRect tabs = m_tabs->geometry();
+    m_nTabLeft = tabs.x();
+    m_nTabTop = tabs.y();
+    m_nTabRightGap = width() - (tabs.x() + tabs.width());
+    m_nTabBottomGap = height() - (tabs.y() + tabs.height());
+    LayoutTabs();
+    update();
+}
+
+ReportHeader CLumaroDlg::GetReportHeader() const {
+    return ReportHeader{m_editCompany->text().toStdString(), m_editUser->text().toStdString(),
+                        m_editNote->text().toStdString()};
+}
+
+void CLumaroDlg::OnAbout() {
+    CAboutDlg about(this);
+    about.exec();
+}
+
+void CLumaroDlg::OnSelChangeTabs(int index) {
+    if (index == 0) {
+        m_pageThreshold->show();
+        m_pagePower->hide();
+    } else if (index == 1) {
+        m_pageThreshold->hide();
+        m_pagePower->show();
+    }
+}
+
+void CLumaroDlg::LayoutTabs() {
+    m_tabs->setGeometry(m_nTabLeft, m_nTabTop, width() - m_nTabRightGap - m_nTabLeft,
+                        height() - m_nTabBottomGap - m_nTabTop);
+}
+
+void CLumaroDlg::PlacePages(const QRect& rect) {
+    m_pageThreshold->setGeometry(rect);
+    m_pagePower->setGeometry(rect);
+}
+
+void CLumaroDlg::OnSize() {
+    const Qt::WindowStates state = windowState();
+    if (state == Qt::WindowNoState && size() != m_sizeTemplate) {
+        // A dragged border: go back to the template's size once the window system is done.
+        QTimer::singleShot(0, this, [this] {
+            if (windowState() == Qt::WindowNoState && size() != m_sizeTemplate) {
+                resize(m_sizeTemplate);
+            }
+        });
+    }
+    LayoutTabs();
+    update();
+    if (state & Qt::WindowMinimized) {
+        return;
+    }
+    if (state & Qt::WindowMaximized) {
+        PlacePages(QRect(PAGE_X, PAGE_Y, PAGE_MAXIMIZED_WIDTH, PAGE_MAXIMIZED_HEIGHT));
+    } else if (state == Qt::WindowNoState) {
+        PlacePages(QRect(PAGE_X, PAGE_Y, PAGE_RESTORED_WIDTH, PAGE_RESTORED_HEIGHT));
+    }
+}
+
+void CLumaroDlg::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    // The first layout when the window is shown is no size change: the pages keep the place
+    // the initialisation gave them.
+    if (event->oldSize().isValid()) {
+        OnSize();
+    }
+}
+
+void CLumaroDlg::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) {
+        OnSize();
+    }
+}
+
+void CLumaroDlg::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu menu(this);
+    menu.addAction(m_pAboutAction);
+    menu.exec(event->globalPos());
+}
+
+void CLumaroDlg::closeEvent(QCloseEvent* event) {
+    done(QDialog::Rejected);
+    event->accept();
+}

@@ -15,6 +15,20 @@ int MulDiv(int a, int b, int c) {
 constexpr int SCREEN_DPI = 96;
 constexpr int POINTS_PER_INCH = 72;
 
+// "MS Shell Dlg" stands for Microsoft Sans Serif, whose character cell is 13 pixels high at 11
+// pixels (8 points). The metric-compatible fallback here is Arial's, a pixel shorter; measured
+// as it is, every template in that font would come out a twelfth too low.
+const QString DIALOG_SHELL_FACE = QStringLiteral("MS Shell Dlg");
+constexpr int SHELL_CELL_HEIGHT = 13;
+constexpr int SHELL_PIXEL_SIZE = 11;
+
+int CellHeight(const QFont& font, const QFontMetrics& metrics) {
+    if (font.family() == DIALOG_SHELL_FACE && font.pixelSize() > 0) {
+        return MulDiv(font.pixelSize(), SHELL_CELL_HEIGHT, SHELL_PIXEL_SIZE);
+    }
+    return metrics.height();
+}
+
 }  // namespace
 
 QFont MakeDialogFont(const QString& face, int points) {
@@ -32,7 +46,7 @@ CDialogUnits::CDialogUnits(const QFont& font) {
     const int alphabet = metrics.horizontalAdvance(
         QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
     m_baseX = (alphabet / 26 + 1) / 2;
-    m_baseY = metrics.height();
+    m_baseY = CellHeight(font, metrics);
 }
 
 int CDialogUnits::X(int dialogUnits) const {

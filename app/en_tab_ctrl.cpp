@@ -1,0 +1,120 @@
+#include "app/en_tab_ctrl.h"
+
+#include <QPainter>
+
+namespace {
+
+// The raised edge of a tab or of the display frame.
+const QColor TAB_LIGHT_EDGE(208, 208, 208);
+const QColor TAB_DARK_EDGE(48, 48, 48);
+const QColor TAB_TEXT(16, 16, 16);
+// How much darker the tabs behind the selected one are.
+constexpr int TAB_BEHIND_DARKER = 115;
+
+}  // namespace
+
+CTabStrip::CTabStrip(QWidget* parent) : QTabBar(parent), m_crBack(Qt::lightGray) {
+    setDrawBase(false);
+    setExpanding(false);
+    setUsesScrollButtons(false);
+}
+
+void CTabStrip::SetBackColour(const QColor& colour) {
+    m_crBack = colour;
+    update();
+}
+
+QSize CTabStrip::tabSizeHint(int index) const {
+    return QSize(fontMetrics().horizontalAdvance(tabText(index)) + 2 * TAB_TEXT_PADDING,
+                 TAB_STRIP_HEIGHT);
+}
+
+void CTabStrip::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    const int selected = currentIndex();
+    for (int i = 0; i < count(); ++i) {
+        const bool isSelected = i == selected;
+        // The selected tab stands 2 pixels taller and wider and merges into the display frame.
+        QRect tab = tabRect(i);
+        tab.setTop(TAB_STRIP_HEIGHT - TAB_ITEM_HEIGHT);
+        tab.setBottom(TAB_STRIP_HEIGHT - 2);
+        if (isSelected) {
+            tab.adjust(tab.left() >= 2 ? -2 : 0, -2, 2, 1);
+        }
+        painter.fillRect(tab, isSelected ? m_crBack : m_crBack.darker(TAB_BEHIND_DARKER));
+        painter.setPen(TAB_LIGHT_EDGE);
+        painter.drawLine(tab.left(), tab.bottom(), tab.left(), tab.top() + 2);
+        painter.drawLine(tab.left() + 2, tab.top(), tab.right() - 2, tab.top());
+        painter.drawPoint(tab.left() + 1, tab.top() + 1);
+        painter.setPen(TAB_DARK_EDGE);
+        painter.drawLine(tab.right(), tab.top() + 2, tab.right(), tab.bottom());
+        painter.drawPoint(tab.right() - 1, tab.top() + 1);
+        if (!isSelected) {
+            painter.setPen(TAB_LIGHT_EDGE);
+            painter.drawLine(tab.left(), tab.bottom(), tab.right(), tab.bottom());
+        }
+        painter.setPen(TAB_TEXT);
+        const QRect text = tab.adjusted(0, isSelected ? 0 : 1, 0, 0);
+        painter.drawText(text, Qt::AlignCenter | Qt::TextShowMnemonic, tabText(i));
+        if (isSelected && hasFocus()) {
+            painter.setPen(QPen(TAB_TEXT, 1, Qt::DotLine));
+            painter.drawRect(text.adjusted(3, 3, -4, -3));
+        }
+    }
+}
+
+CEnTabCtrl::CEnTabCtrl(QWidget* parent)
+    : QWidget(parent), m_strip(new CTabStrip(this)), m_crBack(palette().color(QPalette::Button)) {
+    m_strip->move(0, 0);
+    connect(m_strip, &QTabBar::currentChanged, this, [this](int index) {
+        if (!m_bSelecting && index >= 0) {
+            emit SelectionChanged(index);
+        }
+    });
+}
+
+int CEnTabCtrl::InsertItem(int index, const QString& text) {
+    m_bSelecting = true;
+    const int inserted = m_strip->insertTab(index, text);
+    m_bSelecting = false;
+    // Room for the selected tab, which stands out past its neighbours.
+    m_strip->resize(m_strip->sizeHint().width() + 2, TAB_STRIP_HEIGHT);
+    return inserted;
+}
+
+int CEnTabCtrl::GetItemCount() const {
+    return m_strip->count();
+}
+
+QString CEnTabCtrl::GetItemText(int index) const {
+    return m_strip->tabText(index);
+}
+
+int CEnTabCtrl::GetCurSel() const {
+    return m_strip->currentIndex();
+}
+
+void CEnTabCtrl::SetCurSel(int index) {
+    m_bSelecting = true;
+    m_strip->setCurrentIndex(index);
+    m_bSelecting = false;
+}
+
+void CEnTabCtrl::SetBackColour(const QColor& colour) {
+    m_crBack = colour;
+    m_strip->SetBackColour(colour);
+    update();
+}
+
+void CEnTabCtrl::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    painter.fillRect(rect(), m_crBack);
+    // The display frame starts where the unselected tabs end.
+    const QRect frame(0, TAB_STRIP_HEIGHT - 2, width() - 1, height() - TAB_STRIP_HEIGHT + 1);
+    painter.setPen(TAB_LIGHT_EDGE);
+    painter.drawLine(frame.topLeft(), frame.topRight());
+    painter.drawLine(frame.topLeft(), frame.bottomLeft());
+    painter.setPen(TAB_DARK_EDGE);
+    painter.drawLine(frame.bottomLeft(), frame.bottomRight());
+    painter.drawLine(frame.topRight(), frame.bottomRight());
+}

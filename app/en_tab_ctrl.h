@@ -1,0 +1,56 @@
+#pragma once
+// CEnTabCtrl: the main window's tab control. A strip of owner-drawn tabs across the top and a
+// framed display area below; the pages are plain children of the control, placed by its owner.
+
+#include <QColor>
+#include <QTabBar>
+#include <QWidget>
+
+// The strip itself: tabs painted in the control's back colour.
+class CTabStrip : public QTabBar {
+    Q_OBJECT
+  public:
+    explicit CTabStrip(QWidget* parent = nullptr);
+
+    void SetBackColour(const QColor& colour);
+
+  protected:
+    QSize tabSizeHint(int index) const override;
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    QColor m_crBack;
+};
+
+class CEnTabCtrl : public QWidget {
+    Q_OBJECT
+  public:
+    explicit CEnTabCtrl(QWidget* parent = nullptr);
+
+    int InsertItem(int index, const QString& text);
+    int GetItemCount() const;
+    QString GetItemText(int index) const;
+    int GetCurSel() const;
+    // Selects a tab without announcing it, as a program-made selection does not.
+    void SetCurSel(int index);
+    void SetBackColour(const QColor& colour);
+    QColor GetBackColour() const { return m_crBack; }
+    CTabStrip* GetStrip() const { return m_strip; }
+
+  signals:
+    // The user picked another tab (mouse or keyboard).
+    void SelectionChanged(int index);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    CTabStrip* m_strip;
+    QColor m_crBack;
+    bool m_bSelecting = false;
+};
+
+// Where the tabs sit in the control: the strip's height and the display frame's top edge.
+inline constexpr int TAB_STRIP_HEIGHT = 22;
+inline constexpr int TAB_ITEM_HEIGHT = 20;
+inline constexpr int TAB_TEXT_PADDING = 9;

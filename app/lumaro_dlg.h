@@ -1,0 +1,77 @@
+#pragma once
+// CLumaroDlg: the main window "Data Manager" — the report header fields above the tab control
+// that hosts the threshold page (tab 0) and the optical power page (tab 1).
+
+#include <QDialog>
+#include <QIcon>
+
+#include "app/report_header.h"
+
+class CEnTabCtrl;
+class CGroupFrame;
+class CPower;
+class CThreshold;
+class QAction;
+class QLabel;
+class QLineEdit;
+
+class CLumaroDlg : public QDialog {
+    Q_OBJECT
+  public:
+    explicit CLumaroDlg(QWidget* parent = nullptr);
+    ~CLumaroDlg() override;
+
+    // The header texts as the user has typed them so far.
+    ReportHeader GetReportHeader() const;
+
+    CEnTabCtrl* GetTabs() const { return m_tabs; }
+    CPower* GetThresholdPage() const { return m_pageThreshold; }
+    CThreshold* GetPowerPage() const { return m_pagePower; }
+    // The window's size in its normal state, from the template.
+    QSize GetTemplateSize() const { return m_sizeTemplate; }
+
+    // Enter and Escape reach these through the dialog's default keys; they must not end the
+    // program, only closing the window does.
+    void accept() override {}
+    void reject() override {}
+
+  public slots:
+    void OnAbout();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+  private:
+    void CreateHeader();
+    void OnInitDialog();
+    void OnSelChangeTabs(int index);
+    // The window changed size or state: the tab control follows, the pages take the size the
+    // new state gives them.
+    void OnSize();
+    void LayoutTabs();
+    void PlacePages(const QRect& rect);
+
+    QIcon m_hIcon;
+    CGroupFrame* m_groupHeader = nullptr;
+    QLabel* m_staticCompany = nullptr;
+    QLabel* m_staticUser = nullptr;
+    QLabel* m_staticNote = nullptr;
+    QLineEdit* m_editCompany = nullptr;
+    QLineEdit* m_editUser = nullptr;
+    QLineEdit* m_editNote = nullptr;
+    CEnTabCtrl* m_tabs = nullptr;
+    CPower* m_pageThreshold = nullptr;
+    CThreshold* m_pagePower = nullptr;
+    QAction* m_pAboutAction = nullptr;
+    QColor m_crTabBack;
+    QSize m_sizeTemplate;
+
+    // The tab control's edges as the template placed them, kept when the window is resized.
+    int m_nTabLeft = 0;
+    int m_nTabTop = 0;
+    int m_nTabRightGap = 0;
+    int m_nTabBottomGap = 0;
+};

@@ -1,0 +1,135 @@
+// The About box, reached from the main window's context menu and from F1.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+#include "app/about_dlg.h"
+#include "app/lumaro_dlg.h"
+#include "app/lumaro_ids.h"
+#include "app_test_support.h"
+#include "ui/control_id.h"
+#include "ui/dialog_units.h"
+#include "ui/group_frame.h"
+
+namespace {
+
+struct AboutSeen {
+    bool shown = false;
+    QString caption;
+    QString text;
+    QSize size;
+    bool hasIcon = false;
+};
+
+// Records the About box once it is up and closes it with its OK button.
+void CheckAboutAndPressOk(AboutSeen* seen) {
+    WhenShown(ModalOfType<CAboutDlg>(), [seen](QWidget* about) {
+        seen->shown = true;
+        seen->caption = about->windowTitle();
+        if (auto* text = about->findChild<QLabel*>(QStringLiteral("aboutText"))) {
+            seen->text = text->text();
+        }
+        auto* icon = about->findChild<QLabel*>(QStringLiteral("aboutIcon"));
+        seen->hasIcon = icon != nullptr && !icon->pixmap().isNull();
+        seen->size = about->size();
+        auto* ok = FindControl<QPushButton>(about, IDC_ABOUT_OK);
+        ASSERT_NE(ok, nullptr);
+        EXPECT_EQ(ok->text(), QStringLiteral("OK"));
+        QTest::mouseClick(ok, Qt::LeftButton);
+    });
+}
+
+void ExpectAboutBox(const AboutSeen& seen) {
+    ASSERT_TRUE(seen.shown);
+    EXPECT_EQ(seen.caption, QStringLiteral("About Lumaro"));
+    EXPECT_EQ(seen.text, QStringLiteral("Lumaro Version 1.0"));
+    EXPECT_TRUE(seen.hasIcon);
+    const CDialogUnits units(MakeDialogFont(QStringLiteral("MS Shell Dlg"), 8));
+    EXPECT_EQ(seen.size, units.Map(0, 0, 235, 55).size());
+}
+
+class AboutTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        m_dlg = std::make_unique<CLumaroDlg>();
+        m_dlg->show();
+        m_dlg->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_dlg.get()));
+    }
+
+    // Right-clicks target at pos as the window system would report it.
+    static void RightClick(QWidget* target, QPoint pos) {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, pos, target->mapToGlobal(pos));
+        QApplication::sendEvent(target, &event);
+    }
+
+    std::unique_ptr<CLumaroDlg> m_dlg;
+};
+
+TEST_F(AboutTest, ContextMenuOffersAboutOnGreyAreaAndHeader) {
+    struct Target {
+        const char* where;
+        QWidget* widget;
+        QPoint pos;
+    };
+    auto* group = m_dlg->findChild<CGroupFrame*>();
+    ASSERT_NE(group, nullptr);
+    const Target targets[] = {
+        {"window", m_dlg.get(), QPoint(2, 2)},
+        {"header group", group, QPoint(group->width() - 4, group->height() - 6)},
+        {"label", FindControl(m_dlg.get(), IDC_STATIC_USER), QPoint(2, 2)},
+    };
+    for (const Target& target : targets) {
+        SCOPED_TRACE(target.where);
+        QStringList items;
+        bool menuShown = false;
+        WhenShown([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); },
+                  [&](QWidget* menu) {
+                      menuShown = true;
+                      for (QAction* action : menu->actions()) {
+                          items << action->text();
+                      }
+                      QTest::keyClick(menu, Qt::Key_Escape);
+                  });
+        RightClick(target.widget, target.pos);
+        SpinEvents(30);
+        EXPECT_TRUE(menuShown);
+        EXPECT_EQ(items, QStringList{QStringLiteral("&About Lumaro...")});
+    }
+}
+
+TEST_F(AboutTest, ChoosingTheMenuItemOpensTheAboutBox) {
+    AboutSeen seen;
+    WhenShown([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); },
+              [](QWidget* menu) { QTest::keyClick(menu, Qt::Key_A); });
+    CheckAboutAndPressOk(&seen);
+    RightClick(m_dlg.get(), QPoint(4, 4));
+    ExpectAboutBox(seen);
+    EXPECT_TRUE(m_dlg->isVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(AboutTest, F1OpensTheAboutBoxFromAnywhereInTheWindow) {
+    for (const int id : {IDC_EDIT_COMPANY, IDC_EDIT_NOTE}) {
+        SCOPED_TRACE(id);
+        // The offscreen platform has no window manager to hand the focus back after a dialog.
+        m_dlg->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_dlg.get()));
+        QWidget* edit = FindControl(m_dlg.get(), id);
+        edit->setFocus();
+        AboutSeen seen;
+        CheckAboutAndPressOk(&seen);
+        QTest::keyClick(edit, Qt::Key_F1);
+        ExpectAboutBox(seen);
+        EXPECT_TRUE(m_dlg->isVisible());
+    }
+}
+
+}  // namespace

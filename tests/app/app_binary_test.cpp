@@ -1,0 +1,83 @@
+// The lumaro program itself: its options and its screenshot, run as a real process.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "ui/dialog_units.h"
+
+namespace {
+
+struct RunResult {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+RunResult RunLumaro(const QStringList& arguments) {
+    const QString bin = qEnvironmentVariable("LUMARO_BIN_DIR") + QStringLiteral("/lumaro");
+    QProcess process;
+    process.start(bin, arguments);
+    RunResult result;
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) {
+        process.kill();
+        process.waitForFinished();
+        return result;
+    }
+    result.exitCode = process.exitCode();
+    result.out = QString::fromLocal8Bit(process.readAllStandardOutput());
+    result.err = QString::fromLocal8Bit(process.readAllStandardError());
+    return result;
+}
+
+TEST(LumaroBinaryTest, HelpAndVersionPrintAndSucceed) {
+    const RunResult help = RunLumaro({QStringLiteral("--help")});
+    EXPECT_EQ(help.exitCode, 0);
+    for (const char* option : {"--port PATH", "--demo", "--screenshot FILE", "--version"}) {
+        EXPECT_TRUE(help.out.contains(QLatin1String(option))) << option;
+    }
+    const RunResult version = RunLumaro({QStringLiteral("--version")});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out, QStringLiteral("lumaro 1.0\n"));
+}
+
+TEST(LumaroBinaryTest, BadOptionsAreRefusedWithExitCode2) {
+    const QStringList cases[] = {
+        {QStringLiteral("--frobnicate")},
+        {QStringLiteral("extra")},
+        {QStringLiteral("--port")},
+        {QStringLiteral("--screenshot")},
+        {QStringLiteral("--screenshot=")},
+        {QStringLiteral("--demo"), QStringLiteral("--port"), QStringLiteral("/dev/null")},
+    };
+    for (const QStringList& arguments : cases) {
+        SCOPED_TRACE(arguments.join(QLatin1Char(' ')).toStdString());
+        const RunResult run = RunLumaro(arguments);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_TRUE(run.err.startsWith(QStringLiteral("lumaro: "))) << run.err.toStdString();
+        EXPECT_TRUE(run.out.isEmpty());
+    }
+}
+
+TEST(LumaroBinaryTest, ScreenshotSavesTheMainWindow) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("window.png"));
+    const RunResult run =
+        RunLumaro({QStringLiteral("--demo"), QStringLiteral("--screenshot"), file});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QImage image(file);
+    ASSERT_FALSE(image.isNull());
+    const CDialogUnits units(MakeDialogFont(QStringLiteral("MS Shell Dlg"), 8));
+    EXPECT_EQ(image.size(), units.Map(0, 0, 485, 346).size());
+    EXPECT_EQ(image.pixel(2, 2) & 0xffffff, 0x808080u);
+
+    const RunResult unwritable = RunLumaro(
+        {QStringLiteral("--screenshot"), dir.filePath(QStringLiteral("missing/dir/window.png"))});
+    EXPECT_EQ(unwritable.exitCode, 1);
+    EXPECT_FALSE(unwritable.err.isEmpty());
+}
+
+}  // namespace

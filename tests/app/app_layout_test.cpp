@@ -1,0 +1,128 @@
+// How the main window places the tab control and the pages as it is shown, maximized, restored,
+// minimized and dragged.
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <memory>
+
+#include "app/en_tab_ctrl.h"
+#include "app/lumaro_dlg.h"
+#include "app_test_support.h"
+#include "power/power_page.h"
+#include "threshold/threshold_page.h"
+
+namespace {
+
+class LayoutTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        m_dlg = std::make_unique<CLumaroDlg>();
+        m_tabsAtStart = m_dlg->GetTabs()->geometry();
+    }
+
+    void ShowInState(Qt::WindowState state) {
+        m_dlg->setWindowState(state);
+        m_dlg->show();
+        SpinEvents(100);
+    }
+
+    void ExpectPages(const QRect& rect) {
+        EXPECT_EQ(m_dlg->GetThresholdPage()->geometry(), rect);
+        EXPECT_EQ(m_dlg->GetPowerPage()->geometry(), rect);
+    }
+
+    // The tab control keeps its distances to the window's left, top, right and bottom edges.
+    void ExpectTabsFollowWindow() {
+        const QRect tabs = m_dlg->GetTabs()->geometry();
+        const QSize start = m_dlg->GetTemplateSize();
+        EXPECT_EQ(tabs.topLeft(), m_tabsAtStart.topLeft());
+        EXPECT_EQ(m_dlg->width() - tabs.right(), start.width() - m_tabsAtStart.right());
+        EXPECT_EQ(m_dlg->height() - tabs.bottom(), start.height() - m_tabsAtStart.bottom());
+    }
+
+    std::unique_ptr<CLumaroDlg> m_dlg;
+    QRect m_tabsAtStart;
+};
+
+TEST_F(LayoutTest, PagesStartInTheTabControlsDisplayArea) {
+    const QSize client = m_dlg->GetTabs()->size();
+    const QRect expected(3, 22, client.width() - 5 - 3, client.height() + 5 - 22);
+    ExpectPages(expected);
+    // Being shown is no size change: the pages stay where the initialisation put them.
+    m_dlg->show();
+    SpinEvents(50);
+    ExpectPages(expected);
+}
+
+TEST_F(LayoutTest, MaximizeAndRestoreGiveThePagesTheirFixedRectangles) {
+    ShowInState(Qt::WindowNoState);
+    // Whatever the pages had before, the window state decides.
+    m_dlg->GetThresholdPage()->setGeometry(10, 40, 100, 100);
+    m_dlg->GetPowerPage()->setGeometry(20, 50, 90, 90);
+
+    struct Step {
+        Qt::WindowState state;
+        QRect pages;
+    };
+    const Step steps[] = {
+        {Qt::WindowMaximized, QRect(3, 22, 1404, 673)},
+        {Qt::WindowNoState, QRect(3, 22, 722, 411)},
+        {Qt::WindowMaximized, QRect(3, 22, 1404, 673)},
+        {Qt::WindowNoState, QRect(3, 22, 722, 411)},
+    };
+    QWidget* header[] = {m_dlg->findChild<QWidget*>(QStringLiteral("headerGroup")),
+                         m_dlg->findChild<QWidget*>(QStringLiteral("1016")),
+                         m_dlg->findChild<QWidget*>(QStringLiteral("1021"))};
+    QRect headerAtStart[3];
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_NE(header[i], nullptr);
+        headerAtStart[i] = header[i]->geometry();
+    }
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.state);
+        m_dlg->setWindowState(step.state);
+        SpinEvents(100);
+        ASSERT_EQ(m_dlg->windowState(), step.state);
+        ExpectPages(step.pages);
+        ExpectTabsFollowWindow();
+        // The header block keeps its place at every size.
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(header[i]->geometry(), headerAtStart[i]);
+        }
+    }
+    EXPECT_EQ(m_dlg->size(), m_dlg->GetTemplateSize());
+    EXPECT_EQ(m_dlg->GetTabs()->geometry(), m_tabsAtStart);
+}
+
+TEST_F(LayoutTest, MaximizedWindowIsLargerAndItsTabControlFollows) {
+    ShowInState(Qt::WindowMaximized);
+    EXPECT_NE(m_dlg->size(), m_dlg->GetTemplateSize());
+    ExpectTabsFollowWindow();
+    ExpectPages(QRect(3, 22, 1404, 673));
+}
+
+TEST_F(LayoutTest, MinimizingLeavesThePagesAlone) {
+    ShowInState(Qt::WindowNoState);
+    const QRect odd(5, 30, 200, 150);
+    m_dlg->GetThresholdPage()->setGeometry(odd);
+    m_dlg->GetPowerPage()->setGeometry(odd);
+    m_dlg->setWindowState(Qt::WindowMinimized);
+    SpinEvents(100);
+    ExpectPages(odd);
+}
+
+TEST_F(LayoutTest, BorderCannotBeDraggedToAnotherSize) {
+    ShowInState(Qt::WindowNoState);
+    const QSize normal = m_dlg->GetTemplateSize();
+    EXPECT_EQ(m_dlg->minimumSize(), normal);
+    for (const QSize& dragged : {normal + QSize(80, 40), normal - QSize(80, 40)}) {
+        SCOPED_TRACE(dragged.width());
+        m_dlg->resize(dragged);
+        SpinEvents(100);
+        EXPECT_EQ(m_dlg->size(), normal);
+        EXPECT_EQ(m_dlg->GetTabs()->geometry(), m_tabsAtStart);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,258 @@
+// The main window "Data Manager": its controls, look, tabs and keys, on the offscreen platform.
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+#include "app/en_tab_ctrl.h"
+#include "app/lumaro_app.h"
+#include "app/lumaro_dlg.h"
+#include "app/lumaro_ids.h"
+#include "app_test_support.h"
+#include "power/power_page.h"
+#include "threshold/threshold_page.h"
+#include "ui/control_id.h"
+#include "ui/dialog_units.h"
+#include "ui/group_frame.h"
+
+namespace {
+
+struct ControlCase {
+    int id;
+    const char* className;
+    const char* text;
+    QRect du;
+};
+
+// Template 102, control by control.
+const ControlCase MAIN_CONTROLS[] = {
+    {1019, "QLabel", "Company Name:", QRect(9, 20, 54, 8)},
+    {1020, "QLabel", "User Name:", QRect(9, 40, 38, 8)},
+    {1021, "QLabel", "Note:", QRect(9, 60, 19, 8)},
+    {1016, "QLineEdit", "", QRect(71, 18, 400, 14)},
+    {1017, "QLineEdit", "", QRect(71, 38, 400, 14)},
+    {1018, "QLineEdit", "", QRect(71, 58, 400, 14)},
+    {1000, "CEnTabCtrl", "", QRect(0, 81, 484, 262)},
+};
+
+QRect Pixels(const QRect& du) {
+    const CDialogUnits units(MakeDialogFont(QStringLiteral("MS Shell Dlg"), 8));
+    return units.Map(du.x(), du.y(), du.width(), du.height());
+}
+
+QString TextOf(QWidget* control) {
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+        return label->text();
+    }
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+        return edit->text();
+    }
+    return QString();
+}
+
+bool IsGrey(QRgb pixel) {
+    return qRed(pixel) == LOOK_GREY && qGreen(pixel) == LOOK_GREY && qBlue(pixel) == LOOK_GREY;
+}
+
+class MainWindowTest : public testing::Test {
+  protected:
+    void SetUp() override { m_dlg = std::make_unique<CLumaroDlg>(); }
+
+    QPoint TabCentre(int index) const {
+        CTabStrip* strip = m_dlg->GetTabs()->GetStrip();
+        return strip->tabRect(index).center();
+    }
+
+    std::unique_ptr<CLumaroDlg> m_dlg;
+};
+
+TEST_F(MainWindowTest, WindowHasCaptionButtonsAndTemplateSize) {
+    EXPECT_EQ(m_dlg->windowTitle(), QStringLiteral("Data Manager"));
+    const Qt::WindowFlags flags = m_dlg->windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowSystemMenuHint));
+    EXPECT_FALSE(m_dlg->isSizeGripEnabled());
+    EXPECT_EQ(m_dlg->size(), Pixels(QRect(0, 0, 485, 346)).size());
+    EXPECT_FALSE(m_dlg->windowIcon().isNull());
+
+    // The dialog font's units are those of an 8 point sans face at 96 dpi.
+    const CDialogUnits units(m_dlg->font());
+    EXPECT_GE(units.BaseX(), 5);
+    EXPECT_LE(units.BaseX(), 7);
+    EXPECT_GE(units.BaseY(), 12);
+    EXPECT_LE(units.BaseY(), 14);
+}
+
+TEST_F(MainWindowTest, EveryControlHasItsIdTextAndTemplatePlace) {
+    for (const ControlCase& c : MAIN_CONTROLS) {
+        SCOPED_TRACE(c.id);
+        QWidget* control = FindControl(m_dlg.get(), c.id);
+        ASSERT_NE(control, nullptr);
+        EXPECT_TRUE(control->inherits(c.className)) << control->metaObject()->className();
+        EXPECT_EQ(TextOf(control), QString::fromLatin1(c.text));
+        const QRect expected = Pixels(c.du);
+        if (auto* label = qobject_cast<QLabel*>(control)) {
+            // A label may grow to the right to show all of its text, never into its edit.
+            const QRect box = label->geometry();
+            EXPECT_EQ(box.topLeft(), expected.topLeft());
+            EXPECT_EQ(box.height(), expected.height());
+            EXPECT_GE(box.width(), expected.width());
+            EXPECT_GE(box.width(), label->fontMetrics().horizontalAdvance(label->text()));
+            EXPECT_LT(box.right(), Pixels(QRect(71, 0, 1, 1)).x());
+        } else {
+            EXPECT_EQ(control->geometry(), expected);
+        }
+    }
+    auto* group = m_dlg->findChild<CGroupFrame*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(group, nullptr);
+    EXPECT_TRUE(group->title().isEmpty());
+    EXPECT_EQ(group->geometry(), Pixels(QRect(5, 7, 474, 70)));
+}
+
+TEST_F(MainWindowTest, HeaderTextsStartEmptyAndFollowTyping) {
+    const ReportHeader empty = m_dlg->GetReportHeader();
+    EXPECT_EQ(empty.companyName, "");
+    EXPECT_EQ(empty.userName, "");
+    EXPECT_EQ(empty.note, "");
+
+    m_dlg->show();
+    QTest::keyClicks(FindControl(m_dlg.get(), IDC_EDIT_COMPANY), QStringLiteral("Fibre & Co"));
+    QTest::keyClicks(FindControl(m_dlg.get(), IDC_EDIT_USER), QStringLiteral("A. Tester"));
+    QTest::keyClicks(FindControl(m_dlg.get(), IDC_EDIT_NOTE), QStringLiteral("Span 7, OLT 2"));
+    const ReportHeader typed = m_dlg->GetReportHeader();
+    EXPECT_EQ(typed.companyName, "Fibre & Co");
+    EXPECT_EQ(typed.userName, "A. Tester");
+    EXPECT_EQ(typed.note, "Span 7, OLT 2");
+
+    // No length limit short of the toolkit's own, and the text scrolls within the edit.
+    const QString longNote(500, QLatin1Char('x'));
+    auto* note = FindControl<QLineEdit>(m_dlg.get(), IDC_EDIT_NOTE);
+    note->clear();
+    QTest::keyClicks(note, longNote);
+    EXPECT_EQ(m_dlg->GetReportHeader().note, longNote.toStdString());
+}
+
+TEST_F(MainWindowTest, WindowIsGreyAndStaticTextsAreTransparent) {
+    m_dlg->show();
+    const QImage image = GrabImage(m_dlg.get());
+    // Plain window area, between the header group and the tab control, and a strip of the tab
+    // control to the right of its tabs.
+    EXPECT_TRUE(IsGrey(image.pixel(2, 2)));
+    EXPECT_TRUE(IsGrey(image.pixel(image.width() / 2, Pixels(QRect(0, 79, 1, 1)).y())));
+    const QRect tabs = FindControl(m_dlg.get(), IDC_TABS)->geometry();
+    EXPECT_TRUE(IsGrey(image.pixel(tabs.right() - 20, tabs.top() + 8)));
+    EXPECT_EQ(m_dlg->GetTabs()->GetBackColour(), QColor(LOOK_GREY, LOOK_GREY, LOOK_GREY));
+
+    for (const int id : {IDC_STATIC_COMPANY, IDC_STATIC_USER, IDC_STATIC_NOTE}) {
+        SCOPED_TRACE(id);
+        QWidget* label = FindControl(m_dlg.get(), id);
+        EXPECT_FALSE(label->autoFillBackground());
+        // Past the end of the text the label shows the window's grey, not a fill of its own;
+        // the text itself is dark on it.
+        const QRect box = label->geometry();
+        EXPECT_TRUE(IsGrey(image.pixel(box.right(), box.bottom())));
+        int darkest = 255;
+        for (int x = box.left(); x <= box.right(); ++x) {
+            for (int y = box.top(); y <= box.bottom(); ++y) {
+                darkest = std::min(darkest, qGray(image.pixel(x, y)));
+            }
+        }
+        EXPECT_LT(darkest, 60);
+    }
+}
+
+TEST_F(MainWindowTest, TabsSwitchPagesByShowingAndHiding) {
+    CEnTabCtrl* tabs = m_dlg->GetTabs();
+    ASSERT_EQ(tabs->GetItemCount(), 2);
+    EXPECT_EQ(tabs->GetItemText(0), QStringLiteral("Threshold"));
+    EXPECT_EQ(tabs->GetItemText(1), QStringLiteral("Optical Power"));
+    QPointer<CPower> threshold = m_dlg->GetThresholdPage();
+    QPointer<CThreshold> power = m_dlg->GetPowerPage();
+    ASSERT_TRUE(threshold && power);
+    EXPECT_EQ(threshold->parentWidget(), tabs);
+    EXPECT_EQ(power->parentWidget(), tabs);
+
+    m_dlg->show();
+    EXPECT_EQ(tabs->GetCurSel(), 0);
+    EXPECT_TRUE(threshold->isVisible());
+    EXPECT_FALSE(power->isVisible());
+
+    struct Step {
+        int tab;
+        bool thresholdShown;
+    };
+    const Step steps[] = {{1, false}, {0, true}, {1, false}, {0, true}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.tab);
+        CTabStrip* strip = tabs->GetStrip();
+        if (&step == &steps[3]) {
+            // By keyboard, as well as by mouse.
+            strip->setFocus();
+            QTest::keyClick(strip, Qt::Key_Left);
+        } else {
+            QTest::mouseClick(strip, Qt::LeftButton, {}, TabCentre(step.tab));
+        }
+        EXPECT_EQ(tabs->GetCurSel(), step.tab);
+        EXPECT_EQ(threshold->isVisible(), step.thresholdShown);
+        EXPECT_EQ(power->isVisible(), !step.thresholdShown);
+        // Both pages live on, wherever the selection is.
+        EXPECT_TRUE(threshold && power);
+        EXPECT_EQ(threshold->geometry(), power->geometry());
+    }
+}
+
+TEST_F(MainWindowTest, EnterAndEscapeNeverEndTheWindowOnlyClosingDoes) {
+    auto* company = FindControl<QLineEdit>(m_dlg.get(), IDC_EDIT_COMPANY);
+    bool closedByTest = false;
+    QTimer::singleShot(0, m_dlg.get(), [&] {
+        company->setFocus();
+        QTest::keyClicks(company, QStringLiteral("Acme"));
+        const QRect before = m_dlg->geometry();
+        QWidget* targets[] = {company, m_dlg.get(), m_dlg->GetThresholdPage(),
+                              m_dlg->GetPowerPage()};
+        for (QWidget* target : targets) {
+            for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+                QTest::keyClick(target, key);
+            }
+        }
+        SpinEvents(50);
+        EXPECT_TRUE(m_dlg->isVisible());
+        EXPECT_EQ(m_dlg->geometry(), before);
+        EXPECT_EQ(company->text(), QStringLiteral("Acme"));
+        closedByTest = true;
+        m_dlg->close();
+    });
+    m_dlg->exec();
+    EXPECT_TRUE(closedByTest);
+    EXPECT_FALSE(m_dlg->isVisible());
+    EXPECT_EQ(m_dlg->result(), QDialog::Rejected);
+}
+
+TEST(LumaroAppTest, RunsTheMainWindowUntilItIsClosed) {
+    CLumaroApp* app = CLumaroApp::Instance();
+    ASSERT_NE(app, nullptr);
+    QPointer<CLumaroDlg> seen;
+    QTimer::singleShot(100, [&] {
+        seen = app->m_pMainDialog;
+        if (seen.isNull()) {
+            ADD_FAILURE() << "no main window while the application runs";
+            QApplication::activeModalWidget()->close();
+            return;
+        }
+        EXPECT_TRUE(seen->isVisible());
+        EXPECT_TRUE(seen->isModal());
+        seen->close();
+    });
+    EXPECT_EQ(app->RunMainDialog(), 0);
+    EXPECT_EQ(app->m_pMainDialog, nullptr);
+    // The window went with the run.
+    EXPECT_TRUE(seen.isNull());
+}
+
+}  // namespace

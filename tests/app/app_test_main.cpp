@@ -1,0 +1,11 @@
+// The window tests share the program's own application object, made once for the binary.
+
+#include <gtest/gtest.h>
+
+#include "app/lumaro_app.h"
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    CLumaroApp app(argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,24 @@
+#pragma once
+// Controls keep the numeric ids of their dialog templates as their object names ("1016"), so code
+// and tests address a control by the same number everywhere.
+
+#include <QObject>
+#include <QString>
+#include <QWidget>
+
+inline void SetControlId(QObject* control, int id) {
+    control->setObjectName(QString::number(id));
+}
+
+inline int GetControlId(const QObject* control) {
+    bool ok = false;
+    const int id = control->objectName().toInt(&ok);
+    return ok ? id : -1;
+}
+
+// The control with this id among the direct children of parent (ids repeat across pages, so the
+// search never descends into a child window); nullptr when there is none of type T.
+template <typename T = QWidget>
+T* FindControl(const QObject* parent, int id) {
+    return parent->findChild<T*>(QString::number(id), Qt::FindDirectChildrenOnly);
+}

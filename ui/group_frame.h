@@ -1,0 +1,18 @@
+#pragma once
+// A captionless group box drawn as an etched frame that reads on the program's grey. Its top edge
+// sits half a text line down, where a caption's middle would be, as the native group box draws it.
+
+#include <QGroupBox>
+
+class CGroupFrame : public QGroupBox {
+    Q_OBJECT
+  public:
+    explicit CGroupFrame(QWidget* parent = nullptr);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// The etched frame's two lines on the grey.
+inline constexpr int GROUP_SHADOW_GREY = 64;
+inline constexpr int GROUP_LIGHT_GREY = 192;
