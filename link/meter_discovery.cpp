@@ -1,1 +1,195 @@
-// placeholder
+#include "link/meter_discovery.h"
+
+#include <QSerialPortInfo>
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <mutex>
+#include <thread>
+
+#include "link/meter_frame.h"
+#include "link/meter_link.h"
+
+namespace {
+
+constexpr auto PROBE_FIRST_PAUSE = std::chrono::milliseconds(50);
+constexpr auto PROBE_RETRY_PAUSE = std::chrono::milliseconds(150);
+constexpr auto PROBE_FOUND_PAUSE = std::chrono::milliseconds(100);
+constexpr int PROBE_READ_WAIT_MS = 5000;
+
+std::mutex g_overrideMutex;
+std::vector<std::string> g_portOverride;
+std::function<std::vector<std::string>()> g_portLister;
+
+// ttyS2 before ttyS10: runs of digits compare by value.
+bool NaturalLess(const std::string& a, const std::string& b) {
+    size_t i = 0;
+    size_t j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (std::isdigit(static_cast<unsigned char>(a[i])) &&
+            std::isdigit(static_cast<unsigned char>(b[j]))) {
+            size_t ei = i;
+            size_t ej = j;
+            while (ei < a.size() && std::isdigit(static_cast<unsigned char>(a[ei]))) {
+                ++ei;
+            }
+            while (ej < b.size() && std::isdigit(static_cast<unsigned char>(b[ej]))) {
+                ++ej;
+            }
+            std::string da = a.substr(i, ei - i);
+            std::string db = b.substr(j, ej - j);
+            da.erase(0, std::min(da.find_first_not_of('0'), da.size()));
+            db.erase(0, std::min(db.find_first_not_of('0'), db.size()));
+            if (da.size() != db.size()) {
+                return da.size() < db.size();
+            }
+            if (da != db) {
+                return da < db;
+            }
+            i = ei;
+            j = ej;
+        } else {
+            if (a[i] != b[j]) {
+                return a[i] < b[j];
+            }
+            ++i;
+            ++j;
+        }
+    }
+    return a.size() - i < b.size() - j;
+}
+
+bool IsUsbSerial(const QSerialPortInfo& info) {
+    const QString name = info.portName();
+    return info.hasVendorIdentifier() || name.startsWith("ttyUSB") || name.startsWith("ttyACM");
+}
+
+}  // namespace
+
+std::vector<std::string> OrderSerialPorts(std::vector<SerialPortEntry> entries) {
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const SerialPortEntry& a, const SerialPortEntry& b) {
+                         if (a.usb != b.usb) {
+                             return a.usb;
+                         }
+                         return NaturalLess(a.path, b.path);
+                     });
+    std::vector<std::string> paths;
+    paths.reserve(entries.size());
+    for (SerialPortEntry& entry : entries) {
+        paths.push_back(std::move(entry.path));
+    }
+    return paths;
+}
+
+std::vector<std::string> ListSerialPorts() {
+    std::function<std::vector<std::string>()> lister;
+    {
+        std::lock_guard<std::mutex> lock(g_overrideMutex);
+        if (!g_portOverride.empty()) {
+            return g_portOverride;
+        }
+        lister = g_portLister;
+    }
+    if (lister) {
+        return lister();
+    }
+    std::vector<SerialPortEntry> entries;
+    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
+        entries.push_back({info.systemLocation().toStdString(), IsUsbSerial(info)});
+    }
+    return OrderSerialPorts(std::move(entries));
+}
+
+void SetSerialPortLister(std::function<std::vector<std::string>()> lister) {
+    std::lock_guard<std::mutex> lock(g_overrideMutex);
+    g_portLister = std::move(lister);
+}
+
+void SetSerialPortOverride(std::vector<std::string> ports) {
+    std::lock_guard<std::mutex> lock(g_overrideMutex);
+    g_portOverride = std::move(ports);
+}
+
+std::string ProbeMeterPort(ProbeReport* report) {
+    ProbeReport local;
+    ProbeReport& result = report ? *report : local;
+    result = ProbeReport{};
+
+    const std::vector<std::string> ports = ListSerialPorts();
+    if (ports.empty()) {
+        result.diagnosis = ProbeDiagnosis::NoPorts;
+        return "";
+    }
+    const MeterFrame request = BuildProbeRequest();
+    // Kept across ports on purpose: a later short answer is judged over what is left in it.
+    MeterFrame reply{};
+    CMeterLink link;
+    for (const std::string& port : ports) {
+        link.ClosePort();
+        link.OpenPort(port);
+        if (!link.IsOpen()) {
+            // Nothing to write to or read from: the pauses would only slow the search.
+            if (link.LastOpenError() == SerialOpenError::PermissionDenied) {
+                result.deniedPorts.push_back(port);
+            }
+            continue;
+        }
+        link.WriteBytes(request.data(), METER_FRAME_SIZE);
+        std::this_thread::sleep_for(PROBE_FIRST_PAUSE);
+        if (link.ReadQueued(reply.data(), METER_FRAME_SIZE, PROBE_READ_WAIT_MS) == 0) {
+            std::this_thread::sleep_for(PROBE_RETRY_PAUSE);
+            link.ReadQueued(reply.data(), METER_FRAME_SIZE, PROBE_READ_WAIT_MS);
+        }
+        if (IsMeterProbeReply(reply)) {
+            link.ClosePort();
+            std::this_thread::sleep_for(PROBE_FOUND_PAUSE);
+            result.diagnosis = ProbeDiagnosis::Found;
+            return port;
+        }
+    }
+    link.ClosePort();
+    result.diagnosis =
+        result.deniedPorts.empty() ? ProbeDiagnosis::NoAnswer : ProbeDiagnosis::PermissionDenied;
+    return "";
+}
+
+bool OpenMeter(CMeterLink& link, const std::function<void()>& enableButtons, ProbeReport* report) {
+    if (link.IsOpen()) {
+        if (report) {
+            *report = ProbeReport{ProbeDiagnosis::Found, {}};
+        }
+        return true;
+    }
+    const std::string port = ProbeMeterPort(report);
+    if (!port.empty()) {
+        link.OpenPort(port);
+        if (link.IsOpen()) {
+            return true;
+        }
+    }
+    if (enableButtons) {
+        enableButtons();
+    }
+    return false;
+}
+
+std::string ProbeHint(const ProbeReport& report) {
+    switch (report.diagnosis) {
+        case ProbeDiagnosis::Found:
+            return "";
+        case ProbeDiagnosis::NoPorts:
+            return "No serial port found: is the meter plugged in?";
+        case ProbeDiagnosis::PermissionDenied: {
+            std::string ports;
+            for (const std::string& port : report.deniedPorts) {
+                ports += (ports.empty() ? "" : ", ") + port;
+            }
+            return "Permission denied on " + ports +
+                   ": add your user to the dialout group and log in again.";
+        }
+        case ProbeDiagnosis::NoAnswer:
+            return "No serial port answered like the meter.";
+    }
+    return "";
+}

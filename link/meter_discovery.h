@@ -13,6 +13,17 @@ class CMeterLink;
 std::vector<std::string> ListSerialPorts();
 // Ports to use instead of the system's list (--port, --demo); an empty list restores the system's.
 void SetSerialPortOverride(std::vector<std::string> ports);
+// Replaces the system's enumeration under ListSerialPorts (nullptr restores it), for machines and
+// tests whose serial devices are not the system's.
+void SetSerialPortLister(std::function<std::vector<std::string>()> lister);
+
+struct SerialPortEntry {
+    std::string path;
+    bool usb = false;  // a USB serial device (vendor id known, or ttyUSB*/ttyACM*)
+};
+// The order ListSerialPorts gives: USB serial devices first, then the rest, each in natural name
+// order (ttyS2 before ttyS10).
+std::vector<std::string> OrderSerialPorts(std::vector<SerialPortEntry> entries);
 
 // Why the probe found no meter, for the status-line hint that follows the program's message.
 enum class ProbeDiagnosis {

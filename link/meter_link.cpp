@@ -1,1 +1,229 @@
-// placeholder
+#include "link/meter_link.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+
+namespace {
+
+constexpr int LINK_WRITE_RETRIES = 5;
+constexpr auto LINK_RETRY_PAUSE = std::chrono::milliseconds(80);
+constexpr auto LINK_LAST_WRITE_PAUSE = std::chrono::milliseconds(100);
+constexpr auto LINK_REPLY_WAIT = std::chrono::milliseconds(5000);
+constexpr auto LINK_AFTER_FIRST_BYTE = std::chrono::milliseconds(10);
+constexpr auto LINK_PARK_STEP = std::chrono::milliseconds(1);
+constexpr auto LINK_REPLY_POLL_STEP = std::chrono::microseconds(500);
+constexpr int LINK_WRITE_TIMEOUT_MS = 10000;
+constexpr int LINK_WATCH_TIMEOUT_MS = 10000;
+constexpr int LINK_DRAIN_CHUNK = 100;
+constexpr int LINK_DRAIN_WAIT_MS = 5000;
+constexpr int LINK_CLEARED_HEAD = 4;  // ReadQueued zeroes this many bytes before it reads
+
+std::string DevicePath(const std::string& name) {
+    return name.find('/') != std::string::npos ? name : "/dev/" + name;
+}
+
+}  // namespace
+
+CMeterLink::CMeterLink() : m_portFactory(OpenSerialDevice) {}
+
+CMeterLink::~CMeterLink() {
+    ClosePort();
+}
+
+bool CMeterLink::OpenPort(const std::string& name) {
+    ClosePort();
+    SerialOpenError error = SerialOpenError::None;
+    m_hPort = m_portFactory(DevicePath(name), &error);
+    if (!m_hPort && error == SerialOpenError::None) {
+        error = SerialOpenError::Other;
+    }
+    m_lastOpenError = error;
+    return m_hPort && error == SerialOpenError::None;
+}
+
+bool CMeterLink::IsOpen() const {
+    return m_hPort != nullptr;
+}
+
+SerialOpenError CMeterLink::LastOpenError() const {
+    return m_lastOpenError;
+}
+
+void CMeterLink::ClosePort() {
+    m_bKeepWatching = 0;
+    m_bDataArrived = 0;
+    m_bWatcherRunning = 0;
+    // The watcher may be blocked on the descriptor: end its wait and let it go before the port
+    // does.
+    if (m_hPort) {
+        m_hPort->Wake();
+    }
+    if (m_pWatcher.joinable()) {
+        m_pWatcher.join();
+    }
+    if (m_hPort) {
+        m_hPort->Purge();
+        m_hPort.reset();
+    }
+}
+
+void CMeterLink::SetPortFactory(PortFactory factory) {
+    m_portFactory = std::move(factory);
+}
+
+void CMeterLink::DrainInput() {
+    if (!m_hPort) {
+        return;
+    }
+    uint8_t scratch[LINK_DRAIN_CHUNK];
+    while (m_hPort->QueuedInput() > 0) {
+        if (ReadQueued(scratch, LINK_DRAIN_CHUNK, LINK_DRAIN_WAIT_MS) == 0) {
+            break;
+        }
+    }
+}
+
+int CMeterLink::WriteBytes(const uint8_t* bytes, int count) {
+    if (!m_hPort) {
+        return 0;
+    }
+    m_hPort->ClearError();
+    m_hPort->Purge();
+    const int written = m_hPort->Write(bytes, count, LINK_WRITE_TIMEOUT_MS);
+    return written > 0 ? written : 0;
+}
+
+int CMeterLink::ReadQueued(uint8_t* buffer, int maxCount, int /*waitMs*/) {
+    // Queued bytes are read at once on POSIX, so the wait limit never comes into play.
+    if (!m_hPort || maxCount <= 0) {
+        return 0;
+    }
+    if (m_hPort->ClearError()) {
+        m_hPort->PurgeInput();
+        return 0;
+    }
+    const int queued = m_hPort->QueuedInput();
+    if (queued <= 0) {
+        return 0;
+    }
+    std::memset(buffer, 0, static_cast<size_t>(std::min(LINK_CLEARED_HEAD, maxCount)));
+    const int got = m_hPort->Read(buffer, std::min(maxCount, queued));
+    return got > 0 ? got : 0;
+}
+
+int CMeterLink::SendFrame(const uint8_t* frame) {
+    DrainInput();
+    SetStatus(LINK_IDLE);
+
+    int written = WriteBytes(frame, METER_FRAME_SIZE);
+    for (int retry = 0; written < METER_FRAME_SIZE && retry < LINK_WRITE_RETRIES; ++retry) {
+        std::this_thread::sleep_for(LINK_RETRY_PAUSE);
+        written += WriteBytes(frame + written, METER_FRAME_SIZE - written);
+    }
+    if (written < METER_FRAME_SIZE) {
+        std::this_thread::sleep_for(LINK_LAST_WRITE_PAUSE);
+        WriteBytes(frame + written, METER_FRAME_SIZE - written);
+        return 0;
+    }
+
+    m_bDataArrived = 0;
+    SetStatus(LINK_IDLE);
+    if (m_bWatcherRunning == 0) {
+        // The watcher that ran before has ended (or never started): reap it before the next.
+        if (m_pWatcher.joinable()) {
+            m_pWatcher.join();
+        }
+        m_bWatcherRunning = 1;
+        m_bKeepWatching = 1;
+        m_pWatcher = std::thread(&CMeterLink::WatchEvents, this);
+    } else {
+        m_bDataArrived = 0;
+    }
+    // The input was purged by the write, so whatever is queued now is the reply. If it came before
+    // the status was cleared above, the watcher's report of it was overwritten and no further
+    // event will come for it.
+    if (m_hPort->QueuedInput() > 0) {
+        SetStatus(LINK_DATA);
+    }
+
+    // Woken by the watcher's status change rather than by a 5 ms tick, so the reply is seen at
+    // once.
+    {
+        std::unique_lock<std::mutex> lock(m_statusMutex);
+        m_statusChanged.wait_until(lock, std::chrono::steady_clock::now() + LINK_REPLY_WAIT,
+                                   [this] { return m_nStatus != LINK_IDLE; });
+    }
+    if (m_nStatus == LINK_DATA) {
+        std::this_thread::sleep_for(LINK_AFTER_FIRST_BYTE);
+        return 1;
+    }
+    return 0;
+}
+
+int CMeterLink::ReadReply(uint8_t* reply, int waitMs) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
+    int collected = 0;
+    for (;;) {
+        // ReadQueued zeroes the head of the buffer it is given: read into scratch, then copy.
+        uint8_t scratch[METER_FRAME_SIZE];
+        const int got = ReadQueued(scratch, METER_FRAME_SIZE - collected, waitMs);
+        std::memcpy(reply + collected, scratch, static_cast<size_t>(got));
+        collected += got;
+        if (collected >= METER_FRAME_SIZE || !m_hPort ||
+            std::chrono::steady_clock::now() >= deadline) {
+            return collected;
+        }
+        std::this_thread::sleep_for(LINK_REPLY_POLL_STEP);
+    }
+}
+
+void CMeterLink::SetStatus(int status) {
+    m_nStatus = status;
+    { std::lock_guard<std::mutex> lock(m_statusMutex); }
+    m_statusChanged.notify_all();
+}
+
+void CMeterLink::ParkWhileDataArrived() {
+    while (m_bDataArrived != 0) {
+        std::this_thread::sleep_for(LINK_PARK_STEP);
+    }
+}
+
+void CMeterLink::WatchEvents() {
+    // The owner does not replace or drop m_hPort while a watcher runs: ClosePort joins it first.
+    CSerialPort* port = m_hPort.get();
+    if (!port) {
+        SetStatus(LINK_NOT_OPEN);
+        m_bWatcherRunning = 0;
+        return;
+    }
+    // m_bKeepWatching was set by SendFrame before this thread started; setting it here could undo
+    // a ClosePort that came first.
+    SetStatus(LINK_IDLE);
+    while (m_bKeepWatching != 0) {
+        port->ClearError();
+        if (port->QueuedInput() > 0) {
+            SetStatus(LINK_DATA);
+        }
+        switch (port->WaitEvent(LINK_WATCH_TIMEOUT_MS)) {
+            case CSerialPort::Event::Data:
+                SetStatus(LINK_DATA);
+                m_bDataArrived = 1;
+                break;
+            case CSerialPort::Event::LineError:
+                m_bKeepWatching = 0;
+                SetStatus(LINK_ERROR);
+                ParkWhileDataArrived();
+                break;
+            case CSerialPort::Event::Timeout:
+                SetStatus(LINK_TIMEOUT);
+                m_bKeepWatching = 0;
+                break;
+            case CSerialPort::Event::Woken:
+                ParkWhileDataArrived();
+                break;
+        }
+    }
+    m_bWatcherRunning = 0;
+}

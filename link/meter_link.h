@@ -4,9 +4,11 @@
 // meter's exchanges are paced by.
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -48,11 +50,17 @@ class CMeterLink {
     int ReadReply(uint8_t* reply, int waitMs);
 
     // Lets tests put a port of their own (one that takes part of each write, say) under the link.
-    using PortFactory = std::function<std::unique_ptr<CSerialPort>()>;
+    // The factory gets the device path and reports why it gave no port (or a port it could not
+    // configure) through *error, as OpenSerialDevice does.
+    using PortFactory = std::function<std::unique_ptr<CSerialPort>(const std::string& path,
+                                                                   SerialOpenError* error)>;
     void SetPortFactory(PortFactory factory);
 
   private:
     void WatchEvents();
+    // Sets m_nStatus and wakes a SendFrame waiting for it to leave LINK_IDLE.
+    void SetStatus(int status);
+    void ParkWhileDataArrived();
 
     std::unique_ptr<CSerialPort> m_hPort;
     PortFactory m_portFactory;
@@ -62,4 +70,6 @@ class CMeterLink {
     std::atomic<int> m_bDataArrived{0};
     std::atomic<int> m_bWatcherRunning{0};
     std::thread m_pWatcher;
+    std::mutex m_statusMutex;  // only for m_statusChanged; the status itself is atomic
+    std::condition_variable m_statusChanged;
 };

@@ -33,7 +33,8 @@ class CSerialPort {
     virtual int Read(uint8_t* buffer, int count) = 0;
 
     enum class Event { Data, LineError, Woken, Timeout };
-    // Waits until input is queued, the line fails, Wake() is called or timeoutMs passes.
+    // Waits until new input arrives, the line fails, Wake() is called or timeoutMs passes. Input
+    // that was reported once and sits unread does not end the next wait.
     virtual Event WaitEvent(int timeoutMs) = 0;
     // Ends a WaitEvent in progress on another thread (and the next one, if none is in progress).
     virtual void Wake() = 0;

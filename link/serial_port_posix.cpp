@@ -1,1 +1,268 @@
-// placeholder
+// CSerialPort over termios. The link's watcher waits on the device while the owner thread reads
+// and writes it, so every wait is a poll() beside an eventfd that Wake() signals.
+//
+// poll() is level-triggered: input that sits unread would wake the watcher over and over. The
+// watcher therefore moves what arrives into a read-ahead buffer of the port, so that the next
+// poll sleeps until new bytes come; the owner's reads take that buffer first.
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <deque>
+#include <mutex>
+
+#include "link/serial_port.h"
+
+namespace {
+
+constexpr speed_t SERIAL_BAUD = B19200;
+constexpr int SERIAL_READ_CHUNK = 256;
+
+SerialOpenError MapOpenErrno(int err) {
+    switch (err) {
+        case EACCES:
+        case EPERM:
+            return SerialOpenError::PermissionDenied;
+        case ENOENT:
+        case ENXIO:
+        case ENODEV:
+            return SerialOpenError::Missing;
+        case EBUSY:
+            return SerialOpenError::Busy;
+        default:
+            return SerialOpenError::Other;
+    }
+}
+
+// Raw line discipline for a binary protocol; character size, parity, stop bits and hardware flow
+// control stay as the driver has them. Software flow control goes: it would swallow 0x11/0x13.
+bool ApplyLineSettings(int fd) {
+    termios tio{};
+    if (tcgetattr(fd, &tio) != 0) {
+        return false;
+    }
+    tio.c_iflag &= ~(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON | IXOFF);
+    tio.c_oflag &= ~OPOST;
+    tio.c_lflag &= ~(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
+    tio.c_cflag |= CREAD;
+    tio.c_cc[VMIN] = 0;
+    tio.c_cc[VTIME] = 0;
+    if (cfsetispeed(&tio, SERIAL_BAUD) != 0 || cfsetospeed(&tio, SERIAL_BAUD) != 0) {
+        return false;
+    }
+    return tcsetattr(fd, TCSANOW, &tio) == 0;
+}
+
+class CPosixSerialPort final : public CSerialPort {
+  public:
+    CPosixSerialPort(int fd, int wakeFd) : m_fd(fd), m_wakeFd(wakeFd) {}
+    ~CPosixSerialPort() override {
+        ioctl(m_fd, TIOCNXCL);
+        close(m_fd);
+        close(m_wakeFd);
+    }
+
+    bool ClearError() override {
+        pollfd p{m_fd, 0, 0};
+        if (poll(&p, 1, 0) < 0) {
+            return false;
+        }
+        return (p.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+    }
+
+    int QueuedInput() override {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        int queued = 0;
+        if (ioctl(m_fd, FIONREAD, &queued) != 0) {
+            return -1;
+        }
+        return queued + static_cast<int>(m_readAhead.size());
+    }
+
+    void Purge() override {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_readAhead.clear();
+        tcflush(m_fd, TCIOFLUSH);
+    }
+
+    void PurgeInput() override {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_readAhead.clear();
+        tcflush(m_fd, TCIFLUSH);
+    }
+
+    int Write(const uint8_t* bytes, int count, int timeoutMs) override {
+        const auto deadline =
+            std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+        int written = 0;
+        while (written < count) {
+            const ssize_t n = write(m_fd, bytes + written, static_cast<size_t>(count - written));
+            if (n > 0) {
+                written += static_cast<int>(n);
+                continue;
+            }
+            if (n < 0 && errno == EINTR) {
+                continue;
+            }
+            if (n < 0 && errno != EAGAIN) {
+                return written > 0 ? written : -1;
+            }
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                deadline - std::chrono::steady_clock::now());
+            if (left.count() <= 0) {
+                break;
+            }
+            pollfd p{m_fd, POLLOUT, 0};
+            if (poll(&p, 1, static_cast<int>(left.count())) < 0 && errno != EINTR) {
+                break;
+            }
+            if (p.revents & (POLLHUP | POLLERR | POLLNVAL)) {
+                return written > 0 ? written : -1;
+            }
+        }
+        return written;
+    }
+
+    int Read(uint8_t* buffer, int count) override {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        int got = 0;
+        while (got < count && !m_readAhead.empty()) {
+            buffer[got++] = m_readAhead.front();
+            m_readAhead.pop_front();
+        }
+        while (got < count) {
+            const ssize_t n = read(m_fd, buffer + got, static_cast<size_t>(count - got));
+            if (n > 0) {
+                got += static_cast<int>(n);
+            } else if (n < 0 && errno == EINTR) {
+                continue;
+            } else if (n < 0 && errno != EAGAIN) {
+                return got > 0 ? got : -1;
+            } else {
+                break;
+            }
+        }
+        return got;
+    }
+
+    Event WaitEvent(int timeoutMs) override {
+        const auto deadline =
+            std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+        for (;;) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                deadline - std::chrono::steady_clock::now());
+            if (left.count() <= 0) {
+                return Event::Timeout;
+            }
+            pollfd p[2] = {{m_fd, POLLIN, 0}, {m_wakeFd, POLLIN, 0}};
+            const int ready = poll(p, 2, static_cast<int>(left.count()));
+            if (ready < 0) {
+                if (errno == EINTR) {
+                    continue;
+                }
+                return Event::LineError;
+            }
+            if (ready == 0) {
+                return Event::Timeout;
+            }
+            if (p[1].revents & POLLIN) {
+                uint64_t count = 0;
+                [[maybe_unused]] ssize_t n = read(m_wakeFd, &count, sizeof count);
+                return Event::Woken;
+            }
+            if (p[0].revents & POLLIN) {
+                const int got = TakeIntoReadAhead();
+                if (got > 0) {
+                    return Event::Data;
+                }
+                if (got < 0) {
+                    return Event::LineError;
+                }
+            }
+            if (p[0].revents & (POLLHUP | POLLERR | POLLNVAL)) {
+                return Event::LineError;
+            }
+            // The input was purged between poll and read: wait on.
+        }
+    }
+
+    void Wake() override {
+        const uint64_t one = 1;
+        [[maybe_unused]] ssize_t n = write(m_wakeFd, &one, sizeof one);
+    }
+
+  private:
+    // Moves what the device holds into the read-ahead buffer: the count moved, -1 on a failure.
+    int TakeIntoReadAhead() {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        uint8_t chunk[SERIAL_READ_CHUNK];
+        int total = 0;
+        for (;;) {
+            const ssize_t n = read(m_fd, chunk, sizeof chunk);
+            if (n > 0) {
+                m_readAhead.insert(m_readAhead.end(), chunk, chunk + n);
+                total += static_cast<int>(n);
+            } else if (n < 0 && errno == EINTR) {
+                continue;
+            } else if (n < 0 && errno != EAGAIN) {
+                return total > 0 ? total : -1;
+            } else {
+                return total;
+            }
+        }
+    }
+
+    const int m_fd;
+    const int m_wakeFd;
+    std::mutex m_mutex;  // guards m_readAhead and keeps reads of the two threads in order
+    std::deque<uint8_t> m_readAhead;
+};
+
+}  // namespace
+
+std::unique_ptr<CSerialPort> OpenSerialDevice(const std::string& path, SerialOpenError* error) {
+    SerialOpenError ignored;
+    SerialOpenError& result = error ? *error : ignored;
+    result = SerialOpenError::None;
+
+    const int fd = open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        result = MapOpenErrno(errno);
+        return nullptr;
+    }
+    // Only a terminal device is a serial port; writing probe frames into a plain file would damage
+    // it.
+    if (!isatty(fd)) {
+        close(fd);
+        result = SerialOpenError::Other;
+        return nullptr;
+    }
+    // TIOCEXCL keeps out later opens by other users; the lock also holds against root.
+    if (ioctl(fd, TIOCEXCL) != 0 || flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int err = errno;
+        close(fd);
+        result = (err == EWOULDBLOCK || err == EBUSY) ? SerialOpenError::Busy : MapOpenErrno(err);
+        return nullptr;
+    }
+    const int wakeFd = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+    if (wakeFd < 0) {
+        ioctl(fd, TIOCNXCL);
+        close(fd);
+        result = SerialOpenError::Other;
+        return nullptr;
+    }
+    auto port = std::make_unique<CPosixSerialPort>(fd, wakeFd);
+    if (!ApplyLineSettings(fd)) {
+        result = SerialOpenError::Settings;
+    }
+    tcflush(fd, TCIOFLUSH);
+    return port;
+}

@@ -1,0 +1,194 @@
+// Finding the meter among serial ports: real pseudo-terminals, some driven by the test, some by
+// the simulated meter.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+
+#include "link/meter_discovery.h"
+#include "link/meter_link.h"
+#include "sim/meter_sim.h"
+#include "tests/link/raw_pty.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+int ElapsedMs(Clock::time_point since) {
+    return static_cast<int>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - since).count());
+}
+
+std::vector<uint8_t> ProbeBytes() {
+    const MeterFrame probe = BuildProbeRequest();
+    return std::vector<uint8_t>(probe.begin(), probe.end());
+}
+
+// Each test sets the ports it wants and leaves the system's list behind it.
+class MeterDiscovery : public ::testing::Test {
+  protected:
+    void TearDown() override {
+        SetSerialPortOverride({});
+        SetSerialPortLister(nullptr);
+    }
+    static bool CanOpen(const std::string& path) {
+        CMeterLink link;
+        return link.OpenPort(path);
+    }
+};
+
+TEST_F(MeterDiscovery, EmptyPortListGivesNothingAtOnce) {
+    SetSerialPortLister([] { return std::vector<std::string>{}; });
+    ProbeReport report;
+    report.diagnosis = ProbeDiagnosis::Found;
+    const auto start = Clock::now();
+    EXPECT_EQ(ProbeMeterPort(&report), "");
+    EXPECT_LT(ElapsedMs(start), 20);
+    EXPECT_EQ(report.diagnosis, ProbeDiagnosis::NoPorts);
+    EXPECT_EQ(ProbeHint(report), "No serial port found: is the meter plugged in?");
+}
+
+TEST_F(MeterDiscovery, MeterOnTheThirdPortAfterTwoProbedAndClosed) {
+    CRawPty first;
+    CRawPty second;
+    CPtyMeter meter;
+    ASSERT_TRUE(first.Ok() && second.Ok() && meter.Start());
+    SetSerialPortOverride({first.Path(), second.Path(), meter.PortPath()});
+
+    ProbeReport report;
+    EXPECT_EQ(ProbeMeterPort(&report), meter.PortPath());
+    EXPECT_EQ(report.diagnosis, ProbeDiagnosis::Found);
+    EXPECT_EQ(ProbeHint(report), "");
+    for (CRawPty* pty : {&first, &second}) {
+        EXPECT_EQ(pty->Received(), ProbeBytes()) << pty->Path();
+    }
+    const std::vector<MeterFrame> log = meter.RequestLog();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0], BuildProbeRequest());
+    for (const std::string& path : {first.Path(), second.Path(), meter.PortPath()}) {
+        EXPECT_TRUE(CanOpen(path)) << path << " was left open";
+    }
+}
+
+TEST_F(MeterDiscovery, ReplyDecidesByStartMarkCommandAndProbeFlag) {
+    struct Case {
+        uint8_t b0, b1, b5, filler;
+        bool found;
+    };
+    const Case cases[] = {
+        {0xAA, 0x20, 0x00, 0x00, true},  {0xAA, 0x20, 0x02, 0x77, true},
+        {0xAA, 0x20, 0xFF, 0xFF, true},  {0xAA, 0x20, 0x01, 0x00, false},
+        {0xAB, 0x20, 0x00, 0x00, false}, {0xAA, 0x23, 0x00, 0x00, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.b0) << " " << int(c.b1) << " " << int(c.b5));
+        std::vector<uint8_t> reply(METER_FRAME_SIZE, c.filler);
+        reply[0] = c.b0;
+        reply[1] = c.b1;
+        reply[5] = c.b5;
+        CRawPty pty([reply](CRawPty& p, const std::vector<uint8_t>& received) {
+            if (received.size() == METER_FRAME_SIZE) {
+                p.Send(reply);
+            }
+        });
+        ASSERT_TRUE(pty.Ok());
+        SetSerialPortOverride({pty.Path()});
+        ProbeReport report;
+        EXPECT_EQ(ProbeMeterPort(&report), c.found ? pty.Path() : "");
+        EXPECT_EQ(report.diagnosis, c.found ? ProbeDiagnosis::Found : ProbeDiagnosis::NoAnswer);
+    }
+}
+
+TEST_F(MeterDiscovery, LoopBackAndBusyPortsAreNotTaken) {
+    SimOptions echo;
+    echo.fault = SimFault::Echo;
+    CPtyMeter loopBack(MeterImage{}, echo);
+    CPtyMeter held;
+    CPtyMeter meter;
+    ASSERT_TRUE(loopBack.Start() && held.Start() && meter.Start());
+    CMeterLink holder;
+    ASSERT_TRUE(holder.OpenPort(held.PortPath()));
+
+    SetSerialPortOverride({loopBack.PortPath(), held.PortPath(), meter.PortPath()});
+    EXPECT_EQ(ProbeMeterPort(), meter.PortPath());
+    EXPECT_EQ(loopBack.RequestLog().size(), 1u);
+    EXPECT_TRUE(held.RequestLog().empty()) << "the busy port was written to";
+    EXPECT_TRUE(holder.IsOpen());
+
+    SetSerialPortOverride({loopBack.PortPath(), held.PortPath()});
+    ProbeReport report;
+    EXPECT_EQ(ProbeMeterPort(&report), "");
+    EXPECT_EQ(report.diagnosis, ProbeDiagnosis::NoAnswer);
+    EXPECT_EQ(ProbeHint(report), "No serial port answered like the meter.");
+}
+
+TEST_F(MeterDiscovery, OpenMeterProbesOnlyWhileTheLinkIsClosed) {
+    CPtyMeter meter;
+    ASSERT_TRUE(meter.Start());
+    SetSerialPortOverride({meter.PortPath()});
+    int enabled = 0;
+    const auto enable = [&] { ++enabled; };
+
+    CMeterLink link;
+    ASSERT_TRUE(OpenMeter(link, enable));
+    EXPECT_TRUE(link.IsOpen());
+    EXPECT_EQ(meter.RequestLog().size(), 1u);
+
+    meter.ClearLog();
+    const auto start = Clock::now();
+    EXPECT_TRUE(OpenMeter(link, enable));
+    EXPECT_LT(ElapsedMs(start), 20);
+    EXPECT_TRUE(meter.RequestLog().empty());
+    EXPECT_EQ(enabled, 0);
+
+    // The page's link holds the port, so a second page finds no meter and gets its buttons back.
+    CMeterLink otherPage;
+    ProbeReport report;
+    EXPECT_FALSE(OpenMeter(otherPage, enable, &report));
+    EXPECT_FALSE(otherPage.IsOpen());
+    EXPECT_EQ(enabled, 1);
+    EXPECT_EQ(report.diagnosis, ProbeDiagnosis::NoAnswer);
+
+    // The link really talks to the meter it found.
+    const MeterFrame request = BuildReadMemory(RECORD_COUNT_ADDRESS, READ_LENGTH_COUNT);
+    ASSERT_EQ(link.SendFrame(request.data()), 1);
+    MeterFrame reply{};
+    ASSERT_EQ(link.ReadReply(reply.data(), 200), METER_FRAME_SIZE);
+    EXPECT_EQ(reply[0], FRAME_START);
+    EXPECT_EQ(reply[FRAME_COMMAND], CMD_READ_MEMORY);
+}
+
+TEST_F(MeterDiscovery, PortsComeInTheGivenOrOrderedWay) {
+    SetSerialPortOverride({"/dev/ttyS9", "/dev/ttyUSB1", "/dev/ttyS10"});
+    EXPECT_EQ(ListSerialPorts(),
+              (std::vector<std::string>{"/dev/ttyS9", "/dev/ttyUSB1", "/dev/ttyS10"}));
+
+    const std::vector<std::string> ordered = OrderSerialPorts({
+        {"/dev/ttyS10", false},
+        {"/dev/ttyUSB10", true},
+        {"/dev/ttyS2", false},
+        {"/dev/ttyACM0", true},
+        {"/dev/ttyUSB2", true},
+        {"/dev/ttyS0", false},
+        {"/dev/ttyAMA0", true},
+    });
+    EXPECT_EQ(ordered, (std::vector<std::string>{"/dev/ttyACM0", "/dev/ttyAMA0", "/dev/ttyUSB2",
+                                                 "/dev/ttyUSB10", "/dev/ttyS0", "/dev/ttyS2",
+                                                 "/dev/ttyS10"}));
+}
+
+TEST(ProbeHint, SaysWhatToDoAboutDeniedPorts) {
+    ProbeReport report;
+    report.diagnosis = ProbeDiagnosis::PermissionDenied;
+    report.deniedPorts = {"/dev/ttyUSB0"};
+    EXPECT_EQ(ProbeHint(report),
+              "Permission denied on /dev/ttyUSB0: add your user to the dialout group and log in "
+              "again.");
+    report.deniedPorts.push_back("/dev/ttyACM1");
+    EXPECT_EQ(ProbeHint(report),
+              "Permission denied on /dev/ttyUSB0, /dev/ttyACM1: add your user to the dialout "
+              "group and log in again.");
+}
+
+}  // namespace
