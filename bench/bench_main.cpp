@@ -6,6 +6,10 @@
 
 // lumaro-bench [exchange|upload|gui]...: runs the named benchmarks, all of them by default.
 int main(int argc, char** argv) {
+    // The GUI benchmark shows its page offscreen; no display is needed.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     QApplication app(argc, argv);
     const bool all = argc < 2;
     auto wanted = [&](const char* name) {
