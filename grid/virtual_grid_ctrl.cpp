@@ -1,1 +1,403 @@
-// placeholder
+#include "grid/virtual_grid_ctrl.h"
+
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QThread>
+#include <QWheelEvent>
+#include <algorithm>
+
+#include "grid/grid_delegate.h"
+#include "grid/grid_header.h"
+#include "grid/grid_model.h"
+
+namespace {
+
+constexpr int GRID_DEFAULT_ROW_HEIGHT = 20;
+
+void SetUpRows(QTableView* view) {
+    QHeaderView* rows = view->verticalHeader();
+    rows->hide();
+    rows->setMinimumSectionSize(1);
+    rows->setDefaultSectionSize(GRID_DEFAULT_ROW_HEIGHT);
+    rows->setSectionResizeMode(QHeaderView::Fixed);
+}
+
+}  // namespace
+
+CVirtualGridCtrl::CVirtualGridCtrl(int controlId, CGridOwner* owner, QWidget* parent)
+    : QTableView(parent),
+      m_controlId(controlId),
+      m_model(new CVirtualGridModel(this)),
+      m_delegate(new CGridDelegate(this)),
+      m_header(new CGridHeader(this)),
+      m_fixedView(new QTableView(this)),
+      m_fixedHeader(new CGridHeader(m_fixedView)) {
+    setObjectName(QString::number(controlId));
+    m_model->SetOwner(owner);
+    m_model->SetDefaultColors(palette().color(QPalette::Base), palette().color(QPalette::Text));
+    setHorizontalHeader(m_header);
+    setModel(m_model);
+    setItemDelegate(m_delegate);
+    SetUpRows(this);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setWordWrap(false);
+    setCornerButtonEnabled(false);
+
+    // The fixed columns are a second view laid over the left edge; it shares the model and the
+    // selection and follows the vertical scroll position.
+    m_fixedView->setHorizontalHeader(m_fixedHeader);
+    m_fixedView->setModel(m_model);
+    m_fixedView->setSelectionModel(selectionModel());
+    SetUpRows(m_fixedView);
+    m_fixedView->setFocusPolicy(Qt::NoFocus);
+    m_fixedView->setFrameShape(QFrame::NoFrame);
+    m_fixedView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_fixedView->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_fixedView->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    m_fixedView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_fixedView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_fixedView->setWordWrap(false);
+    m_fixedView->viewport()->installEventFilter(this);
+    m_fixedView->hide();
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, m_fixedView->verticalScrollBar(),
+            &QScrollBar::setValue);
+    connect(m_fixedView->verticalScrollBar(), &QScrollBar::valueChanged, verticalScrollBar(),
+            &QScrollBar::setValue);
+    connect(m_header, &QHeaderView::sectionResized, this, [this](int column, int, int size) {
+        if (column < m_fixedColumns) {
+            m_fixedView->setColumnWidth(column, size);
+            UpdateFixedView();
+        }
+    });
+}
+
+CVirtualGridCtrl::~CVirtualGridCtrl() = default;
+
+void CVirtualGridCtrl::SetOwner(CGridOwner* owner) {
+    m_model->SetOwner(owner);
+    RefreshAll();
+}
+
+int CVirtualGridCtrl::InsertColumn(const QString& caption, int width, Qt::Alignment alignment) {
+    const int column = m_model->AppendColumn({caption, alignment});
+    setColumnWidth(column, width);
+    m_fixedView->setColumnWidth(column, width);
+    m_fixedView->setColumnHidden(column, column >= m_fixedColumns);
+    UpdateFixedView();
+    return column;
+}
+
+int CVirtualGridCtrl::ColumnCount() const {
+    return m_model->columnCount();
+}
+
+void CVirtualGridCtrl::SetHeaderSections(const std::vector<HeaderSection>& sections) {
+    m_sections = sections;
+    int column = 0;
+    for (const HeaderSection& section : sections) {
+        for (const QString& leaf : section.leaves) {
+            m_model->SetLeafCaption(column++, leaf);
+        }
+    }
+    ApplyHeaderGroups(m_header);
+    ApplyHeaderGroups(m_fixedHeader);
+    updateGeometries();
+}
+
+void CVirtualGridCtrl::ApplyHeaderGroups(CGridHeader* header) const {
+    std::vector<CGridHeaderGroup> groups;
+    int column = 0;
+    for (const HeaderSection& section : m_sections) {
+        const int count = static_cast<int>(section.leaves.size());
+        groups.push_back({section.caption, column, count});
+        column += count;
+    }
+    header->SetGroups(std::move(groups));
+}
+
+void CVirtualGridCtrl::SetFixedColumnCount(int count) {
+    m_fixedColumns = std::clamp(count, 0, std::max(ColumnCount(), count));
+    m_model->SetFixedColumnCount(m_fixedColumns);
+    for (int c = 0; c < ColumnCount(); ++c) {
+        m_fixedView->setColumnHidden(c, c >= m_fixedColumns);
+    }
+    m_header->setSectionResizeMode(QHeaderView::Interactive);
+    for (int c = 0; c < m_fixedColumns && c < ColumnCount(); ++c) {
+        m_header->setSectionResizeMode(c, QHeaderView::Fixed);
+    }
+    UpdateFixedView();
+}
+
+void CVirtualGridCtrl::SetRowCount(int rows) {
+    m_model->SetRowCount(rows);
+}
+
+int CVirtualGridCtrl::RowCount() const {
+    return m_model->rowCount();
+}
+
+void CVirtualGridCtrl::SetRowHeight(int pixels) {
+    verticalHeader()->setDefaultSectionSize(pixels);
+    m_fixedView->verticalHeader()->setDefaultSectionSize(pixels);
+}
+
+int CVirtualGridCtrl::RowHeight() const {
+    return verticalHeader()->defaultSectionSize();
+}
+
+void CVirtualGridCtrl::SetDottedGridLines(bool dotted) {
+    const Qt::PenStyle style = dotted ? Qt::DotLine : Qt::SolidLine;
+    setGridStyle(style);
+    m_fixedView->setGridStyle(style);
+}
+
+void CVirtualGridCtrl::SetEditingEnabled(bool enabled) {
+    m_model->SetEditable(enabled);
+    setEditTriggers(enabled ? (QAbstractItemView::DoubleClicked |
+                               QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed)
+                            : QAbstractItemView::NoEditTriggers);
+}
+
+bool CVirtualGridCtrl::IsEditingEnabled() const {
+    return m_model->IsEditable();
+}
+
+void CVirtualGridCtrl::SetEditorHook(EditorHook hook) {
+    m_delegate->SetEditorHook(std::move(hook));
+}
+
+QString CVirtualGridCtrl::GetCellText(int column, int row) const {
+    if (QThread::currentThread() == thread()) {
+        return m_model->CellText(column, row);
+    }
+    // The owner answers on the thread the grid lives on, like every other cell request.
+    QString text;
+    QMetaObject::invokeMethod(
+        const_cast<CVirtualGridCtrl*>(this),
+        [this, column, row, &text] { text = m_model->CellText(column, row); },
+        Qt::BlockingQueuedConnection);
+    return text;
+}
+
+int CVirtualGridCtrl::FocusedColumn() const {
+    const QModelIndex current = currentIndex();
+    return current.isValid() ? current.column() : 0;
+}
+
+int CVirtualGridCtrl::FocusedRow() const {
+    const QModelIndex current = currentIndex();
+    return current.isValid() ? current.row() : 0;
+}
+
+bool CVirtualGridCtrl::SetFocusedCell(int column, int row) {
+    if (column < m_fixedColumns || column >= ColumnCount() || row < 0 || row >= RowCount()) {
+        return false;
+    }
+    setCurrentIndex(m_model->index(row, column));
+    return true;
+}
+
+void CVirtualGridCtrl::SetScrollPos(int row) {
+    verticalScrollBar()->setValue(row);
+}
+
+int CVirtualGridCtrl::ScrollPos() const {
+    return verticalScrollBar()->value();
+}
+
+void CVirtualGridCtrl::ScrollLines(int lines) {
+    const QAbstractSlider::SliderAction action =
+        lines > 0 ? QAbstractSlider::SliderSingleStepAdd : QAbstractSlider::SliderSingleStepSub;
+    for (int i = 0; i < std::abs(lines); ++i) {
+        verticalScrollBar()->triggerAction(action);
+    }
+}
+
+void CVirtualGridCtrl::RefreshRows(int firstRow, int lastRow) {
+    m_model->NotifyRowsChanged(firstRow, lastRow);
+}
+
+void CVirtualGridCtrl::RefreshAll() {
+    m_model->NotifyRowsChanged(0, RowCount() - 1);
+}
+
+void CVirtualGridCtrl::OnCellEdited(const NMGRIDCELL& cell) {
+    emit cellEdited(cell.column, cell.row, cell.text);
+}
+
+int CVirtualGridCtrl::FixedWidth() const {
+    int width = 0;
+    for (int c = 0; c < m_fixedColumns && c < ColumnCount(); ++c) {
+        width += columnWidth(c);
+    }
+    return width;
+}
+
+int CVirtualGridCtrl::VisibleRowCount() const {
+    return std::max(1, viewport()->height() / std::max(1, RowHeight()));
+}
+
+void CVirtualGridCtrl::UpdateFixedView() {
+    const int width = FixedWidth();
+    m_fixedView->setVisible(width > 0);
+    if (width == 0) {
+        return;
+    }
+    const int headerHeight = horizontalHeader()->height();
+    m_fixedHeader->setFixedHeight(headerHeight);
+    m_fixedView->setGeometry(frameWidth(), frameWidth(), width,
+                             viewport()->height() + headerHeight);
+    m_fixedView->verticalScrollBar()->setValue(verticalScrollBar()->value());
+}
+
+QModelIndex CVirtualGridCtrl::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    const int rows = RowCount();
+    const int columns = ColumnCount();
+    if (rows == 0 || columns <= m_fixedColumns) {
+        return {};
+    }
+    int row = FocusedRow();
+    int column = FocusedColumn();
+    const bool control = modifiers & Qt::ControlModifier;
+    switch (action) {
+        case MoveUp:
+            --row;
+            break;
+        case MoveDown:
+            ++row;
+            break;
+        case MoveLeft:
+            --column;
+            break;
+        case MoveRight:
+            ++column;
+            break;
+        case MovePageUp:
+            row -= VisibleRowCount();
+            break;
+        case MovePageDown:
+            row += VisibleRowCount();
+            break;
+        case MoveHome:
+            column = m_fixedColumns;
+            row = control ? 0 : row;
+            break;
+        case MoveEnd:
+            column = columns - 1;
+            row = control ? rows - 1 : row;
+            break;
+        case MoveNext:
+            if (++column >= columns) {
+                column = m_fixedColumns;
+                ++row;
+            }
+            break;
+        case MovePrevious:
+            if (--column < m_fixedColumns) {
+                column = columns - 1;
+                --row;
+            }
+            break;
+    }
+    row = std::clamp(row, 0, rows - 1);
+    column = std::clamp(column, m_fixedColumns, columns - 1);
+    return m_model->index(row, column);
+}
+
+void CVirtualGridCtrl::keyPressEvent(QKeyEvent* event) {
+    const QString text = event->text();
+    const bool modified = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+    if (state() != EditingState && text.size() == 1 && text[0].unicode() >= 0x20 && !modified) {
+        // A printable character opens the editor with that character; nothing else types.
+        if (IsEditingEnabled() && text[0].unicode() <= 0xFF) {
+            if (!currentIndex().isValid() || currentIndex().column() < m_fixedColumns) {
+                event->accept();
+                return;
+            }
+            m_delegate->SetStartEmpty(true);
+            edit(currentIndex(), AnyKeyPressed, event);
+            m_delegate->SetStartEmpty(false);
+        }
+        event->accept();
+        return;
+    }
+    // Other keys navigate; none of them opens the editor by typing.
+    const EditTriggers triggers = editTriggers();
+    setEditTriggers(triggers & ~AnyKeyPressed);
+    QTableView::keyPressEvent(event);
+    setEditTriggers(triggers);
+}
+
+void CVirtualGridCtrl::focusInEvent(QFocusEvent* event) {
+    // Gaining the focus does not pick a cell: the focused cell stays (0, 0) until one is chosen.
+    const bool hadCurrent = currentIndex().isValid();
+    QTableView::focusInEvent(event);
+    if (!hadCurrent && currentIndex().isValid()) {
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::Clear);
+    }
+}
+
+void CVirtualGridCtrl::wheelEvent(QWheelEvent* event) {
+    const int delta = event->angleDelta().y();
+    if (delta == 0) {
+        QTableView::wheelEvent(event);
+        return;
+    }
+    // One row per wheel message, whatever its size.
+    ScrollLines(delta < 0 ? 1 : -1);
+    event->accept();
+}
+
+void CVirtualGridCtrl::resizeEvent(QResizeEvent* event) {
+    QTableView::resizeEvent(event);
+    UpdateFixedView();
+}
+
+void CVirtualGridCtrl::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    if (current.isValid() && current.column() < m_fixedColumns && ColumnCount() > m_fixedColumns) {
+        // A click on a fixed cell focuses the first cell of its row that can hold the focus.
+        setCurrentIndex(m_model->index(current.row(), m_fixedColumns));
+        return;
+    }
+    QTableView::currentChanged(current, previous);
+}
+
+void CVirtualGridCtrl::keyboardSearch(const QString&) {
+    // Typing never jumps around the table.
+}
+
+void CVirtualGridCtrl::updateGeometries() {
+    QTableView::updateGeometries();
+    UpdateFixedView();
+}
+
+bool CVirtualGridCtrl::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_fixedView->viewport() && event->type() == QEvent::Wheel) {
+        wheelEvent(static_cast<QWheelEvent*>(event));
+        return true;
+    }
+    return QTableView::eventFilter(watched, event);
+}
+
+void CVirtualGridCtrl::scrollTo(const QModelIndex& index, ScrollHint hint) {
+    if (!index.isValid()) {
+        return;
+    }
+    if (index.column() < m_fixedColumns) {
+        // Fixed cells are always in view sideways; only the row may need scrolling.
+        QTableView::scrollTo(
+            m_model->index(index.row(), std::min(m_fixedColumns, ColumnCount() - 1)), hint);
+        return;
+    }
+    QTableView::scrollTo(index, hint);
+    const int hidden = FixedWidth() - visualRect(index).left();
+    if (hidden > 0) {
+        horizontalScrollBar()->setValue(horizontalScrollBar()->value() - hidden);
+    }
+}

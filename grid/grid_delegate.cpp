@@ -1,0 +1,28 @@
+#include "grid/grid_delegate.h"
+
+#include <QLineEdit>
+
+QWidget* CGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                     const QModelIndex& index) const {
+    auto* editor = new QLineEdit(parent);
+    editor->setFrame(false);
+    editor->setAlignment(option.displayAlignment);
+    if (m_hook) {
+        m_hook(editor, index.column(), index.row());
+    }
+    return editor;
+}
+
+void CGridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+    auto* line = qobject_cast<QLineEdit*>(editor);
+    if (!line) {
+        QStyledItemDelegate::setEditorData(editor, index);
+        return;
+    }
+    if (m_startEmpty) {
+        line->clear();
+    } else {
+        line->setText(index.data(Qt::EditRole).toString());
+        line->selectAll();
+    }
+}

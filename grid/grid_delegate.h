@@ -1,0 +1,27 @@
+#pragma once
+// The grid's in-place editor: a line edit over the cell. Opened by typing, it starts from the typed
+// character; opened by a double click or F2, it starts from the cell's text.
+
+#include <QStyledItemDelegate>
+#include <functional>
+
+class QLineEdit;
+
+class CGridDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+  public:
+    using EditorHook = std::function<void(QLineEdit* editor, int column, int row)>;
+
+    explicit CGridDelegate(QObject* parent = nullptr) : QStyledItemDelegate(parent) {}
+
+    void SetStartEmpty(bool empty) { m_startEmpty = empty; }
+    void SetEditorHook(EditorHook hook) { m_hook = std::move(hook); }
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+
+  private:
+    bool m_startEmpty = false;
+    EditorHook m_hook;
+};

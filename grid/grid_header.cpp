@@ -1,0 +1,104 @@
+#include "grid/grid_header.h"
+
+#include <QPainter>
+#include <algorithm>
+
+namespace {
+
+constexpr int HEADER_TEXT_MARGIN = 4;
+
+}  // namespace
+
+CGridHeader::CGridHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {
+    setSectionsClickable(false);
+    setHighlightSections(false);
+    setSortIndicatorShown(false);
+    setDefaultAlignment(Qt::AlignCenter);
+    // A span's caption is drawn across its sections, so resizing one repaints them all.
+    connect(this, &QHeaderView::sectionResized, this, [this] { viewport()->update(); });
+}
+
+void CGridHeader::SetGroups(std::vector<CGridHeaderGroup> groups) {
+    m_groups = std::move(groups);
+    updateGeometry();
+    viewport()->update();
+}
+
+const CGridHeaderGroup* CGridHeader::GroupOf(int column) const {
+    for (const CGridHeaderGroup& group : m_groups) {
+        if (column >= group.firstColumn && column < group.firstColumn + group.columnCount) {
+            return &group;
+        }
+    }
+    return nullptr;
+}
+
+int CGridHeader::LevelHeight() const {
+    return fontMetrics().height() + 2 * HEADER_TEXT_MARGIN;
+}
+
+QSize CGridHeader::sizeHint() const {
+    QSize size = QHeaderView::sizeHint();
+    size.setHeight(LevelHeight() * (m_groups.empty() ? 1 : 2));
+    return size;
+}
+
+QRect CGridHeader::SpanRect(const CGridHeaderGroup& group, const QRect& section) const {
+    bool found = false;
+    int left = section.left();
+    int width = 0;
+    const int end = std::min(group.firstColumn + group.columnCount, count());
+    for (int c = group.firstColumn; c < end; ++c) {
+        if (isSectionHidden(c)) {
+            continue;
+        }
+        if (!found) {
+            left = sectionViewportPosition(c);
+            found = true;
+        }
+        width += sectionSize(c);
+    }
+    return QRect(left, section.top(), width, LevelHeight());
+}
+
+void CGridHeader::PaintCaption(QPainter* painter, const QRect& cell, const QString& text) const {
+    painter->setPen(palette().color(QPalette::ButtonText));
+    painter->drawText(cell.adjusted(HEADER_TEXT_MARGIN, 0, -HEADER_TEXT_MARGIN, 0),
+                      Qt::AlignCenter | Qt::TextSingleLine, text);
+}
+
+void CGridHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const {
+    painter->save();
+    painter->setClipRect(rect, Qt::IntersectClip);
+    painter->fillRect(rect, palette().color(QPalette::Button));
+    const QColor line = palette().color(QPalette::Mid);
+    const QColor light = palette().color(QPalette::Light);
+    const QString leaf =
+        model() ? model()->headerData(logicalIndex, orientation()).toString() : QString();
+
+    QRect leafRect = rect;
+    const CGridHeaderGroup* group = GroupOf(logicalIndex);
+    // A column outside every group lets its caption use both levels.
+    if (group) {
+        const int split = rect.top() + LevelHeight();
+        leafRect.setTop(split);
+        PaintCaption(painter, SpanRect(*group, rect), group->caption);
+        painter->setPen(line);
+        if (logicalIndex == group->firstColumn + group->columnCount - 1) {
+            painter->drawLine(rect.right(), rect.top(), rect.right(), split - 1);
+        }
+        if (logicalIndex == group->firstColumn) {
+            painter->setPen(light);
+            painter->drawLine(rect.left(), rect.top(), rect.left(), split - 1);
+        }
+        painter->setPen(line);
+        painter->drawLine(rect.left(), split - 1, rect.right(), split - 1);
+    }
+    PaintCaption(painter, leafRect, leaf);
+    painter->setPen(light);
+    painter->drawLine(leafRect.left(), leafRect.top(), leafRect.left(), leafRect.bottom());
+    painter->setPen(line);
+    painter->drawLine(leafRect.right(), leafRect.top(), leafRect.right(), leafRect.bottom());
+    painter->drawLine(rect.left(), rect.bottom(), rect.right(), rect.bottom());
+    painter->restore();
+}

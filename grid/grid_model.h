@@ -1,0 +1,56 @@
+#pragma once
+// The item model behind CVirtualGridCtrl: it answers every question by asking the grid's owner,
+// and announces changes as targeted row ranges so that streaming rows never reset the view.
+
+#include <QAbstractTableModel>
+#include <QColor>
+#include <vector>
+
+#include "grid/grid_cell.h"
+
+class CVirtualGridCtrl;
+
+struct CGridColumn {
+    QString caption;
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+};
+
+class CVirtualGridModel : public QAbstractTableModel {
+    Q_OBJECT
+  public:
+    explicit CVirtualGridModel(CVirtualGridCtrl* grid);
+
+    void SetOwner(CGridOwner* owner) { m_owner = owner; }
+    CGridOwner* Owner() const { return m_owner; }
+
+    int AppendColumn(const CGridColumn& column);
+    void SetLeafCaption(int column, const QString& caption);
+    void SetRowCount(int rows);
+    void SetFixedColumnCount(int count) { m_fixedColumns = count; }
+    void SetEditable(bool editable) { m_editable = editable; }
+    bool IsEditable() const { return m_editable; }
+    void SetDefaultColors(const QColor& background, const QColor& text);
+
+    // One notification to the owner; text mask only, as drawing asks it.
+    QString CellText(int column, int row) const;
+    void NotifyRowsChanged(int firstRow, int lastRow);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+  private:
+    NMGRIDCELL MakeCell(unsigned code, unsigned mask, int column, int row) const;
+
+    CVirtualGridCtrl* m_grid;
+    CGridOwner* m_owner = nullptr;
+    std::vector<CGridColumn> m_columns;
+    int m_rows = 0;
+    int m_fixedColumns = 0;
+    bool m_editable = false;
+    QColor m_defaultBk;
+    QColor m_defaultText;
+};

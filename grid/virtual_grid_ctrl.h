@@ -1,0 +1,103 @@
+#pragma once
+// CVirtualGridCtrl: a table that keeps no cell data. It asks its owner for every cell it shows
+// (GRIDN_GETCELLINFO) and reports accepted edits (GRIDN_CELLEDITED); GetCellText asks the same
+// question, so whatever reads the table through the grid sees what the screen shows.
+
+#include <QString>
+#include <QTableView>
+#include <functional>
+#include <vector>
+
+#include "grid/grid_cell.h"
+
+class CGridDelegate;
+class CGridHeader;
+class CVirtualGridModel;
+class QLineEdit;
+
+class CVirtualGridCtrl : public QTableView {
+    Q_OBJECT
+  public:
+    CVirtualGridCtrl(int controlId, CGridOwner* owner, QWidget* parent = nullptr);
+    ~CVirtualGridCtrl() override;
+
+    int ControlId() const { return m_controlId; }
+    void SetOwner(CGridOwner* owner);
+
+    // Set-up. Columns are added left to right; widths are pixels.
+    int InsertColumn(const QString& caption, int width,
+                     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
+    int ColumnCount() const;
+    int ColumnWidth(int column) const { return columnWidth(column); }
+    // A two-level header: top sections over consecutive runs of columns; the leaves caption the
+    // columns in order.
+    struct HeaderSection {
+        QString caption;
+        std::vector<QString> leaves;
+    };
+    void SetHeaderSections(const std::vector<HeaderSection>& sections);
+    CGridHeader* Header() const { return m_header; }
+    // Leading columns that stay in view when scrolling sideways and never take focus or edit.
+    void SetFixedColumnCount(int count);
+    int FixedColumnCount() const { return m_fixedColumns; }
+    void SetRowCount(int rows);
+    int RowCount() const;
+    void SetRowHeight(int pixels);
+    int RowHeight() const;
+    void SetDottedGridLines(bool dotted);
+    void SetEditingEnabled(bool enabled);
+    bool IsEditingEnabled() const;
+    using EditorHook = std::function<void(QLineEdit* editor, int column, int row)>;
+    // Called for every in-place editor the grid opens (for input filters, say).
+    void SetEditorHook(EditorHook hook);
+
+    // Run time.
+    QString GetCellText(int column, int row) const;
+    // The cell that holds the grid's focus; (0, 0) until a cell has been focused.
+    int FocusedColumn() const;
+    int FocusedRow() const;
+    bool SetFocusedCell(int column, int row);
+    // The first visible row is the vertical scroll position.
+    void SetScrollPos(int row);
+    int ScrollPos() const;
+    // Scrolls by whole rows: positive moves down (line down), negative up.
+    void ScrollLines(int lines);
+    // Repaints rows whose texts or colours changed.
+    void RefreshRows(int firstRow, int lastRow);
+    void RefreshAll();
+
+    // Called by the model once the owner has taken an edit; the owner may have changed the text.
+    void OnCellEdited(const NMGRIDCELL& cell);
+
+  signals:
+    void cellEdited(int column, int row, const QString& text);
+
+  protected:
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void keyboardSearch(const QString& search) override;
+    void updateGeometries() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  public:
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+
+  private:
+    int FixedWidth() const;
+    int VisibleRowCount() const;
+    void UpdateFixedView();
+    void ApplyHeaderGroups(CGridHeader* header) const;
+
+    int m_controlId;
+    int m_fixedColumns = 0;
+    CVirtualGridModel* m_model;
+    CGridDelegate* m_delegate;
+    CGridHeader* m_header;
+    QTableView* m_fixedView;
+    CGridHeader* m_fixedHeader;
+    std::vector<HeaderSection> m_sections;
+};
