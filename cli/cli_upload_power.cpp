@@ -1,4 +1,125 @@
+// lumaro-cli upload-power --csv FILE: the window's upload and Save, on the console.
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "cli/cli_commands.h"
-int RunUploadPowerCommand(const std::vector<std::string>&) {
-    return 1;
+#include "link/meter_link.h"
+#include "power/csv_save.h"
+#include "power/power_csv.h"
+#include "power/power_table.h"
+#include "power/power_upload.h"
+
+namespace {
+
+constexpr int CLI_PROGRESS_STEPS = 10;  // plain progress lines when stderr is not a terminal
+
+// Shows what the page would show: messages, status-line texts and hints as lines on stderr, the
+// progress bar as a line that updates in place on a terminal.
+class CConsoleUploadPort : public CPowerUploadPort {
+  public:
+    CConsoleUploadPort()
+        : m_table(std::make_unique<PowerTable>()), m_interactive(::isatty(STDERR_FILENO) == 1) {}
+
+    void ShowStatusLine(bool show) override {
+        if (show && !m_statusText.empty()) {
+            PrintLine(m_statusText);
+        }
+    }
+    void SetStatusText(const std::string& text) override { m_statusText = text; }
+    void ShowProgress(bool show) override {
+        if (!show && m_progressLineOpen) {
+            std::fputc('\n', stderr);
+            m_progressLineOpen = false;
+        }
+    }
+    void SetProgressRange(int lower, int upper) override {
+        m_lower = lower;
+        m_upper = upper;
+        m_lastStep = -1;
+    }
+    void SetProgressPos(int pos) override {
+        const int span = m_upper - m_lower;
+        const int done = pos - m_lower;
+        if (m_interactive) {
+            std::fprintf(stderr, "\rlumaro-cli: record %d of %d", done, span);
+            m_progressLineOpen = true;
+        } else {
+            const int step = span > 0 ? done * CLI_PROGRESS_STEPS / span : CLI_PROGRESS_STEPS;
+            if (step != m_lastStep) {
+                std::fprintf(stderr, "lumaro-cli: record %d of %d\n", done, span);
+                m_lastStep = step;
+            }
+        }
+        std::fflush(stderr);
+    }
+    void EnableButton(int, bool) override {}
+    void ShowMessage(const std::string& text) override { PrintLine(text); }
+    void ClearTable() override { m_table->Clear(); }
+    void SetRecordCount(int count) override {
+        m_table->recordCount = count;
+        PrintLine(std::to_string(count) + " records in the meter");
+    }
+    void StoreRow(int row, const PowerRow& texts) override { m_table->SetRow(row, texts); }
+    void RefreshGrid() override {}
+    void SetGridScrollPos(int) override {}
+    void ShowProbeHint(const std::string& hint) override {
+        if (!hint.empty()) {
+            PrintLine(hint);
+        }
+    }
+
+    const PowerTable& Table() const { return *m_table; }
+
+  private:
+    void PrintLine(const std::string& text) {
+        if (m_progressLineOpen) {
+            std::fputc('\n', stderr);
+            m_progressLineOpen = false;
+        }
+        std::fprintf(stderr, "lumaro-cli: %s\n", text.c_str());
+        std::fflush(stderr);
+    }
+
+    std::unique_ptr<PowerTable> m_table;
+    const bool m_interactive;
+    bool m_progressLineOpen = false;
+    std::string m_statusText;
+    int m_lower = 0;
+    int m_upper = 0;
+    int m_lastStep = -1;
+};
+
+}  // namespace
+
+int RunUploadPowerCommand(const std::vector<std::string>& args) {
+    if (args.size() != 2 || args[0] != "--csv" || args[1].empty()) {
+        std::fprintf(stderr, "lumaro-cli: upload-power needs --csv FILE\n");
+        return 2;
+    }
+    const std::string& csvPath = args[1];
+
+    CMeterLink link;
+    CConsoleUploadPort port;
+    const PowerUploadResult result = UploadPowerRecords(link, port);
+    link.ClosePort();
+    if (result == PowerUploadResult::MeterNotFound) {
+        return 1;  // nothing was read, so nothing is saved
+    }
+
+    // Saved whatever the upload's end, as the page's Save would: an interrupted upload leaves the
+    // rows read so far.
+    const PowerTable& table = port.Table();
+    const std::string bytes = FormatPowerCsv(
+        [&table](int column, int row) { return table.CellText(column, row); }, table.recordCount);
+    const CsvSaveResult saved = SaveCsvFile(csvPath, bytes);
+    if (saved != CsvSaveResult::Ok) {
+        std::fprintf(stderr, "lumaro-cli: %s\n", CsvSaveMessage(saved));
+        return 1;
+    }
+    return result == PowerUploadResult::Success ? 0 : 1;
 }

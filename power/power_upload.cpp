@@ -1,1 +1,179 @@
-// placeholder
+#include "power/power_upload.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "link/meter_discovery.h"
+#include "link/meter_frame.h"
+#include "link/meter_link.h"
+#include "power/power_record.h"
+
+namespace {
+
+// The grid is scrolled to the row just read once every this many rows, not after each one.
+constexpr int GRID_SCROLL_STEP = 13;
+
+// An index table entry once its slot has been read: the slot's address, never a sequence number.
+uint32_t SlotAddress(int slot) {
+    return RECORD_SLOT_BASE + RECORD_SLOT_SIZE * static_cast<uint32_t>(slot);
+}
+
+class CPowerUpload {
+  public:
+    CPowerUpload(CMeterLink& link, CPowerUploadPort& port)
+        : m_link(link), m_port(port), m_table(std::make_unique<PowerTable>()) {}
+
+    PowerUploadResult Run();
+
+  private:
+    void EnableUpload() { m_port.EnableButton(IDC_POWER_UPLOAD, true); }
+    // One exchange whose reply must come whole and be the meter's answer to `command`.
+    bool ExchangeData(const MeterFrame& request, uint8_t command);
+    bool ReadIndex();
+    PowerUploadResult ReadRecords();
+    PowerUploadResult FailIndex();
+    PowerUploadResult FailRecord();
+
+    CMeterLink& m_link;
+    CPowerUploadPort& m_port;
+    // Rows are decoded here first, so that a second record of the same sequence number keeps the
+    // fields it does not write, then handed to the page whole.
+    std::unique_ptr<PowerTable> m_table;
+    MeterFrame m_reply{};
+    std::array<uint8_t, INDEX_BYTES> m_rawIndex{};
+    std::array<uint32_t, RECORD_SLOTS> m_index{};
+    int m_nRecordCount = 0;
+};
+
+bool CPowerUpload::ExchangeData(const MeterFrame& request, uint8_t command) {
+    if (m_link.SendFrame(request.data()) == 0) {
+        return false;
+    }
+    if (m_link.ReadReply(m_reply.data(), DATA_REPLY_WAIT_MS) < METER_FRAME_SIZE) {
+        return false;
+    }
+    return IsDataReplyAccepted(m_reply, command);
+}
+
+PowerUploadResult CPowerUpload::Run() {
+    m_port.ShowStatusLine(false);
+    m_port.SetStatusText("");
+
+    ProbeReport report;
+    if (!OpenMeter(
+            m_link, [this] { EnableUpload(); }, &report)) {
+        m_port.ShowMessage(MSG_METER_NOT_FOUND);
+        m_port.ShowProbeHint(ProbeHint(report));
+        return PowerUploadResult::MeterNotFound;
+    }
+
+    m_port.ClearTable();
+    m_table->Clear();
+
+    const MeterFrame countRequest = BuildReadMemory(RECORD_COUNT_ADDRESS, READ_LENGTH_COUNT);
+    if (m_link.SendFrame(countRequest.data()) == 0) {
+        EnableUpload();
+        return PowerUploadResult::CountUnanswered;
+    }
+    // The count reply is taken as it comes: no header check, a short reply leaves older bytes.
+    m_link.ReadReply(m_reply.data(), COUNT_REPLY_WAIT_MS);
+    m_nRecordCount = GetU16(m_reply.data() + FRAME_DATA);
+    m_table->recordCount = m_nRecordCount;
+    m_port.SetRecordCount(m_nRecordCount);
+
+    if (m_nRecordCount == 0) {
+        m_port.RefreshGrid();
+        m_port.ShowMessage(MSG_NO_DATA);
+        EnableUpload();
+        return PowerUploadResult::NoData;
+    }
+
+    if (!ReadIndex()) {
+        return FailIndex();
+    }
+    return ReadRecords();
+}
+
+bool CPowerUpload::ReadIndex() {
+    m_port.SetStatusText(STATUS_PREPARING);
+    m_port.ShowStatusLine(true);
+    for (int block = 0; block < INDEX_BLOCKS; ++block) {
+        const int offset = INDEX_BLOCK_BYTES * block;
+        if (!ExchangeData(BuildReadIndexBlock(static_cast<uint16_t>(offset)),
+                          CMD_READ_INDEX_BLOCK)) {
+            return false;
+        }
+        std::copy_n(m_reply.begin() + FRAME_DATA, INDEX_BLOCK_BYTES, m_rawIndex.begin() + offset);
+    }
+    for (int slot = 0; slot < RECORD_SLOTS; ++slot) {
+        m_index[slot] = GetU16(m_rawIndex.data() + 2 * slot);
+    }
+    return true;
+}
+
+PowerUploadResult CPowerUpload::ReadRecords() {
+    m_port.ShowStatusLine(false);
+    m_port.SetStatusText("");
+    m_port.SetProgressRange(0, m_nRecordCount);
+    m_port.SetProgressPos(0);
+    m_port.ShowProgress(true);
+
+    // Only sequence numbers below the slot count can match, so the scan stops there; rows past it
+    // would stay empty anyway.
+    const int rows = std::min(m_nRecordCount, RECORD_SLOTS);
+    for (int n = 0; n < rows; ++n) {
+        for (int slot = 0; slot < RECORD_SLOTS; ++slot) {
+            if (m_index[slot] != static_cast<uint32_t>(n)) {
+                continue;
+            }
+            const uint32_t address = SlotAddress(slot);
+            m_index[slot] = address;
+            if (!ExchangeData(BuildReadMemory(static_cast<uint16_t>(address), READ_LENGTH_RECORD),
+                              CMD_READ_MEMORY)) {
+                return FailRecord();
+            }
+            DecodePowerRecord(m_reply.data() + FRAME_DATA, n, *m_table);
+            m_port.StoreRow(n, m_table->Row(n));
+            m_port.SetProgressPos(n + 1);
+            m_port.RefreshGrid();
+            if (n % GRID_SCROLL_STEP == 0) {
+                m_port.SetGridScrollPos(n);
+            }
+        }
+    }
+
+    m_port.ShowMessage(MSG_UPLOAD_DONE);
+    m_link.ClosePort();
+    m_port.ShowProgress(false);
+    EnableUpload();
+    return PowerUploadResult::Success;
+}
+
+PowerUploadResult CPowerUpload::FailIndex() {
+    m_port.ShowStatusLine(false);
+    m_port.SetStatusText("");
+    m_port.ShowProgress(false);
+    m_port.ShowMessage(MSG_UPLOAD_FAILED);
+    m_port.SetStatusText(STATUS_INTERRUPTED);
+    m_port.ShowStatusLine(true);
+    m_link.ClosePort();
+    EnableUpload();
+    return PowerUploadResult::IndexFailed;
+}
+
+PowerUploadResult CPowerUpload::FailRecord() {
+    m_port.ShowProgress(false);
+    m_port.ShowMessage(MSG_UPLOAD_FAILED);
+    m_port.SetStatusText(STATUS_INTERRUPTED);
+    m_port.ShowStatusLine(true);
+    m_link.ClosePort();
+    EnableUpload();
+    return PowerUploadResult::RecordFailed;
+}
+
+}  // namespace
+
+PowerUploadResult UploadPowerRecords(CMeterLink& link, CPowerUploadPort& port) {
+    CPowerUpload upload(link, port);
+    return upload.Run();
+}

@@ -32,6 +32,14 @@ constexpr int IDC_POWER_COUNT = 1012;
 constexpr int IDC_POWER_PROGRESS = 1014;
 constexpr int IDC_POWER_STATUS = 1022;
 
+// The program's messages and status-line texts of an upload.
+inline constexpr const char* MSG_METER_NOT_FOUND = "Please check USB connection or state of meter!";
+inline constexpr const char* MSG_UPLOAD_FAILED = "Please check the USB connection or the meter!";
+inline constexpr const char* MSG_UPLOAD_DONE = "Upload all the data successfully!";
+inline constexpr const char* MSG_NO_DATA = "No Data";
+inline constexpr const char* STATUS_PREPARING = "Data preparing……";
+inline constexpr const char* STATUS_INTERRUPTED = "Data is interrupted,please upload again!";
+
 // Wait limits for reading replies.
 constexpr int COUNT_REPLY_WAIT_MS = 200;
 constexpr int DATA_REPLY_WAIT_MS = 100;

@@ -1,0 +1,40 @@
+#include "power/power_page_button.h"
+
+#include <QEnterEvent>
+#include <algorithm>
+
+namespace {
+
+constexpr int BUTTON_ICON_MARGIN = 6;
+
+}  // namespace
+
+CIconButton::CIconButton(const QString& text, const QPixmap& resting, const QPixmap& hover,
+                         QWidget* parent)
+    : QPushButton(text, parent), m_resting(resting), m_hover(hover) {
+    setToolTip(text);
+    setAccessibleName(text);
+    ShowIcon(false);
+}
+
+void CIconButton::ShowIcon(bool hover) {
+    m_hovered = hover;
+    setIcon(QIcon(hover ? m_hover : m_resting));
+}
+
+void CIconButton::enterEvent(QEnterEvent* event) {
+    ShowIcon(true);
+    QPushButton::enterEvent(event);
+}
+
+void CIconButton::leaveEvent(QEvent* event) {
+    ShowIcon(false);
+    QPushButton::leaveEvent(event);
+}
+
+void CIconButton::resizeEvent(QResizeEvent* event) {
+    // The 32-pixel icons are shown as large as the template's short buttons allow.
+    const int side = std::clamp(height() - BUTTON_ICON_MARGIN, 8, m_resting.width());
+    setIconSize(QSize(side, side));
+    QPushButton::resizeEvent(event);
+}

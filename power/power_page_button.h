@@ -1,0 +1,26 @@
+#pragma once
+// A push button with a resting and a hover icon, like the page's icon buttons.
+
+#include <QPixmap>
+#include <QPushButton>
+
+class CIconButton : public QPushButton {
+    Q_OBJECT
+  public:
+    CIconButton(const QString& text, const QPixmap& resting, const QPixmap& hover,
+                QWidget* parent = nullptr);
+
+    bool IsHovered() const { return m_hovered; }
+
+  protected:
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    void ShowIcon(bool hover);
+
+    QPixmap m_resting;
+    QPixmap m_hover;
+    bool m_hovered = false;
+};

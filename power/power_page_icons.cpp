@@ -1,0 +1,116 @@
+#include "power/power_page_icons.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+
+struct CIconColors {
+    QColor ink;     // outlines
+    QColor body;    // main fill
+    QColor accent;  // the arrow, the lens, the paper
+};
+
+CIconColors ColorsFor(bool hover) {
+    if (hover) {
+        return {QColor(20, 40, 90), QColor(120, 170, 240), QColor(255, 190, 40)};
+    }
+    return {QColor(50, 50, 60), QColor(170, 180, 195), QColor(235, 150, 40)};
+}
+
+void DrawUpload(QPainter& p, const CIconColors& c) {
+    // The meter below, an arrow leaving it towards the computer.
+    p.setPen(QPen(c.ink, 1.5));
+    p.setBrush(c.body);
+    p.drawRoundedRect(QRectF(7, 18, 18, 11), 2, 2);
+    p.setBrush(c.accent);
+    p.drawRect(QRectF(10, 21, 8, 4));
+    QPainterPath arrow;
+    arrow.moveTo(16, 2);
+    arrow.lineTo(25, 11);
+    arrow.lineTo(19.5, 11);
+    arrow.lineTo(19.5, 16);
+    arrow.lineTo(12.5, 16);
+    arrow.lineTo(12.5, 11);
+    arrow.lineTo(7, 11);
+    arrow.closeSubpath();
+    p.drawPath(arrow);
+}
+
+void DrawSave(QPainter& p, const CIconColors& c) {
+    p.setPen(QPen(c.ink, 1.5));
+    p.setBrush(c.body);
+    QPainterPath disk;
+    disk.moveTo(4, 4);
+    disk.lineTo(24, 4);
+    disk.lineTo(28, 8);
+    disk.lineTo(28, 28);
+    disk.lineTo(4, 28);
+    disk.closeSubpath();
+    p.drawPath(disk);
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(9, 4, 13, 8));
+    p.setBrush(c.accent);
+    p.drawRect(QRectF(8, 17, 16, 11));
+    p.setPen(QPen(c.ink, 1));
+    p.drawLine(QPointF(11, 21), QPointF(21, 21));
+    p.drawLine(QPointF(11, 24), QPointF(21, 24));
+}
+
+void DrawPage(QPainter& p, const CIconColors& c, const QRectF& sheet) {
+    p.setPen(QPen(c.ink, 1.5));
+    p.setBrush(Qt::white);
+    p.drawRect(sheet);
+    p.setPen(QPen(c.body.darker(130), 1));
+    for (qreal y = sheet.top() + 4; y < sheet.bottom() - 2; y += 3) {
+        p.drawLine(QPointF(sheet.left() + 3, y), QPointF(sheet.right() - 3, y));
+    }
+}
+
+void DrawPrintPreview(QPainter& p, const CIconColors& c) {
+    DrawPage(p, c, QRectF(4, 3, 17, 23));
+    p.setPen(QPen(c.ink, 3, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(22, 22), QPointF(29, 29));
+    p.setPen(QPen(c.ink, 1.5));
+    QColor glass = c.accent;
+    glass.setAlpha(170);
+    p.setBrush(glass);
+    p.drawEllipse(QPointF(18, 18), 6.5, 6.5);
+}
+
+void DrawPrint(QPainter& p, const CIconColors& c) {
+    DrawPage(p, c, QRectF(9, 3, 14, 12));
+    p.setPen(QPen(c.ink, 1.5));
+    p.setBrush(c.body);
+    p.drawRoundedRect(QRectF(3, 13, 26, 11), 2, 2);
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(8, 20, 16, 9));
+    p.setBrush(c.accent);
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(QPointF(25, 16.5), 1.5, 1.5);
+}
+
+}  // namespace
+
+QPixmap DrawPowerPageIcon(PowerPageIcon icon, bool hover) {
+    QPixmap pixmap(POWER_ICON_SIZE, POWER_ICON_SIZE);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const CIconColors colors = ColorsFor(hover);
+    switch (icon) {
+        case PowerPageIcon::Upload:
+            DrawUpload(painter, colors);
+            break;
+        case PowerPageIcon::Save:
+            DrawSave(painter, colors);
+            break;
+        case PowerPageIcon::PrintPreview:
+            DrawPrintPreview(painter, colors);
+            break;
+        case PowerPageIcon::Print:
+            DrawPrint(painter, colors);
+            break;
+    }
+    return pixmap;
+}

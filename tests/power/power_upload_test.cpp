@@ -1,0 +1,339 @@
+// UploadPowerRecords through the real link on a pseudo-terminal, against the simulated meter.
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "link/meter_discovery.h"
+#include "link/meter_frame.h"
+#include "link/meter_link.h"
+#include "power/csv_save.h"
+#include "power/power_csv.h"
+#include "power/power_upload.h"
+#include "sim/meter_sim.h"
+#include "tests/power/power_test_records.h"
+#include "tests/power/upload_test_port.h"
+
+namespace {
+
+const std::string UPLOAD_BUTTON = std::to_string(IDC_POWER_UPLOAD) + "=1";
+
+// A record whose 1310 nm reading tells the test which slot it came from: -30.00dBm + slot dB.
+TestRecord SlotRecord(int slot) {
+    const float mw = 0.001f * std::pow(10.0f, static_cast<float>(slot) / 10.0f);
+    return BuildTestRecord(0, 0, {mw, 0.01f, 0.1f}, {1, 1, 1});
+}
+
+std::string SlotText(int slot) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2fdBm", -30.0 + slot);
+    return text;
+}
+
+MeterImage ImageWithSlots(uint16_t count, const std::vector<std::pair<int, uint16_t>>& placement) {
+    MeterImage image;
+    image.recordCount = count;
+    for (const auto& [slot, sequence] : placement) {
+        image.PutRecord(slot, sequence, SlotRecord(slot));
+    }
+    return image;
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+std::string TestData(const std::string& name) {
+    const char* dir = std::getenv("LUMARO_TEST_DATA");
+    return std::string(dir ? dir : "tests/data") + "/" + name;
+}
+
+bool IsProbe(const MeterFrame& f) {
+    return f[FRAME_COMMAND] == CMD_READ_MEMORY && f[FRAME_PROBE_FLAG] == PROBE_FLAG;
+}
+
+// Addresses of the record reads in the log, in order.
+std::vector<uint16_t> RecordReads(const std::vector<MeterFrame>& log) {
+    std::vector<uint16_t> addresses;
+    for (const MeterFrame& f : log) {
+        if (f[FRAME_COMMAND] == CMD_READ_MEMORY && f[FRAME_LENGTH] == READ_LENGTH_RECORD) {
+            addresses.push_back(GetU16(f.data() + FRAME_ADDRESS_LO));
+        }
+    }
+    return addresses;
+}
+
+uint16_t SlotAddress(int slot) {
+    return static_cast<uint16_t>(0x0800 + 32 * slot);
+}
+
+class PowerUploadTest : public ::testing::Test {
+  protected:
+    void StartMeter(const MeterImage& image, const SimOptions& options = {}) {
+        m_meter = std::make_unique<CPtyMeter>(image, options);
+        ASSERT_TRUE(m_meter->Start());
+        SetSerialPortOverride({m_meter->PortPath()});
+    }
+    void TearDown() override {
+        m_link.ClosePort();
+        if (m_meter) {
+            m_meter->Stop();
+        }
+        SetSerialPortOverride({});
+    }
+    // The file the page's Save would write now.
+    std::string SavedCsv() {
+        QTemporaryDir dir;
+        const std::string path = dir.filePath("power.csv").toStdString();
+        const PowerTable& table = m_port.Table();
+        EXPECT_EQ(
+            SaveCsvFile(path, FormatPowerCsv([&](int c, int r) { return table.CellText(c, r); },
+                                             table.recordCount)),
+            CsvSaveResult::Ok);
+        return ReadFile(path);
+    }
+    void ExpectInterrupted() {
+        EXPECT_EQ(m_port.EventsNamed("message"),
+                  std::vector<std::string>{"Please check the USB connection or the meter!"});
+        EXPECT_TRUE(m_port.StatusLineShown());
+        EXPECT_EQ(m_port.StatusText(), "Data is interrupted,please upload again!");
+        EXPECT_FALSE(m_port.ProgressShown());
+        EXPECT_FALSE(m_link.IsOpen());
+        EXPECT_EQ(m_port.Events().back(), "enable:" + UPLOAD_BUTTON);
+    }
+
+    std::unique_ptr<CPtyMeter> m_meter;
+    CMeterLink m_link;
+    CRecordingUploadPort m_port;
+};
+
+TEST_F(PowerUploadTest, RowsFollowSequenceNumbersNotSlots) {
+    StartMeter(ImageWithSlots(3, {{5, 2}, {0, 0}, {9, 1}}));
+    EXPECT_EQ(UploadPowerRecords(m_link, m_port), PowerUploadResult::Success);
+
+    const std::vector<MeterFrame> log = m_meter->RequestLog();
+    ASSERT_EQ(log.size(), 1u + 1 + 60 + 3);
+    EXPECT_TRUE(IsProbe(log[0]));
+    MeterFrame count{};
+    count[0] = 0xAA, count[1] = 0x20, count[2] = 0xFE, count[3] = 0x07, count[4] = 0x02;
+    EXPECT_EQ(log[1], count);
+    for (int b = 0; b < 60; ++b) {
+        const MeterFrame& f = log[2 + b];
+        EXPECT_EQ(f[1], 0x23);
+        EXPECT_EQ(GetU16(f.data() + 2), 30 * b);
+        EXPECT_EQ(f[4], 0x02);
+    }
+    EXPECT_EQ(RecordReads(log), (std::vector<uint16_t>{0x0800, 0x0920, 0x08A0}));
+
+    EXPECT_EQ(m_port.Table().powerText[0], SlotText(0));
+    EXPECT_EQ(m_port.Table().powerText[3], SlotText(9));
+    EXPECT_EQ(m_port.Table().powerText[6], SlotText(5));
+    EXPECT_EQ(m_port.Table().CellText(1, 3), "");
+
+    EXPECT_EQ(m_port.EventsNamed("count"), std::vector<std::string>{"3"});
+    EXPECT_EQ(m_port.EventsNamed("progressRange"), std::vector<std::string>{"0..3"});
+    EXPECT_EQ(m_port.EventsNamed("progressPos"), (std::vector<std::string>{"0", "1", "2", "3"}));
+    EXPECT_EQ(m_port.EventsNamed("refresh").size(), 3u);
+    EXPECT_EQ(m_port.EventsNamed("statusText"),
+              (std::vector<std::string>{"", "Data preparing……", ""}));
+    EXPECT_EQ(m_port.EventsNamed("message"),
+              std::vector<std::string>{"Upload all the data successfully!"});
+    EXPECT_FALSE(m_port.StatusLineShown());
+    EXPECT_FALSE(m_port.ProgressShown());
+    EXPECT_FALSE(m_link.IsOpen());
+    EXPECT_EQ(m_port.Events().back(), "enable:" + UPLOAD_BUTTON);
+    EXPECT_EQ(SavedCsv(), ReadFile(TestData("power_full.csv")));
+}
+
+TEST_F(PowerUploadTest, DuplicatesMissingNumbersAndOutOfRangeEntries) {
+    MeterImage image = ImageWithSlots(1000, {{1, 2}, {2, 900}, {4, 4}, {6, 950}});
+    // Sequence 0 twice: a full record, then one that only sets the mode.
+    image.PutRecord(3, 0, BuildTestRecord(1, 0, {1, 1, 1}, {0.1f, 0.1f, 0.1f}));
+    image.PutRecord(7, 0, BuildTestRecord(2, 1, {1, 1, 1}, {1, 1, 1}));
+    StartMeter(image);
+    EXPECT_EQ(UploadPowerRecords(m_link, m_port), PowerUploadResult::Success);
+
+    EXPECT_EQ(
+        RecordReads(m_meter->RequestLog()),
+        (std::vector<uint16_t>{SlotAddress(3), SlotAddress(7), SlotAddress(1), SlotAddress(4)}));
+    const PowerRow row0 = m_port.Table().Row(0);
+    EXPECT_EQ(row0.refText[0], "-10.00dBm");
+    EXPECT_EQ(row0.powerText[2], "10.00dB");
+    EXPECT_EQ(row0.modeText, "Burst");
+    for (int row : {1, 3, 5}) {
+        for (int c = 1; c < POWER_COLUMNS; ++c) {
+            EXPECT_EQ(m_port.Table().CellText(c, row), "") << row;
+        }
+    }
+    EXPECT_EQ(m_port.Table().powerText[6], SlotText(1));
+    EXPECT_EQ(m_port.Table().powerText[12], SlotText(4));
+    EXPECT_EQ(m_port.EventsNamed("row"), (std::vector<std::string>{"0", "0", "2", "4"}));
+    EXPECT_EQ(m_port.EventsNamed("progressPos"),
+              (std::vector<std::string>{"0", "1", "1", "3", "5"}));
+}
+
+TEST_F(PowerUploadTest, NoDataKeepsTheLinkOpenAndTheNextUploadSkipsTheProbe) {
+    StartMeter(ImageWithSlots(0, {{4, 0}}));
+    EXPECT_EQ(UploadPowerRecords(m_link, m_port), PowerUploadResult::NoData);
+    EXPECT_EQ(m_port.EventsNamed("message"), std::vector<std::string>{"No Data"});
+    EXPECT_EQ(m_port.EventsNamed("count"), std::vector<std::string>{"0"});
+    EXPECT_EQ(m_port.EventsNamed("refresh").size(), 1u);
+    EXPECT_EQ(m_port.Events().back(), "enable:" + UPLOAD_BUTTON);
+    EXPECT_TRUE(m_link.IsOpen());
+    EXPECT_EQ(m_meter->RequestLog().size(), 2u);
+
+    m_meter->ClearLog();
+    m_port.ClearEvents();
+    EXPECT_EQ(UploadPowerRecords(m_link, m_port), PowerUploadResult::NoData);
+    const std::vector<MeterFrame> log = m_meter->RequestLog();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_FALSE(IsProbe(log[0]));
+    EXPECT_EQ(GetU16(log[0].data() + FRAME_ADDRESS_LO), RECORD_COUNT_ADDRESS);
+    EXPECT_TRUE(m_link.IsOpen());
+}
+
+TEST_F(PowerUploadTest, EmptyIndexReadsNoRecordAndStillSucceeds) {
+    StartMeter(ImageWithSlots(2, {}));
+    EXPECT_EQ(UploadPowerRecords(m_link, m_port), PowerUploadResult::Success);
+    EXPECT_EQ(m_meter->RequestLog().size(), 1u + 1 + 60);
+    EXPECT_EQ(m_port.EventsNamed("progressPos"), std::vector<std::string>{"0"});
+    EXPECT_TRUE(m_port.EventsNamed("row").empty());
+    EXPECT_EQ(m_port.EventsNamed("message"),
+              std::vector<std::string>{"Upload all the data successfully!"});
+    EXPECT_FALSE(m_link.IsOpen());
+}
+
+TEST_F(PowerUploadTest, GridScrollsEveryThirteenRecords) {
+    StartMeter(MeterImage::WithRecords(27));
+    EXPECT_EQ(UploadPowerRecords(m_link, m_port), PowerUploadResult::Success);
+    EXPECT_EQ(m_port.EventsNamed("scroll"), (std::vector<std::string>{"0", "13", "26"}));
+    EXPECT_EQ(m_port.EventsNamed("refresh").size(), 27u);
+    EXPECT_NE(m_port.Table().CellText(2, 26), "");
+}
+
+// Faulty replies from the first index block on (the probe and the count are answered well).
+struct ReplyFaultCase {
+    const char* name;
+    SimFault fault;
+    int faultAfter;
+    PowerUploadResult result;
+    int rowsKept;
+};
+
+const ReplyFaultCase REPLY_FAULT_CASES[] = {
+    {"WrongByte0Accepted", SimFault::BadHeader0, 2, PowerUploadResult::Success, 3},
+    {"WrongByte1Accepted", SimFault::BadHeader1, 2, PowerUploadResult::Success, 3},
+    {"BothWrongRefusedInIndex", SimFault::BadHeaderBoth, 2, PowerUploadResult::IndexFailed, 0},
+    {"BothWrongRefusedInRecords", SimFault::BadHeaderBoth, 63, PowerUploadResult::RecordFailed, 1},
+    {"ShortIndexBlockRefused", SimFault::ShortReply, 2, PowerUploadResult::IndexFailed, 0},
+    {"ShortRecordRefused", SimFault::ShortReply, 64, PowerUploadResult::RecordFailed, 2},
+    {"UnplugDuringRecords", SimFault::UnplugAfter, 63, PowerUploadResult::RecordFailed, 1},
+};
+
+void PrintTo(const ReplyFaultCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class PowerUploadFaultTest : public PowerUploadTest,
+                             public ::testing::WithParamInterface<ReplyFaultCase> {};
+
+TEST_P(PowerUploadFaultTest, AcceptsOrRefusesAsTheHeaderRuleSays) {
+    const ReplyFaultCase& c = GetParam();
+    SimOptions options;
+    options.fault = c.fault;
+    options.faultAfter = c.faultAfter;
+    StartMeter(ImageWithSlots(3, {{5, 2}, {0, 0}, {9, 1}}), options);
+    EXPECT_EQ(UploadPowerRecords(m_link, m_port), c.result);
+    const int slotOfRow[] = {0, 9, 5};
+    for (int row = 0; row < 3; ++row) {
+        EXPECT_EQ(m_port.Table().powerText[3 * row],
+                  row < c.rowsKept ? SlotText(slotOfRow[row]) : "")
+            << "row " << row;
+    }
+    EXPECT_EQ(m_port.EventsNamed("count"), std::vector<std::string>{"3"});
+    if (c.result == PowerUploadResult::Success) {
+        EXPECT_FALSE(m_link.IsOpen());
+        return;
+    }
+    ExpectInterrupted();
+}
+
+INSTANTIATE_TEST_SUITE_P(Replies, PowerUploadFaultTest, ::testing::ValuesIn(REPLY_FAULT_CASES),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PowerUploadTest, InterruptedUploadKeepsRowsForTheCsv) {
+    SimOptions options;
+    options.fault = SimFault::UnplugAfter;
+    options.faultAfter = 1 + 1 + 60 + 2;
+    StartMeter(ImageWithSlots(4, {{5, 2}, {0, 0}, {9, 1}, {2, 3}}), options);
+    EXPECT_EQ(UploadPowerRecords(m_link, m_port), PowerUploadResult::RecordFailed);
+    ExpectInterrupted();
+    EXPECT_EQ(SavedCsv(), ReadFile(TestData("power_interrupted.csv")));
+}
+
+TEST_F(PowerUploadTest, ShortCountReplyIsTakenAsItIs) {
+    SimOptions options;
+    options.fault = SimFault::ShortReply;
+    options.faultAfter = 1;
+    options.shortBytes = 10;  // the count bytes 8..9 arrive, the index replies are short
+    StartMeter(ImageWithSlots(3, {{0, 0}}), options);
+    EXPECT_EQ(UploadPowerRecords(m_link, m_port), PowerUploadResult::IndexFailed);
+    EXPECT_EQ(m_port.EventsNamed("count"), std::vector<std::string>{"3"});
+    ExpectInterrupted();
+}
+
+// Slow deliveries: the whole reply is read, never the bytes left from the one before.
+TEST_F(PowerUploadTest, PacedAndChunkedRepliesAreReadWhole) {
+    for (SimDelivery delivery : {SimDelivery::Paced, SimDelivery::Chunked}) {
+        SimOptions options;
+        options.delivery = delivery;
+        StartMeter(ImageWithSlots(3, {{5, 2}, {0, 0}, {9, 1}}), options);
+        CRecordingUploadPort port;
+        EXPECT_EQ(UploadPowerRecords(m_link, port), PowerUploadResult::Success);
+        EXPECT_EQ(port.Table().powerText[0], SlotText(0));
+        EXPECT_EQ(port.Table().powerText[3], SlotText(9));
+        EXPECT_EQ(port.Table().powerText[6], SlotText(5));
+        EXPECT_EQ(port.Table().powerText[1], "-20.00dBm");
+        EXPECT_EQ(port.Table().powerText[8], "-10.00dBm");
+        m_meter->Stop();
+    }
+}
+
+TEST_F(PowerUploadTest, MeterNotFoundShowsTheMessageAndAHint) {
+    SimOptions options;
+    options.fault = SimFault::Silent;
+    StartMeter(ImageWithSlots(3, {{0, 0}}), options);
+    EXPECT_EQ(UploadPowerRecords(m_link, m_port), PowerUploadResult::MeterNotFound);
+    EXPECT_EQ(m_port.EventsNamed("message"),
+              std::vector<std::string>{"Please check USB connection or state of meter!"});
+    const std::vector<std::string> hints = m_port.EventsNamed("hint");
+    ASSERT_EQ(hints.size(), 1u);
+    EXPECT_NE(hints[0], "");
+    EXPECT_EQ(m_port.EventsNamed("enable"), std::vector<std::string>{UPLOAD_BUTTON});
+    EXPECT_TRUE(m_port.EventsNamed("clear").empty());
+    EXPECT_FALSE(m_link.IsOpen());
+}
+
+TEST_F(PowerUploadTest, UnansweredCountLeavesTheLinkOpenWithoutAMessage) {
+    SimOptions options;
+    options.fault = SimFault::Silent;
+    options.faultAfter = 1;
+    StartMeter(ImageWithSlots(3, {{0, 0}}), options);
+    EXPECT_EQ(UploadPowerRecords(m_link, m_port), PowerUploadResult::CountUnanswered);
+    EXPECT_TRUE(m_port.EventsNamed("message").empty());
+    EXPECT_EQ(m_port.EventsNamed("clear").size(), 1u);
+    EXPECT_TRUE(m_port.EventsNamed("count").empty());
+    EXPECT_EQ(m_port.Events().back(), "enable:" + UPLOAD_BUTTON);
+    EXPECT_TRUE(m_link.IsOpen());
+}
+
+}  // namespace
