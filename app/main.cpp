@@ -76,14 +76,9 @@ int main(int argc, char** argv) {
 
     // The simulated meter serves until the program ends.
     std::unique_ptr<CPtyMeter> demo;
-    if (options.demo) {
-        demo = StartDemoMeter();
-        if (!demo) {
-            std::fprintf(stderr, "lumaro: could not start the simulated meter\n");
-            return 1;
-        }
-    } else if (!options.ports.empty()) {
-        SetSerialPortOverride(options.ports);
+    if (!ChooseMeterPorts(options, &demo)) {
+        std::fprintf(stderr, "lumaro: could not start the simulated meter\n");
+        return 1;
     }
 
     // Qt's own options are not offered: the command line is ours alone.

@@ -49,14 +49,9 @@ int main(int argc, char** argv) {
     }
 
     std::unique_ptr<CPtyMeter> demo;
-    if (options.demo) {
-        demo = StartDemoMeter();
-        if (!demo) {
-            std::fprintf(stderr, "lumaro-cli: could not start the simulated meter\n");
-            return 1;
-        }
-    } else if (!options.ports.empty()) {
-        SetSerialPortOverride(options.ports);
+    if (!ChooseMeterPorts(options, &demo)) {
+        std::fprintf(stderr, "lumaro-cli: could not start the simulated meter\n");
+        return 1;
     }
 
     const std::string command = options.rest.front();

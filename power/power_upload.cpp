@@ -32,7 +32,8 @@ class CPowerUpload {
     bool ReadIndex();
     PowerUploadResult ReadRecords();
     PowerUploadResult FailIndex();
-    PowerUploadResult FailRecord();
+    // Ends a transfer that lost the meter: the message, the status-line hint, the port closed.
+    PowerUploadResult FailTransfer(PowerUploadResult result);
 
     CMeterLink& m_link;
     CPowerUploadPort& m_port;
@@ -130,7 +131,7 @@ PowerUploadResult CPowerUpload::ReadRecords() {
             m_index[slot] = address;
             if (!ExchangeData(BuildReadMemory(static_cast<uint16_t>(address), READ_LENGTH_RECORD),
                               CMD_READ_MEMORY)) {
-                return FailRecord();
+                return FailTransfer(PowerUploadResult::RecordFailed);
             }
             DecodePowerRecord(m_reply.data() + FRAME_DATA, n, *m_table);
             m_port.StoreRow(n, m_table->Row(n));
@@ -152,23 +153,17 @@ PowerUploadResult CPowerUpload::ReadRecords() {
 PowerUploadResult CPowerUpload::FailIndex() {
     m_port.ShowStatusLine(false);
     m_port.SetStatusText("");
-    m_port.ShowProgress(false);
-    m_port.ShowMessage(MSG_UPLOAD_FAILED);
-    m_port.SetStatusText(STATUS_INTERRUPTED);
-    m_port.ShowStatusLine(true);
-    m_link.ClosePort();
-    EnableUpload();
-    return PowerUploadResult::IndexFailed;
+    return FailTransfer(PowerUploadResult::IndexFailed);
 }
 
-PowerUploadResult CPowerUpload::FailRecord() {
+PowerUploadResult CPowerUpload::FailTransfer(PowerUploadResult result) {
     m_port.ShowProgress(false);
     m_port.ShowMessage(MSG_UPLOAD_FAILED);
     m_port.SetStatusText(STATUS_INTERRUPTED);
     m_port.ShowStatusLine(true);
     m_link.ClosePort();
     EnableUpload();
-    return PowerUploadResult::RecordFailed;
+    return result;
 }
 
 }  // namespace

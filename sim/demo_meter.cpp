@@ -10,3 +10,14 @@ std::unique_ptr<CPtyMeter> StartDemoMeter() {
     SetSerialPortOverride({meter->PortPath()});
     return meter;
 }
+
+bool ChooseMeterPorts(const ProgramOptions& options, std::unique_ptr<CPtyMeter>* demo) {
+    if (options.demo) {
+        *demo = StartDemoMeter();
+        return *demo != nullptr;
+    }
+    if (!options.ports.empty()) {
+        SetSerialPortOverride(options.ports);
+    }
+    return true;
+}
