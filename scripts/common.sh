@@ -42,8 +42,9 @@ lumaro_build() {
     local cfg=() targets=()
     while [ $# -gt 0 ] && [ "$1" != "--" ]; do cfg+=("$1"); shift; done
     [ "${1:-}" = "--" ] && shift && targets=("$@")
-    cmake -S . -B "$dir" -G Ninja "${cfg[@]}" >"$dir.configure.log" 2>&1 || {
-        cat "$dir.configure.log" >&2
+    mkdir -p "$dir"
+    cmake -S . -B "$dir" -G Ninja "${cfg[@]}" >"$dir/configure.log" 2>&1 || {
+        cat "$dir/configure.log" >&2
         echo "error: configuring $dir failed" >&2
         exit 1
     }
