@@ -261,6 +261,7 @@ void CThreshold::ShowStatusLine(bool show) {
 
 void CThreshold::SetStatusText(const std::string& text) {
     m_status->setText(QString::fromStdString(text));
+    m_status->setToolTip(QString());
 }
 
 void CThreshold::ShowProgress(bool show) {
@@ -326,6 +327,10 @@ void CThreshold::ShowProbeHint(const std::string& hint) {
     if (hint.empty()) {
         return;
     }
-    m_status->setText(QString::fromStdString(hint));
+    // The status line is one short line of fixed width: what does not fit is elided there and
+    // the whole hint stays at hand in its tool tip.
+    const QString text = QString::fromStdString(hint);
+    m_status->setText(m_status->fontMetrics().elidedText(text, Qt::ElideRight, m_status->width()));
+    m_status->setToolTip(text);
     m_status->show();
 }

@@ -139,7 +139,15 @@ TEST_F(PageUploadTest, NoMeterShowsTheMessageThenTheProbeHint) {
     EXPECT_EQ(answerer.seen[0].text, "Please check USB connection or state of meter!");
     auto* status = Control<QLabel>(1022);
     EXPECT_TRUE(status->isVisible());
-    EXPECT_EQ(status->text().toStdString(), hint);
+    // The hint fits the status line, elided if need be; the tool tip holds all of it.
+    const QString shown = status->text();
+    EXPECT_LE(status->fontMetrics().horizontalAdvance(shown), status->width());
+    QString stem = shown;
+    if (stem.endsWith(QChar(0x2026))) {
+        stem.chop(1);
+    }
+    EXPECT_TRUE(QString::fromStdString(hint).startsWith(stem)) << shown.toStdString();
+    EXPECT_EQ(status->toolTip().toStdString(), hint);
     EXPECT_TRUE(Control<QPushButton>(1005)->isEnabled());
     EXPECT_EQ(Control<QLabel>(1012)->text(), "Static");
     ExpectGridRows(PowerTable{}, 0);
