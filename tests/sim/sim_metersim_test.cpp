@@ -130,16 +130,15 @@ TEST(Metersim, ServesOnThePrintedPathUntilTerminated) {
         ASSERT_GT(child.pid, 0);
         const std::string path = ReadLine(child.out);
         ASSERT_FALSE(path.empty());
-        {
-            CPtyClient client;
-            ASSERT_TRUE(client.Open(path)) << path;
-            ASSERT_TRUE(client.Write(c.request));
-            c.check(client.ReadFor(400).bytes);
-        }
+        CPtyClient client;
+        ASSERT_TRUE(client.Open(path)) << path;
+        ASSERT_TRUE(client.Write(c.request));
+        c.check(client.ReadFor(400).bytes);
         ASSERT_EQ(kill(child.pid, SIGTERM), 0);
         EXPECT_EQ(WaitExit(child.pid, 3000), 0);
-        CPtyClient gone;
-        EXPECT_FALSE(gone.Open(path)) << "the port goes with the program";
+        // The path itself may be handed to another pseudo-terminal at once, so the line that
+        // stays open is what shows the port went with the program.
+        EXPECT_TRUE(client.ReadFor(500).hungUp) << "the port goes with the program";
         close(child.out);
         close(child.err);
     }

@@ -167,12 +167,12 @@ const FaultCase FAULT_CASES[] = {
          EXPECT_GE(MsBetween(sent, got.arrivals.front()), 240.0);
      }},
     {"unplug after", SimFault::UnplugAfter,
-     [](CPtyMeter& meter, CPtyClient& client, const MeterFrame&) {
+     [](CPtyMeter&, CPtyClient& client, const MeterFrame&) {
          const TimedBytes got = client.ReadFor(2000);
+         // The hang-up is what shows the device went: its path may already name another
+         // pseudo-terminal of a test running beside this one.
          EXPECT_TRUE(got.hungUp);
          EXPECT_TRUE(got.bytes.empty());
-         CPtyClient again;
-         EXPECT_FALSE(again.Open(meter.PortPath())) << "the device is gone";
      }},
     {"line error", SimFault::LineError,
      [](CPtyMeter& meter, CPtyClient& client, const MeterFrame&) {
@@ -338,8 +338,6 @@ TEST(PtyMeter, UnplugHangsUpTheReaderAtOnce) {
     unplugger.join();
     EXPECT_TRUE(got.hungUp);
     EXPECT_LT(MsBetween(start, TestClock::now()), 1000.0);
-    CPtyClient again;
-    EXPECT_FALSE(again.Open(meter.PortPath()));
     meter.Unplug();  // twice is harmless
 }
 
