@@ -12,21 +12,10 @@
 #include <string>
 
 #include "sim/meter_sim.h"
+#include "tests/power/power_test_files.h"
 #include "tests/power/power_test_records.h"
 
 namespace {
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-std::string TestData(const std::string& name) {
-    const char* dir = std::getenv("LUMARO_TEST_DATA");
-    return std::string(dir ? dir : "tests/data") + "/" + name;
-}
 
 // The same records as the upload test's golden files: 1310 nm reading -30.00dBm + slot dB.
 MeterImage ImageWithSlots(uint16_t count, const std::vector<std::pair<int, uint16_t>>& placement) {

@@ -19,23 +19,12 @@
 #include "power/csv_save.h"
 #include "power/power_csv.h"
 #include "power/power_table.h"
+#include "tests/power/power_test_files.h"
 
 namespace {
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
 void WriteFile(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
-}
-
-std::string TestData(const std::string& name) {
-    const char* dir = std::getenv("LUMARO_TEST_DATA");
-    return std::string(dir ? dir : "tests/data") + "/" + name;
 }
 
 TEST(PowerCsv, ProposedNameHasNoSeparators) {

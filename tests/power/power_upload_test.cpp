@@ -17,6 +17,7 @@
 #include "power/power_csv.h"
 #include "power/power_upload.h"
 #include "sim/meter_sim.h"
+#include "tests/power/power_test_files.h"
 #include "tests/power/power_test_records.h"
 #include "tests/power/upload_test_port.h"
 
@@ -43,18 +44,6 @@ MeterImage ImageWithSlots(uint16_t count, const std::vector<std::pair<int, uint1
         image.PutRecord(slot, sequence, SlotRecord(slot));
     }
     return image;
-}
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-std::string TestData(const std::string& name) {
-    const char* dir = std::getenv("LUMARO_TEST_DATA");
-    return std::string(dir ? dir : "tests/data") + "/" + name;
 }
 
 bool IsProbe(const MeterFrame& f) {

@@ -1,0 +1,19 @@
+#pragma once
+// Files for the power tests: reading what was written, and the golden files in tests/data.
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+inline std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+inline std::string TestData(const std::string& name) {
+    const char* dir = std::getenv("LUMARO_TEST_DATA");
+    return std::string(dir ? dir : "tests/data") + "/" + name;
+}
