@@ -14,10 +14,10 @@
 #include "grid/virtual_grid_ctrl.h"
 #include "power/csv_save.h"
 #include "power/power_csv.h"
-#include "power/power_page_button.h"
-#include "power/power_page_icons.h"
 #include "power/power_page_port.h"
+#include "ui/button_icons.h"
 #include "ui/dialog_units.h"
+#include "ui/icon_button.h"
 
 namespace {
 
@@ -82,21 +82,20 @@ void CThreshold::CreateControls() {
     const CDialogUnits units(font());
     resize(units.X(POWER_PAGE_WIDTH_DU), units.Y(POWER_PAGE_HEIGHT_DU));
 
-    auto makeButton = [&](int id, const QString& text, PowerPageIcon icon,
-                          const CTemplateRect& rect) {
-        auto* button = new CIconButton(text, DrawPowerPageIcon(icon, false),
-                                       DrawPowerPageIcon(icon, true), this);
+    auto makeButton = [&](int id, const QString& text, ButtonIcon icon, const CTemplateRect& rect) {
+        auto* button =
+            new CIconButton(text, DrawButtonIcon(icon, false), DrawButtonIcon(icon, true), this);
         button->setObjectName(ControlName(id));
         button->setGeometry(Map(units, rect));
         return button;
     };
     m_btnUpload =
-        makeButton(IDC_POWER_UPLOAD, QStringLiteral("Upload"), PowerPageIcon::Upload, RECT_UPLOAD);
-    m_btnSave = makeButton(IDC_POWER_SAVE, QStringLiteral("Save"), PowerPageIcon::Save, RECT_SAVE);
+        makeButton(IDC_POWER_UPLOAD, QStringLiteral("Upload"), ButtonIcon::Upload, RECT_UPLOAD);
+    m_btnSave = makeButton(IDC_POWER_SAVE, QStringLiteral("Save"), ButtonIcon::Save, RECT_SAVE);
     m_btnPrintPreview = makeButton(IDC_POWER_PRINTPREVIEW, QStringLiteral("PrintPreview"),
-                                   PowerPageIcon::PrintPreview, RECT_PRINTPREVIEW);
+                                   ButtonIcon::PrintPreview, RECT_PRINTPREVIEW);
     m_btnPrint =
-        makeButton(IDC_POWER_PRINT, QStringLiteral("Print"), PowerPageIcon::Print, RECT_PRINT);
+        makeButton(IDC_POWER_PRINT, QStringLiteral("Print"), ButtonIcon::Print, RECT_PRINT);
     connect(m_btnUpload, &QPushButton::clicked, this, &CThreshold::OnUpload);
     connect(m_btnSave, &QPushButton::clicked, this, &CThreshold::OnSave);
     connect(m_btnPrintPreview, &QPushButton::clicked, this, &CThreshold::OnPrintPreview);

@@ -1,5 +1,5 @@
 #pragma once
-// A push button with a resting and a hover icon, like the page's icon buttons.
+// A push button with a resting and a hover icon: every button of the pages.
 
 #include <QPixmap>
 #include <QPushButton>

@@ -1,4 +1,4 @@
-#include "power/power_page_icons.h"
+#include "ui/button_icons.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -92,23 +92,23 @@ void DrawPrint(QPainter& p, const CIconColors& c) {
 
 }  // namespace
 
-QPixmap DrawPowerPageIcon(PowerPageIcon icon, bool hover) {
-    QPixmap pixmap(POWER_ICON_SIZE, POWER_ICON_SIZE);
+QPixmap DrawButtonIcon(ButtonIcon icon, bool hover) {
+    QPixmap pixmap(BUTTON_ICON_SIZE, BUTTON_ICON_SIZE);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
     const CIconColors colors = ColorsFor(hover);
     switch (icon) {
-        case PowerPageIcon::Upload:
+        case ButtonIcon::Upload:
             DrawUpload(painter, colors);
             break;
-        case PowerPageIcon::Save:
+        case ButtonIcon::Save:
             DrawSave(painter, colors);
             break;
-        case PowerPageIcon::PrintPreview:
+        case ButtonIcon::PrintPreview:
             DrawPrintPreview(painter, colors);
             break;
-        case PowerPageIcon::Print:
+        case ButtonIcon::Print:
             DrawPrint(painter, colors);
             break;
     }

@@ -1,4 +1,4 @@
-#include "power/power_page_button.h"
+#include "ui/icon_button.h"
 
 #include <QEnterEvent>
 #include <algorithm>
