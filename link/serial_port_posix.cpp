@@ -138,19 +138,11 @@ class CPosixSerialPort final : public CSerialPort {
             buffer[got++] = m_readAhead.front();
             m_readAhead.pop_front();
         }
-        while (got < count) {
-            const ssize_t n = read(m_fd, buffer + got, static_cast<size_t>(count - got));
-            if (n > 0) {
-                got += static_cast<int>(n);
-            } else if (n < 0 && errno == EINTR) {
-                continue;
-            } else if (n < 0 && errno != EAGAIN) {
-                return got > 0 ? got : -1;
-            } else {
-                break;
-            }
+        const int n = ReadDevice(buffer + got, count - got);
+        if (n < 0) {
+            return got > 0 ? got : -1;
         }
-        return got;
+        return got + n;
     }
 
     Event WaitEvent(int timeoutMs) override {
@@ -206,18 +198,35 @@ class CPosixSerialPort final : public CSerialPort {
         uint8_t chunk[SERIAL_READ_CHUNK];
         int total = 0;
         for (;;) {
-            const ssize_t n = read(m_fd, chunk, sizeof chunk);
-            if (n > 0) {
-                m_readAhead.insert(m_readAhead.end(), chunk, chunk + n);
-                total += static_cast<int>(n);
-            } else if (n < 0 && errno == EINTR) {
-                continue;
-            } else if (n < 0 && errno != EAGAIN) {
+            const int n = ReadDevice(chunk, SERIAL_READ_CHUNK);
+            if (n < 0) {
                 return total > 0 ? total : -1;
-            } else {
+            }
+            m_readAhead.insert(m_readAhead.end(), chunk, chunk + n);
+            total += n;
+            if (n < SERIAL_READ_CHUNK) {
                 return total;
             }
         }
+    }
+
+    // Reads what the device holds, up to count bytes, without waiting: the count read, -1 when
+    // the line failed before any byte came. The caller holds m_mutex.
+    int ReadDevice(uint8_t* buffer, int count) {
+        int got = 0;
+        while (got < count) {
+            const ssize_t n = read(m_fd, buffer + got, static_cast<size_t>(count - got));
+            if (n > 0) {
+                got += static_cast<int>(n);
+            } else if (n < 0 && errno == EINTR) {
+                continue;
+            } else if (n < 0 && errno != EAGAIN) {
+                return got > 0 ? got : -1;
+            } else {
+                break;
+            }
+        }
+        return got;
     }
 
     const int m_fd;
