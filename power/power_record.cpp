@@ -33,9 +33,9 @@ LevelLimits LimitsFor(int wavelength, uint8_t kind, uint8_t mode) {
     return {LIMIT_LO_DOWNSTREAM, LIMIT_HI};
 }
 
-// "%.2f" plus the unit. A value that rounds to zero shows as 0.00, never -0.00; infinities (a
-// zero or overflowing reference) fall back to LO/HI and a NaN to the invalid text, so that no
-// "inf" or "nan" reaches the screen or a file.
+// "%.2f" plus the unit, as printf gives it: a value just below zero keeps its sign ("-0.00").
+// Infinities (a zero or overflowing reference) fall back to LO/HI and a NaN to the invalid text,
+// so that no "inf" or "nan" reaches the screen or a file.
 std::string FormatLevel(float value, const char* unit) {
     if (std::isnan(value)) {
         return POWER_TEXT_INVALID;
@@ -45,11 +45,7 @@ std::string FormatLevel(float value, const char* unit) {
     }
     char text[64];
     std::snprintf(text, sizeof text, "%.2f", static_cast<double>(value));
-    std::string result = text;
-    if (result == "-0.00") {
-        result = "0.00";
-    }
-    return result + unit;
+    return text + std::string(unit);
 }
 
 float LevelAt(const uint8_t* record, int offset, int wavelength) {
@@ -77,8 +73,10 @@ std::string PowerText(float z, float zRef, LevelLimits limits, uint8_t kind) {
 }  // namespace
 
 float PowerLevelDbm(float milliwatts) {
-    // log10 of a negative or NaN level is NaN, of zero -infinity: both are handled by the caller.
-    const float decades = std::log10(milliwatts);
+    // The logarithm is rounded to single precision once: log10f itself is not correctly rounded
+    // and would change the second decimal of some levels. log10 of a negative or NaN level is
+    // NaN, of zero -infinity: both are handled by the caller.
+    const float decades = static_cast<float>(std::log10(static_cast<double>(milliwatts)));
     return 10.0f * decades;
 }
 

@@ -31,7 +31,7 @@ inline constexpr const char* POWER_TEXT_INVALID = "ERR";
 inline constexpr const char* POWER_TEXT_CW = "CW";
 inline constexpr const char* POWER_TEXT_BURST = "Burst";
 
-// 10 * log10(mW), each step rounded to single precision as the meter's own display does.
+// 10 * log10(mW): the logarithm rounded to single precision, then the product.
 float PowerLevelDbm(float milliwatts);
 
 // Writes the texts of row `row` that the record sets; texts it does not set are left as they are.

@@ -134,15 +134,33 @@ const DecodeCase DECODE_CASES[] = {
      {KEEP, "10.00dB", "10.00dB"},
      {"-10.00dBm", "-10.00dBm", "-10.00dBm"},
      KEEP},
-    // A value that rounds to zero shows without a sign.
-    {"NoNegativeZero",
+    // A value just below zero keeps its sign, as "%.2f" prints it.
+    {"NegativeZeroKeepsItsSign",
      1,
      0,
      {1.0f, 0.99999f, 1.0f},
      {0.9999f, 1.0f, 1.0001f},
-     {"0.00dB", "0.00dB", "0.00dB"},
-     {"0.00dBm", "0.00dBm", "0.00dBm"},
+     {"0.00dB", "-0.00dB", "-0.00dB"},
+     {"-0.00dBm", "0.00dBm", "0.00dBm"},
      "CW"},
+    // Levels whose second decimal a single-precision log10f gets wrong: the logarithm is taken in
+    // double and rounded once (log10f gives -49.93, -28.92 and 5.55 here).
+    {"LogarithmRoundedOnce",
+     0,
+     0,
+     {0.00128380815f, 1.01741925e-05f, 3.58508897f},
+     {1, 1, 1},
+     {"-28.91dBm", "-49.92dBm", "5.54dBm"},
+     {"-", "-", "-"},
+     "CW"},
+    {"LogarithmRoundedOnceWithReference",
+     1,
+     1,
+     {0.0173180886f, 0.174783319f, 7.62956905f},
+     {1, 1, 1},
+     {"-17.61dB", "-7.57dB", "8.82dB"},
+     {"0.00dBm", "0.00dBm", "0.00dBm"},
+     "Burst"},
     // Corrupt records: negative and NaN levels, a zero or infinite reference.
     {"CorruptAbsoluteLevels",
      0,
@@ -199,8 +217,8 @@ INSTANTIATE_TEST_SUITE_P(Records, DecodePowerRecordTest, ::testing::ValuesIn(DEC
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DecodePowerRecord, LevelIsComputedInSinglePrecision) {
-    // 10 * log10 in double gives 3.0103 for 2 mW; each step in float gives the nearest floats.
-    const float decades = std::log10(2.0f);
+    // The logarithm is rounded to float once, then multiplied in float.
+    const float decades = static_cast<float>(std::log10(2.0));
     EXPECT_EQ(PowerLevelDbm(2.0f), 10.0f * decades);
     EXPECT_EQ(PowerLevelDbm(0.0001f), -40.0f);
     EXPECT_TRUE(std::isinf(PowerLevelDbm(0.0f)));

@@ -28,7 +28,6 @@ void ExpectWellFormedRow(const PowerTable& table, int row) {
         const std::string& ref = table.refText[3 * row + i];
         EXPECT_TRUE(power.empty() || std::regex_match(power, LEVEL_TEXT)) << power;
         EXPECT_TRUE(ref.empty() || ref == "-" || std::regex_match(ref, LEVEL_TEXT)) << ref;
-        EXPECT_EQ(power.find("-0.00"), std::string::npos) << power;
     }
     const std::string& mode = table.modeText[row];
     EXPECT_TRUE(mode.empty() || mode == "CW" || mode == "Burst") << mode;
