@@ -12,6 +12,8 @@ namespace {
 
 // The grid is scrolled to the row just read once every this many rows, not after each one.
 constexpr int GRID_SCROLL_STEP = 13;
+// A count reply is usable once its two count bytes (8 and 9) are in.
+constexpr int COUNT_REPLY_BYTES = FRAME_DATA + 2;
 
 // An index table entry once its slot has been read: the slot's address, never a sequence number.
 uint32_t SlotAddress(int slot) {
@@ -71,13 +73,15 @@ PowerUploadResult CPowerUpload::Run() {
     m_port.ClearTable();
     m_table->Clear();
 
+    // The count's header is never checked, but its two bytes must have come: a reply cut short
+    // before them would read as a smaller count and lose records silently.
     const MeterFrame countRequest = BuildReadMemory(RECORD_COUNT_ADDRESS, READ_LENGTH_COUNT);
-    if (m_link.SendFrame(countRequest.data()) == 0) {
+    if (m_link.SendFrame(countRequest.data()) == 0 ||
+        m_link.ReadReply(m_reply.data(), COUNT_REPLY_WAIT_MS) < COUNT_REPLY_BYTES) {
+        m_port.ShowMessage(MSG_UPLOAD_FAILED);
         EnableUpload();
         return PowerUploadResult::CountUnanswered;
     }
-    // The count reply is taken as it comes: no header check, a short reply leaves older bytes.
-    m_link.ReadReply(m_reply.data(), COUNT_REPLY_WAIT_MS);
     m_nRecordCount = GetU16(m_reply.data() + FRAME_DATA);
     m_table->recordCount = m_nRecordCount;
     m_port.SetRecordCount(m_nRecordCount);

@@ -312,17 +312,40 @@ TEST_F(PowerUploadTest, MeterNotFoundShowsTheMessageAndAHint) {
     EXPECT_FALSE(m_link.IsOpen());
 }
 
-TEST_F(PowerUploadTest, UnansweredCountLeavesTheLinkOpenWithoutAMessage) {
+// A count that never came, or came without its two count bytes, is unanswered: the user is told,
+// nothing is counted, and the link stays open for the next try.
+struct CountFaultCase {
+    const char* name;
+    SimFault fault;
+    int shortBytes;
+};
+
+class UnansweredCountTest : public PowerUploadTest,
+                            public ::testing::WithParamInterface<CountFaultCase> {};
+
+TEST_P(UnansweredCountTest, SaysSoAndLeavesTheLinkOpen) {
     SimOptions options;
-    options.fault = SimFault::Silent;
+    options.fault = GetParam().fault;
     options.faultAfter = 1;
-    StartMeter(ImageWithSlots(3, {{0, 0}}), options);
+    options.shortBytes = GetParam().shortBytes;
+    StartMeter(ImageWithSlots(300, {{0, 0}}), options);
     EXPECT_EQ(UploadPowerRecords(m_link, m_port), PowerUploadResult::CountUnanswered);
-    EXPECT_TRUE(m_port.EventsNamed("message").empty());
+    EXPECT_EQ(m_port.EventsNamed("message"),
+              std::vector<std::string>{"Please check the USB connection or the meter!"});
     EXPECT_EQ(m_port.EventsNamed("clear").size(), 1u);
     EXPECT_TRUE(m_port.EventsNamed("count").empty());
     EXPECT_EQ(m_port.Events().back(), "enable:" + UPLOAD_BUTTON);
     EXPECT_TRUE(m_link.IsOpen());
+    // Nothing past the count was asked for.
+    EXPECT_EQ(m_meter->RequestLog().size(), 2u);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, UnansweredCountTest,
+    ::testing::Values(CountFaultCase{"Silent", SimFault::Silent, 0},
+                      // 300 = 0x012C: byte 9 missing would read as 44
+                      CountFaultCase{"CutBeforeHighByte", SimFault::ShortReply, 9},
+                      CountFaultCase{"CutBeforeCount", SimFault::ShortReply, 5}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
