@@ -14,6 +14,10 @@ CIconButton::CIconButton(const QString& text, const QPixmap& resting, const QPix
     : QPushButton(text, parent), m_resting(resting), m_hover(hover) {
     setToolTip(text);
     setAccessibleName(text);
+    // Enter and Escape do nothing in the window: no button ever becomes the default one, so
+    // Enter in an edit or in a grid cannot start an upload or open Save.
+    setAutoDefault(false);
+    setDefault(false);
     ShowIcon(false);
 }
 

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -14,6 +15,7 @@
 #include "app/lumaro_dlg.h"
 #include "app/lumaro_ids.h"
 #include "app_test_support.h"
+#include "grid/virtual_grid_ctrl.h"
 #include "power/power_page.h"
 #include "threshold/threshold_page.h"
 #include "ui/control_id.h"
@@ -232,6 +234,38 @@ TEST_F(MainWindowTest, EnterAndEscapeNeverEndTheWindowOnlyClosingDoes) {
     EXPECT_TRUE(closedByTest);
     EXPECT_FALSE(m_dlg->isVisible());
     EXPECT_EQ(m_dlg->result(), QDialog::Rejected);
+}
+
+// No button of the window or its pages is a default button: Enter in a header edit, in a grid or
+// on a page neither starts an upload (which would clear the table) nor opens Save.
+TEST_F(MainWindowTest, EnterPressesNoButtonOfThePages) {
+    CThreshold* power = m_dlg->GetPowerPage();
+    int saveDialogs = 0;
+    power->SetSavePathChooser([&](const QString&) {
+        ++saveDialogs;
+        return QString();
+    });
+    QTimer::singleShot(0, m_dlg.get(), [&] {
+        QTest::mouseClick(m_dlg->GetTabs()->GetStrip(), Qt::LeftButton, {}, TabCentre(1));
+        EXPECT_TRUE(power->isVisible());
+        QWidget* targets[] = {FindControl<QLineEdit>(m_dlg.get(), IDC_EDIT_NOTE), power->Grid(),
+                              power};
+        for (QWidget* target : targets) {
+            target->setFocus();
+            for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+                QTest::keyClick(target, key);
+                SpinEvents(10);
+                EXPECT_FALSE(power->IsUploadRunning()) << target->objectName().toStdString();
+            }
+        }
+        for (auto* button : m_dlg->findChildren<QPushButton*>()) {
+            EXPECT_FALSE(button->isDefault()) << button->objectName().toStdString();
+            EXPECT_FALSE(button->autoDefault()) << button->objectName().toStdString();
+        }
+        m_dlg->close();
+    });
+    m_dlg->exec();
+    EXPECT_EQ(saveDialogs, 0);
 }
 
 TEST(LumaroAppTest, RunsTheMainWindowUntilItIsClosed) {
