@@ -20,3 +20,7 @@ CsvSaveResult SaveCsvFile(const std::string& path, const std::string& bytes);
 
 // The message to show for a result ("" for Ok).
 const char* CsvSaveMessage(CsvSaveResult result);
+
+// Whether a save to path could succeed, checked before any work whose result it would keep (a
+// five-minute upload, say): "" when it could, else a message that names what is in the way.
+std::string CsvSaveTargetProblem(const std::string& path);

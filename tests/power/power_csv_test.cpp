@@ -4,14 +4,17 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -137,6 +140,133 @@ TEST_F(CsvSaveTest, LockedFileIsLeftIntact) {
     EXPECT_STREQ(CsvSaveMessage(CsvSaveResult::Locked),
                  "Document has been locked by another application!Please close the other "
                  "application and try again later.");
+}
+
+// Another program's hold on the file, in each of the forms it takes on Linux. Each holder keeps
+// its hold until release() is called.
+struct CLockHolder {
+    std::function<void()> release;
+};
+
+// A record lock taken by another process (a lock that this process took would not stand in its
+// own way): the child locks, says so through a pipe and keeps the lock until told to go.
+CLockHolder HoldInChild(const std::string& path, bool useLockf) {
+    int ready[2];
+    int release[2];
+    if (::pipe(ready) != 0 || ::pipe(release) != 0) {
+        ADD_FAILURE() << "pipe";
+        return {[] {}};
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const int fd = ::open(path.c_str(), O_RDWR);
+        bool locked = false;
+        if (useLockf) {
+            locked = fd >= 0 && ::lockf(fd, F_TLOCK, 0) == 0;
+        } else {
+            struct flock lock {};
+            lock.l_type = F_WRLCK;
+            lock.l_whence = SEEK_SET;
+            lock.l_start = 2;  // a record, not the whole file
+            lock.l_len = 3;
+            locked = fd >= 0 && ::fcntl(fd, F_SETLK, &lock) == 0;
+        }
+        const char state = locked ? 'L' : 'E';
+        [[maybe_unused]] ssize_t n = ::write(ready[1], &state, 1);
+        char go;
+        n = ::read(release[0], &go, 1);
+        ::_exit(0);
+    }
+    char state = 0;
+    [[maybe_unused]] ssize_t n = ::read(ready[0], &state, 1);
+    EXPECT_EQ(state, 'L') << "the child could not lock";
+    return {[=] {
+        const char go = 'g';
+        [[maybe_unused]] ssize_t m = ::write(release[1], &go, 1);
+        ::waitpid(child, nullptr, 0);
+        for (int fd : {ready[0], ready[1], release[0], release[1]}) {
+            ::close(fd);
+        }
+    }};
+}
+
+struct LockCase {
+    const char* name;
+    std::function<CLockHolder(const std::string& path)> hold;
+};
+
+const LockCase LOCK_CASES[] = {
+    {"Flock",
+     [](const std::string& path) {
+         const int fd = ::open(path.c_str(), O_RDONLY);
+         EXPECT_EQ(::flock(fd, LOCK_EX), 0);
+         return CLockHolder{[fd] { ::close(fd); }};
+     }},
+    {"RecordLockOfAnotherProcess",
+     [](const std::string& path) { return HoldInChild(path, false); }},
+    {"LockfOfAnotherProcess", [](const std::string& path) { return HoldInChild(path, true); }},
+    {"OpenFileDescriptionLock",
+     [](const std::string& path) {
+         const int fd = ::open(path.c_str(), O_RDWR);
+         struct flock lock {};
+         lock.l_type = F_WRLCK;
+         lock.l_whence = SEEK_SET;
+         EXPECT_EQ(::fcntl(fd, F_OFD_SETLK, &lock), 0);
+         return CLockHolder{[fd] { ::close(fd); }};
+     }},
+    // What a spreadsheet program leaves beside a document it has open.
+    {"OfficeLockFile",
+     [](const std::string& path) {
+         const QFileInfo info(QString::fromStdString(path));
+         const std::string lockFile =
+             info.dir().filePath(".~lock." + info.fileName() + "#").toStdString();
+         WriteFile(lockFile, ",user,host,18.12.2026 10:00,file:///home/user;\n");
+         return CLockHolder{[lockFile] { ::unlink(lockFile.c_str()); }};
+     }},
+};
+
+class CsvSaveLockTest : public CsvSaveTest, public ::testing::WithParamInterface<LockCase> {};
+
+TEST_P(CsvSaveLockTest, HeldFileIsLeftIntactUntilReleased) {
+    WriteFile(m_path, "old contents\r\n");
+    CLockHolder holder = GetParam().hold(m_path);
+    EXPECT_EQ(SaveCsvFile(m_path, "new\r\n"), CsvSaveResult::Locked);
+    EXPECT_EQ(CsvSaveTargetProblem(m_path), CSV_MSG_LOCKED);
+    EXPECT_EQ(ReadFile(m_path), "old contents\r\n");
+    holder.release();
+    EXPECT_EQ(SaveCsvFile(m_path, "new\r\n"), CsvSaveResult::Ok);
+    EXPECT_EQ(ReadFile(m_path), "new\r\n");
+    ExpectFolderHolds({"power.csv"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Holders, CsvSaveLockTest, ::testing::ValuesIn(LOCK_CASES),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CsvSaveTest, TargetProblemsAreNamedBeforeAnyWork) {
+    const std::string folder = m_dir.filePath("folder").toStdString();
+    ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
+    const std::string missing = m_dir.filePath("no such folder/power.csv").toStdString();
+    struct {
+        std::string path;
+        std::string says;
+    } cases[] = {
+        {m_path, ""},
+        {folder + "/new.csv", ""},
+        {missing, "does not exist"},
+        {folder, "it is a folder"},
+        {"", "No file name"},
+    };
+    for (const auto& c : cases) {
+        const std::string problem = CsvSaveTargetProblem(c.path);
+        if (c.says.empty()) {
+            EXPECT_EQ(problem, "") << c.path;
+        } else {
+            EXPECT_NE(problem.find(c.says), std::string::npos) << c.path << ": " << problem;
+        }
+    }
+    // Checking leaves nothing behind.
+    ExpectFolderHolds({"folder"});
+    EXPECT_TRUE(QDir(QString::fromStdString(folder)).isEmpty());
 }
 
 TEST_F(CsvSaveTest, ReadOnlyFileIsLeftIntact) {
