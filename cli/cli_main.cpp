@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "cli/cli_commands.h"
+#include "cli/cli_interrupt.h"
 #include "link/meter_discovery.h"
 #include "link/program_options.h"
 #include "sim/demo_meter.h"
@@ -28,6 +29,9 @@ void PrintUsage(FILE* out) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Before any thread exists (the demo meter's, the link's watcher), so that only the command
+    // waiting for them sees the stop signals.
+    BlockStopSignals();
     QCoreApplication app(argc, argv);
     const ProgramOptions options = ParseProgramOptions(argc, argv);
     if (!options.error.empty()) {
@@ -57,9 +61,11 @@ int main(int argc, char** argv) {
     const std::string command = options.rest.front();
     const std::vector<std::string> args(options.rest.begin() + 1, options.rest.end());
     if (command == "ports" && args.empty()) {
+        UnblockStopSignals();
         return RunPortsCommand();
     }
     if (command == "probe" && args.empty()) {
+        UnblockStopSignals();
         return RunProbeCommand();
     }
     if (command == "upload-power") {

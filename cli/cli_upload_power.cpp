@@ -2,12 +2,14 @@
 
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "cli/cli_commands.h"
+#include "cli/cli_interrupt.h"
 #include "link/meter_link.h"
 #include "power/csv_save.h"
 #include "power/power_csv.h"
@@ -58,13 +60,22 @@ class CConsoleUploadPort : public CPowerUploadPort {
         std::fflush(stderr);
     }
     void EnableButton(int, bool) override {}
-    void ShowMessage(const std::string& text) override { PrintLine(text); }
+    // Once the user stopped the upload, the failure messages it runs into are not the meter's
+    // fault and are not shown.
+    void ShowMessage(const std::string& text) override {
+        if (!m_bStopped) {
+            PrintLine(text);
+        }
+    }
     void ClearTable() override { m_table->Clear(); }
     void SetRecordCount(int count) override {
         m_table->recordCount = count;
         PrintLine(std::to_string(count) + " records in the meter");
     }
-    void StoreRow(int row, const PowerRow& texts) override { m_table->SetRow(row, texts); }
+    void StoreRow(int row, const PowerRow& texts) override {
+        m_table->SetRow(row, texts);
+        ++m_nRowsStored;
+    }
     void RefreshGrid() override {}
     void SetGridScrollPos(int) override {}
     void ShowProbeHint(const std::string& hint) override {
@@ -74,9 +85,15 @@ class CConsoleUploadPort : public CPowerUploadPort {
     }
 
     const PowerTable& Table() const { return *m_table; }
+    int RowsStored() const { return m_nRowsStored; }
+    // From the signal-waiting thread.
+    void Stop() { m_bStopped = 1; }
 
   private:
     void PrintLine(const std::string& text) {
+        if (m_bStopped) {
+            return;
+        }
         if (m_progressLineOpen) {
             std::fputc('\n', stderr);
             m_progressLineOpen = false;
@@ -92,7 +109,13 @@ class CConsoleUploadPort : public CPowerUploadPort {
     int m_lower = 0;
     int m_upper = 0;
     int m_lastStep = -1;
+    int m_nRowsStored = 0;
+    std::atomic<int> m_bStopped{0};
 };
+
+void PrintMessage(const std::string& text) {
+    std::fprintf(stderr, "lumaro-cli: %s\n", text.c_str());
+}
 
 }  // namespace
 
@@ -102,24 +125,45 @@ int RunUploadPowerCommand(const std::vector<std::string>& args) {
         return 2;
     }
     const std::string& csvPath = args[1];
+    // A file that could not be saved must be known before a long upload, not after it.
+    if (const std::string problem = CsvSaveTargetProblem(csvPath); !problem.empty()) {
+        PrintMessage(problem);
+        return 1;
+    }
 
     CMeterLink link;
     CConsoleUploadPort port;
-    const PowerUploadResult result = UploadPowerRecords(link, port);
+    PowerUploadResult result = PowerUploadResult::MeterNotFound;
+    const int stoppedBy = RunStoppable([&] { result = UploadPowerRecords(link, port); },
+                                       [&] {
+                                           port.Stop();
+                                           link.Interrupt();
+                                       });
     link.ClosePort();
-    if (result == PowerUploadResult::MeterNotFound) {
-        return 1;  // nothing was read, so nothing is saved
+
+    // Nothing read (meter not found, count unanswered, no data, index failed): an older file at
+    // the path is worth more than an empty one.
+    if (result != PowerUploadResult::Success && port.RowsStored() == 0) {
+        if (stoppedBy != 0) {
+            PrintMessage("stopped before any record was read; " + csvPath + " was left as it was");
+            return ExitStatusForSignal(stoppedBy);
+        }
+        return 1;
     }
 
-    // Saved whatever the upload's end, as the page's Save would: an interrupted upload leaves the
-    // rows read so far.
+    // The rows read so far, as the page's Save would write them after an interrupted upload.
     const PowerTable& table = port.Table();
     const std::string bytes = FormatPowerCsv(
         [&table](int column, int row) { return table.CellText(column, row); }, table.recordCount);
     const CsvSaveResult saved = SaveCsvFile(csvPath, bytes);
     if (saved != CsvSaveResult::Ok) {
-        std::fprintf(stderr, "lumaro-cli: %s\n", CsvSaveMessage(saved));
+        PrintMessage(CsvSaveMessage(saved));
         return 1;
+    }
+    if (stoppedBy != 0) {
+        PrintMessage("stopped; the " + std::to_string(port.RowsStored()) +
+                     " records read so far are saved in " + csvPath);
+        return ExitStatusForSignal(stoppedBy);
     }
     return result == PowerUploadResult::Success ? 0 : 1;
 }

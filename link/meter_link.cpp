@@ -113,6 +113,9 @@ int CMeterLink::ReadQueued(uint8_t* buffer, int maxCount, int /*waitMs*/) {
 }
 
 int CMeterLink::SendFrame(const uint8_t* frame) {
+    if (m_bInterrupted) {
+        return 0;
+    }
     DrainInput();
     SetStatus(LINK_IDLE);
 
@@ -152,9 +155,9 @@ int CMeterLink::SendFrame(const uint8_t* frame) {
     {
         std::unique_lock<std::mutex> lock(m_statusMutex);
         m_statusChanged.wait_until(lock, std::chrono::steady_clock::now() + LINK_REPLY_WAIT,
-                                   [this] { return m_nStatus != LINK_IDLE; });
+                                   [this] { return m_nStatus != LINK_IDLE || m_bInterrupted; });
     }
-    if (m_nStatus == LINK_DATA) {
+    if (m_nStatus == LINK_DATA && !m_bInterrupted) {
         std::this_thread::sleep_for(LINK_AFTER_FIRST_BYTE);
         return 1;
     }
@@ -170,12 +173,18 @@ int CMeterLink::ReadReply(uint8_t* reply, int waitMs) {
         const int got = ReadQueued(scratch, METER_FRAME_SIZE - collected, waitMs);
         std::memcpy(reply + collected, scratch, static_cast<size_t>(got));
         collected += got;
-        if (collected >= METER_FRAME_SIZE || !m_hPort ||
+        if (collected >= METER_FRAME_SIZE || !m_hPort || m_bInterrupted ||
             std::chrono::steady_clock::now() >= deadline) {
             return collected;
         }
         std::this_thread::sleep_for(LINK_REPLY_POLL_STEP);
     }
+}
+
+void CMeterLink::Interrupt() {
+    m_bInterrupted = 1;
+    { std::lock_guard<std::mutex> lock(m_statusMutex); }
+    m_statusChanged.notify_all();
 }
 
 void CMeterLink::SetStatus(int status) {

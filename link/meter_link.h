@@ -49,6 +49,13 @@ class CMeterLink {
     // A result below METER_FRAME_SIZE means the reply was still short at the wait limit.
     int ReadReply(uint8_t* reply, int waitMs);
 
+    // May be called from any thread: ends the exchange in progress at once (SendFrame returns 0,
+    // ReadReply returns what it has) and makes every later one fail the same way, so that the
+    // owner's worker runs into its failure path and ends. For a link whose owner is going away
+    // (the window closing, Ctrl+C): it is not undone.
+    void Interrupt();
+    bool IsInterrupted() const { return m_bInterrupted != 0; }
+
     // Lets tests put a port of their own (one that takes part of each write, say) under the link.
     // The factory gets the device path and reports why it gave no port (or a port it could not
     // configure) through *error, as OpenSerialDevice does.
@@ -69,6 +76,7 @@ class CMeterLink {
     std::atomic<int> m_nStatus{LINK_IDLE};
     std::atomic<int> m_bDataArrived{0};
     std::atomic<int> m_bWatcherRunning{0};
+    std::atomic<int> m_bInterrupted{0};
     std::thread m_pWatcher;
     std::mutex m_statusMutex;  // only for m_statusChanged; the status itself is atomic
     std::condition_variable m_statusChanged;

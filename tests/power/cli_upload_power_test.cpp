@@ -1,10 +1,18 @@
 // lumaro-cli upload-power run as a real process against a simulated meter in this test.
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <cmath>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -26,6 +34,10 @@ MeterImage ImageWithSlots(uint16_t count, const std::vector<std::pair<int, uint1
         image.PutRecord(slot, sequence, BuildTestRecord(0, 0, {mw, 0.01f, 0.1f}, {1, 1, 1}));
     }
     return image;
+}
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
 }
 
 struct CliRun {
@@ -98,15 +110,122 @@ TEST_F(CliUploadPowerTest, MeterNotFoundWritesNothing) {
     EXPECT_FALSE(QFile::exists(Csv()));
 }
 
-TEST_F(CliUploadPowerTest, UnwritableFileExitsOneWithAMessage) {
+// A target that could not be saved is refused before the meter is asked for anything.
+TEST_F(CliUploadPowerTest, UnsavableTargetIsRefusedBeforeTheUpload) {
     StartMeter(ImageWithSlots(1, {{0, 0}}));
-    const QString path = m_dir.filePath("no such folder/out.csv");
-    const CliRun run = RunCli({"--port", Port(), "upload-power", "--csv", path});
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_NE(run.err.find("lumaro-cli: Upload all the data successfully!\n"), std::string::npos);
-    EXPECT_NE(run.err.find("lumaro-cli: The file could not be saved."), std::string::npos)
-        << run.err;
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir("folder"));
+    WriteFile(Csv().toStdString(), "old\r\n");
+    const int held = ::open(Csv().toLocal8Bit().constData(), O_RDONLY);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    const struct {
+        QString path;
+        const char* says;
+    } cases[] = {
+        {m_dir.filePath("no such folder/out.csv"), "does not exist"},
+        {m_dir.filePath("folder"), "it is a folder"},
+        {Csv(), "Document has been locked by another application!"},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = RunCli({"--port", Port(), "upload-power", "--csv", c.path});
+        EXPECT_EQ(run.exitCode, 1) << c.says;
+        EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+    }
+    ::close(held);
+    EXPECT_TRUE(m_meter->RequestLog().empty()) << "the meter was asked";
+    EXPECT_EQ(ReadFile(Csv().toStdString()), "old\r\n");
 }
+
+// When the upload read no record, an older file at the path stays as it was.
+struct NothingReadCase {
+    const char* name;
+    uint16_t count;
+    SimFault fault;
+    int faultAfter;
+    const char* message;
+};
+
+class CliNothingReadTest : public CliUploadPowerTest,
+                           public ::testing::WithParamInterface<NothingReadCase> {};
+
+TEST_P(CliNothingReadTest, LeavesTheFileAndSaysWhy) {
+    SimOptions options;
+    options.fault = GetParam().fault;
+    options.faultAfter = GetParam().faultAfter;
+    StartMeter(ImageWithSlots(GetParam().count, {{0, 0}, {1, 1}}), options);
+    WriteFile(Csv().toStdString(), "yesterday's records\r\n");
+    const CliRun run = RunCli({"--port", Port(), "upload-power", "--csv", Csv()});
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    EXPECT_NE(run.err.find(std::string("lumaro-cli: ") + GetParam().message + "\n"),
+              std::string::npos)
+        << run.err;
+    EXPECT_EQ(ReadFile(Csv().toStdString()), "yesterday's records\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, CliNothingReadTest,
+    ::testing::Values(NothingReadCase{"CountUnanswered", 2, SimFault::Silent, 1,
+                                      "Please check the USB connection or the meter!"},
+                      NothingReadCase{"NoData", 0, SimFault::None, 0, "No Data"},
+                      NothingReadCase{"IndexFailed", 2, SimFault::BadHeaderBoth, 1 + 1 + 30,
+                                      "Please check the USB connection or the meter!"},
+                      NothingReadCase{"FirstRecordFailed", 2, SimFault::Silent, 1 + 1 + 60,
+                                      "Please check the USB connection or the meter!"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Ctrl+C or SIGTERM in the middle of an upload: stopped cleanly, the rows read so far saved as
+// Save would write them, and the status that tells the shell which signal it was.
+class CliStopTest : public CliUploadPowerTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(CliStopTest, SavesTheRowsReadSoFar) {
+    constexpr int RECORDS = 200;
+    std::vector<std::pair<int, uint16_t>> placement;
+    for (int n = 0; n < RECORDS; ++n) {
+        placement.push_back({n, static_cast<uint16_t>(n)});
+    }
+    SimOptions options;
+    options.delivery = SimDelivery::Paced;  // about 42 ms an exchange: a transfer of 10 s
+    StartMeter(ImageWithSlots(RECORDS, placement), options);
+
+    const char* bin = std::getenv("LUMARO_BIN_DIR");
+    QProcess process;
+    process.start(QString(bin ? bin : "bin") + "/lumaro-cli",
+                  {"--port", Port(), "upload-power", "--csv", Csv()});
+    ASSERT_TRUE(process.waitForStarted());
+    std::string err;
+    while (err.find("record 40 of 200") == std::string::npos &&
+           process.state() != QProcess::NotRunning) {
+        process.waitForReadyRead(1000);
+        err += process.readAllStandardError().toStdString();
+    }
+    ASSERT_EQ(process.state(), QProcess::Running) << err;
+    ::kill(static_cast<pid_t>(process.processId()), GetParam());
+    ASSERT_TRUE(process.waitForFinished(10000));
+    err += process.readAllStandardError().toStdString();
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 128 + GetParam()) << err;
+    EXPECT_EQ(err.find("Please check"), std::string::npos) << "a stop is no meter fault: " << err;
+    EXPECT_NE(err.find("records read so far are saved in"), std::string::npos) << err;
+
+    // Every record announced has its line; those read so far are filled, the rest empty.
+    const std::string csv = ReadFile(Csv().toStdString());
+    std::vector<std::string> lines;
+    for (size_t at = 0, end; (end = csv.find("\r\n", at)) != std::string::npos; at = end + 2) {
+        lines.push_back(csv.substr(at, end - at));
+    }
+    ASSERT_EQ(lines.size(), 2u + RECORDS);
+    EXPECT_NE(lines[2 + 39].find("dBm"), std::string::npos) << lines[2 + 39];
+    EXPECT_EQ(lines.back(), std::to_string(RECORDS) + ",,,,,,,");
+    // The meter's port was let go: it opens again at once.
+    const int fd = ::open(m_meter->PortPath().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    EXPECT_GE(fd, 0);
+    EXPECT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+    ::close(fd);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, CliStopTest, ::testing::Values(SIGINT, SIGTERM),
+                         [](const auto& info) {
+                             return std::string(info.param == SIGINT ? "Int" : "Term");
+                         });
 
 TEST_F(CliUploadPowerTest, MissingFileArgumentIsAUsageError) {
     const CliRun run = RunCli({"--port", m_dir.filePath("p"), "upload-power"});
