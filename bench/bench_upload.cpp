@@ -47,7 +47,6 @@ class CBenchUploadPort : public CPowerUploadPort {
     void ShowProgress(bool) override {}
     void SetProgressRange(int, int) override {}
     void SetProgressPos(int) override {}
-    void EnableButton(int, bool) override {}
     void ShowMessage(const std::string&) override {}
     void ClearTable() override {}
     void SetRecordCount(int) override {}

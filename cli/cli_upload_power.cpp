@@ -10,8 +10,8 @@
 
 #include "cli/cli_commands.h"
 #include "cli/cli_interrupt.h"
+#include "csv/safe_save.h"
 #include "link/meter_link.h"
-#include "power/csv_save.h"
 #include "power/power_csv.h"
 #include "power/power_table.h"
 #include "power/power_upload.h"
@@ -59,7 +59,6 @@ class CConsoleUploadPort : public CPowerUploadPort {
         }
         std::fflush(stderr);
     }
-    void EnableButton(int, bool) override {}
     // Once the user stopped the upload, the failure messages it runs into are not the meter's
     // fault and are not shown.
     void ShowMessage(const std::string& text) override {

@@ -11,6 +11,7 @@
 #include "grid/grid_delegate.h"
 #include "grid/grid_header.h"
 #include "grid/grid_model.h"
+#include "ui/edge_layout.h"
 
 namespace {
 
@@ -173,16 +174,9 @@ void CVirtualGridCtrl::SetEditorHook(EditorHook hook) {
 }
 
 QString CVirtualGridCtrl::GetCellText(int column, int row) const {
-    if (QThread::currentThread() == thread()) {
-        return m_model->CellText(column, row);
-    }
-    // The owner answers on the thread the grid lives on, like every other cell request.
-    QString text;
-    QMetaObject::invokeMethod(
-        const_cast<CVirtualGridCtrl*>(this),
-        [this, column, row, &text] { text = m_model->CellText(column, row); },
-        Qt::BlockingQueuedConnection);
-    return text;
+    // GUI thread only, like every other cell request: a worker asks through its page's port.
+    Q_ASSERT(QThread::currentThread() == thread());
+    return m_model->CellText(column, row);
 }
 
 int CVirtualGridCtrl::FocusedColumn() const {
@@ -344,13 +338,12 @@ void CVirtualGridCtrl::focusInEvent(QFocusEvent* event) {
 }
 
 void CVirtualGridCtrl::wheelEvent(QWheelEvent* event) {
-    const int delta = event->angleDelta().y();
-    if (delta == 0) {
+    const int step = WheelLineStep(event->angleDelta().y());
+    if (step == 0) {
         QTableView::wheelEvent(event);
         return;
     }
-    // One row per wheel message, whatever its size.
-    ScrollLines(delta < 0 ? 1 : -1);
+    ScrollLines(step);
     event->accept();
 }
 

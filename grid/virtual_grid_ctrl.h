@@ -51,7 +51,7 @@ class CVirtualGridCtrl : public QTableView {
     // Called for every in-place editor the grid opens (for input filters, say).
     void SetEditorHook(EditorHook hook);
 
-    // Run time.
+    // Run time, on the grid's own thread.
     QString GetCellText(int column, int row) const;
     // The cell that holds the grid's focus; (0, 0) until a cell has been focused.
     int FocusedColumn() const;

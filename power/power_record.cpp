@@ -1,10 +1,10 @@
 #include "power/power_record.h"
 
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "link/meter_frame.h"
+#include "page/number_text.h"
 
 namespace {
 
@@ -43,9 +43,7 @@ std::string FormatLevel(float value, const char* unit) {
     if (std::isinf(value)) {
         return value < 0 ? POWER_TEXT_LO : POWER_TEXT_HI;
     }
-    char text[64];
-    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(value));
-    return text + std::string(unit);
+    return FormatFixed2(value) + unit;
 }
 
 float LevelAt(const uint8_t* record, int offset, int wavelength) {

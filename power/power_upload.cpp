@@ -28,7 +28,6 @@ class CPowerUpload {
     PowerUploadResult Run();
 
   private:
-    void EnableUpload() { m_port.EnableButton(IDC_POWER_UPLOAD, true); }
     // One exchange whose reply must come whole and be the meter's answer to `command`.
     bool ExchangeData(const MeterFrame& request, uint8_t command);
     bool ReadIndex();
@@ -63,8 +62,7 @@ PowerUploadResult CPowerUpload::Run() {
     m_port.SetStatusText("");
 
     ProbeReport report;
-    if (!OpenMeter(
-            m_link, [this] { EnableUpload(); }, &report)) {
+    if (!OpenMeter(m_link, nullptr, &report)) {
         m_port.ShowMessage(MSG_METER_NOT_FOUND);
         m_port.ShowProbeHint(ProbeHint(report));
         return PowerUploadResult::MeterNotFound;
@@ -79,7 +77,6 @@ PowerUploadResult CPowerUpload::Run() {
     if (m_link.SendFrame(countRequest.data()) == 0 ||
         m_link.ReadReply(m_reply.data(), COUNT_REPLY_WAIT_MS) < COUNT_REPLY_BYTES) {
         m_port.ShowMessage(MSG_UPLOAD_FAILED);
-        EnableUpload();
         return PowerUploadResult::CountUnanswered;
     }
     m_nRecordCount = GetU16(m_reply.data() + FRAME_DATA);
@@ -89,7 +86,6 @@ PowerUploadResult CPowerUpload::Run() {
     if (m_nRecordCount == 0) {
         m_port.RefreshGrid();
         m_port.ShowMessage(MSG_NO_DATA);
-        EnableUpload();
         return PowerUploadResult::NoData;
     }
 
@@ -150,7 +146,6 @@ PowerUploadResult CPowerUpload::ReadRecords() {
     m_port.ShowMessage(MSG_UPLOAD_DONE);
     m_link.ClosePort();
     m_port.ShowProgress(false);
-    EnableUpload();
     return PowerUploadResult::Success;
 }
 
@@ -166,7 +161,6 @@ PowerUploadResult CPowerUpload::FailTransfer(PowerUploadResult result) {
     m_port.SetStatusText(STATUS_INTERRUPTED);
     m_port.ShowStatusLine(true);
     m_link.ClosePort();
-    EnableUpload();
     return result;
 }
 

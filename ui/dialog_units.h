@@ -11,6 +11,14 @@
 // installed fall back to a metric-compatible sans font.
 QFont MakeDialogFont(const QString& face, int points);
 
+// A control's rectangle in a dialog template, in dialog units.
+struct DuRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
 class CDialogUnits {
   public:
     explicit CDialogUnits(const QFont& font);
@@ -20,6 +28,7 @@ class CDialogUnits {
     int X(int dialogUnits) const;
     int Y(int dialogUnits) const;
     QRect Map(int x, int y, int width, int height) const;
+    QRect Map(const DuRect& rect) const { return Map(rect.x, rect.y, rect.width, rect.height); }
 
   private:
     int m_baseX;

@@ -255,7 +255,7 @@ TEST_F(MainWindowTest, EnterPressesNoButtonOfThePages) {
             for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
                 QTest::keyClick(target, key);
                 SpinEvents(10);
-                EXPECT_FALSE(power->IsUploadRunning()) << target->objectName().toStdString();
+                EXPECT_FALSE(power->IsJobRunning()) << target->objectName().toStdString();
             }
         }
         for (auto* button : m_dlg->findChildren<QPushButton*>()) {

@@ -9,8 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "csv/safe_save.h"
 #include "link/meter_discovery.h"
-#include "power/csv_save.h"
 #include "sim/meter_sim.h"
 #include "tests/power/page_fixture.h"
 
@@ -99,7 +99,7 @@ TEST_F(PageUploadTest, UploadFillsTheGridFromTheMeter) {
     EXPECT_FALSE(Control<QProgressBar>(1014)->isVisible());
     EXPECT_FALSE(Control<QLabel>(1022)->isVisible());
     EXPECT_TRUE(Control<QPushButton>(1005)->isEnabled());
-    EXPECT_FALSE(page->IsUploadRunning());
+    EXPECT_FALSE(page->IsJobRunning());
     // The grid followed the rows: the last scroll went to a multiple of 13.
     EXPECT_EQ(Grid()->ScrollPos(), (image.recordCount - 1) / 13 * 13);
 }
@@ -159,7 +159,7 @@ TEST_F(PageUploadTest, ClosingThePageMidUploadEndsTheWorkerPromptly) {
     QTest::mouseClick(Control<QPushButton>(1005), Qt::LeftButton);
     ASSERT_TRUE(
         WaitFor([&] { return Control<QProgressBar>(1014)->value() >= 3; }, UPLOAD_TIMEOUT_MS));
-    EXPECT_TRUE(page->IsUploadRunning());
+    EXPECT_TRUE(page->IsJobRunning());
     QElapsedTimer clock;
     clock.start();
     page.reset();

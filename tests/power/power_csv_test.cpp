@@ -19,7 +19,7 @@
 #include <sstream>
 #include <string>
 
-#include "power/csv_save.h"
+#include "csv/safe_save.h"
 #include "power/power_csv.h"
 #include "power/power_table.h"
 #include "tests/power/power_test_files.h"

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "csv/safe_save.h"
 #include "link/meter_discovery.h"
 #include "link/meter_frame.h"
 #include "link/meter_link.h"
-#include "power/csv_save.h"
 #include "power/power_csv.h"
 #include "power/power_upload.h"
 #include "sim/meter_sim.h"
@@ -22,8 +22,6 @@
 #include "tests/power/upload_test_port.h"
 
 namespace {
-
-const std::string UPLOAD_BUTTON = std::to_string(IDC_POWER_UPLOAD) + "=1";
 
 // A record whose 1310 nm reading tells the test which slot it came from: -30.00dBm + slot dB.
 TestRecord SlotRecord(int slot) {
@@ -97,7 +95,8 @@ class PowerUploadTest : public ::testing::Test {
         EXPECT_EQ(m_port.StatusText(), "Data is interrupted,please upload again!");
         EXPECT_FALSE(m_port.ProgressShown());
         EXPECT_FALSE(m_link.IsOpen());
-        EXPECT_EQ(m_port.Events().back(), "enable:" + UPLOAD_BUTTON);
+        // The hint is the worker's last word.
+        EXPECT_EQ(m_port.Events().back(), "statusShown:1");
     }
 
     std::unique_ptr<CPtyMeter> m_meter;
@@ -139,7 +138,7 @@ TEST_F(PowerUploadTest, RowsFollowSequenceNumbersNotSlots) {
     EXPECT_FALSE(m_port.StatusLineShown());
     EXPECT_FALSE(m_port.ProgressShown());
     EXPECT_FALSE(m_link.IsOpen());
-    EXPECT_EQ(m_port.Events().back(), "enable:" + UPLOAD_BUTTON);
+    EXPECT_EQ(m_port.Events().back(), "progressShown:0");
     EXPECT_EQ(SavedCsv(), ReadFile(TestData("power_full.csv")));
 }
 
@@ -176,7 +175,7 @@ TEST_F(PowerUploadTest, NoDataKeepsTheLinkOpenAndTheNextUploadSkipsTheProbe) {
     EXPECT_EQ(m_port.EventsNamed("message"), std::vector<std::string>{"No Data"});
     EXPECT_EQ(m_port.EventsNamed("count"), std::vector<std::string>{"0"});
     EXPECT_EQ(m_port.EventsNamed("refresh").size(), 1u);
-    EXPECT_EQ(m_port.Events().back(), "enable:" + UPLOAD_BUTTON);
+    EXPECT_EQ(m_port.Events().back(), "message:No Data");
     EXPECT_TRUE(m_link.IsOpen());
     EXPECT_EQ(m_meter->RequestLog().size(), 2u);
 
@@ -307,7 +306,7 @@ TEST_F(PowerUploadTest, MeterNotFoundShowsTheMessageAndAHint) {
     const std::vector<std::string> hints = m_port.EventsNamed("hint");
     ASSERT_EQ(hints.size(), 1u);
     EXPECT_NE(hints[0], "");
-    EXPECT_EQ(m_port.EventsNamed("enable"), std::vector<std::string>{UPLOAD_BUTTON});
+    EXPECT_EQ(m_port.Events().back(), "hint:" + hints[0]);
     EXPECT_TRUE(m_port.EventsNamed("clear").empty());
     EXPECT_FALSE(m_link.IsOpen());
 }
@@ -334,7 +333,7 @@ TEST_P(UnansweredCountTest, SaysSoAndLeavesTheLinkOpen) {
               std::vector<std::string>{"Please check the USB connection or the meter!"});
     EXPECT_EQ(m_port.EventsNamed("clear").size(), 1u);
     EXPECT_TRUE(m_port.EventsNamed("count").empty());
-    EXPECT_EQ(m_port.Events().back(), "enable:" + UPLOAD_BUTTON);
+    EXPECT_EQ(m_port.Events().back(), "message:Please check the USB connection or the meter!");
     EXPECT_TRUE(m_link.IsOpen());
     // Nothing past the count was asked for.
     EXPECT_EQ(m_meter->RequestLog().size(), 2u);

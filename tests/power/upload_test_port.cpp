@@ -30,10 +30,6 @@ void CRecordingUploadPort::SetProgressPos(int pos) {
     Record("progressPos", std::to_string(pos));
 }
 
-void CRecordingUploadPort::EnableButton(int controlId, bool enable) {
-    Record("enable", std::to_string(controlId) + (enable ? "=1" : "=0"));
-}
-
 void CRecordingUploadPort::ShowMessage(const std::string& text) {
     Record("message", text);
 }

@@ -19,7 +19,6 @@ class CRecordingUploadPort : public CPowerUploadPort {
     void ShowProgress(bool show) override;
     void SetProgressRange(int lower, int upper) override;
     void SetProgressPos(int pos) override;
-    void EnableButton(int controlId, bool enable) override;
     void ShowMessage(const std::string& text) override;
     void ClearTable() override;
     void SetRecordCount(int count) override;

@@ -1,4 +1,4 @@
-#include "power/csv_save.h"
+#include "csv/safe_save.h"
 
 #include <fcntl.h>
 #include <sys/file.h>

@@ -1,7 +1,8 @@
 #pragma once
 // What a meter worker (upload, set) may do to the page that started it. The worker never touches a
 // widget: the window implements this by queueing to the GUI thread, the command line and the tests
-// implement it their own way. Calls arrive in the order the worker makes them.
+// implement it their own way. Calls arrive in the order the worker makes them. The job's end is
+// not the worker's to announce: whoever ran the worker knows when it returned.
 
 #include <string>
 
@@ -14,7 +15,8 @@ class CPagePort {
     virtual void ShowProgress(bool show) = 0;
     virtual void SetProgressRange(int lower, int upper) = 0;
     virtual void SetProgressPos(int pos) = 0;
-    virtual void EnableButton(int controlId, bool enable) = 0;
     // Modal message box with an OK button; returns when the user has closed it.
     virtual void ShowMessage(const std::string& text) = 0;
+    // The status-line hint that follows "meter not found": why the probe found nothing.
+    virtual void ShowProbeHint(const std::string& hint) { (void)hint; }
 };

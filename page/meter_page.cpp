@@ -1,0 +1,203 @@
+#include "page/meter_page.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QWheelEvent>
+
+#include "csv/safe_save.h"
+#include "grid/virtual_grid_ctrl.h"
+#include "ui/control_id.h"
+#include "ui/icon_button.h"
+
+namespace {
+
+// Every page's template font.
+constexpr int PAGE_FONT_POINTS = 9;
+
+}  // namespace
+
+CMeterPage::CMeterPage(const QString& objectName, const DuRect& size, QWidget* parent)
+    : QWidget(parent),
+      m_units(MakeDialogFont(QStringLiteral("Arial"), PAGE_FONT_POINTS)),
+      m_jobs([this](bool running) { OnJobRunningChanged(running); }) {
+    setObjectName(objectName);
+    setFont(MakeDialogFont(QStringLiteral("Arial"), PAGE_FONT_POINTS));
+    ApplyGreyLook(this);
+    resize(m_units.X(size.width), m_units.Y(size.height));
+}
+
+CMeterPage::~CMeterPage() {
+    StopJob();
+}
+
+CIconButton* CMeterPage::AddButton(int id, const QString& text, ButtonIcon icon,
+                                   const DuRect& rect) {
+    auto* button =
+        new CIconButton(text, DrawButtonIcon(icon, false), DrawButtonIcon(icon, true), this);
+    SetControlId(button, id);
+    button->setGeometry(m_units.Map(rect));
+    return button;
+}
+
+void CMeterPage::AddStatusLine(int id, const DuRect& rect) {
+    m_status = new QLabel(this);
+    SetControlId(m_status, id);
+    m_status->setGeometry(m_units.Map(rect));
+    m_status->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_status->setWordWrap(false);
+    m_status->hide();
+}
+
+void CMeterPage::AddProgressBar(int id, const DuRect& rect) {
+    m_progress = new QProgressBar(this);
+    SetControlId(m_progress, id);
+    m_progress->setGeometry(m_units.Map(rect));
+    m_progress->setTextVisible(false);
+    m_progress->setRange(0, 100);
+    m_progress->setValue(0);
+    m_progress->hide();
+}
+
+CVirtualGridCtrl* CMeterPage::AddGrid(int id, const DuRect& rect) {
+    m_grid = new CVirtualGridCtrl(id, this, this);
+    m_grid->setGeometry(m_units.Map(rect));
+    m_gridLayout.Remember(m_grid);
+    m_gridLayout.Apply(m_grid);
+    return m_grid;
+}
+
+void CMeterPage::AddJobButton(QWidget* button) {
+    m_jobButtons.push_back(button);
+}
+
+bool CMeterPage::StartJob(std::shared_ptr<CPageCallQueue> queue, std::function<void()> body) {
+    return m_jobs.Start(std::move(queue), std::move(body));
+}
+
+void CMeterPage::StopJob() {
+    // A worker inside a wait on the meter (up to five seconds with a silent one) ends at once.
+    m_jobs.Stop([this] { m_link.Interrupt(); });
+}
+
+void CMeterPage::OnJobRunningChanged(bool running) {
+    for (QWidget* button : m_jobButtons) {
+        button->setEnabled(!running);
+    }
+    if (!running) {
+        OnJobEnded();
+    }
+}
+
+void CMeterPage::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (m_grid) {
+        m_gridLayout.Apply(m_grid);
+        update();
+    }
+}
+
+void CMeterPage::wheelEvent(QWheelEvent* event) {
+    if (m_grid) {
+        m_grid->ScrollLines(WheelLineStep(event->angleDelta().y()));
+    }
+    event->accept();
+}
+
+void CMeterPage::OnPrintPreview() {
+    emit printPreviewRequested();
+}
+
+void CMeterPage::OnPrint() {
+    emit printRequested();
+}
+
+void CMeterPage::ShowStatusLine(bool show) {
+    m_status->setVisible(show);
+}
+
+void CMeterPage::SetStatusText(const std::string& text) {
+    m_status->setText(QString::fromStdString(text));
+    m_status->setToolTip(QString());
+}
+
+void CMeterPage::ShowProgress(bool show) {
+    m_progress->setVisible(show);
+}
+
+void CMeterPage::SetProgressRange(int lower, int upper) {
+    m_progress->setRange(lower, upper);
+}
+
+void CMeterPage::SetProgressPos(int pos) {
+    m_progress->setValue(pos);
+}
+
+void CMeterPage::ShowMessageBox(const std::string& text) {
+    QPointer<CMeterPage> alive(this);
+    QPointer<QMessageBox> box =
+        new QMessageBox(QMessageBox::NoIcon, QApplication::applicationName(),
+                        QString::fromStdString(text), QMessageBox::Ok, this);
+    box->exec();
+    // The page may have been closed while the box was up; it took the box with it.
+    if (alive && box) {
+        delete box;
+    }
+}
+
+bool CMeterPage::AskOkCancel(const std::string& text, const std::string& caption) {
+    QPointer<CMeterPage> alive(this);
+    QPointer<QMessageBox> box =
+        new QMessageBox(QMessageBox::Warning, QString::fromStdString(caption),
+                        QString::fromStdString(text), QMessageBox::Ok | QMessageBox::Cancel, this);
+    const int answer = box->exec();
+    if (alive && box) {
+        delete box;
+    }
+    return alive && answer == QMessageBox::Ok;
+}
+
+void CMeterPage::ShowProbeHint(const std::string& hint) {
+    if (hint.empty()) {
+        return;
+    }
+    // The status line is one short line of fixed width: what does not fit is elided there and
+    // the whole hint stays at hand in its tool tip.
+    const QString text = QString::fromStdString(hint);
+    m_status->setText(m_status->fontMetrics().elidedText(text, Qt::ElideRight, m_status->width()));
+    m_status->setToolTip(text);
+    m_status->show();
+}
+
+QString CMeterPage::ChooseSavePathWithDialog(const QString& proposed) const {
+    QFileDialog dialog(nullptr);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(QStringLiteral("csv (comma separated files)(*.csv)"));
+    dialog.setDefaultSuffix(QStringLiteral("csv"));
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
+    dialog.selectFile(proposed);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
+    return dialog.selectedFiles().first();
+}
+
+void CMeterPage::SaveTable(const std::string& proposedName,
+                           const std::function<std::string()>& bytes) {
+    const QString proposed = QString::fromStdString(proposedName);
+    const QString path =
+        m_chooseSavePath ? m_chooseSavePath(proposed) : ChooseSavePathWithDialog(proposed);
+    if (path.isEmpty()) {
+        return;
+    }
+    const CsvSaveResult result = SaveCsvFile(QFile::encodeName(path).toStdString(), bytes());
+    if (result != CsvSaveResult::Ok) {
+        ShowMessageBox(CsvSaveMessage(result));
+    }
+}

@@ -1,0 +1,7 @@
+#pragma once
+// The program's messages and status-line texts that both pages show.
+
+inline constexpr const char* MSG_METER_NOT_FOUND = "Please check USB connection or state of meter!";
+inline constexpr const char* MSG_UPLOAD_FAILED = "Please check the USB connection or the meter!";
+inline constexpr const char* MSG_UPLOAD_DONE = "Upload all the data successfully!";
+inline constexpr const char* STATUS_INTERRUPTED = "Data is interrupted,please upload again!";

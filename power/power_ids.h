@@ -1,0 +1,11 @@
+#pragma once
+// Control ids of the optical power page (template 131); controls carry them as object names.
+
+inline constexpr int IDC_POWER_GRID = 1003;
+inline constexpr int IDC_POWER_UPLOAD = 1005;
+inline constexpr int IDC_POWER_SAVE = 1006;
+inline constexpr int IDC_POWER_PRINTPREVIEW = 1007;
+inline constexpr int IDC_POWER_PRINT = 1008;
+inline constexpr int IDC_POWER_COUNT = 1012;
+inline constexpr int IDC_POWER_PROGRESS = 1014;
+inline constexpr int IDC_POWER_STATUS = 1022;

@@ -1,0 +1,27 @@
+#pragma once
+// A child that keeps its distances to its parent's edges: its left and top edge stay, its right
+// and bottom edge follow the parent's. The pages place their grid so when the window is resized.
+
+#include <QRect>
+
+class QWidget;
+
+class CEdgeAnchoredLayout {
+  public:
+    // Remembers the child's distances to the edges of its parent as they are now.
+    void Remember(const QWidget* child);
+    // Places the child by the remembered distances inside a parent of the size it has now.
+    void Apply(QWidget* child) const;
+
+  private:
+    int m_nLeft = 0;
+    int m_nTop = 0;
+    int m_nRightGap = 0;
+    int m_nBottomGap = 0;
+};
+
+// One grid row per wheel message, whatever the size of the turn: +1 (a line down) for a turn
+// towards the user, -1 away from them, 0 for no vertical turn.
+inline int WheelLineStep(int angleDeltaY) {
+    return angleDeltaY < 0 ? 1 : angleDeltaY > 0 ? -1 : 0;
+}
