@@ -13,7 +13,7 @@
 #include "app/about_dlg.h"
 #include "app/lumaro_dlg.h"
 #include "app/lumaro_ids.h"
-#include "app_test_support.h"
+#include "tests/support/gui_wait.h"
 #include "ui/control_id.h"
 #include "ui/dialog_units.h"
 #include "ui/group_frame.h"

@@ -8,9 +8,11 @@
 
 #include "app/en_tab_ctrl.h"
 #include "app/lumaro_dlg.h"
-#include "app_test_support.h"
+#include "app/lumaro_ids.h"
 #include "power/power_page.h"
+#include "tests/support/gui_wait.h"
 #include "threshold/threshold_page.h"
+#include "ui/control_id.h"
 
 namespace {
 
@@ -72,8 +74,8 @@ TEST_F(LayoutTest, MaximizeAndRestoreGiveThePagesTheirFixedRectangles) {
         {Qt::WindowNoState, QRect(3, 22, 722, 411)},
     };
     QWidget* header[] = {m_dlg->findChild<QWidget*>(QStringLiteral("headerGroup")),
-                         m_dlg->findChild<QWidget*>(QStringLiteral("1016")),
-                         m_dlg->findChild<QWidget*>(QStringLiteral("1021"))};
+                         FindControl(m_dlg.get(), IDC_EDIT_COMPANY),
+                         FindControl(m_dlg.get(), IDC_STATIC_NOTE)};
     QRect headerAtStart[3];
     for (int i = 0; i < 3; ++i) {
         ASSERT_NE(header[i], nullptr);

@@ -20,8 +20,8 @@
 #include <string>
 
 #include "sim/meter_sim.h"
-#include "tests/power/power_test_files.h"
 #include "tests/power/power_test_records.h"
+#include "tests/support/test_files.h"
 
 namespace {
 
@@ -34,10 +34,6 @@ MeterImage ImageWithSlots(uint16_t count, const std::vector<std::pair<int, uint1
         image.PutRecord(slot, sequence, BuildTestRecord(0, 0, {mw, 0.01f, 0.1f}, {1, 1, 1}));
     }
     return image;
-}
-
-void WriteFile(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
 }
 
 struct CliRun {

@@ -19,59 +19,8 @@
 #include "power/power_page.h"
 #include "power/power_record.h"
 #include "sim/meter_image.h"
-
-// What the page showed while a message box was up.
-struct CSeenMessage {
-    QString title;
-    QString text;
-    bool progressVisible = false;
-    int progressValue = 0;
-    int progressMaximum = 0;
-};
-
-// Presses OK on every message box that comes up, noting what it said.
-class CMessageAnswerer {
-  public:
-    explicit CMessageAnswerer(CThreshold* page) : m_page(page) {
-        QObject::connect(&m_timer, &QTimer::timeout, [this] { Answer(); });
-        m_timer.start(5);
-    }
-
-    std::vector<CSeenMessage> seen;
-
-  private:
-    void Answer() {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible()) {
-            return;
-        }
-        CSeenMessage message{box->windowTitle(), box->text()};
-        if (m_page) {
-            auto* progress = m_page->findChild<QProgressBar*>("1014");
-            message.progressVisible = progress->isVisible();
-            message.progressValue = progress->value();
-            message.progressMaximum = progress->maximum();
-        }
-        seen.push_back(message);
-        box->button(QMessageBox::Ok)->click();
-    }
-
-    CThreshold* m_page;
-    QTimer m_timer;
-};
-
-// Runs the event loop until the condition holds or the time is up.
-inline bool WaitFor(const std::function<bool()>& condition, int timeoutMs) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > timeoutMs) {
-            return false;
-        }
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
-}
+#include "tests/support/gui_wait.h"
+#include "tests/support/message_answerer.h"
 
 // The table the meter's image should give, decoded record by record in sequence order.
 inline PowerTable DecodeImage(const MeterImage& image) {
@@ -101,6 +50,14 @@ class PageTest : public ::testing::Test {
         return page->findChild<T*>(QString::number(id));
     }
     CVirtualGridCtrl* Grid() const { return page->Grid(); }
+    // Notes the progress bar as {shown, position, maximum} while a message box is up.
+    CMessageAnswerer::Snapshot ProgressSnapshot() const {
+        return [this] {
+            auto* progress = Control<QProgressBar>(IDC_POWER_PROGRESS);
+            return std::vector<int>{progress->isVisible() ? 1 : 0, progress->value(),
+                                    progress->maximum()};
+        };
+    }
 
     std::unique_ptr<CThreshold> page;
 };

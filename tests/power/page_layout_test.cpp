@@ -52,10 +52,10 @@ TEST_F(PageTest, ControlsFollowTheTemplate) {
             EXPECT_EQ(qobject_cast<QLabel*>(control)->text(), e.text) << e.id;
         }
     }
-    auto* status = Control<QLabel>(1022);
+    auto* status = Control<QLabel>(IDC_POWER_STATUS);
     EXPECT_FALSE(status->wordWrap());
     EXPECT_TRUE(status->alignment() & Qt::AlignLeft);
-    EXPECT_NE(Control<QProgressBar>(1014)->frameGeometry(), QRect());
+    EXPECT_NE(Control<QProgressBar>(IDC_POWER_PROGRESS)->frameGeometry(), QRect());
 }
 
 TEST_F(PageTest, IconButtonsSwapTheirIconUnderTheMouse) {
@@ -114,8 +114,8 @@ TEST_F(PageTest, BeforeAnUploadOnlyTheNumbersShow) {
 
 TEST_F(PageTest, ResizingKeepsTheGridsMarginsAndTheButtonsPlace) {
     const QRect before = Grid()->geometry();
-    const QRect upload = Control<QWidget>(1005)->geometry();
-    const QRect progress = Control<QWidget>(1014)->geometry();
+    const QRect upload = Control<QWidget>(IDC_POWER_UPLOAD)->geometry();
+    const QRect progress = Control<QWidget>(IDC_POWER_PROGRESS)->geometry();
     const int rightGap = page->width() - (before.left() + before.width());
     const int bottomGap = page->height() - (before.top() + before.height());
     for (const QSize size : {QSize(900, 600), QSize(500, 300), QSize(1200, 420)}) {
@@ -125,8 +125,8 @@ TEST_F(PageTest, ResizingKeepsTheGridsMarginsAndTheButtonsPlace) {
         EXPECT_EQ(after.topLeft(), before.topLeft());
         EXPECT_EQ(after.width(), size.width() - rightGap - before.left());
         EXPECT_EQ(after.height(), size.height() - bottomGap - before.top());
-        EXPECT_EQ(Control<QWidget>(1005)->geometry(), upload);
-        EXPECT_EQ(Control<QWidget>(1014)->geometry(), progress);
+        EXPECT_EQ(Control<QWidget>(IDC_POWER_UPLOAD)->geometry(), upload);
+        EXPECT_EQ(Control<QWidget>(IDC_POWER_PROGRESS)->geometry(), progress);
     }
 }
 

@@ -38,15 +38,16 @@ class PageUploadTest : public PageTest {
         PowerUploadResult result{};
         QObject::connect(page.get(), &CThreshold::uploadFinished,
                          [&](PowerUploadResult r) { finished = true, result = r; });
-        auto* upload = Control<QPushButton>(1005);
+        auto* upload = Control<QPushButton>(IDC_POWER_UPLOAD);
         QTest::mouseClick(upload, Qt::LeftButton);
         EXPECT_FALSE(upload->isEnabled());
         QTimer sampler;
         QObject::connect(&sampler, &QTimer::timeout, [&] {
-            sawPreparing = sawPreparing || (Control<QLabel>(1022)->isVisible() &&
-                                            Control<QLabel>(1022)->text() == "Data preparing……");
-            sawProgress = sawProgress || Control<QProgressBar>(1014)->isVisible();
-            if (!upload->isEnabled() && !Control<QPushButton>(1006)->isEnabled()) {
+            sawPreparing =
+                sawPreparing || (Control<QLabel>(IDC_POWER_STATUS)->isVisible() &&
+                                 Control<QLabel>(IDC_POWER_STATUS)->text() == "Data preparing……");
+            sawProgress = sawProgress || Control<QProgressBar>(IDC_POWER_PROGRESS)->isVisible();
+            if (!upload->isEnabled() && !Control<QPushButton>(IDC_POWER_SAVE)->isEnabled()) {
                 saveDisabledWhileRunning = true;
             }
         });
@@ -78,15 +79,15 @@ class PageUploadTest : public PageTest {
 TEST_F(PageUploadTest, UploadFillsTheGridFromTheMeter) {
     const MeterImage image = MeterImage::Demo();
     StartMeter(image);
-    CMessageAnswerer answerer(page.get());
+    CMessageAnswerer answerer(ProgressSnapshot());
     EXPECT_EQ(RunUpload(), PowerUploadResult::Success);
 
     ASSERT_EQ(answerer.seen.size(), 1u);
     EXPECT_EQ(answerer.seen[0].text, "Upload all the data successfully!");
     EXPECT_EQ(answerer.seen[0].title, "Lumaro");
-    EXPECT_TRUE(answerer.seen[0].progressVisible);
-    EXPECT_EQ(answerer.seen[0].progressMaximum, image.recordCount);
-    EXPECT_EQ(answerer.seen[0].progressValue, image.recordCount);
+    // Shown, full, at the count.
+    EXPECT_EQ(answerer.seen[0].snapshot,
+              (std::vector<int>{1, image.recordCount, image.recordCount}));
     EXPECT_TRUE(sawPreparing);
     EXPECT_TRUE(sawProgress);
     EXPECT_FALSE(saveDisabledWhileRunning);
@@ -94,11 +95,11 @@ TEST_F(PageUploadTest, UploadFillsTheGridFromTheMeter) {
     const PowerTable expected = DecodeImage(image);
     ExpectGridRows(expected, image.recordCount);
     EXPECT_EQ(page->Table().recordCount, image.recordCount);
-    EXPECT_EQ(Control<QLabel>(1012)->text(), QString::number(image.recordCount));
-    EXPECT_FALSE(Control<QLabel>(1012)->isVisible());
-    EXPECT_FALSE(Control<QProgressBar>(1014)->isVisible());
-    EXPECT_FALSE(Control<QLabel>(1022)->isVisible());
-    EXPECT_TRUE(Control<QPushButton>(1005)->isEnabled());
+    EXPECT_EQ(Control<QLabel>(IDC_POWER_COUNT)->text(), QString::number(image.recordCount));
+    EXPECT_FALSE(Control<QLabel>(IDC_POWER_COUNT)->isVisible());
+    EXPECT_FALSE(Control<QProgressBar>(IDC_POWER_PROGRESS)->isVisible());
+    EXPECT_FALSE(Control<QLabel>(IDC_POWER_STATUS)->isVisible());
+    EXPECT_TRUE(Control<QPushButton>(IDC_POWER_UPLOAD)->isEnabled());
     EXPECT_FALSE(page->IsJobRunning());
     // The grid followed the rows: the last scroll went to a multiple of 13.
     EXPECT_EQ(Grid()->ScrollPos(), (image.recordCount - 1) / 13 * 13);
@@ -111,18 +112,18 @@ TEST_F(PageUploadTest, UnplugDuringTheRecordsKeepsTheRowsReadAndShowsTheHint) {
     options.fault = SimFault::UnplugAfter;
     options.faultAfter = 1 + 1 + INDEX_BLOCKS + RECORDS_SERVED;  // probe, count, index, records
     StartMeter(image, options);
-    CMessageAnswerer answerer(page.get());
+    CMessageAnswerer answerer(ProgressSnapshot());
     EXPECT_EQ(RunUpload(), PowerUploadResult::RecordFailed);
 
     ASSERT_EQ(answerer.seen.size(), 1u);
     EXPECT_EQ(answerer.seen[0].text, "Please check the USB connection or the meter!");
-    EXPECT_FALSE(answerer.seen[0].progressVisible);
-    auto* status = Control<QLabel>(1022);
+    EXPECT_EQ(answerer.seen[0].snapshot.at(0), 0) << "the progress bar is hidden";
+    auto* status = Control<QLabel>(IDC_POWER_STATUS);
     EXPECT_TRUE(status->isVisible());
     EXPECT_EQ(status->text(), "Data is interrupted,please upload again!");
-    EXPECT_FALSE(Control<QProgressBar>(1014)->isVisible());
-    EXPECT_TRUE(Control<QPushButton>(1005)->isEnabled());
-    EXPECT_EQ(Control<QLabel>(1012)->text(), "30");
+    EXPECT_FALSE(Control<QProgressBar>(IDC_POWER_PROGRESS)->isVisible());
+    EXPECT_TRUE(Control<QPushButton>(IDC_POWER_UPLOAD)->isEnabled());
+    EXPECT_EQ(Control<QLabel>(IDC_POWER_COUNT)->text(), "30");
     ExpectGridRows(DecodeImage(image), RECORDS_SERVED);
 }
 
@@ -133,11 +134,11 @@ TEST_F(PageUploadTest, NoMeterShowsTheMessageThenTheProbeHint) {
     const std::string hint = ProbeHint(report);
     ASSERT_FALSE(hint.empty());
 
-    CMessageAnswerer answerer(page.get());
+    CMessageAnswerer answerer(ProgressSnapshot());
     EXPECT_EQ(RunUpload(), PowerUploadResult::MeterNotFound);
     ASSERT_EQ(answerer.seen.size(), 1u);
     EXPECT_EQ(answerer.seen[0].text, "Please check USB connection or state of meter!");
-    auto* status = Control<QLabel>(1022);
+    auto* status = Control<QLabel>(IDC_POWER_STATUS);
     EXPECT_TRUE(status->isVisible());
     // The hint fits the status line, elided if need be; the tool tip holds all of it.
     const QString shown = status->text();
@@ -148,17 +149,17 @@ TEST_F(PageUploadTest, NoMeterShowsTheMessageThenTheProbeHint) {
     }
     EXPECT_TRUE(QString::fromStdString(hint).startsWith(stem)) << shown.toStdString();
     EXPECT_EQ(status->toolTip().toStdString(), hint);
-    EXPECT_TRUE(Control<QPushButton>(1005)->isEnabled());
-    EXPECT_EQ(Control<QLabel>(1012)->text(), "Static");
+    EXPECT_TRUE(Control<QPushButton>(IDC_POWER_UPLOAD)->isEnabled());
+    EXPECT_EQ(Control<QLabel>(IDC_POWER_COUNT)->text(), "Static");
     ExpectGridRows(PowerTable{}, 0);
 }
 
 TEST_F(PageUploadTest, ClosingThePageMidUploadEndsTheWorkerPromptly) {
     StartMeter(MeterImage::WithRecords(200));
-    CMessageAnswerer answerer(nullptr);
-    QTest::mouseClick(Control<QPushButton>(1005), Qt::LeftButton);
-    ASSERT_TRUE(
-        WaitFor([&] { return Control<QProgressBar>(1014)->value() >= 3; }, UPLOAD_TIMEOUT_MS));
+    CMessageAnswerer answerer;
+    QTest::mouseClick(Control<QPushButton>(IDC_POWER_UPLOAD), Qt::LeftButton);
+    ASSERT_TRUE(WaitFor([&] { return Control<QProgressBar>(IDC_POWER_PROGRESS)->value() >= 3; },
+                        UPLOAD_TIMEOUT_MS));
     EXPECT_TRUE(page->IsJobRunning());
     QElapsedTimer clock;
     clock.start();
@@ -173,7 +174,7 @@ TEST_F(PageUploadTest, SaveWritesWhatTheGridShows) {
     const MeterImage image = MeterImage::Demo();
     StartMeter(image);
     {
-        CMessageAnswerer answerer(page.get());
+        CMessageAnswerer answerer(ProgressSnapshot());
         ASSERT_EQ(RunUpload(), PowerUploadResult::Success);
     }
     QTemporaryDir dir;
@@ -184,7 +185,7 @@ TEST_F(PageUploadTest, SaveWritesWhatTheGridShows) {
         proposedSeen = proposed;
         return path;
     });
-    QTest::mouseClick(Control<QPushButton>(1006), Qt::LeftButton);
+    QTest::mouseClick(Control<QPushButton>(IDC_POWER_SAVE), Qt::LeftButton);
 
     const QDate today = QDate::currentDate();
     EXPECT_EQ(proposedSeen, QString::asprintf("Optical Power data%d%d%d.csv", today.year(),
@@ -229,8 +230,8 @@ TEST_F(PageUploadTest, SaveCancelledOrRefusedLeavesTheFileAlone) {
             ASSERT_EQ(::flock(fd, LOCK_EX), 0);
         }
         page->SetSavePathChooser([&](const QString&) { return c.chosen; });
-        CMessageAnswerer answerer(page.get());
-        QTest::mouseClick(Control<QPushButton>(1006), Qt::LeftButton);
+        CMessageAnswerer answerer(ProgressSnapshot());
+        QTest::mouseClick(Control<QPushButton>(IDC_POWER_SAVE), Qt::LeftButton);
         ::close(fd);
         if (c.message) {
             ASSERT_EQ(answerer.seen.size(), 1u) << c.message;

@@ -22,13 +22,9 @@
 #include "csv/safe_save.h"
 #include "power/power_csv.h"
 #include "power/power_table.h"
-#include "tests/power/power_test_files.h"
+#include "tests/support/test_files.h"
 
 namespace {
-
-void WriteFile(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
 
 TEST(PowerCsv, ProposedNameHasNoSeparators) {
     struct Case {

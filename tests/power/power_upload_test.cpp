@@ -17,9 +17,9 @@
 #include "power/power_csv.h"
 #include "power/power_upload.h"
 #include "sim/meter_sim.h"
-#include "tests/power/power_test_files.h"
 #include "tests/power/power_test_records.h"
 #include "tests/power/upload_test_port.h"
+#include "tests/support/test_files.h"
 
 namespace {
 

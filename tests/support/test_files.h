@@ -1,5 +1,5 @@
 #pragma once
-// Files for the power tests: reading what was written, and the golden files in tests/data.
+// Files in tests: reading what was written, writing fixtures, and the golden files in tests/data.
 
 #include <cstdlib>
 #include <fstream>
@@ -11,6 +11,10 @@ inline std::string ReadFile(const std::string& path) {
     std::ostringstream out;
     out << in.rdbuf();
     return out.str();
+}
+
+inline void WriteFile(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
 }
 
 inline std::string TestData(const std::string& name) {

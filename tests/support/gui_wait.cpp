@@ -1,4 +1,4 @@
-#include "app_test_support.h"
+#include "tests/support/gui_wait.h"
 
 #include <gtest/gtest.h>
 
@@ -44,4 +44,16 @@ void SpinEvents(int ms) {
     while (elapsed.elapsed() < ms) {
         QApplication::processEvents(QEventLoop::AllEvents, 10);
     }
+}
+
+bool WaitFor(const std::function<bool()>& condition, int timeoutMs) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() > timeoutMs) {
+            return false;
+        }
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
 }

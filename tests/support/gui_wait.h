@@ -1,11 +1,17 @@
 #pragma once
-// Helpers for driving modal windows and menus from a test: they run on timers inside the nested
-// event loop that the window under test runs.
+// Waiting on real widgets: running the event loop until something holds, and driving modal
+// windows from timers inside the nested event loop that the window under test runs.
 
 #include <QApplication>
 #include <QImage>
 #include <QWidget>
 #include <functional>
+
+// Runs the event loop until the condition holds or the time is up; false when it never held.
+bool WaitFor(const std::function<bool()>& condition, int timeoutMs);
+
+// Lets queued events run for about ms milliseconds.
+void SpinEvents(int ms);
 
 // Polls until find() returns a widget, then calls act with it once. If nothing shows up within
 // timeoutMs the test fails and every popup and modal window is closed, so nothing hangs.
@@ -20,6 +26,3 @@ std::function<QWidget*()> ModalOfType() {
 
 // The widget as it paints itself.
 QImage GrabImage(QWidget* widget);
-
-// Lets queued events run for about ms milliseconds.
-void SpinEvents(int ms);
