@@ -4,3 +4,4 @@
 bool RunExchangeBench();
 bool RunUploadBench();
 bool RunGuiStallBench();
+bool RunReportBench();

@@ -4,7 +4,7 @@
 
 #include "bench/bench.h"
 
-// lumaro-bench [exchange|upload|gui]...: runs the named benchmarks, all of them by default.
+// lumaro-bench [exchange|upload|gui|report]...: runs the named benchmarks, all of them by default.
 int main(int argc, char** argv) {
     // The GUI benchmark shows its page offscreen; no display is needed.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
@@ -29,6 +29,9 @@ int main(int argc, char** argv) {
     }
     if (wanted("gui")) {
         met = RunGuiStallBench() && met;
+    }
+    if (wanted("report")) {
+        met = RunReportBench() && met;
     }
     std::printf("%s\n", met ? "all targets met" : "a target was missed");
     return met ? 0 : 1;

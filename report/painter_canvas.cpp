@@ -1,0 +1,76 @@
+#include "report/painter_canvas.h"
+
+#include <QFontMetrics>
+#include <QPen>
+#include <QString>
+#include <algorithm>
+
+namespace {
+
+constexpr int POINTS_PER_INCH = 72;
+
+// a·b/c rounded half away from zero, in 64 bits, as the platform's font sizing rounds.
+int MulDiv(int a, int b, int c) {
+    const long long product = static_cast<long long>(a) * b;
+    const long long half = c / 2;
+    return static_cast<int>(product >= 0 ? (product + half) / c : (product - half) / c);
+}
+
+QString FromUtf8(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+QFont MakeReportFont(int points, int dpiY) {
+    QFont font;
+    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setWeight(QFont::Normal);
+    font.setPixelSize(std::max(1, MulDiv(points, dpiY, POINTS_PER_INCH)));
+    return font;
+}
+
+CPainterCanvas::CPainterCanvas(QPainter& painter, int dpiY)
+    : m_painter(painter),
+      m_deviceFont(painter.font()),
+      m_titleFont(MakeReportFont(REPORT_TITLE_POINTS, dpiY)),
+      m_bodyFont(MakeReportFont(REPORT_BODY_POINTS, dpiY)) {
+    QPen pen(Qt::black, 0, Qt::SolidLine);
+    pen.setCosmetic(true);
+    m_painter.setPen(pen);
+}
+
+const QFont& CPainterCanvas::Font(ReportFontId font) const {
+    switch (font) {
+        case ReportFontId::Title:
+            return m_titleFont;
+        case ReportFontId::Body:
+            return m_bodyFont;
+        case ReportFontId::Device:
+            break;
+    }
+    return m_deviceFont;
+}
+
+ReportFontId CPainterCanvas::SelectFont(ReportFontId font) {
+    const ReportFontId previous = m_current;
+    m_current = font;
+    m_painter.setFont(Font(font));
+    return previous;
+}
+
+void CPainterCanvas::TextOut(int x, int y, const std::string& text) {
+    const QFontMetrics metrics(m_painter.font(), m_painter.device());
+    m_painter.drawText(QPoint(x, y + metrics.ascent()), FromUtf8(text));
+}
+
+void CPainterCanvas::DrawTextInBand(int x, int top, int bottom, const std::string& text) {
+    const QFontMetrics metrics(m_painter.font(), m_painter.device());
+    const int cellTop = top + (bottom - top - metrics.height()) / 2;
+    m_painter.drawText(QPoint(x, cellTop + metrics.ascent()), FromUtf8(text));
+}
+
+void CPainterCanvas::Line(int fromX, int fromY, int toX, int toY) {
+    m_painter.drawLine(QPoint(fromX, fromY), QPoint(toX, toY));
+}

@@ -1,0 +1,37 @@
+#pragma once
+// The report canvas over a QPainter: printer, preview and PDF pages alike. The two report fonts
+// are made for the device of the job at hand, so a preview followed by a PDF prints both in the
+// right size.
+
+#include <QFont>
+#include <QPainter>
+
+#include "report/report_canvas.h"
+
+inline constexpr int REPORT_TITLE_POINTS = 16;
+inline constexpr int REPORT_BODY_POINTS = 10;
+
+// The report font in points for a device of dpiY vertical pixels per inch: Arial, or Liberation
+// Sans, which has its metrics, where Arial is not installed.
+QFont MakeReportFont(int points, int dpiY);
+
+class CPainterCanvas : public CReportCanvas {
+  public:
+    // The painter must be active on the job's device; dpiY is that device's.
+    CPainterCanvas(QPainter& painter, int dpiY);
+
+    ReportFontId SelectFont(ReportFontId font) override;
+    void TextOut(int x, int y, const std::string& text) override;
+    void DrawTextInBand(int x, int top, int bottom, const std::string& text) override;
+    void Line(int fromX, int fromY, int toX, int toY) override;
+
+    // The font each id stands for on this job's device.
+    const QFont& Font(ReportFontId font) const;
+
+  private:
+    QPainter& m_painter;
+    QFont m_deviceFont;
+    QFont m_titleFont;
+    QFont m_bodyFont;
+    ReportFontId m_current = ReportFontId::Device;
+};

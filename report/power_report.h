@@ -1,0 +1,16 @@
+#pragma once
+// The optical power report: "Optical Power Data Report", one row per uploaded record, the texts
+// as the grid shows them (they carry their units already).
+
+#include <string_view>
+
+#include "report/report_source.h"
+
+const ReportLayout& PowerReportLayout();
+
+// The record count the page's count label shows, read as the original read it: leading blanks,
+// an optional sign, the leading digits; no number ("Static" before any upload) and negative
+// numbers count 0, and no more rows than the table holds are ever read.
+int PowerReportRowCount(std::string_view countLabel);
+
+ReportSource PowerReportSource(int rowCount, ReportCellTextFn cellText);

@@ -1,0 +1,122 @@
+#include "report/report_page.h"
+
+#include <span>
+
+namespace {
+
+// Cell texts start this far right of the table's left edge; column 0's heading a little further.
+constexpr int CELL_INSET_UNITS = 3;
+constexpr int FIRST_HEADING_UNITS = 9;
+// The title's x is fixed left of the middle, whatever its width.
+constexpr int TITLE_LEFT_OF_MIDDLE_UNITS = 80;
+constexpr int COMPANY_LINE = 2;
+constexpr int USER_LINE = 3;
+constexpr int NOTE_LINE = 4;
+constexpr int DATE_X_UNITS = 20;
+constexpr int PAGE_NUMBER_LEFT_OF_RIGHT_UNITS = 120;
+
+constexpr const char* COMPANY_LABEL = "Company Name:";
+constexpr const char* USER_LABEL = "User Name:";
+constexpr const char* NOTE_LABEL = "Note:";
+constexpr const char* DATE_LABEL = "Date:";
+constexpr const char* PAGE_NUMBER_LABEL = "Page Num:";
+
+int CellX(const ReportFrame& frame, const ReportColumn& column) {
+    return frame.X0 + (CELL_INSET_UNITS + column.offset) * frame.u;
+}
+
+int HeadingX(const ReportFrame& frame, const ReportColumn& column, bool first) {
+    return first ? FIRST_HEADING_UNITS * frame.u : CellX(frame, column);
+}
+
+int RuleX(const ReportFrame& frame, const ReportColumn& column) {
+    return frame.X0 + column.boundary * frame.u;
+}
+
+void DrawInLine(CReportCanvas& canvas, const ReportFrame& frame, int x, int line,
+                const std::string& text) {
+    // An empty text leaves no call behind, as it leaves nothing on paper.
+    if (!text.empty()) {
+        canvas.DrawTextInBand(x, frame.LineTop(line), frame.LineTop(line + 1), text);
+    }
+}
+
+void DrawTitleBlock(CReportCanvas& canvas, const ReportFrame& frame, const ReportLayout& layout,
+                    const ReportHeader& header) {
+    const ReportFontId previous = canvas.SelectFont(ReportFontId::Title);
+    canvas.TextOut(frame.W / 2 - TITLE_LEFT_OF_MIDDLE_UNITS * frame.u, frame.LH, layout.title);
+    canvas.SelectFont(previous);
+
+    canvas.SelectFont(ReportFontId::Body);
+    canvas.TextOut(frame.X0, frame.LineTop(COMPANY_LINE), COMPANY_LABEL + header.companyName);
+    canvas.TextOut(frame.X0, frame.LineTop(USER_LINE), USER_LABEL + header.userName);
+    canvas.TextOut(frame.X0, frame.LineTop(NOTE_LINE), NOTE_LABEL + header.note);
+
+    bool first = true;
+    for (const ReportColumn& column : layout.columns) {
+        DrawInLine(canvas, frame, HeadingX(frame, column, first), REPORT_HEADING_LINE,
+                   column.heading);
+        first = false;
+    }
+}
+
+void DrawRows(CReportCanvas& canvas, const ReportFrame& frame, const ReportSource& source,
+              ReportRowRange rows, int firstLine) {
+    const std::span<const ReportColumn> columns = source.layout->columns;
+    for (int row = rows.begin; row < rows.end; ++row) {
+        const int line = firstLine + (row - rows.begin);
+        for (size_t c = 0; c < columns.size(); ++c) {
+            const std::string cell =
+                source.cellText ? source.cellText(static_cast<int>(c), row) : std::string();
+            DrawInLine(canvas, frame, CellX(frame, columns[c]), line, cell + columns[c].cellSuffix);
+        }
+    }
+}
+
+void DrawRuling(CReportCanvas& canvas, const ReportFrame& frame, const ReportLayout& layout,
+                int topLine, int bottomLine) {
+    for (int line = topLine; line <= bottomLine; ++line) {
+        canvas.Line(frame.X0, frame.LineTop(line), frame.W, frame.LineTop(line));
+    }
+    const int top = frame.LineTop(topLine);
+    const int bottom = frame.LineTop(bottomLine);
+    canvas.Line(frame.X0, top, frame.X0, bottom);
+    for (const ReportColumn& column : layout.columns) {
+        canvas.Line(RuleX(frame, column), top, RuleX(frame, column), bottom);
+    }
+    canvas.Line(frame.W, top, frame.W, bottom);
+}
+
+void DrawFooter(CReportCanvas& canvas, const ReportFrame& frame, const ReportPageRequest& request) {
+    const int y = frame.H - 2 * frame.LH / 3;
+    canvas.TextOut(DATE_X_UNITS * frame.u, y, DATE_LABEL + request.dateText);
+    canvas.TextOut(
+        frame.W - PAGE_NUMBER_LEFT_OF_RIGHT_UNITS * frame.u, y,
+        PAGE_NUMBER_LABEL + std::to_string(request.page) + "/" + std::to_string(request.pageCount));
+}
+
+}  // namespace
+
+int ReportJobPageCount(const ReportFrame& frame, const ReportSource& source) {
+    return source.layout == nullptr ? 1 : ReportPageCount(frame, source.rowCount);
+}
+
+void DrawReportPage(CReportCanvas& canvas, const ReportFrame& frame, const ReportSource& source,
+                    const ReportPageRequest& request) {
+    if (source.layout == nullptr) {
+        return;
+    }
+    const bool firstPage = request.page == 1;
+    if (firstPage) {
+        DrawTitleBlock(canvas, frame, *source.layout, request.header);
+    }
+    canvas.SelectFont(ReportFontId::Body);
+
+    const ReportRowRange rows = ReportPageRows(frame, source.rowCount, request.page);
+    const int firstLine = firstPage ? REPORT_FIRST_ROW_LINE : 0;
+    DrawRows(canvas, frame, source, rows, firstLine);
+
+    const int topLine = firstPage ? REPORT_HEADING_LINE : 0;
+    DrawRuling(canvas, frame, *source.layout, topLine, firstLine + rows.Count());
+    DrawFooter(canvas, frame, request);
+}

@@ -1,0 +1,25 @@
+#pragma once
+// One report page over the page frame: the title block and heading band on page 1, the rows of
+// the page, the ruling and the footer, in the order the original drew them. Either report is
+// this routine over its layout.
+
+#include <string>
+
+#include "report/report_canvas.h"
+#include "report/report_frame.h"
+#include "report/report_header.h"
+#include "report/report_source.h"
+
+struct ReportPageRequest {
+    int page = 1;       // 1-based
+    int pageCount = 1;  // the job's page count, also when only a range of pages is printed
+    ReportHeader header;
+    std::string dateText;  // ReportDateText() when the page is drawn
+};
+
+// The page count a job sets when it begins: one blank page when there is no report.
+int ReportJobPageCount(const ReportFrame& frame, const ReportSource& source);
+
+// Nothing at all when the source has no layout.
+void DrawReportPage(CReportCanvas& canvas, const ReportFrame& frame, const ReportSource& source,
+                    const ReportPageRequest& request);

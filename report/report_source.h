@@ -1,0 +1,31 @@
+#pragma once
+// What a page hands to the report drawing: which report, how many rows and where each cell's text
+// comes from (the page's grid, so that paper and screen agree).
+
+#include <functional>
+#include <span>
+#include <string>
+
+// One table column of a report. Offsets and boundaries are in layout units: cell texts start at
+// (6 + offset)·u, the rule at the column's right lies at (3 + boundary)·u.
+struct ReportColumn {
+    const char* heading;
+    int offset;
+    int boundary;
+    const char* cellSuffix;  // appended to every cell text of the column
+};
+
+struct ReportLayout {
+    const char* title;
+    std::span<const ReportColumn> columns;
+};
+
+using ReportCellTextFn = std::function<std::string(int column, int row)>;
+
+struct ReportSource {
+    const ReportLayout* layout = nullptr;  // none: the job is one blank page
+    // Taken when the source is made; make the source anew for each page, so that a redrawn
+    // preview page shows the table of that moment.
+    int rowCount = 0;
+    ReportCellTextFn cellText;
+};

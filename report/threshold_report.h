@@ -1,0 +1,9 @@
+#pragma once
+// The threshold report: "Threshold Data Report", the ten threshold sets, every limit with "dBm".
+
+#include "report/report_source.h"
+
+const ReportLayout& ThresholdReportLayout();
+
+// Always the ten sets, whatever the table holds; cellText gives the grid's texts (no unit).
+ReportSource ThresholdReportSource(ReportCellTextFn cellText);

@@ -1,0 +1,249 @@
+// Reading back saved table files: the golden files and what the power writer produces are
+// accepted with the grid's texts; anything else is refused at the line and field at fault.
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "csv/table_csv_reader.h"
+#include "power/power_csv.h"
+#include "power/power_table.h"
+
+namespace {
+
+std::string TestData(const std::string& name) {
+    const char* dir = std::getenv("LUMARO_TEST_DATA");
+    return std::string(dir ? dir : "tests/data") + "/" + name;
+}
+
+const std::string POWER_HEADER =
+    ",1310nm,1310nm,1310nm,1490nm,1490nm,1550nm,1550nm\r\n"
+    "NO.,REF,Power,CW/Burst,REF,Power,REF,Power\r\n";
+const std::string THRESHOLD_HEADER =
+    ",1310nm,1310nm,1310nm,1490nm,1490nm,1490nm,1550nm,1550nm,1550nm\r\n"
+    "NO.,PASS,WARN,FAIL,PASS,WARN,FAIL,PASS,WARN,FAIL\r\n";
+
+std::string ThresholdLine(int set, const std::string& limit = "-20.00dBm") {
+    std::string line = std::to_string(set);
+    for (int i = 0; i < 9; ++i) {
+        line += "," + limit;
+    }
+    return line + "\r\n";
+}
+
+std::string ThresholdFile(int sets) {
+    std::string file = THRESHOLD_HEADER;
+    for (int set = 0; set < sets; ++set) {
+        file += ThresholdLine(set);
+    }
+    return file;
+}
+
+std::string PowerLine(int number, const std::string& fields = "-,-30.00dBm,CW,-,LO,-,HI") {
+    return std::to_string(number) + "," + fields + "\r\n";
+}
+
+std::string PowerFile(int records) {
+    std::string file = POWER_HEADER;
+    for (int number = 1; number <= records; ++number) {
+        file += PowerLine(number);
+    }
+    return file;
+}
+
+TEST(TableCsvReader, GoldenFiles) {
+    struct Case {
+        const char* file;
+        TableCsvKind kind;
+        int rows;
+        int column;
+        int row;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"power_empty.csv", TableCsvKind::Power, 0, 0, 0, ""},
+        {"power_full.csv", TableCsvKind::Power, 3, 2, 1, "-21.00dBm"},
+        {"power_interrupted.csv", TableCsvKind::Power, 4, 0, 3, "4"},
+        {"power_interrupted.csv", TableCsvKind::Power, 4, 1, 3, ""},
+        {"threshold_placeholder.csv", TableCsvKind::Threshold, 10, 1, 0, "0.80"},
+        {"threshold_placeholder.csv", TableCsvKind::Threshold, 10, 9, 9, "0.00"},
+        {"threshold_placeholder.csv", TableCsvKind::Threshold, 10, 0, 9, "9"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const TableCsvReadResult read = ReadTableCsv(TestData(c.file));
+        ASSERT_TRUE(read.table) << DescribeTableCsvError(read.error);
+        EXPECT_EQ(read.table->kind, c.kind);
+        EXPECT_EQ(read.table->RowCount(), c.rows);
+        EXPECT_EQ(read.table->CellText(c.column, c.row), c.text);
+    }
+}
+
+TEST(TableCsvReader, ThresholdLimitsLoseTheirUnitOnly) {
+    const TableCsvReadResult read = ReadTableCsv(TestData("threshold_placeholder.csv"));
+    ASSERT_TRUE(read.table);
+    const char* const limits[] = {"0.80", "0.70", "0.60", "0.50", "0.40",
+                                  "0.30", "0.20", "0.10", "0.00"};
+    for (int row = 0; row < 10; ++row) {
+        ASSERT_EQ(read.table->rows[static_cast<size_t>(row)].size(), 10u);
+        EXPECT_EQ(read.table->CellText(0, row), std::to_string(row));
+        for (int column = 1; column < 10; ++column) {
+            EXPECT_EQ(read.table->CellText(column, row), limits[column - 1]);
+        }
+    }
+    EXPECT_EQ(read.table->CellText(10, 0), "");
+    EXPECT_EQ(read.table->CellText(0, 10), "");
+    EXPECT_EQ(read.table->CellText(-1, -1), "");
+}
+
+// What the power page's Save writes for a full memory is read back cell for cell.
+TEST(TableCsvReader, ReadsWhatThePowerSaveWrites) {
+    auto table = std::make_unique<PowerTable>();
+    for (int row = 0; row < POWER_ROWS; ++row) {
+        if (row % 10 != 9) {  // every tenth record missing, as after an interruption
+            table->SetRow(row, PowerRow{{row % 4 ? "-12.34dBm" : "LO", "HI", "-3.10dB"},
+                                        {row % 2 ? "-" : "-9.87dBm", "-", "-1.00dBm"},
+                                        row % 3 ? "CW" : "Burst"});
+        }
+    }
+    auto cell = [&](int c, int r) { return table->CellText(c, r); };
+    const TableCsvReadResult read = ParseTableCsv(FormatPowerCsv(cell, POWER_ROWS));
+    ASSERT_TRUE(read.table) << DescribeTableCsvError(read.error);
+    ASSERT_EQ(read.table->RowCount(), POWER_ROWS);
+    for (int row = 0; row < POWER_ROWS; ++row) {
+        for (int column = 0; column < POWER_COLUMNS; ++column) {
+            ASSERT_EQ(read.table->CellText(column, row), cell(column, row)) << column << "," << row;
+        }
+    }
+}
+
+TEST(TableCsvReader, AcceptsTheLimitsAUserMayType) {
+    for (const char* limit : {"-20dBm", "-23.5dBm", "0dBm", "-0.00dBm", "12.345dBm"}) {
+        const TableCsvReadResult read = ParseTableCsv(
+            THRESHOLD_HEADER + ThresholdLine(0, limit) +
+            ThresholdFile(10).substr(THRESHOLD_HEADER.size() + ThresholdLine(0).size()));
+        ASSERT_TRUE(read.table) << limit << ": " << DescribeTableCsvError(read.error);
+        const std::string text(limit);
+        EXPECT_EQ(read.table->CellText(5, 0), text.substr(0, text.size() - 3));
+    }
+}
+
+struct MalformedCase {
+    const char* name;
+    std::string bytes;
+    int line;
+    int field;
+    const char* what;  // a part of the message
+};
+
+TEST(TableCsvReader, RefusesMalformedFilesAtTheFaultyLineAndField) {
+    std::string lfOnly = PowerFile(2);
+    lfOnly.erase(lfOnly.find("\r\n1,"), 1);  // line 2 ends with LF alone
+    std::string tooLarge = PowerFile(0) + std::string(TABLE_CSV_MAX_BYTES, 'x');
+    const MalformedCase cases[] = {
+        {"empty file", "", 1, 0, "empty"},
+        {"text of another program", "hello\r\n", 1, 0, "fields"},
+        {"header of LF lines", ",1310nm,1310nm,1310nm,1490nm,1490nm,1550nm,1550nm\n", 1, 0, "LF"},
+        {"data line ending in LF", lfOnly, 2, 0, "LF"},
+        {"last line without an end", PowerFile(1).substr(0, PowerFile(1).size() - 2), 3, 0,
+         "CR LF"},
+        {"only the first header line", POWER_HEADER.substr(0, POWER_HEADER.find('\n') + 1), 2, 0,
+         "missing"},
+        {"misspelt wavelength", ",1310nm,1310nm,1310nn,1490nm,1490nm,1550nm,1550nm\r\n", 1, 4,
+         "1310nm"},
+        {"power line 2 of the grid's words",
+         POWER_HEADER.substr(0, POWER_HEADER.find('\n') + 1) +
+             "NO.,REF,Power,CW/Pulse,REF,Power,REF,Power\r\n",
+         2, 4, "CW/Burst"},
+        {"threshold line 1, power line 2",
+         THRESHOLD_HEADER.substr(0, THRESHOLD_HEADER.find('\n') + 1) +
+             POWER_HEADER.substr(POWER_HEADER.find('\n') + 1),
+         2, 0, "8 fields, 10 expected"},
+        {"record of seven fields", POWER_HEADER + "1,-,-30.00dBm,CW,-,LO,-\r\n", 3, 0,
+         "7 fields, 8 expected"},
+        {"record of nine fields", POWER_HEADER + PowerLine(1, "-,-,CW,-,LO,-,HI,x"), 3, 0,
+         "9 fields"},
+        {"records out of order", POWER_HEADER + PowerLine(1) + PowerLine(3), 4, 1, "2 expected"},
+        {"record numbers from 0", POWER_HEADER + PowerLine(0), 3, 1, "1 expected"},
+        {"record number with a zero", POWER_HEADER + PowerLine(1) + "02,-,-,CW,-,-,-,-\r\n", 4, 1,
+         "2 expected"},
+        {"more than 900 records", PowerFile(901), 903, 0, "900"},
+        {"trailing empty line", PowerFile(2) + "\r\n", 5, 0, "1 fields, 8 expected"},
+        {"byte above 0x7F",
+         POWER_HEADER + PowerLine(1) + PowerLine(2, "-,-30.00dBm,CW,-,\xc3\xa9,-,HI"), 4, 6,
+         "0xC3"},
+        {"byte-order mark", "\xef\xbb\xbf" + PowerFile(0), 1, 1, "0xEF"},
+        {"tab in a field", POWER_HEADER + PowerLine(1, "-,\t-30.00dBm,CW,-,LO,-,HI"), 3, 3, "0x09"},
+        {"NUL byte", POWER_HEADER + PowerLine(1, std::string("-,-,C\0W,-,-,-,-", 15)), 3, 4,
+         "0x00"},
+        {"CR inside a line", POWER_HEADER + PowerLine(1, "-,\r-,CW,-,LO,-,HI"), 3, 3, "0x0D"},
+        {"larger than any table", tooLarge, 0, 0, "larger"},
+        {"threshold of nine sets", ThresholdFile(9), 12, 0, "10 data lines"},
+        {"threshold of eleven sets", ThresholdFile(10) + ThresholdLine(10), 13, 0, "at most 10"},
+        {"threshold sets from 1",
+         THRESHOLD_HEADER + ThresholdLine(1) + ThresholdFile(10).substr(THRESHOLD_HEADER.size()), 3,
+         1, "0 expected"},
+        {"limit without unit",
+         THRESHOLD_HEADER + "0,-20.00,-20.00dBm,-20.00dBm,-20.00dBm,-20.00dBm,-20.00dBm,-20.00dBm,"
+                            "-20.00dBm,-20.00dBm\r\n",
+         3, 2, "not a number followed by dBm"},
+        {"unit alone", THRESHOLD_HEADER + ThresholdLine(0, "dBm"), 3, 2, "number"},
+        {"unit with a space", THRESHOLD_HEADER + ThresholdLine(0, "-20.00 dBm"), 3, 2, "number"},
+        {"word for a limit", THRESHOLD_HEADER + ThresholdLine(0, "LOdBm"), 3, 2, "number"},
+        {"point without decimals", THRESHOLD_HEADER + ThresholdLine(0, "-1.dBm"), 3, 2, "number"},
+        {"exponent", THRESHOLD_HEADER + ThresholdLine(0, "1e3dBm"), 3, 2, "number"},
+        {"limit in dB", THRESHOLD_HEADER + ThresholdLine(0, "-20.00dB"), 3, 2, "number"},
+        {"threshold line of power fields", THRESHOLD_HEADER + PowerLine(0), 3, 0,
+         "8 fields, 10 expected"},
+    };
+    for (const MalformedCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TableCsvReadResult read = ParseTableCsv(c.bytes);
+        ASSERT_FALSE(read.table);
+        EXPECT_EQ(read.error.line, c.line) << DescribeTableCsvError(read.error);
+        EXPECT_EQ(read.error.field, c.field) << DescribeTableCsvError(read.error);
+        EXPECT_NE(read.error.what.find(c.what), std::string::npos)
+            << DescribeTableCsvError(read.error);
+    }
+}
+
+TEST(TableCsvReader, MessagesSayWhere) {
+    struct Case {
+        TableCsvError error;
+        const char* text;
+    };
+    const Case cases[] = {
+        {{7, 3, "bad"}, "line 7, field 3: bad"},
+        {{7, 0, "bad"}, "line 7: bad"},
+        {{0, 0, "bad"}, "bad"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(DescribeTableCsvError(c.error), c.text);
+    }
+    // Field texts are quoted short, so a message stays one line.
+    const TableCsvReadResult read =
+        ParseTableCsv(THRESHOLD_HEADER + ThresholdLine(0, std::string(500, '1') + "x"));
+    ASSERT_FALSE(read.table);
+    EXPECT_LT(read.error.what.size(), 100u) << read.error.what;
+}
+
+TEST(TableCsvReader, FilesThatCannotBeRead) {
+    QTemporaryDir dir;
+    const std::string folder = dir.path().toStdString();
+    for (const std::string& path : {folder, folder + "/missing.csv"}) {
+        const TableCsvReadResult read = ReadTableCsv(path);
+        EXPECT_FALSE(read.table) << path;
+        EXPECT_EQ(read.error.line, 0) << path;
+        EXPECT_FALSE(read.error.what.empty()) << path;
+    }
+    const std::string large = folder + "/large.csv";
+    std::ofstream(large, std::ios::binary) << PowerFile(0) << std::string(2 << 20, 'x');
+    EXPECT_NE(ReadTableCsv(large).error.what.find("larger"), std::string::npos);
+}
+
+}  // namespace
