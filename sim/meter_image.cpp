@@ -47,6 +47,29 @@ std::array<float, 3> DemoLevelsDbm(int n) {
     return dbm;
 }
 
+// Pass, Warn and Fail of one wavelength in dBm.
+struct DemoLimits {
+    float pass;
+    float warn;
+    float fail;
+};
+
+// The demo meter's sets for 1310 nm (the ONU's upstream burst), 1490 nm (downstream) and 1550 nm
+// (the video overlay), as a technician would have set them up for the networks on their round.
+// Set 4 holds a slip of the keypad: its 1310 nm Fail limit lies above its Warn limit.
+constexpr DemoLimits DEMO_THRESHOLD_SETS[THRESHOLD_SETS][3] = {
+    {{5.0f, 1.0f, 0.5f}, {-8.0f, -24.0f, -27.0f}, {2.0f, -6.0f, -8.0f}},   // GPON class B+
+    {{7.0f, 3.5f, 3.0f}, {-12.0f, -29.0f, -32.0f}, {2.0f, -6.0f, -8.0f}},  // GPON class C+
+    {{4.0f, 0.0f, -1.0f}, {-3.0f, -21.0f, -24.0f}, {2.0f, -6.0f, -8.0f}},  // EPON PX20
+    {{5.0f, 2.0f, 0.5f}, {-8.0f, -22.0f, -25.0f}, {1.0f, -5.0f, -7.0f}},   // B+ with margin
+    {{5.0f, 0.5f, 1.0f}, {-8.0f, -24.0f, -27.0f}, {2.0f, -6.0f, -8.0f}},   // B+, mistyped
+    {{5.0f, 1.0f, 0.5f}, {-8.0f, -24.0f, -27.0f}, {3.0f, -3.0f, -5.0f}},   // B+ with RF video
+    {{4.0f, 0.0f, -1.0f}, {-3.0f, -24.0f, -27.0f}, {2.0f, -6.0f, -8.0f}},  // EPON PX20+
+    {{5.0f, 1.0f, 0.5f}, {-10.0f, -20.0f, -23.0f}, {0.0f, -4.0f, -6.0f}},  // short drops
+    {{7.0f, 3.5f, 3.0f}, {-12.0f, -28.0f, -30.0f}, {2.0f, -7.0f, -9.0f}},  // C+ with video
+    {{4.5f, 1.5f, 0.5f}, {-10.0f, -21.5f, -24.5f}, {1.5f, -5.5f, -7.5f}},  // commissioning
+};
+
 }  // namespace
 
 void MeterImage::PutRecord(int slot, uint16_t sequence, const PowerRecordBytes& record) {
@@ -72,16 +95,12 @@ PowerRecordBytes MakePowerRecord(uint8_t kind, uint8_t mode, const std::array<fl
 
 std::array<std::array<float, THRESHOLD_LIMITS>, THRESHOLD_SETS> MeterImage::DemoThresholds() {
     std::array<std::array<float, THRESHOLD_LIMITS>, THRESHOLD_SETS> sets{};
-    // Fail, Warn, Pass in dBm for 1310, 1490, 1550.
-    const std::array<float, THRESHOLD_LIMITS> base = {-28, -25, -8, -28, -26, -8, -25, -22, 2};
     for (int set = 0; set < THRESHOLD_SETS; ++set) {
-        const float failShift = -0.5f * static_cast<float>(set % 4);
-        const float warnShift = -0.5f * static_cast<float>(set % 3);
-        const float passShift = static_cast<float>(set % 2);
         for (int w = 0; w < 3; ++w) {
-            sets[set][3 * w + 0] = DbmToMw(base[3 * w + 0] + failShift);
-            sets[set][3 * w + 1] = DbmToMw(base[3 * w + 1] + warnShift);
-            sets[set][3 * w + 2] = DbmToMw(base[3 * w + 2] + passShift);
+            const DemoLimits& limits = DEMO_THRESHOLD_SETS[set][w];
+            sets[set][3 * w + 0] = DbmToMw(limits.fail);
+            sets[set][3 * w + 1] = DbmToMw(limits.warn);
+            sets[set][3 * w + 2] = DbmToMw(limits.pass);
         }
     }
     return sets;

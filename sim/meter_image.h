@@ -25,7 +25,8 @@ struct MeterImage {
     static MeterImage Demo();
     // count valid records (at most 900) in slot order, sequence number = slot; for benchmarks.
     static MeterImage WithRecords(int count);
-    // Ten plausible threshold sets in milliwatts, Fail < Warn < Pass at every wavelength.
+    // Ten realistic PON threshold sets in milliwatts, Fail < Warn < Pass at every wavelength but
+    // one: set 4's 1310 nm Fail lies above its Warn, so that a demo shows an inconsistent set.
     static std::array<std::array<float, THRESHOLD_LIMITS>, THRESHOLD_SETS> DemoThresholds();
 };
 

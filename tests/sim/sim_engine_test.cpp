@@ -182,22 +182,31 @@ TEST(MeterImage, DemoIsARealisticMeter) {
     EXPECT_GE(weakBurst, 1);
 }
 
-TEST(MeterImage, DemoThresholdSetsArePlausibleAndVaried) {
+// Every set but one is in order at every wavelength; set 4's 1310 nm Fail lies above its Warn, so
+// that the demo shows the inconsistency colour in exactly one place.
+TEST(MeterImage, DemoThresholdSetsArePlausibleVariedAndOneIsOutOfOrder) {
     const MeterImage image = MeterImage::Demo();
     std::set<std::vector<float>> distinct;
+    std::set<std::pair<int, int>> outOfOrder;
     for (int set = 0; set < THRESHOLD_SETS; ++set) {
         SCOPED_TRACE(set);
         const auto& s = image.thresholds[set];
         distinct.insert(std::vector<float>(s.begin(), s.end()));
         for (int w = 0; w < 3; ++w) {
             const float fail = Dbm(s[3 * w]), warn = Dbm(s[3 * w + 1]), pass = Dbm(s[3 * w + 2]);
-            EXPECT_LT(fail, warn);
-            EXPECT_LT(warn, pass);
+            if (!(fail < warn && warn < pass)) {
+                outOfOrder.insert({set, w});
+            }
             EXPECT_GT(fail, -40.0f);
             EXPECT_LT(pass, 10.0f);
         }
+        // 1490 nm limits are received levels, 1310 nm ones an ONU's launch power.
+        EXPECT_LT(Dbm(s[5]), 0.0f);
+        EXPECT_GT(Dbm(s[0]), -5.0f);
     }
-    EXPECT_GE(distinct.size(), 4u);
+    EXPECT_EQ(outOfOrder, (std::set<std::pair<int, int>>{{4, 0}}));
+    EXPECT_GE(distinct.size(), 8u);
+    EXPECT_EQ(MeterImage::WithRecords(3).thresholds, image.thresholds);
 }
 
 TEST(MeterImage, WithRecordsFillsSlotsInOrder) {

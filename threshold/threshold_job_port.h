@@ -1,0 +1,23 @@
+#pragma once
+// What the threshold page's workers (upload, set) may do to the page besides the common page
+// calls: the rows, the validity colours, the confirmation question and the grid's texts.
+
+#include <string>
+
+#include "link/page_port.h"
+#include "threshold/threshold_table.h"
+
+class CThresholdJobPort : public CPagePort {
+  public:
+    // The rows rebuilt aside; the page swaps them in whole on the GUI thread.
+    virtual void ReplaceRows(const ThresholdRows& rows) = 0;
+    // Recompute the 30 flags from the grid's cell texts (on the GUI thread) and repaint.
+    virtual void RecomputeValidity() = 0;
+    virtual void RepaintGrid() = 0;
+    // OK/Cancel question with a warning icon, owned by the page; true for OK.
+    virtual bool AskConfirmation(const std::string& text, const std::string& caption) = 0;
+    virtual int FocusedRow() = 0;
+    // A cell's display text as the grid shows it now.
+    virtual std::string CellText(int column, int row) = 0;
+    virtual void ShowProbeHint(const std::string& hint) { (void)hint; }
+};

@@ -1,0 +1,80 @@
+#include "threshold/threshold_set.h"
+
+#include <thread>
+
+#include "link/meter_discovery.h"
+#include "link/meter_frame.h"
+#include "link/meter_link.h"
+#include "threshold/threshold_ids.h"
+#include "threshold/threshold_messages.h"
+#include "threshold/threshold_values.h"
+
+namespace {
+
+class CThresholdSet {
+  public:
+    CThresholdSet(CMeterLink& link, CThresholdJobPort& port) : m_link(link), m_port(port) {}
+
+    ThresholdSetResult Run();
+
+  private:
+    void EnableSet() { m_port.EnableButton(IDC_THRESHOLD_SET, true); }
+    ThresholdSetResult End(ThresholdSetResult result);
+
+    CMeterLink& m_link;
+    CThresholdJobPort& m_port;
+};
+
+ThresholdSetResult CThresholdSet::Run() {
+    ProbeReport report;
+    const auto enableButtons = [this] {
+        m_port.EnableButton(IDC_THRESHOLD_UPLOAD, true);
+        EnableSet();
+    };
+    if (!OpenMeter(m_link, enableButtons, &report)) {
+        m_port.ShowMessage(THRESHOLD_MSG_METER_NOT_FOUND);
+        m_port.ShowProbeHint(ProbeHint(report));
+        return ThresholdSetResult::MeterNotFound;
+    }
+    if (!m_port.AskConfirmation(THRESHOLD_ASK_SET, THRESHOLD_ASK_SET_CAPTION)) {
+        return End(ThresholdSetResult::Cancelled);
+    }
+
+    const int row = m_port.FocusedRow();
+    // The set index is the row's low byte: a row outside the table would overwrite another set
+    // with limits read from empty texts.
+    if (row < 0 || row >= THRESHOLD_ROWS) {
+        return End(ThresholdSetResult::NoFocusedRow);
+    }
+    const MeterFrame request = BuildThresholdSetRequest(
+        row, [this](int column, int r) { return m_port.CellText(column, r); });
+    if (m_link.SendFrame(request.data()) == 0) {
+        m_port.ShowMessage(THRESHOLD_MSG_LINK_FAILED);
+        EnableSet();
+        return ThresholdSetResult::NoAnswer;
+    }
+    std::this_thread::sleep_for(THRESHOLD_WRITE_PAUSE);
+    MeterFrame reply{};
+    m_link.ReadReply(reply.data(), THRESHOLD_WRITE_REPLY_WAIT_MS);
+    if (!IsWriteReplyAccepted(reply)) {
+        m_port.ShowMessage(THRESHOLD_MSG_LINK_FAILED);
+        return End(ThresholdSetResult::NotConfirmed);
+    }
+    m_port.ShowMessage(ThresholdSetDoneMessage(row));
+    return End(ThresholdSetResult::Success);
+}
+
+ThresholdSetResult CThresholdSet::End(ThresholdSetResult result) {
+    if (m_link.IsOpen()) {
+        m_link.ClosePort();
+    }
+    EnableSet();
+    return result;
+}
+
+}  // namespace
+
+ThresholdSetResult WriteThreshold(CMeterLink& link, CThresholdJobPort& port) {
+    CThresholdSet job(link, port);
+    return job.Run();
+}

@@ -1,0 +1,133 @@
+#include "threshold/threshold_upload.h"
+
+#include <thread>
+
+#include "link/meter_discovery.h"
+#include "link/meter_frame.h"
+#include "link/meter_link.h"
+#include "threshold/threshold_ids.h"
+#include "threshold/threshold_messages.h"
+#include "threshold/threshold_values.h"
+
+namespace {
+
+enum class UploadPass {
+    Check,     // the first pass, without progress
+    Progress,  // the second pass, moving the bar
+};
+
+class CThresholdUpload {
+  public:
+    CThresholdUpload(CMeterLink& link, CThresholdJobPort& port) : m_link(link), m_port(port) {}
+
+    ThresholdUploadResult Run();
+
+  private:
+    void EnableUpload() { m_port.EnableButton(IDC_THRESHOLD_UPLOAD, true); }
+    ThresholdUploadResult ReadAllSets(UploadPass pass);
+    ThresholdUploadResult ReadSet(int set);
+    ThresholdUploadResult Fail(ThresholdUploadResult result, UploadPass pass);
+
+    CMeterLink& m_link;
+    CThresholdJobPort& m_port;
+    ThresholdTexts m_texts;
+    MeterFrame m_reply{};
+};
+
+ThresholdUploadResult CThresholdUpload::Run() {
+    m_port.ShowStatusLine(false);
+    m_port.SetStatusText("");
+
+    ProbeReport report;
+    const auto enableButtons = [this] {
+        EnableUpload();
+        m_port.EnableButton(IDC_THRESHOLD_SET, true);
+    };
+    if (!OpenMeter(m_link, enableButtons, &report)) {
+        m_port.ShowMessage(THRESHOLD_MSG_METER_NOT_FOUND);
+        m_port.ShowProbeHint(ProbeHint(report));
+        return ThresholdUploadResult::MeterNotFound;
+    }
+
+    m_texts.Clear();
+    m_reply.fill(0);
+    m_port.ShowStatusLine(false);
+    m_port.SetStatusText("");
+
+    ThresholdUploadResult result = ReadAllSets(UploadPass::Check);
+    if (result != ThresholdUploadResult::Success) {
+        return Fail(result, UploadPass::Check);
+    }
+    m_port.SetProgressRange(0, THRESHOLD_SETS);
+    m_port.SetProgressPos(0);
+    m_port.ShowProgress(true);
+    result = ReadAllSets(UploadPass::Progress);
+    if (result != ThresholdUploadResult::Success) {
+        return Fail(result, UploadPass::Progress);
+    }
+
+    m_port.ReplaceRows(BuildThresholdRows(m_texts));
+    std::this_thread::sleep_for(THRESHOLD_BEFORE_VALIDITY);
+    m_port.RecomputeValidity();
+    std::this_thread::sleep_for(THRESHOLD_AFTER_VALIDITY);
+    m_port.RepaintGrid();
+    m_port.ShowMessage(THRESHOLD_MSG_UPLOAD_DONE);
+    m_link.ClosePort();
+    m_port.ShowProgress(false);
+    EnableUpload();
+    return ThresholdUploadResult::Success;
+}
+
+ThresholdUploadResult CThresholdUpload::ReadAllSets(UploadPass pass) {
+    for (int set = 0; set < THRESHOLD_SETS; ++set) {
+        const ThresholdUploadResult result = ReadSet(set);
+        if (result != ThresholdUploadResult::Success) {
+            return result;
+        }
+        if (pass == UploadPass::Progress) {
+            m_port.SetProgressPos(set + 1);
+        }
+    }
+    return ThresholdUploadResult::Success;
+}
+
+ThresholdUploadResult CThresholdUpload::ReadSet(int set) {
+    const MeterFrame request = BuildReadThresholdSet(static_cast<uint8_t>(set));
+    if (m_link.SendFrame(request.data()) == 0) {
+        return ThresholdUploadResult::NoAnswer;
+    }
+    std::this_thread::sleep_for(THRESHOLD_READ_PAUSE);
+    // A reply still short at the limit would leave the previous set's bytes behind its own:
+    // refuse it rather than decode them.
+    if (m_link.ReadReply(m_reply.data(), THRESHOLD_READ_REPLY_WAIT_MS) < METER_FRAME_SIZE) {
+        return ThresholdUploadResult::ReplyIncomplete;
+    }
+    if (!IsDataReplyAccepted(m_reply, CMD_READ_THRESHOLD_SET)) {
+        return ThresholdUploadResult::ReplyRefused;
+    }
+    DecodeThresholdSet(m_reply, set, m_texts);
+    return ThresholdUploadResult::Success;
+}
+
+ThresholdUploadResult CThresholdUpload::Fail(ThresholdUploadResult result, UploadPass pass) {
+    if (pass == UploadPass::Progress) {
+        m_port.ShowProgress(false);
+    }
+    m_port.ShowMessage(THRESHOLD_MSG_LINK_FAILED);
+    // An unanswered request leaves the link open, so that the next upload does not probe again;
+    // a refused reply closes it and says so in the status line.
+    if (result != ThresholdUploadResult::NoAnswer) {
+        m_port.ShowStatusLine(true);
+        m_port.SetStatusText(THRESHOLD_STATUS_INTERRUPTED);
+        m_link.ClosePort();
+    }
+    EnableUpload();
+    return result;
+}
+
+}  // namespace
+
+ThresholdUploadResult UploadThresholds(CMeterLink& link, CThresholdJobPort& port) {
+    CThresholdUpload upload(link, port);
+    return upload.Run();
+}

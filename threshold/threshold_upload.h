@@ -1,0 +1,28 @@
+#pragma once
+// UploadThresholds: reads the meter's ten threshold sets (twice, the second time with progress)
+// and hands the page ten new rows. It runs on a worker thread; everything it does to the page
+// goes through the port.
+
+#include <chrono>
+
+#include "threshold/threshold_job_port.h"
+
+class CMeterLink;
+
+// The meter's pacing of a set read: a pause after the request was answered, then the reply is
+// collected within a wait limit.
+constexpr auto THRESHOLD_READ_PAUSE = std::chrono::milliseconds(200);
+constexpr int THRESHOLD_READ_REPLY_WAIT_MS = 200;
+// Around the validity check after the rows were replaced.
+constexpr auto THRESHOLD_BEFORE_VALIDITY = std::chrono::milliseconds(600);
+constexpr auto THRESHOLD_AFTER_VALIDITY = std::chrono::milliseconds(300);
+
+enum class ThresholdUploadResult {
+    Success,
+    MeterNotFound,
+    NoAnswer,         // a request got no answer; the link stays open
+    ReplyRefused,     // neither header byte was the meter's
+    ReplyIncomplete,  // the reply was still short at the wait limit
+};
+
+ThresholdUploadResult UploadThresholds(CMeterLink& link, CThresholdJobPort& port);

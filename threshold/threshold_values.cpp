@@ -1,0 +1,100 @@
+#include "threshold/threshold_values.h"
+
+#include <cmath>
+
+#include "threshold/number_text.h"
+
+namespace {
+
+constexpr float DB_PER_DECADE = 10.0f;
+constexpr double DECIBEL_BASE = 10.0;
+constexpr int LOW_BYTE = 0xFF;
+constexpr int LIMIT_BYTES = 4;  // one float32
+constexpr const char* NO_POWER_TEXT = "nan";
+
+// Meter order index of a limit within the nine of a set.
+int MeterIndex(int group, int meterOrder) {
+    return THRESHOLD_LIMITS_PER_GROUP * group + meterOrder;
+}
+
+int TextIndex(int set, int group) {
+    return THRESHOLD_GROUPS * set + group;
+}
+
+float ReadLimit(const std::string& text) {
+    return RoundToSingle(ReadLeadingNumber(text));
+}
+
+}  // namespace
+
+void ThresholdTexts::Clear() {
+    for (auto* store : {&PassTexts, &WarnTexts, &FailTexts}) {
+        for (std::string& text : *store) {
+            text.clear();
+        }
+    }
+}
+
+std::string MilliwattsToDbmText(float milliwatts) {
+    // A zero power (of either sign) has the logarithm -inf, an infinite one inf: both are
+    // formatted as they come.
+    if (std::isnan(milliwatts) || milliwatts < 0.0f) {
+        return NO_POWER_TEXT;
+    }
+    const float decades = RoundToSingle(std::log10(static_cast<double>(milliwatts)));
+    const float dbm = DB_PER_DECADE * decades;
+    return FormatFixed2(dbm);
+}
+
+float DbmTextToMilliwatts(const std::string& text) {
+    const float dbm = ReadLimit(text);
+    const float decades = RoundToSingle(static_cast<double>(dbm) / DB_PER_DECADE);
+    return RoundToSingle(std::pow(DECIBEL_BASE, static_cast<double>(decades)));
+}
+
+void DecodeThresholdSet(const MeterFrame& reply, int set, ThresholdTexts& texts) {
+    if (set < 0 || set >= THRESHOLD_SETS) {
+        return;
+    }
+    auto limitText = [&](int group, int meterOrder) {
+        const int offset = FRAME_LIMITS + LIMIT_BYTES * MeterIndex(group, meterOrder);
+        return MilliwattsToDbmText(GetF32(reply.data() + offset));
+    };
+    for (int group = 0; group < THRESHOLD_GROUPS; ++group) {
+        const int entry = TextIndex(set, group);
+        texts.FailTexts[entry] = limitText(group, METER_ORDER_FAIL);
+        texts.WarnTexts[entry] = limitText(group, METER_ORDER_WARN);
+        texts.PassTexts[entry] = limitText(group, METER_ORDER_PASS);
+    }
+}
+
+ThresholdRows BuildThresholdRows(const ThresholdTexts& texts) {
+    ThresholdRows rows;
+    for (int row = 0; row < THRESHOLD_ROWS; ++row) {
+        ThresholdLimits limits{};
+        for (int group = 0; group < THRESHOLD_GROUPS; ++group) {
+            const int entry = TextIndex(row, group);
+            const int first = THRESHOLD_LIMITS_PER_GROUP * group;
+            limits[first + GROUP_COL_PASS] = ReadLimit(texts.PassTexts[entry]);
+            limits[first + GROUP_COL_WARN] = ReadLimit(texts.WarnTexts[entry]);
+            limits[first + GROUP_COL_FAIL] = ReadLimit(texts.FailTexts[entry]);
+        }
+        rows[row] = CDemoGridRow(row, limits);
+    }
+    return rows;
+}
+
+MeterFrame BuildThresholdSetRequest(int row, const ThresholdCellTextFn& cellText) {
+    ThresholdLimits columnOrder{};
+    for (int i = 0; i < THRESHOLD_LIMITS; ++i) {
+        columnOrder[i] = DbmTextToMilliwatts(cellText(THRESHOLD_COL_FIRST_LIMIT + i, row));
+    }
+    std::array<float, THRESHOLD_LIMITS> meterOrder{};
+    for (int group = 0; group < THRESHOLD_GROUPS; ++group) {
+        const int first = THRESHOLD_LIMITS_PER_GROUP * group;
+        meterOrder[MeterIndex(group, METER_ORDER_FAIL)] = columnOrder[first + GROUP_COL_FAIL];
+        meterOrder[MeterIndex(group, METER_ORDER_WARN)] = columnOrder[first + GROUP_COL_WARN];
+        meterOrder[MeterIndex(group, METER_ORDER_PASS)] = columnOrder[first + GROUP_COL_PASS];
+    }
+    return BuildWriteThresholdSet(static_cast<uint8_t>(row & LOW_BYTE), meterOrder);
+}
