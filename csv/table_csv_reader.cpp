@@ -6,6 +6,7 @@
 #include <span>
 #include <utility>
 
+#include "csv/table_csv_formats.h"
 #include "link/meter_frame.h"
 
 namespace {
@@ -15,18 +16,9 @@ constexpr char FIELD_SEPARATOR = ',';
 constexpr unsigned char FIRST_PRINTABLE = 0x20;
 constexpr unsigned char LAST_PRINTABLE = 0x7E;
 constexpr int HEADER_LINES = 2;
-constexpr std::string_view LIMIT_UNIT = "dBm";
+constexpr std::string_view LIMIT_UNIT = THRESHOLD_CSV_LIMIT_UNIT;
 // Quoted field texts in messages are cut here, so that a message stays one readable line.
 constexpr size_t QUOTE_LIMIT = 40;
-
-constexpr std::array<std::string_view, 8> POWER_HEADER_WAVELENGTHS = {
-    "", "1310nm", "1310nm", "1310nm", "1490nm", "1490nm", "1550nm", "1550nm"};
-constexpr std::array<std::string_view, 8> POWER_HEADER_FIELDS = {
-    "NO.", "REF", "Power", "CW/Burst", "REF", "Power", "REF", "Power"};
-constexpr std::array<std::string_view, 10> THRESHOLD_HEADER_WAVELENGTHS = {
-    "", "1310nm", "1310nm", "1310nm", "1490nm", "1490nm", "1490nm", "1550nm", "1550nm", "1550nm"};
-constexpr std::array<std::string_view, 10> THRESHOLD_HEADER_FIELDS = {
-    "NO.", "PASS", "WARN", "FAIL", "PASS", "WARN", "FAIL", "PASS", "WARN", "FAIL"};
 
 struct TableFormat {
     TableCsvKind kind;
@@ -39,12 +31,12 @@ struct TableFormat {
     bool limitsCarryUnit;  // every field after NO. is a number followed by "dBm"
 };
 
-constexpr TableFormat POWER_FORMAT{TableCsvKind::Power, "power", POWER_HEADER_WAVELENGTHS,
-                                   POWER_HEADER_FIELDS, 1,       0,
+constexpr TableFormat POWER_FORMAT{TableCsvKind::Power, "power", POWER_CSV_WAVELENGTHS,
+                                   POWER_CSV_FIELDS,    1,       0,
                                    RECORD_SLOTS,        false};
 constexpr TableFormat THRESHOLD_FORMAT{
-    TableCsvKind::Threshold, "threshold", THRESHOLD_HEADER_WAVELENGTHS,
-    THRESHOLD_HEADER_FIELDS, 0,           THRESHOLD_SETS,
+    TableCsvKind::Threshold, "threshold", THRESHOLD_CSV_WAVELENGTHS,
+    THRESHOLD_CSV_FIELDS,    0,           THRESHOLD_SETS,
     THRESHOLD_SETS,          true};
 
 using Fields = std::vector<std::string_view>;

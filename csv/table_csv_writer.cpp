@@ -13,6 +13,17 @@ void AppendAscii(std::string& out, const std::string& text) {
 
 }  // namespace
 
+std::string JoinCsvFields(std::span<const std::string_view> fields) {
+    std::string line;
+    for (size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0) {
+            line += CSV_SEPARATOR;
+        }
+        line += fields[i];
+    }
+    return line;
+}
+
 std::string FormatTableCsv(const std::vector<std::string>& headerLines, int rows, int columns,
                            const CsvFieldFn& field) {
     std::string out;

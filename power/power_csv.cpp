@@ -2,15 +2,14 @@
 
 #include <algorithm>
 
+#include "csv/table_csv_formats.h"
 #include "csv/table_csv_writer.h"
 #include "power/power_table.h"
 
 namespace {
 
-const std::vector<std::string> POWER_CSV_HEADER = {
-    ",1310nm,1310nm,1310nm,1490nm,1490nm,1550nm,1550nm",
-    "NO.,REF,Power,CW/Burst,REF,Power,REF,Power",
-};
+const std::vector<std::string> POWER_CSV_HEADER = {JoinCsvFields(POWER_CSV_WAVELENGTHS),
+                                                   JoinCsvFields(POWER_CSV_FIELDS)};
 
 }  // namespace
 

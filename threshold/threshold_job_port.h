@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "link/page_port.h"
+#include "page/page_port.h"
 #include "threshold/threshold_table.h"
 
 class CThresholdJobPort : public CPagePort {
@@ -19,5 +19,4 @@ class CThresholdJobPort : public CPagePort {
     virtual int FocusedRow() = 0;
     // A cell's display text as the grid shows it now.
     virtual std::string CellText(int column, int row) = 0;
-    virtual void ShowProbeHint(const std::string& hint) { (void)hint; }
 };

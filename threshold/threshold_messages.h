@@ -3,13 +3,6 @@
 
 #include <string>
 
-inline constexpr const char* THRESHOLD_MSG_METER_NOT_FOUND =
-    "Please check USB connection or state of meter!";
-inline constexpr const char* THRESHOLD_MSG_LINK_FAILED =
-    "Please check the USB connection or the meter!";
-inline constexpr const char* THRESHOLD_MSG_UPLOAD_DONE = "Upload all the data successfully!";
-inline constexpr const char* THRESHOLD_STATUS_INTERRUPTED =
-    "Data is interrupted,please upload again!";
 inline constexpr const char* THRESHOLD_ASK_SET = "Are you sure to set the threshold?";
 inline constexpr const char* THRESHOLD_ASK_SET_CAPTION = "Warning";
 

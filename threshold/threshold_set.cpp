@@ -5,7 +5,7 @@
 #include "link/meter_discovery.h"
 #include "link/meter_frame.h"
 #include "link/meter_link.h"
-#include "threshold/threshold_ids.h"
+#include "page/page_texts.h"
 #include "threshold/threshold_messages.h"
 #include "threshold/threshold_values.h"
 
@@ -18,7 +18,6 @@ class CThresholdSet {
     ThresholdSetResult Run();
 
   private:
-    void EnableSet() { m_port.EnableButton(IDC_THRESHOLD_SET, true); }
     ThresholdSetResult End(ThresholdSetResult result);
 
     CMeterLink& m_link;
@@ -27,12 +26,8 @@ class CThresholdSet {
 
 ThresholdSetResult CThresholdSet::Run() {
     ProbeReport report;
-    const auto enableButtons = [this] {
-        m_port.EnableButton(IDC_THRESHOLD_UPLOAD, true);
-        EnableSet();
-    };
-    if (!OpenMeter(m_link, enableButtons, &report)) {
-        m_port.ShowMessage(THRESHOLD_MSG_METER_NOT_FOUND);
+    if (!OpenMeter(m_link, nullptr, &report)) {
+        m_port.ShowMessage(MSG_METER_NOT_FOUND);
         m_port.ShowProbeHint(ProbeHint(report));
         return ThresholdSetResult::MeterNotFound;
     }
@@ -49,15 +44,14 @@ ThresholdSetResult CThresholdSet::Run() {
     const MeterFrame request = BuildThresholdSetRequest(
         row, [this](int column, int r) { return m_port.CellText(column, r); });
     if (m_link.SendFrame(request.data()) == 0) {
-        m_port.ShowMessage(THRESHOLD_MSG_LINK_FAILED);
-        EnableSet();
+        m_port.ShowMessage(MSG_UPLOAD_FAILED);
         return ThresholdSetResult::NoAnswer;
     }
     std::this_thread::sleep_for(THRESHOLD_WRITE_PAUSE);
     MeterFrame reply{};
     m_link.ReadReply(reply.data(), THRESHOLD_WRITE_REPLY_WAIT_MS);
     if (!IsWriteReplyAccepted(reply)) {
-        m_port.ShowMessage(THRESHOLD_MSG_LINK_FAILED);
+        m_port.ShowMessage(MSG_UPLOAD_FAILED);
         return End(ThresholdSetResult::NotConfirmed);
     }
     m_port.ShowMessage(ThresholdSetDoneMessage(row));
@@ -68,7 +62,6 @@ ThresholdSetResult CThresholdSet::End(ThresholdSetResult result) {
     if (m_link.IsOpen()) {
         m_link.ClosePort();
     }
-    EnableSet();
     return result;
 }
 

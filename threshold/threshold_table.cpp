@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "threshold/number_text.h"
+#include "page/number_text.h"
 
 namespace {
 

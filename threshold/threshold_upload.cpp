@@ -5,7 +5,7 @@
 #include "link/meter_discovery.h"
 #include "link/meter_frame.h"
 #include "link/meter_link.h"
-#include "threshold/threshold_ids.h"
+#include "page/page_texts.h"
 #include "threshold/threshold_messages.h"
 #include "threshold/threshold_values.h"
 
@@ -23,7 +23,6 @@ class CThresholdUpload {
     ThresholdUploadResult Run();
 
   private:
-    void EnableUpload() { m_port.EnableButton(IDC_THRESHOLD_UPLOAD, true); }
     ThresholdUploadResult ReadAllSets(UploadPass pass);
     ThresholdUploadResult ReadSet(int set);
     ThresholdUploadResult Fail(ThresholdUploadResult result, UploadPass pass);
@@ -39,12 +38,8 @@ ThresholdUploadResult CThresholdUpload::Run() {
     m_port.SetStatusText("");
 
     ProbeReport report;
-    const auto enableButtons = [this] {
-        EnableUpload();
-        m_port.EnableButton(IDC_THRESHOLD_SET, true);
-    };
-    if (!OpenMeter(m_link, enableButtons, &report)) {
-        m_port.ShowMessage(THRESHOLD_MSG_METER_NOT_FOUND);
+    if (!OpenMeter(m_link, nullptr, &report)) {
+        m_port.ShowMessage(MSG_METER_NOT_FOUND);
         m_port.ShowProbeHint(ProbeHint(report));
         return ThresholdUploadResult::MeterNotFound;
     }
@@ -71,10 +66,9 @@ ThresholdUploadResult CThresholdUpload::Run() {
     m_port.RecomputeValidity();
     std::this_thread::sleep_for(THRESHOLD_AFTER_VALIDITY);
     m_port.RepaintGrid();
-    m_port.ShowMessage(THRESHOLD_MSG_UPLOAD_DONE);
+    m_port.ShowMessage(MSG_UPLOAD_DONE);
     m_link.ClosePort();
     m_port.ShowProgress(false);
-    EnableUpload();
     return ThresholdUploadResult::Success;
 }
 
@@ -113,15 +107,14 @@ ThresholdUploadResult CThresholdUpload::Fail(ThresholdUploadResult result, Uploa
     if (pass == UploadPass::Progress) {
         m_port.ShowProgress(false);
     }
-    m_port.ShowMessage(THRESHOLD_MSG_LINK_FAILED);
+    m_port.ShowMessage(MSG_UPLOAD_FAILED);
     // An unanswered request leaves the link open, so that the next upload does not probe again;
     // a refused reply closes it and says so in the status line.
     if (result != ThresholdUploadResult::NoAnswer) {
         m_port.ShowStatusLine(true);
-        m_port.SetStatusText(THRESHOLD_STATUS_INTERRUPTED);
+        m_port.SetStatusText(STATUS_INTERRUPTED);
         m_link.ClosePort();
     }
-    EnableUpload();
     return result;
 }
 

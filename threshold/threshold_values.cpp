@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "threshold/number_text.h"
+#include "page/number_text.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "tests/power/power_test_files.h"
+#include "tests/support/test_files.h"
 #include "threshold/threshold_csv.h"
 #include "threshold/threshold_table.h"
 

@@ -13,9 +13,6 @@
 #include "threshold/threshold_csv.h"
 #include "threshold/threshold_ids.h"
 
-inline const std::string UPLOAD_ENABLED = std::to_string(IDC_THRESHOLD_UPLOAD) + "=1";
-inline const std::string SET_ENABLED = std::to_string(IDC_THRESHOLD_SET) + "=1";
-
 class ThresholdJobTest : public ::testing::Test {
   protected:
     void StartMeter(const MeterImage& image, const SimOptions& options = {}) {

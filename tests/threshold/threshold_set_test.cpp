@@ -11,7 +11,7 @@
 
 #include "link/meter_frame.h"
 #include "tests/link/raw_pty.h"
-#include "tests/power/power_test_files.h"
+#include "tests/support/test_files.h"
 #include "tests/threshold/threshold_job_fixture.h"
 #include "threshold/threshold_set.h"
 #include "threshold/threshold_upload.h"
@@ -63,9 +63,8 @@ TEST_F(ThresholdSetTest, WritesTheFocusedRowFromItsShownTextsAndAnUploadReadsThe
     for (int i = 0; i < THRESHOLD_LIMITS; ++i) {
         EXPECT_EQ(m_meter->ImageSnapshot().thresholds[7][i], LimitAt(write, i)) << i;
     }
-    EXPECT_EQ(m_port.Events(),
-              (std::vector<std::string>{ASKED, "focus", "message:Set No. 7 threshold successfully",
-                                        "enable:" + SET_ENABLED}));
+    EXPECT_EQ(m_port.Events(), (std::vector<std::string>{
+                                   ASKED, "focus", "message:Set No. 7 threshold successfully"}));
     const std::vector<std::pair<int, int>> cells = {{1, 7}, {2, 7}, {3, 7}, {4, 7}, {5, 7},
                                                     {6, 7}, {7, 7}, {8, 7}, {9, 7}};
     EXPECT_EQ(m_port.CellReads(), cells);
@@ -122,7 +121,6 @@ struct SetCase {
 };
 
 std::vector<SetCase> SetCases() {
-    const std::string setEnabled = "enable:" + SET_ENABLED;
     return {
         {"CancelSendsNothingAndClosesTheLink",
          SimFault::None,
@@ -131,7 +129,7 @@ std::vector<SetCase> SetCases() {
          3,
          ThresholdSetResult::Cancelled,
          false,
-         {ASKED, setEnabled},
+         {ASKED},
          1,
          false},
         {"UnansweredWriteSaysSoAndKeepsTheLinkOpen",
@@ -141,7 +139,7 @@ std::vector<SetCase> SetCases() {
          3,
          ThresholdSetResult::NoAnswer,
          true,
-         {ASKED, "focus", LINK_FAILED, setEnabled},
+         {ASKED, "focus", LINK_FAILED},
          2,
          true},
         {"OnlyByte0OfTheReplyCounts",
@@ -151,7 +149,7 @@ std::vector<SetCase> SetCases() {
          9,
          ThresholdSetResult::Success,
          false,
-         {ASKED, "focus", "message:Set No. 9 threshold successfully", setEnabled},
+         {ASKED, "focus", "message:Set No. 9 threshold successfully"},
          2,
          true},
         {"RowPastTheTableWritesNothing",
@@ -161,7 +159,7 @@ std::vector<SetCase> SetCases() {
          10,
          ThresholdSetResult::NoFocusedRow,
          false,
-         {ASKED, "focus", setEnabled},
+         {ASKED, "focus"},
          1,
          false},
         {"NoFocusedRowWritesNothing",
@@ -171,7 +169,7 @@ std::vector<SetCase> SetCases() {
          -1,
          ThresholdSetResult::NoFocusedRow,
          false,
-         {ASKED, "focus", setEnabled},
+         {ASKED, "focus"},
          1,
          false},
     };
@@ -202,15 +200,13 @@ TEST_P(ThresholdSetCaseTest, EndsAsTheFailureTableSays) {
 INSTANTIATE_TEST_SUITE_P(Outcomes, ThresholdSetCaseTest, ::testing::ValuesIn(SetCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ThresholdSetTest, MeterNotFoundEnablesBothButtonsAndAsksNothing) {
+TEST_F(ThresholdSetTest, MeterNotFoundAsksNothing) {
     SimOptions options;
     options.fault = SimFault::Silent;
     StartMeter(MeterImage::Demo(), options);
     EXPECT_EQ(WriteThreshold(m_link, m_port), ThresholdSetResult::MeterNotFound);
     EXPECT_EQ(m_port.EventsNamed("message"),
               std::vector<std::string>{"Please check USB connection or state of meter!"});
-    EXPECT_EQ(m_port.EventsNamed("enable"),
-              (std::vector<std::string>{UPLOAD_ENABLED, SET_ENABLED}));
     EXPECT_TRUE(m_port.EventsNamed("ask").empty());
     ASSERT_EQ(m_port.EventsNamed("hint").size(), 1u);
     EXPECT_FALSE(m_link.IsOpen());
@@ -229,8 +225,7 @@ TEST_F(ThresholdSetTest, ReplyWithByte0ZeroIsNotAConfirmation) {
     ASSERT_TRUE(m_link.OpenPort(pty.Path()));
     m_port.SetFocusedRow(4);
     EXPECT_EQ(WriteThreshold(m_link, m_port), ThresholdSetResult::NotConfirmed);
-    EXPECT_EQ(m_port.Events(),
-              (std::vector<std::string>{ASKED, "focus", LINK_FAILED, "enable:" + SET_ENABLED}));
+    EXPECT_EQ(m_port.Events(), (std::vector<std::string>{ASKED, "focus", LINK_FAILED}));
     EXPECT_FALSE(m_link.IsOpen());
     const std::vector<uint8_t> received = pty.Received();
     ASSERT_EQ(received.size(), static_cast<size_t>(METER_FRAME_SIZE));

@@ -28,10 +28,6 @@ void CRecordingThresholdPort::SetProgressPos(int pos) {
     Record("progressPos", std::to_string(pos));
 }
 
-void CRecordingThresholdPort::EnableButton(int controlId, bool enable) {
-    Record("enable", std::to_string(controlId) + (enable ? "=1" : "=0"));
-}
-
 void CRecordingThresholdPort::ShowMessage(const std::string& text) {
     Record("message", text);
 }

@@ -16,7 +16,6 @@ class CRecordingThresholdPort : public CThresholdJobPort {
     void ShowProgress(bool show) override;
     void SetProgressRange(int lower, int upper) override;
     void SetProgressPos(int pos) override;
-    void EnableButton(int controlId, bool enable) override;
     void ShowMessage(const std::string& text) override;
     void ReplaceRows(const ThresholdRows& rows) override;
     void RecomputeValidity() override;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "link/meter_frame.h"
-#include "tests/power/power_test_files.h"
+#include "tests/support/test_files.h"
 #include "tests/threshold/threshold_job_fixture.h"
 #include "threshold/threshold_messages.h"
 #include "threshold/threshold_upload.h"
@@ -58,12 +58,9 @@ TEST_F(ThresholdUploadTest, DemoSetsReplaceTheRowsAndTheOutOfOrderSetIsMarked) {
     for (int pos = 1; pos <= THRESHOLD_SETS; ++pos) {
         expected.push_back("progressPos:" + std::to_string(pos));
     }
-    const std::vector<std::string> ending = {"rows",
-                                             "validity",
-                                             "repaint",
+    const std::vector<std::string> ending = {"rows", "validity", "repaint",
                                              "message:Upload all the data successfully!",
-                                             "progressShown:0",
-                                             "enable:" + UPLOAD_ENABLED};
+                                             "progressShown:0"};
     expected.insert(expected.end(), ending.begin(), ending.end());
     EXPECT_EQ(m_port.Events(), expected);
     EXPECT_FALSE(m_link.IsOpen());
@@ -134,8 +131,6 @@ TEST_P(ThresholdUploadFaultTest, EndsAsTheFailureTableSays) {
     StartMeter(MeterImage::Demo(), options);
     EXPECT_EQ(UploadThresholds(m_link, m_port), c.result);
     EXPECT_EQ(m_link.IsOpen(), c.linkOpen);
-    EXPECT_EQ(m_port.Events().back(), "enable:" + UPLOAD_ENABLED);
-    EXPECT_TRUE(m_port.EventsNamed("enable").size() == 1u);
     EXPECT_FALSE(m_port.ProgressShown());
     if (c.result == ThresholdUploadResult::Success) {
         EXPECT_EQ(PageCsv(), ReadFile(TestData("threshold_demo.csv")));
@@ -171,23 +166,20 @@ TEST_P(ThresholdUploadFaultTest, EndsAsTheFailureTableSays) {
         EXPECT_EQ(
             std::vector<std::string>(events.begin() + static_cast<long>(message) + 1, events.end()),
             (std::vector<std::string>{"statusShown:1",
-                                      "statusText:Data is interrupted,please upload again!",
-                                      "enable:" + UPLOAD_ENABLED}));
+                                      "statusText:Data is interrupted,please upload again!"}));
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Replies, ThresholdUploadFaultTest, ::testing::ValuesIn(UPLOAD_FAULT_CASES),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ThresholdUploadTest, MeterNotFoundEnablesBothButtonsAndKeepsTheRows) {
+TEST_F(ThresholdUploadTest, MeterNotFoundKeepsTheRows) {
     SimOptions options;
     options.fault = SimFault::Silent;
     StartMeter(MeterImage::Demo(), options);
     EXPECT_EQ(UploadThresholds(m_link, m_port), ThresholdUploadResult::MeterNotFound);
     EXPECT_EQ(m_port.EventsNamed("message"),
               std::vector<std::string>{"Please check USB connection or state of meter!"});
-    EXPECT_EQ(m_port.EventsNamed("enable"),
-              (std::vector<std::string>{UPLOAD_ENABLED, SET_ENABLED}));
     const std::vector<std::string> hints = m_port.EventsNamed("hint");
     ASSERT_EQ(hints.size(), 1u);
     EXPECT_NE(hints[0], "");

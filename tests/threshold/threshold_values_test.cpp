@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "link/meter_frame.h"
-#include "threshold/number_text.h"
+#include "page/number_text.h"
 #include "threshold/threshold_table.h"
 #include "threshold/threshold_values.h"
 
