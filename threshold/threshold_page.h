@@ -1,14 +1,63 @@
 #pragma once
-// CPower: the "Threshold" page (template 130), a child of the main window's tab control.
+// CPower: the "Threshold" page (template 130). It owns the ten threshold sets and shows them in
+// an editable virtual grid that colours the sets whose limits are out of order, uploads them from
+// the meter, writes the set of the focused row back (Set) and saves them as a CSV file.
 
-#include <QWidget>
+#include <string>
 
-class CPower : public QWidget {
-    Q_OBJECT
-  public:
-    explicit CPower(QWidget* parent = nullptr);
-};
+#include "page/meter_page.h"
+#include "threshold/threshold_ids.h"
+#include "threshold/threshold_set.h"
+#include "threshold/threshold_table.h"
+#include "threshold/threshold_upload.h"
+
+class CIconButton;
 
 // Template 130 in dialog units of its font, Arial 9.
 inline constexpr int THRESHOLD_PAGE_WIDTH_DU = 425;
 inline constexpr int THRESHOLD_PAGE_HEIGHT_DU = 215;
+
+class CPower : public CMeterPage {
+    Q_OBJECT
+  public:
+    explicit CPower(QWidget* parent = nullptr);
+    ~CPower() override;
+
+    const ThresholdTable& Table() const { return m_table; }
+
+    int OnGridNotify(NMGRIDCELL& cell) override;
+    // The 30 flags anew from the grid's cell texts, and the grid repainted with them.
+    void RecomputeValidity();
+
+    // What the jobs ask of the page, always on the GUI thread.
+    void ReplaceRows(const ThresholdRows& rows);
+    void RepaintGrid();
+    void OnUploadResult(ThresholdUploadResult result) { m_uploadResult = result; }
+    void OnSetResult(ThresholdSetResult result) { m_setResult = result; }
+
+  public slots:
+    void OnUpload();
+    void OnSet();
+    void OnSave();
+
+  signals:
+    void uploadFinished(ThresholdUploadResult result);
+    void setFinished(ThresholdSetResult result);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void OnJobEnded() override;
+
+  private:
+    enum class Job { None, Upload, Set };
+
+    void SetUpGrid();
+    void FilterKeysOf(QObject* object);
+    void OnGridGetCellInfo(NMGRIDCELL& cell);
+    void OnGridCellEdited(NMGRIDCELL& cell);
+
+    ThresholdTable m_table;
+    Job m_job = Job::None;
+    ThresholdUploadResult m_uploadResult = ThresholdUploadResult::Success;
+    ThresholdSetResult m_setResult = ThresholdSetResult::Success;
+};

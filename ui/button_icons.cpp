@@ -37,6 +37,25 @@ void DrawUpload(QPainter& p, const CIconColors& c) {
     p.drawPath(arrow);
 }
 
+void DrawSet(QPainter& p, const CIconColors& c) {
+    // The meter below, an arrow coming down into it from the computer: Upload the other way.
+    p.setPen(QPen(c.ink, 1.5));
+    p.setBrush(c.body);
+    p.drawRoundedRect(QRectF(7, 18, 18, 11), 2, 2);
+    p.setBrush(c.accent);
+    p.drawRect(QRectF(10, 21, 8, 4));
+    QPainterPath arrow;
+    arrow.moveTo(16, 17);
+    arrow.lineTo(25, 8);
+    arrow.lineTo(19.5, 8);
+    arrow.lineTo(19.5, 2);
+    arrow.lineTo(12.5, 2);
+    arrow.lineTo(12.5, 8);
+    arrow.lineTo(7, 8);
+    arrow.closeSubpath();
+    p.drawPath(arrow);
+}
+
 void DrawSave(QPainter& p, const CIconColors& c) {
     p.setPen(QPen(c.ink, 1.5));
     p.setBrush(c.body);
@@ -101,6 +120,9 @@ QPixmap DrawButtonIcon(ButtonIcon icon, bool hover) {
     switch (icon) {
         case ButtonIcon::Upload:
             DrawUpload(painter, colors);
+            break;
+        case ButtonIcon::Set:
+            DrawSet(painter, colors);
             break;
         case ButtonIcon::Save:
             DrawSave(painter, colors);

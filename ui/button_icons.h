@@ -3,7 +3,7 @@
 
 #include <QPixmap>
 
-enum class ButtonIcon { Upload, Save, PrintPreview, Print };
+enum class ButtonIcon { Upload, Set, Save, PrintPreview, Print };
 
 constexpr int BUTTON_ICON_SIZE = 32;
 
