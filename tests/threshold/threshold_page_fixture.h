@@ -1,0 +1,101 @@
+#pragma once
+// The threshold page on real widgets offscreen, against the simulated meter on a pseudo-terminal.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+#include "grid/virtual_grid_ctrl.h"
+#include "link/meter_discovery.h"
+#include "sim/meter_sim.h"
+#include "tests/support/gui_wait.h"
+#include "tests/support/message_answerer.h"
+#include "threshold/threshold_page.h"
+
+// Long enough for an upload of ten sets read twice (about five seconds) on a busy machine.
+constexpr int THRESHOLD_JOB_TIMEOUT_MS = 60000;
+
+class ThresholdPageTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        QApplication::setApplicationName("Lumaro");
+        page = std::make_unique<CPower>();
+        page->show();
+        QApplication::processEvents();
+    }
+    void TearDown() override {
+        page.reset();
+        meter.reset();
+        SetSerialPortOverride({});
+    }
+
+    void StartMeter(const MeterImage& image = MeterImage::Demo(), const SimOptions& options = {}) {
+        meter = std::make_unique<CPtyMeter>(image, options);
+        ASSERT_TRUE(meter->Start());
+        SetSerialPortOverride({meter->PortPath()});
+    }
+
+    template <typename T>
+    T* Control(int id) const {
+        return page->findChild<T*>(QString::number(id), Qt::FindDirectChildrenOnly);
+    }
+    CVirtualGridCtrl* Grid() const { return page->Grid(); }
+    QString Text(int column, int row) const { return Grid()->GetCellText(column, row); }
+    QColor Background(int column, int row) const {
+        return Grid()
+            ->model()
+            ->data(Grid()->model()->index(row, column), Qt::BackgroundRole)
+            .value<QColor>();
+    }
+    // {shown, position, maximum} of the progress bar while a message box is up.
+    CMessageAnswerer::Snapshot ProgressSnapshot() const {
+        return [this] {
+            auto* progress = Control<QProgressBar>(IDC_THRESHOLD_PROGRESS);
+            return std::vector<int>{progress->isVisible() ? 1 : 0, progress->value(),
+                                    progress->maximum()};
+        };
+    }
+
+    // The editor open on the grid, if any.
+    QLineEdit* Editor() const {
+        for (QLineEdit* editor : Grid()->findChildren<QLineEdit*>()) {
+            if (editor->isVisible()) {
+                return editor;
+            }
+        }
+        return nullptr;
+    }
+    // Types into the focused cell as a user does: the first key opens the editor, Enter commits.
+    void TypeIntoCell(int column, int row, const QString& keys) {
+        ASSERT_TRUE(Grid()->SetFocusedCell(column, row));
+        Grid()->setFocus();
+        for (QChar key : keys) {
+            QWidget* target = Editor() ? static_cast<QWidget*>(Editor()) : Grid();
+            QTest::keyClick(target, key.toLatin1());
+        }
+        if (QLineEdit* editor = Editor()) {
+            QTest::keyClick(editor, Qt::Key_Return);
+        }
+        QApplication::processEvents();
+    }
+
+    // Presses a job's button and waits until the job has ended.
+    void RunJob(int buttonId) {
+        bool ended = false;
+        auto onEnd = [&] { ended = true; };
+        const auto a = QObject::connect(page.get(), &CPower::uploadFinished, onEnd);
+        const auto b = QObject::connect(page.get(), &CPower::setFinished, onEnd);
+        QTest::mouseClick(Control<QPushButton>(buttonId), Qt::LeftButton);
+        EXPECT_TRUE(WaitFor([&] { return ended; }, THRESHOLD_JOB_TIMEOUT_MS));
+        QObject::disconnect(a);
+        QObject::disconnect(b);
+    }
+
+    std::unique_ptr<CPower> page;
+    std::unique_ptr<CPtyMeter> meter;
+};

@@ -1,0 +1,313 @@
+// The threshold page on real widgets offscreen: its template, the grid's texts and colours,
+// editing through the key filter, and Upload, Set and Save against the simulated meter.
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QTemporaryDir>
+
+#include "grid/grid_header.h"
+#include "tests/support/test_files.h"
+#include "tests/threshold/threshold_page_fixture.h"
+#include "threshold/threshold_values.h"
+#include "ui/dialog_units.h"
+
+namespace {
+
+const QColor CONSISTENT(192, 192, 192);
+const QColor INCONSISTENT(250, 0, 111);
+constexpr const char* ASK_SET = "Are you sure to set the threshold?";
+
+// The text the grid shows for a limit the meter holds.
+QString Shown(float milliwatts) {
+    return QString::fromStdString(MilliwattsToDbmText(milliwatts));
+}
+
+// A limit in the meter's order (Fail, Warn, Pass per wavelength) for grid column c.
+int MeterIndexOfColumn(int column) {
+    const int group = (column - 1) / 3;
+    const int inGroup = (column - 1) % 3;  // Pass, Warn, Fail
+    return 3 * group + (2 - inGroup);
+}
+
+}  // namespace
+
+TEST_F(ThresholdPageTest, ControlsFollowTheTemplate) {
+    const CDialogUnits units(MakeDialogFont("Arial", 9));
+    EXPECT_EQ(page->size(), QSize(units.X(425), units.Y(215)));
+    EXPECT_EQ(page->objectName(), "CPower");
+    struct Expect {
+        int id;
+        const char* text;  // nullptr: nothing to compare
+        DuRect rect;
+        bool visible;
+    };
+    const Expect controls[] = {
+        {1002, nullptr, {0, 21, 425, 191}, true},       {1004, "Upload", {0, 2, 45, 16}, true},
+        {1005, "Set", {56, 2, 45, 16}, true},           {1006, "Save", {110, 2, 45, 16}, true},
+        {1013, "PrintPreview", {163, 2, 61, 16}, true}, {1010, "Print", {231, 2, 45, 16}, true},
+        {1015, nullptr, {303, 3, 80, 14}, false},       {1022, "", {279, 6, 142, 8}, false},
+    };
+    for (const Expect& e : controls) {
+        QWidget* control = Control<QWidget>(e.id);
+        ASSERT_NE(control, nullptr) << e.id;
+        EXPECT_EQ(control->geometry(), units.Map(e.rect)) << e.id;
+        EXPECT_EQ(control->isVisible(), e.visible) << e.id;
+        if (auto* button = qobject_cast<QPushButton*>(control)) {
+            EXPECT_EQ(button->text(), e.text);
+            EXPECT_EQ(button->toolTip(), e.text);
+            EXPECT_EQ(button->accessibleName(), e.text);
+            EXPECT_FALSE(button->autoDefault()) << e.id;
+            EXPECT_EQ(button->icon().availableSizes().value(0), QSize(32, 32)) << e.id;
+        } else if (auto* label = qobject_cast<QLabel*>(control); label && e.text) {
+            EXPECT_EQ(label->text(), e.text);
+        }
+    }
+
+    CVirtualGridCtrl* grid = Grid();
+    ASSERT_EQ(grid->ColumnCount(), 10);
+    EXPECT_EQ(grid->ColumnWidth(0), 34);
+    for (int column = 1; column < 10; ++column) {
+        EXPECT_EQ(grid->ColumnWidth(column), 75) << column;
+    }
+    EXPECT_EQ(grid->RowCount(), 10);
+    EXPECT_EQ(grid->RowHeight(), 30);
+    EXPECT_EQ(grid->FixedColumnCount(), 1);
+    EXPECT_TRUE(grid->IsEditingEnabled());
+    EXPECT_EQ(grid->gridStyle(), Qt::DotLine);
+    EXPECT_EQ(grid->selectionBehavior(), QAbstractItemView::SelectItems);
+    const QStringList leaves = {"No.",       "Pass(dBm)", "Warn(dBm)", "Fail(dBm)", "Pass(dBm)",
+                                "Warn(dBm)", "Fail(dBm)", "Pass(dBm)", "Warn(dBm)", "Fail(dBm)"};
+    for (int column = 0; column < 10; ++column) {
+        EXPECT_EQ(grid->model()->headerData(column, Qt::Horizontal).toString(), leaves[column]);
+    }
+    const std::vector<CGridHeaderGroup> groups = grid->Header()->Groups();
+    ASSERT_EQ(groups.size(), 4u);
+    EXPECT_EQ(groups[1].caption, "ONU:1310nm");
+    EXPECT_EQ(groups[2].caption, "OLT:1490nm");
+    EXPECT_EQ(groups[3].caption, "VIDEO:1550nm");
+}
+
+TEST_F(ThresholdPageTest, PlaceholderLimitsOnGreyBeforeAnyUpload) {
+    const char* limits[] = {"0.80", "0.70", "0.60", "0.50", "0.40", "0.30", "0.20", "0.10", "0.00"};
+    for (int row = 0; row < 10; ++row) {
+        EXPECT_EQ(Text(0, row), QString::number(row));
+        EXPECT_FALSE(Background(0, row).isValid()) << "column 0 gets no colour";
+        for (int column = 1; column < 10; ++column) {
+            EXPECT_EQ(Text(column, row), limits[column - 1]) << column << "," << row;
+            EXPECT_EQ(Background(column, row), CONSISTENT) << column << "," << row;
+        }
+    }
+    EXPECT_EQ(Grid()->FocusedRow(), 0);
+}
+
+// What the user types is stored as the number the text starts with and shown with two decimals.
+TEST_F(ThresholdPageTest, EditsStoreTheLeadingNumber) {
+    const struct {
+        const char* typed;
+        const char* shown;
+        float stored;
+    } cases[] = {
+        {"-12.345", "-12.35", -12.345f}, {"5", "5.00", 5.0f},          {"-", "0.00", 0.0f},
+        {"1.2.3", "1.20", 1.2f},         {"-0.001", "-0.00", -0.001f},
+    };
+    for (const auto& c : cases) {
+        TypeIntoCell(4, 6, c.typed);
+        EXPECT_EQ(Text(4, 6), c.shown) << c.typed;
+        EXPECT_EQ(page->Table().Rows()[6].values[3], c.stored) << c.typed;
+        EXPECT_EQ(Editor(), nullptr);
+    }
+    // An emptied cell stores zero: the editor opened by a double click, its text deleted.
+    const QRect cell = Grid()->visualRect(Grid()->model()->index(6, 5));
+    QTest::mouseClick(Grid()->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(Grid()->viewport(), Qt::LeftButton, {}, cell.center());
+    ASSERT_NE(Editor(), nullptr);
+    EXPECT_EQ(Editor()->text(), "0.40");
+    QTest::keyClick(Editor(), Qt::Key_Backspace);
+    QTest::keyClick(Editor(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(Text(5, 6), "0.00");
+    EXPECT_EQ(page->Table().Rows()[6].values[4], 0.0f);
+}
+
+TEST_F(ThresholdPageTest, OnlyANumberGetsThroughTheKeyFilter) {
+    ASSERT_TRUE(Grid()->SetFocusedCell(2, 1));
+    Grid()->setFocus();
+    // A letter does not even open the editor.
+    QTest::keyClick(Grid(), 'a');
+    EXPECT_EQ(Editor(), nullptr);
+    QTest::keyClick(Grid(), '1');
+    ASSERT_NE(Editor(), nullptr);
+    for (char key : std::string("a +-2.5x=/")) {
+        QTest::keyClick(Editor(), key);
+    }
+    EXPECT_EQ(Editor()->text(), "1-2.5");
+    QTest::keyClick(Editor(), Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_EQ(Editor(), nullptr);
+    EXPECT_EQ(Text(2, 1), "0.70") << "Escape keeps the old value";
+
+    // Shift + an arrow does nothing; the arrow alone moves the focus.
+    QTest::keyClick(Grid(), Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(Grid()->FocusedColumn(), 2);
+    QTest::keyClick(Grid(), Qt::Key_Right);
+    EXPECT_EQ(Grid()->FocusedColumn(), 3);
+}
+
+TEST_F(ThresholdPageTest, ColoursMarkOnlyTheGroupOutOfOrder) {
+    // A consistent 1310 nm group in row 2, then Warn equal to Pass.
+    TypeIntoCell(1, 2, "-20");
+    TypeIntoCell(2, 2, "-25");
+    TypeIntoCell(3, 2, "-28");
+    for (int column = 1; column <= 3; ++column) {
+        EXPECT_EQ(Background(column, 2), CONSISTENT) << column;
+    }
+    TypeIntoCell(2, 2, "-20");
+    for (int column = 1; column < 10; ++column) {
+        EXPECT_EQ(Background(column, 2), column <= 3 ? INCONSISTENT : CONSISTENT) << column;
+    }
+    // Row 4's 1310 nm Fail above its Warn colours that group of that row alone.
+    TypeIntoCell(3, 4, "0.75");
+    for (int row = 0; row < 10; ++row) {
+        for (int column = 1; column < 10; ++column) {
+            const bool marked = (row == 2 || row == 4) && column <= 3;
+            EXPECT_EQ(Background(column, row), marked ? INCONSISTENT : CONSISTENT)
+                << column << "," << row;
+        }
+    }
+}
+
+TEST_F(ThresholdPageTest, SaveWritesTheTableAsTheGridShowsIt) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("thresholds.csv");
+    QString proposed;
+    page->SetSavePathChooser([&](const QString& name) {
+        proposed = name;
+        return path;
+    });
+    QTest::mouseClick(Control<QPushButton>(IDC_THRESHOLD_SAVE), Qt::LeftButton);
+    EXPECT_EQ(ReadFile(path.toStdString()), ReadFile(TestData("threshold_placeholder.csv")));
+    const QDate today = QDate::currentDate();
+    EXPECT_EQ(
+        proposed,
+        QString("Threshold data%1%2%3.csv").arg(today.year()).arg(today.month()).arg(today.day()));
+}
+
+TEST_F(ThresholdPageTest, UploadShowsTheMeterSetsAndColoursTheOneOutOfOrder) {
+    StartMeter();
+    const MeterImage image = MeterImage::Demo();
+    CMessageAnswerer answerer(ProgressSnapshot());
+    RunJob(IDC_THRESHOLD_UPLOAD);
+    ASSERT_EQ(answerer.Texts(), std::vector<QString>{"Upload all the data successfully!"});
+    EXPECT_EQ(answerer.seen[0].snapshot, (std::vector<int>{1, 10, 10})) << "full while it says so";
+    EXPECT_FALSE(Control<QProgressBar>(IDC_THRESHOLD_PROGRESS)->isVisible());
+    EXPECT_FALSE(Control<QLabel>(IDC_THRESHOLD_STATUS)->isVisible());
+    EXPECT_TRUE(Control<QPushButton>(IDC_THRESHOLD_UPLOAD)->isEnabled());
+    EXPECT_TRUE(Control<QPushButton>(IDC_THRESHOLD_SET)->isEnabled());
+    EXPECT_FALSE(page->Link().IsOpen());
+
+    int marked = 0;
+    for (int row = 0; row < 10; ++row) {
+        for (int column = 1; column < 10; ++column) {
+            EXPECT_EQ(Text(column, row), Shown(image.thresholds[row][MeterIndexOfColumn(column)]))
+                << column << "," << row;
+            marked += Background(column, row) == INCONSISTENT ? 1 : 0;
+        }
+    }
+    // The demo meter's one set out of order: set 4 at 1310 nm.
+    EXPECT_EQ(marked, 3);
+    EXPECT_EQ(Background(1, 4), INCONSISTENT);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("thresholds.csv");
+    page->SetSavePathChooser([&](const QString&) { return path; });
+    QTest::mouseClick(Control<QPushButton>(IDC_THRESHOLD_SAVE), Qt::LeftButton);
+    EXPECT_EQ(ReadFile(path.toStdString()), ReadFile(TestData("threshold_demo.csv")));
+}
+
+TEST_F(ThresholdPageTest, SetWritesTheFocusedRowAfterTheQuestion) {
+    StartMeter();
+    TypeIntoCell(1, 7, "-12.345");
+    ASSERT_TRUE(Grid()->SetFocusedCell(3, 7));
+    {
+        CMessageAnswerer answerer;
+        RunJob(IDC_THRESHOLD_SET);
+        ASSERT_EQ(answerer.Texts(),
+                  (std::vector<QString>{ASK_SET, "Set No. 7 threshold successfully"}));
+        EXPECT_EQ(answerer.seen[0].title, "Warning");
+        EXPECT_EQ(answerer.seen[0].icon, QMessageBox::Warning);
+    }
+    const MeterImage stored = meter->ImageSnapshot();
+    for (int column = 1; column < 10; ++column) {
+        EXPECT_EQ(stored.thresholds[7][MeterIndexOfColumn(column)],
+                  DbmTextToMilliwatts(Text(column, 7).toStdString()))
+            << column;
+    }
+    EXPECT_EQ(Text(1, 7), "-12.35") << "writing changes nothing in the table";
+    EXPECT_FALSE(page->Link().IsOpen());
+
+    // Cancel sends nothing.
+    meter->ClearLog();
+    CMessageAnswerer cancel({}, QMessageBox::Cancel);
+    RunJob(IDC_THRESHOLD_SET);
+    EXPECT_EQ(cancel.Texts(), std::vector<QString>{ASK_SET});
+    for (const MeterFrame& request : meter->RequestLog()) {
+        EXPECT_NE(request[1], CMD_WRITE_THRESHOLD_SET);
+    }
+    EXPECT_FALSE(page->Link().IsOpen());
+}
+
+TEST_F(ThresholdPageTest, UploadAndSetNeverRunTogether) {
+    StartMeter();
+    CMessageAnswerer answerer;
+    auto* upload = Control<QPushButton>(IDC_THRESHOLD_UPLOAD);
+    auto* set = Control<QPushButton>(IDC_THRESHOLD_SET);
+    bool ended = false;
+    QObject::connect(page.get(), &CPower::uploadFinished, [&] { ended = true; });
+    QTest::mouseClick(upload, Qt::LeftButton);
+    EXPECT_FALSE(upload->isEnabled());
+    EXPECT_FALSE(set->isEnabled());
+    QTest::mouseClick(set, Qt::LeftButton);
+    page->OnSet();  // not even when asked directly
+    EXPECT_TRUE(Control<QPushButton>(IDC_THRESHOLD_SAVE)->isEnabled());
+    ASSERT_TRUE(WaitFor([&] { return ended; }, THRESHOLD_JOB_TIMEOUT_MS));
+    EXPECT_TRUE(upload->isEnabled());
+    EXPECT_TRUE(set->isEnabled());
+    EXPECT_EQ(answerer.Texts(), std::vector<QString>{"Upload all the data successfully!"});
+    for (const MeterFrame& request : meter->RequestLog()) {
+        EXPECT_NE(request[1], CMD_WRITE_THRESHOLD_SET);
+    }
+}
+
+// Closing the window while a job runs ends it at once, even inside a five-second wait for a
+// silent meter, and lets go of the port.
+TEST_F(ThresholdPageTest, ClosingThePageEndsAJobAtOnce) {
+    for (int button : {IDC_THRESHOLD_UPLOAD, IDC_THRESHOLD_SET}) {
+        SimOptions options;
+        options.fault = SimFault::Silent;
+        options.faultAfter = 1 + 3;  // the probe and three set reads
+        StartMeter(MeterImage::Demo(), options);
+        CMessageAnswerer answerer;  // answers Set's question
+        page->show();
+        QTest::mouseClick(Control<QPushButton>(button), Qt::LeftButton);
+        if (button == IDC_THRESHOLD_UPLOAD) {
+            ASSERT_TRUE(WaitFor([&] { return meter->RequestLog().size() >= 5; }, 20000));
+        } else {
+            ASSERT_TRUE(WaitFor([&] { return !answerer.seen.empty(); }, 20000));
+            SpinEvents(50);
+        }
+        QElapsedTimer clock;
+        clock.start();
+        page.reset();
+        EXPECT_LT(clock.elapsed(), 2500) << "the page waited for the meter";
+        const int fd = ::open(meter->PortPath().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+        EXPECT_GE(fd, 0);
+        EXPECT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0) << "the port is still held";
+        ::close(fd);
+        meter.reset();
+        page = std::make_unique<CPower>();
+    }
+}
