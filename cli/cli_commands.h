@@ -7,3 +7,6 @@
 int RunPortsCommand();
 int RunProbeCommand();
 int RunUploadPowerCommand(const std::vector<std::string>& args);
+int RunUploadThresholdsCommand(const std::vector<std::string>& args);
+int RunSetThresholdCommand(const std::vector<std::string>& args);
+int RunWriteThresholdsCommand(const std::vector<std::string>& args);

@@ -21,6 +21,13 @@ void PrintUsage(FILE* out) {
         "  ports                     list the serial ports the meter is looked for on\n"
         "  probe                     find the meter and print its port\n"
         "  upload-power --csv FILE   upload the stored power records and save them as CSV\n"
+        "  upload-thresholds --csv FILE\n"
+        "                            upload the ten threshold sets and save them as CSV\n"
+        "  set-threshold SET P1 W1 F1 P2 W2 F2 P3 W3 F3\n"
+        "                            write threshold set SET (0-9): Pass, Warn and Fail in dBm\n"
+        "                            for 1310 nm, 1490 nm and 1550 nm\n"
+        "  write-thresholds --csv FILE\n"
+        "                            write the ten sets of a saved threshold CSV into the meter\n"
         "\n"
         "Options:\n%s",
         CommonOptionsHelp().c_str());
@@ -70,6 +77,15 @@ int main(int argc, char** argv) {
     }
     if (command == "upload-power") {
         return RunUploadPowerCommand(args);
+    }
+    if (command == "upload-thresholds") {
+        return RunUploadThresholdsCommand(args);
+    }
+    if (command == "set-threshold") {
+        return RunSetThresholdCommand(args);
+    }
+    if (command == "write-thresholds") {
+        return RunWriteThresholdsCommand(args);
     }
     std::fprintf(stderr, "lumaro-cli: unknown command or argument: %s\n", command.c_str());
     PrintUsage(stderr);

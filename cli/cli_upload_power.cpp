@@ -1,14 +1,12 @@
 // lumaro-cli upload-power --csv FILE: the window's upload and Save, on the console.
 
-#include <unistd.h>
-
-#include <atomic>
 #include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "cli/cli_commands.h"
+#include "cli/cli_console_port.h"
 #include "cli/cli_interrupt.h"
 #include "csv/safe_save.h"
 #include "link/meter_link.h"
@@ -18,54 +16,11 @@
 
 namespace {
 
-constexpr int CLI_PROGRESS_STEPS = 10;  // plain progress lines when stderr is not a terminal
-
-// Shows what the page would show: messages, status-line texts and hints as lines on stderr, the
-// progress bar as a line that updates in place on a terminal.
-class CConsoleUploadPort : public CPowerUploadPort {
+// The optical power page on the console: the rows it is handed, kept as the page keeps them.
+class CConsoleUploadPort : public CConsolePagePort<CPowerUploadPort> {
   public:
-    CConsoleUploadPort()
-        : m_table(std::make_unique<PowerTable>()), m_interactive(::isatty(STDERR_FILENO) == 1) {}
+    CConsoleUploadPort() : CConsolePagePort("record"), m_table(std::make_unique<PowerTable>()) {}
 
-    void ShowStatusLine(bool show) override {
-        if (show && !m_statusText.empty()) {
-            PrintLine(m_statusText);
-        }
-    }
-    void SetStatusText(const std::string& text) override { m_statusText = text; }
-    void ShowProgress(bool show) override {
-        if (!show && m_progressLineOpen) {
-            std::fputc('\n', stderr);
-            m_progressLineOpen = false;
-        }
-    }
-    void SetProgressRange(int lower, int upper) override {
-        m_lower = lower;
-        m_upper = upper;
-        m_lastStep = -1;
-    }
-    void SetProgressPos(int pos) override {
-        const int span = m_upper - m_lower;
-        const int done = pos - m_lower;
-        if (m_interactive) {
-            std::fprintf(stderr, "\rlumaro-cli: record %d of %d", done, span);
-            m_progressLineOpen = true;
-        } else {
-            const int step = span > 0 ? done * CLI_PROGRESS_STEPS / span : CLI_PROGRESS_STEPS;
-            if (step != m_lastStep) {
-                std::fprintf(stderr, "lumaro-cli: record %d of %d\n", done, span);
-                m_lastStep = step;
-            }
-        }
-        std::fflush(stderr);
-    }
-    // Once the user stopped the upload, the failure messages it runs into are not the meter's
-    // fault and are not shown.
-    void ShowMessage(const std::string& text) override {
-        if (!m_bStopped) {
-            PrintLine(text);
-        }
-    }
     void ClearTable() override { m_table->Clear(); }
     void SetRecordCount(int count) override {
         m_table->recordCount = count;
@@ -77,44 +32,14 @@ class CConsoleUploadPort : public CPowerUploadPort {
     }
     void RefreshGrid() override {}
     void SetGridScrollPos(int) override {}
-    void ShowProbeHint(const std::string& hint) override {
-        if (!hint.empty()) {
-            PrintLine(hint);
-        }
-    }
 
     const PowerTable& Table() const { return *m_table; }
     int RowsStored() const { return m_nRowsStored; }
-    // From the signal-waiting thread.
-    void Stop() { m_bStopped = 1; }
 
   private:
-    void PrintLine(const std::string& text) {
-        if (m_bStopped) {
-            return;
-        }
-        if (m_progressLineOpen) {
-            std::fputc('\n', stderr);
-            m_progressLineOpen = false;
-        }
-        std::fprintf(stderr, "lumaro-cli: %s\n", text.c_str());
-        std::fflush(stderr);
-    }
-
     std::unique_ptr<PowerTable> m_table;
-    const bool m_interactive;
-    bool m_progressLineOpen = false;
-    std::string m_statusText;
-    int m_lower = 0;
-    int m_upper = 0;
-    int m_lastStep = -1;
     int m_nRowsStored = 0;
-    std::atomic<int> m_bStopped{0};
 };
-
-void PrintMessage(const std::string& text) {
-    std::fprintf(stderr, "lumaro-cli: %s\n", text.c_str());
-}
 
 }  // namespace
 
@@ -126,7 +51,7 @@ int RunUploadPowerCommand(const std::vector<std::string>& args) {
     const std::string& csvPath = args[1];
     // A file that could not be saved must be known before a long upload, not after it.
     if (const std::string problem = CsvSaveTargetProblem(csvPath); !problem.empty()) {
-        PrintMessage(problem);
+        PrintCliLine(problem);
         return 1;
     }
 
@@ -144,7 +69,7 @@ int RunUploadPowerCommand(const std::vector<std::string>& args) {
     // the path is worth more than an empty one.
     if (result != PowerUploadResult::Success && port.RowsStored() == 0) {
         if (stoppedBy != 0) {
-            PrintMessage("stopped before any record was read; " + csvPath + " was left as it was");
+            PrintCliLine("stopped before any record was read; " + csvPath + " was left as it was");
             return ExitStatusForSignal(stoppedBy);
         }
         return 1;
@@ -156,11 +81,11 @@ int RunUploadPowerCommand(const std::vector<std::string>& args) {
         [&table](int column, int row) { return table.CellText(column, row); }, table.recordCount);
     const CsvSaveResult saved = SaveCsvFile(csvPath, bytes);
     if (saved != CsvSaveResult::Ok) {
-        PrintMessage(CsvSaveMessage(saved));
+        PrintCliLine(CsvSaveMessage(saved));
         return 1;
     }
     if (stoppedBy != 0) {
-        PrintMessage("stopped; the " + std::to_string(port.RowsStored()) +
+        PrintCliLine("stopped; the " + std::to_string(port.RowsStored()) +
                      " records read so far are saved in " + csvPath);
         return ExitStatusForSignal(stoppedBy);
     }

@@ -143,8 +143,14 @@ bool IsDigit(char c) {
 }
 
 // A decimal number as the grid writes it: an optional minus, digits, optionally a point and
-// more digits.
+// more digits; or one of the texts the grid shows for a limit that has no logarithm (a meter
+// that holds 0 mW shows -inf).
 bool IsNumber(std::string_view text) {
+    for (std::string_view special : {"inf", "-inf", "nan", "-nan"}) {
+        if (text == special) {
+            return true;
+        }
+    }
     size_t i = !text.empty() && text[0] == '-' ? 1 : 0;
     const size_t integerStart = i;
     while (i < text.size() && IsDigit(text[i])) {

@@ -123,7 +123,9 @@ TEST(TableCsvReader, ReadsWhatThePowerSaveWrites) {
 }
 
 TEST(TableCsvReader, AcceptsTheLimitsAUserMayType) {
-    for (const char* limit : {"-20dBm", "-23.5dBm", "0dBm", "-0.00dBm", "12.345dBm"}) {
+    // The last ones are what the grid shows for limits without a logarithm (0 mW, NaN).
+    for (const char* limit :
+         {"-20dBm", "-23.5dBm", "0dBm", "-0.00dBm", "12.345dBm", "-infdBm", "nandBm"}) {
         const TableCsvReadResult read = ParseTableCsv(
             THRESHOLD_HEADER + ThresholdLine(0, limit) +
             ThresholdFile(10).substr(THRESHOLD_HEADER.size() + ThresholdLine(0).size()));

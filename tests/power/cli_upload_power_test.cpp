@@ -21,6 +21,7 @@
 
 #include "sim/meter_sim.h"
 #include "tests/power/power_test_records.h"
+#include "tests/support/program_run.h"
 #include "tests/support/test_files.h"
 
 namespace {
@@ -36,24 +37,8 @@ MeterImage ImageWithSlots(uint16_t count, const std::vector<std::pair<int, uint1
     return image;
 }
 
-struct CliRun {
-    int exitCode = -1;
-    std::string err;
-};
-
-CliRun RunCli(const QStringList& args) {
-    const char* bin = std::getenv("LUMARO_BIN_DIR");
-    QProcess process;
-    process.start(QString(bin ? bin : "bin") + "/lumaro-cli", args);
-    CliRun run;
-    if (!process.waitForFinished(120000)) {
-        process.kill();
-        process.waitForFinished();
-        return run;
-    }
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.err = process.readAllStandardError().toStdString();
-    return run;
+ProgramRun RunCli(const QStringList& args) {
+    return RunProgram("lumaro-cli", args);
 }
 
 class CliUploadPowerTest : public ::testing::Test {
@@ -71,7 +56,7 @@ class CliUploadPowerTest : public ::testing::Test {
 
 TEST_F(CliUploadPowerTest, FullUploadWritesTheFileAndExitsZero) {
     StartMeter(ImageWithSlots(3, {{5, 2}, {0, 0}, {9, 1}}));
-    const CliRun run = RunCli({"--port", Port(), "upload-power", "--csv", Csv()});
+    const ProgramRun run = RunCli({"--port", Port(), "upload-power", "--csv", Csv()});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(ReadFile(Csv().toStdString()), ReadFile(TestData("power_full.csv")));
     EXPECT_NE(run.err.find("lumaro-cli: Upload all the data successfully!\n"), std::string::npos)
@@ -85,7 +70,7 @@ TEST_F(CliUploadPowerTest, InterruptedUploadSavesTheRowsReadAndExitsOne) {
     options.fault = SimFault::UnplugAfter;
     options.faultAfter = 1 + 1 + 60 + 2;
     StartMeter(ImageWithSlots(4, {{5, 2}, {0, 0}, {9, 1}, {2, 3}}), options);
-    const CliRun run = RunCli({"--port", Port(), "upload-power", "--csv", Csv()});
+    const ProgramRun run = RunCli({"--port", Port(), "upload-power", "--csv", Csv()});
     EXPECT_EQ(run.exitCode, 1) << run.err;
     EXPECT_EQ(ReadFile(Csv().toStdString()), ReadFile(TestData("power_interrupted.csv")));
     EXPECT_NE(run.err.find("lumaro-cli: Please check the USB connection or the meter!\n"),
@@ -98,7 +83,7 @@ TEST_F(CliUploadPowerTest, InterruptedUploadSavesTheRowsReadAndExitsOne) {
 
 TEST_F(CliUploadPowerTest, MeterNotFoundWritesNothing) {
     const QString missing = m_dir.filePath("no-such-port");
-    const CliRun run = RunCli({"--port", missing, "upload-power", "--csv", Csv()});
+    const ProgramRun run = RunCli({"--port", missing, "upload-power", "--csv", Csv()});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.err.find("lumaro-cli: Please check USB connection or state of meter!\n"),
               std::string::npos)
@@ -122,7 +107,7 @@ TEST_F(CliUploadPowerTest, UnsavableTargetIsRefusedBeforeTheUpload) {
         {Csv(), "Document has been locked by another application!"},
     };
     for (const auto& c : cases) {
-        const CliRun run = RunCli({"--port", Port(), "upload-power", "--csv", c.path});
+        const ProgramRun run = RunCli({"--port", Port(), "upload-power", "--csv", c.path});
         EXPECT_EQ(run.exitCode, 1) << c.says;
         EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
     }
@@ -149,7 +134,7 @@ TEST_P(CliNothingReadTest, LeavesTheFileAndSaysWhy) {
     options.faultAfter = GetParam().faultAfter;
     StartMeter(ImageWithSlots(GetParam().count, {{0, 0}, {1, 1}}), options);
     WriteFile(Csv().toStdString(), "yesterday's records\r\n");
-    const CliRun run = RunCli({"--port", Port(), "upload-power", "--csv", Csv()});
+    const ProgramRun run = RunCli({"--port", Port(), "upload-power", "--csv", Csv()});
     EXPECT_EQ(run.exitCode, 1) << run.err;
     EXPECT_NE(run.err.find(std::string("lumaro-cli: ") + GetParam().message + "\n"),
               std::string::npos)
@@ -182,10 +167,8 @@ TEST_P(CliStopTest, SavesTheRowsReadSoFar) {
     options.delivery = SimDelivery::Paced;  // about 42 ms an exchange: a transfer of 10 s
     StartMeter(ImageWithSlots(RECORDS, placement), options);
 
-    const char* bin = std::getenv("LUMARO_BIN_DIR");
     QProcess process;
-    process.start(QString(bin ? bin : "bin") + "/lumaro-cli",
-                  {"--port", Port(), "upload-power", "--csv", Csv()});
+    process.start(ProgramPath("lumaro-cli"), {"--port", Port(), "upload-power", "--csv", Csv()});
     ASSERT_TRUE(process.waitForStarted());
     std::string err;
     while (err.find("record 40 of 200") == std::string::npos &&
@@ -224,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(Signals, CliStopTest, ::testing::Values(SIGINT, SIGTERM
                          });
 
 TEST_F(CliUploadPowerTest, MissingFileArgumentIsAUsageError) {
-    const CliRun run = RunCli({"--port", m_dir.filePath("p"), "upload-power"});
+    const ProgramRun run = RunCli({"--port", m_dir.filePath("p"), "upload-power"});
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_NE(run.err.find("--csv FILE"), std::string::npos);
 }

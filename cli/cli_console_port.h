@@ -1,0 +1,99 @@
+#pragma once
+// A job's page on the console: what the page would show becomes lines on stderr (messages,
+// status-line texts, probe hints) and the progress bar a line that updates in place on a terminal.
+// Once the user stopped the job (Ctrl+C), the failures it runs into are no fault of the meter's
+// and are not shown. A command's own port derives from CConsolePagePort<its worker's port>.
+
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdio>
+#include <string>
+
+// Plain progress lines when stderr is not a terminal: one at every tenth of the way.
+inline constexpr int CLI_PROGRESS_STEPS = 10;
+
+// One line on stderr, "lumaro-cli: " first.
+inline void PrintCliLine(const std::string& text) {
+    std::fprintf(stderr, "lumaro-cli: %s\n", text.c_str());
+    std::fflush(stderr);
+}
+
+template <typename Interface>
+class CConsolePagePort : public Interface {
+  public:
+    // unit: what the progress counts ("record", "set").
+    explicit CConsolePagePort(const char* unit)
+        : m_unit(unit), m_interactive(::isatty(STDERR_FILENO) == 1) {}
+
+    void ShowStatusLine(bool show) override {
+        if (show && !m_statusText.empty()) {
+            PrintLine(m_statusText);
+        }
+    }
+    void SetStatusText(const std::string& text) override { m_statusText = text; }
+    void ShowProgress(bool show) override {
+        if (!show) {
+            EndProgressLine();
+        }
+    }
+    void SetProgressRange(int lower, int upper) override {
+        m_lower = lower;
+        m_upper = upper;
+        m_lastStep = -1;
+    }
+    void SetProgressPos(int pos) override {
+        if (m_bStopped) {
+            return;
+        }
+        const int span = m_upper - m_lower;
+        const int done = pos - m_lower;
+        if (m_interactive) {
+            std::fprintf(stderr, "\rlumaro-cli: %s %d of %d", m_unit, done, span);
+            m_progressLineOpen = true;
+        } else {
+            const int step = span > 0 ? done * CLI_PROGRESS_STEPS / span : CLI_PROGRESS_STEPS;
+            if (step != m_lastStep) {
+                std::fprintf(stderr, "lumaro-cli: %s %d of %d\n", m_unit, done, span);
+                m_lastStep = step;
+            }
+        }
+        std::fflush(stderr);
+    }
+    void ShowMessage(const std::string& text) override { PrintLine(text); }
+    void ShowProbeHint(const std::string& hint) override {
+        if (!hint.empty()) {
+            PrintLine(hint);
+        }
+    }
+
+    // From the thread that waits for the stop signals.
+    void Stop() { m_bStopped = 1; }
+    bool IsStopped() const { return m_bStopped != 0; }
+
+  protected:
+    void PrintLine(const std::string& text) {
+        if (m_bStopped) {
+            return;
+        }
+        EndProgressLine();
+        PrintCliLine(text);
+    }
+
+  private:
+    void EndProgressLine() {
+        if (m_progressLineOpen) {
+            std::fputc('\n', stderr);
+            m_progressLineOpen = false;
+        }
+    }
+
+    const char* m_unit;
+    const bool m_interactive;
+    bool m_progressLineOpen = false;
+    std::string m_statusText;
+    int m_lower = 0;
+    int m_upper = 0;
+    int m_lastStep = -1;
+    std::atomic<int> m_bStopped{0};
+};

@@ -1,0 +1,225 @@
+// lumaro-cli upload-thresholds, set-threshold and write-thresholds: the threshold page's Upload,
+// Set and Save on the console, and the ten sets of a saved file written into a meter.
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/cli_commands.h"
+#include "cli/cli_console_port.h"
+#include "cli/cli_interrupt.h"
+#include "csv/safe_save.h"
+#include "csv/table_csv_reader.h"
+#include "link/meter_link.h"
+#include "page/number_text.h"
+#include "threshold/threshold_csv.h"
+#include "threshold/threshold_job_port.h"
+#include "threshold/threshold_set.h"
+#include "threshold/threshold_table.h"
+#include "threshold/threshold_upload.h"
+
+namespace {
+
+const char* const GROUP_NAMES[THRESHOLD_GROUPS] = {"1310nm", "1490nm", "1550nm"};
+
+// The threshold page on the console. Its grid is a table of its own: the sets an upload hands
+// over, or the limits a command writes, shown as the page shows them. Running the command is the
+// user's answer to the page's question.
+class CConsoleThresholdPort : public CConsolePagePort<CThresholdJobPort> {
+  public:
+    CConsoleThresholdPort() : CConsolePagePort("set") {}
+
+    void ReplaceRows(const ThresholdRows& rows) override {
+        m_table.ReplaceRows(rows);
+        m_bRowsReplaced = true;
+    }
+    void RecomputeValidity() override { m_table.RecomputeValidity(); }
+    void RepaintGrid() override {}
+    bool AskConfirmation(const std::string&, const std::string&) override { return true; }
+    int FocusedRow() override { return m_nFocusedRow; }
+    std::string CellText(int column, int row) override { return m_table.CellText(column, row); }
+
+    const ThresholdTable& Table() const { return m_table; }
+    bool RowsReplaced() const { return m_bRowsReplaced; }
+    // The limits of one set, in the grid's column order, made the focused row.
+    void PutSet(int set, const ThresholdLimits& limits) {
+        ThresholdRows rows = m_table.Rows();
+        rows[set].values = limits;
+        m_table.ReplaceRows(rows);
+        m_nFocusedRow = set;
+    }
+
+  private:
+    ThresholdTable m_table;
+    bool m_bRowsReplaced = false;
+    int m_nFocusedRow = 0;
+};
+
+// A whole argument that is a finite number in the C locale ("-24", "-23.5").
+std::optional<double> ParseNumberArgument(const std::string& text) {
+    double value = 0;
+    const char* first = text.data();
+    const char* last = text.data() + text.size();
+    const auto [end, error] = std::from_chars(first, last, value, std::chars_format::fixed);
+    if (text.empty() || error != std::errc() || end != last || !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<int> ParseSetArgument(const std::string& text) {
+    int set = -1;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), set);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || set < 0 ||
+        set >= THRESHOLD_SETS) {
+        return std::nullopt;
+    }
+    return set;
+}
+
+// A limit as the grid holds it once the text was typed into its cell.
+float LimitFromText(const std::string& text) {
+    return RoundToSingle(ReadLeadingNumber(text));
+}
+
+void ReportSetsOutOfOrder(const ThresholdTable& table) {
+    for (int set = 0; set < THRESHOLD_ROWS; ++set) {
+        for (int group = 0; group < THRESHOLD_GROUPS; ++group) {
+            if (!table.IsGroupValid(set, group)) {
+                PrintCliLine("set " + std::to_string(set) + ", " + GROUP_NAMES[group] +
+                             ": the limits are not Pass > Warn > Fail");
+            }
+        }
+    }
+}
+
+// Writes the set the port holds as its focused row, stoppable with Ctrl+C; the result, and the
+// signal that stopped it (0 for none).
+std::pair<ThresholdSetResult, int> WriteOneSet(CMeterLink& link, CConsoleThresholdPort& port) {
+    ThresholdSetResult result = ThresholdSetResult::NoAnswer;
+    const int stoppedBy = RunStoppable([&] { result = WriteThreshold(link, port); },
+                                       [&] {
+                                           port.Stop();
+                                           link.Interrupt();
+                                       });
+    return {result, stoppedBy};
+}
+
+bool IsCsvOption(const std::vector<std::string>& args) {
+    return args.size() == 2 && args[0] == "--csv" && !args[1].empty();
+}
+
+}  // namespace
+
+int RunUploadThresholdsCommand(const std::vector<std::string>& args) {
+    if (!IsCsvOption(args)) {
+        PrintCliLine("upload-thresholds needs --csv FILE");
+        return 2;
+    }
+    const std::string& csvPath = args[1];
+    if (const std::string problem = CsvSaveTargetProblem(csvPath); !problem.empty()) {
+        PrintCliLine(problem);
+        return 1;
+    }
+    CMeterLink link;
+    CConsoleThresholdPort port;
+    ThresholdUploadResult result = ThresholdUploadResult::MeterNotFound;
+    const int stoppedBy = RunStoppable([&] { result = UploadThresholds(link, port); },
+                                       [&] {
+                                           port.Stop();
+                                           link.Interrupt();
+                                       });
+    link.ClosePort();
+    // The sets come whole at the end or not at all: a file at the path stays until they came.
+    if (!port.RowsReplaced()) {
+        if (stoppedBy != 0) {
+            PrintCliLine("stopped before the sets were read; " + csvPath + " was left as it was");
+            return ExitStatusForSignal(stoppedBy);
+        }
+        return 1;
+    }
+    ReportSetsOutOfOrder(port.Table());
+    const ThresholdTable& table = port.Table();
+    const CsvSaveResult saved = SaveCsvFile(
+        csvPath,
+        FormatThresholdCsv([&table](int column, int row) { return table.CellText(column, row); }));
+    if (saved != CsvSaveResult::Ok) {
+        PrintCliLine(CsvSaveMessage(saved));
+        return 1;
+    }
+    if (stoppedBy != 0) {
+        return ExitStatusForSignal(stoppedBy);
+    }
+    return result == ThresholdUploadResult::Success ? 0 : 1;
+}
+
+int RunSetThresholdCommand(const std::vector<std::string>& args) {
+    if (args.size() != 1 + THRESHOLD_LIMITS) {
+        PrintCliLine(
+            "set-threshold needs SET and nine limits in dBm: the 1310 nm Pass, Warn and "
+            "Fail, then 1490 nm, then 1550 nm");
+        return 2;
+    }
+    const std::optional<int> set = ParseSetArgument(args[0]);
+    if (!set) {
+        PrintCliLine("the set must be a number from 0 to 9, not \"" + args[0] + "\"");
+        return 2;
+    }
+    ThresholdLimits limits{};
+    for (int i = 0; i < THRESHOLD_LIMITS; ++i) {
+        const std::optional<double> value = ParseNumberArgument(args[1 + i]);
+        if (!value) {
+            PrintCliLine("limit " + std::to_string(i + 1) + " is not a number in dBm: \"" +
+                         args[1 + i] + "\"");
+            return 2;
+        }
+        limits[i] = RoundToSingle(*value);
+    }
+    CMeterLink link;
+    CConsoleThresholdPort port;
+    port.PutSet(*set, limits);
+    const auto [result, stoppedBy] = WriteOneSet(link, port);
+    if (stoppedBy != 0) {
+        return ExitStatusForSignal(stoppedBy);
+    }
+    return result == ThresholdSetResult::Success ? 0 : 1;
+}
+
+int RunWriteThresholdsCommand(const std::vector<std::string>& args) {
+    if (!IsCsvOption(args)) {
+        PrintCliLine("write-thresholds needs --csv FILE");
+        return 2;
+    }
+    const std::string& csvPath = args[1];
+    // The whole file is checked before the meter hears of it.
+    const TableCsvReadResult read = ReadTableCsv(csvPath);
+    if (!read.table) {
+        PrintCliLine(csvPath + ": " + DescribeTableCsvError(read.error));
+        return 1;
+    }
+    if (read.table->kind != TableCsvKind::Threshold) {
+        PrintCliLine(csvPath + " holds power records, not threshold sets");
+        return 1;
+    }
+    CMeterLink link;
+    CConsoleThresholdPort port;
+    for (int set = 0; set < THRESHOLD_SETS; ++set) {
+        ThresholdLimits limits{};
+        for (int i = 0; i < THRESHOLD_LIMITS; ++i) {
+            limits[i] = LimitFromText(read.table->CellText(THRESHOLD_COL_FIRST_LIMIT + i, set));
+        }
+        port.PutSet(set, limits);
+        const auto [result, stoppedBy] = WriteOneSet(link, port);
+        if (stoppedBy != 0 || result != ThresholdSetResult::Success) {
+            PrintCliLine(set == 0 ? std::string("no set was written")
+                                  : "sets 0 to " + std::to_string(set - 1) + " were written; set " +
+                                        std::to_string(set) + " and those after it were not");
+            return stoppedBy != 0 ? ExitStatusForSignal(stoppedBy) : 1;
+        }
+    }
+    PrintCliLine("all ten sets of " + csvPath + " were written");
+    return 0;
+}
