@@ -1,7 +1,18 @@
 #pragma once
 // Each benchmark prints its lines and returns false when a target is missed.
 
+#include "link/meter_frame.h"
+
+// The floor of one exchange (request, reply) that the link's pacing allows. Instant delivery:
+// the 10 ms pause after the first reply byte. Paced delivery: 80 bytes of 10 bits (8N1) on a
+// 19200-baud line.
+inline constexpr double BENCH_INSTANT_EXCHANGE_MS = 10.0;
+inline constexpr double BENCH_PACED_EXCHANGE_MS = 2.0 * METER_FRAME_SIZE * 10.0 * 1000.0 / 19200.0;
+// The longest the window's event loop may stall during a job: one frame at 60 Hz.
+inline constexpr double BENCH_GUI_STALL_TARGET_MS = 16.0;
+
 bool RunExchangeBench();
 bool RunUploadBench();
 bool RunGuiStallBench();
 bool RunReportBench();
+bool RunThresholdBench();

@@ -19,9 +19,6 @@ struct ExchangeRun {
     double targetRatio;
 };
 
-constexpr double BENCH_BITS_PER_BYTE = 10.0;  // 8N1: start, 8 data, stop
-constexpr double BENCH_BAUD = 19200.0;
-
 // The mean time of one exchange in ms, or a negative value when an exchange failed.
 double MeasureExchanges(const ExchangeRun& run) {
     SimOptions options;
@@ -66,10 +63,9 @@ double MeasureExchanges(const ExchangeRun& run) {
 }  // namespace
 
 bool RunExchangeBench() {
-    const double pacedFloorMs = 2 * METER_FRAME_SIZE * BENCH_BITS_PER_BYTE * 1000.0 / BENCH_BAUD;
     const ExchangeRun runs[] = {
-        {"instant", SimDelivery::Instant, 400, 10.0, 1.35},
-        {"paced", SimDelivery::Paced, 200, pacedFloorMs, 1.10},
+        {"instant", SimDelivery::Instant, 400, BENCH_INSTANT_EXCHANGE_MS, 1.35},
+        {"paced", SimDelivery::Paced, 200, BENCH_PACED_EXCHANGE_MS, 1.10},
     };
     bool met = true;
     for (const ExchangeRun& run : runs) {

@@ -1,6 +1,7 @@
-// The optical power page during a full-memory upload (900 records, instant delivery), shown
-// offscreen: the longest gap between two ticks of a 1 ms timer on the GUI thread. Rows, progress
-// and scrolling stream in from the worker; the window must stay responsive throughout.
+// The pages during their uploads, shown offscreen: the longest gap between two ticks of a 1 ms
+// timer on the GUI thread. The optical power page takes a full memory (900 records, instant
+// delivery) with rows, progress and scrolling streaming in from the worker; the threshold page
+// its ten sets read twice, the rows swapped in and checked. The window must stay responsive.
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -8,80 +9,118 @@
 #include <QPushButton>
 #include <QTimer>
 #include <cstdio>
+#include <functional>
 
 #include "bench/bench.h"
 #include "link/meter_discovery.h"
 #include "power/power_page.h"
 #include "sim/meter_sim.h"
+#include "threshold/threshold_page.h"
 
 namespace {
 
-constexpr double BENCH_STALL_TARGET_MS = 50.0;
 constexpr int BENCH_UPLOAD_LIMIT_MS = 300000;
 
-}  // namespace
+struct StallFigures {
+    bool finished = false;
+    double seconds = 0;
+    double longestMs = 0;
+};
 
-bool RunGuiStallBench() {
+// Shows the page, starts its upload and measures until the closing message box comes up; the box
+// is answered at once. finished() tells when the page's job has ended.
+StallFigures MeasureStall(QWidget& page, const std::function<void()>& start,
+                          const std::function<bool()>& finished) {
+    page.show();
+    QApplication::processEvents();
+
+    bool measuring = true;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            measuring = false;
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    answer.start(20);
+
+    QElapsedTimer clock;
+    qint64 last = 0;
+    qint64 longest = 0;
+    QTimer tick;
+    tick.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        if (measuring && last != 0) {
+            longest = std::max(longest, now - last);
+        }
+        last = now;
+    });
+    clock.start();
+    tick.start(1);
+    start();
+    while (!finished() && clock.elapsed() < BENCH_UPLOAD_LIMIT_MS) {
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    }
+    return {finished(), static_cast<double>(clock.elapsed()) / 1000.0,
+            static_cast<double>(longest) / 1e6};
+}
+
+bool Report(const char* what, const StallFigures& figures, bool succeeded) {
+    const bool met =
+        figures.finished && succeeded && figures.longestMs <= BENCH_GUI_STALL_TARGET_MS;
+    const char* outcome = !figures.finished ? " - upload did not finish"
+                          : !succeeded      ? " - upload failed"
+                                            : "";
+    std::printf("gui stall: %s in %.1f s, longest GUI stall %.1f ms (target <= %.0f ms)%s\n", what,
+                figures.seconds, figures.longestMs, BENCH_GUI_STALL_TARGET_MS, outcome);
+    return met;
+}
+
+bool MeasurePowerPage() {
     CPtyMeter meter(MeterImage::WithRecords(RECORD_SLOTS));
     if (!meter.Start()) {
         std::printf("gui stall: no pseudo-terminal\n");
         return false;
     }
     SetSerialPortOverride({meter.PortPath()});
-
-    bool met = false;
-    {
-        CThreshold page;
-        page.show();
-        QApplication::processEvents();
-
-        bool finished = false;
-        PowerUploadResult result{};
-        QObject::connect(&page, &CThreshold::uploadFinished, [&](PowerUploadResult r) {
-            finished = true;
-            result = r;
-        });
-
-        // The closing message box ends the measurement; it is answered at once.
-        bool measuring = true;
-        QTimer answer;
-        QObject::connect(&answer, &QTimer::timeout, [&] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                measuring = false;
-                box->button(QMessageBox::Ok)->click();
-            }
-        });
-        answer.start(20);
-
-        QElapsedTimer clock;
-        qint64 last = 0;
-        qint64 longest = 0;
-        QTimer tick;
-        tick.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&tick, &QTimer::timeout, [&] {
-            const qint64 now = clock.nsecsElapsed();
-            if (measuring && last != 0) {
-                longest = std::max(longest, now - last);
-            }
-            last = now;
-        });
-        clock.start();
-        tick.start(1);
-        page.OnUpload();
-        while (!finished && clock.elapsed() < BENCH_UPLOAD_LIMIT_MS) {
-            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-        }
-        const double seconds = static_cast<double>(clock.elapsed()) / 1000.0;
-        const double stallMs = static_cast<double>(longest) / 1e6;
-        met = finished && result == PowerUploadResult::Success && stallMs <= BENCH_STALL_TARGET_MS;
-        const char* outcome = !finished                              ? " - upload did not finish"
-                              : result != PowerUploadResult::Success ? " - upload failed"
-                                                                     : "";
-        std::printf(
-            "gui stall: 900-record upload in %.1f s, longest GUI stall %.1f ms "
-            "(target <= %.0f ms)%s\n",
-            seconds, stallMs, BENCH_STALL_TARGET_MS, outcome);
-    }
+    CThreshold page;
+    bool finished = false;
+    PowerUploadResult result{};
+    QObject::connect(&page, &CThreshold::uploadFinished, [&](PowerUploadResult r) {
+        finished = true;
+        result = r;
+    });
+    const StallFigures figures = MeasureStall(
+        page, [&] { page.OnUpload(); }, [&] { return finished; });
     SetSerialPortOverride({});
+    return Report("900-record power upload", figures, result == PowerUploadResult::Success);
+}
+
+bool MeasureThresholdPage() {
+    CPtyMeter meter(MeterImage::Demo());
+    if (!meter.Start()) {
+        std::printf("gui stall: no pseudo-terminal\n");
+        return false;
+    }
+    SetSerialPortOverride({meter.PortPath()});
+    CPower page;
+    bool finished = false;
+    ThresholdUploadResult result{};
+    QObject::connect(&page, &CPower::uploadFinished, [&](ThresholdUploadResult r) {
+        finished = true;
+        result = r;
+    });
+    const StallFigures figures = MeasureStall(
+        page, [&] { page.OnUpload(); }, [&] { return finished; });
+    SetSerialPortOverride({});
+    return Report("threshold upload", figures, result == ThresholdUploadResult::Success);
+}
+
+}  // namespace
+
+bool RunGuiStallBench() {
+    bool met = MeasurePowerPage();
+    met = MeasureThresholdPage() && met;
     return met;
 }

@@ -4,7 +4,7 @@
 
 #include "bench/bench.h"
 
-// lumaro-bench [exchange|upload|gui|report]...: runs the named benchmarks, all of them by default.
+// lumaro-bench [exchange|upload|thresholds|gui|report]...: runs the named benchmarks, all of them by default.
 int main(int argc, char** argv) {
     // The GUI benchmark shows its page offscreen; no display is needed.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
@@ -26,6 +26,9 @@ int main(int argc, char** argv) {
     }
     if (wanted("upload")) {
         met = RunUploadBench() && met;
+    }
+    if (wanted("thresholds")) {
+        met = RunThresholdBench() && met;
     }
     if (wanted("gui")) {
         met = RunGuiStallBench() && met;

@@ -17,10 +17,6 @@
 namespace {
 
 constexpr int BENCH_EXCHANGES = 1 + INDEX_BLOCKS + RECORD_SLOTS;
-// The link pauses 10 ms after the first byte of every reply.
-constexpr double BENCH_INSTANT_EXCHANGE_MS = 10.0;
-// Request and reply, 80 bytes of 10 bits at 19200 baud.
-constexpr double BENCH_PACED_EXCHANGE_MS = 2.0 * METER_FRAME_SIZE * 10.0 * 1000.0 / 19200.0;
 constexpr double BENCH_INSTANT_TARGET = 1.35;
 constexpr double BENCH_PACED_TARGET = 1.10;
 

@@ -1,0 +1,84 @@
+// A threshold upload (ten sets read twice) through the real worker and link against the
+// simulated meter, instant and paced at 19200 baud, as a ratio to its floor: twenty exchanges,
+// each followed by the 200 ms pause before its reply is read, then the 600 ms and 300 ms waits
+// around the validity check.
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+#include "bench/bench.h"
+#include "link/meter_discovery.h"
+#include "link/meter_link.h"
+#include "sim/meter_sim.h"
+#include "threshold/threshold_job_port.h"
+#include "threshold/threshold_upload.h"
+
+namespace {
+
+constexpr int BENCH_SET_READS = 2 * THRESHOLD_SETS;
+constexpr double BENCH_THRESHOLD_TARGET = 1.05;
+
+double FloorMs(double exchangeMs) {
+    const double pauseMs = std::chrono::duration<double, std::milli>(THRESHOLD_READ_PAUSE).count();
+    const double waitsMs = std::chrono::duration<double, std::milli>(THRESHOLD_BEFORE_VALIDITY +
+                                                                     THRESHOLD_AFTER_VALIDITY)
+                               .count();
+    return BENCH_SET_READS * (exchangeMs + pauseMs) + waitsMs;
+}
+
+// Takes the rows and nothing else, so that only the worker and the link are measured.
+class CBenchThresholdPort : public CThresholdJobPort {
+  public:
+    void ShowStatusLine(bool) override {}
+    void SetStatusText(const std::string&) override {}
+    void ShowProgress(bool) override {}
+    void SetProgressRange(int, int) override {}
+    void SetProgressPos(int) override {}
+    void ShowMessage(const std::string&) override {}
+    void ReplaceRows(const ThresholdRows&) override { m_bRows = true; }
+    void RecomputeValidity() override {}
+    void RepaintGrid() override {}
+    bool AskConfirmation(const std::string&, const std::string&) override { return true; }
+    int FocusedRow() override { return 0; }
+    std::string CellText(int, int) override { return {}; }
+
+    bool m_bRows = false;
+};
+
+bool RunOne(const char* name, SimDelivery delivery, double exchangeFloorMs) {
+    SimOptions options;
+    options.delivery = delivery;
+    CPtyMeter meter(MeterImage::Demo(), options);
+    if (!meter.Start()) {
+        std::printf("thresholds %-8s could not start the simulated meter\n", name);
+        return false;
+    }
+    CMeterLink link;
+    // Opened beforehand, so that the upload is timed without the probe.
+    if (!link.OpenPort(meter.PortPath())) {
+        std::printf("thresholds %-8s could not open the simulated meter\n", name);
+        return false;
+    }
+    CBenchThresholdPort port;
+    const auto start = std::chrono::steady_clock::now();
+    const ThresholdUploadResult result = UploadThresholds(link, port);
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    const double floorMs = FloorMs(exchangeFloorMs);
+    const double ratio = ms / floorMs;
+    const bool complete = result == ThresholdUploadResult::Success && port.m_bRows;
+    const bool met = complete && ratio <= BENCH_THRESHOLD_TARGET;
+    std::printf("thresholds %-8s %6.0f ms  floor %6.0f ms  ratio %.3f (target <= %.2f)%s\n", name,
+                ms, floorMs, ratio, BENCH_THRESHOLD_TARGET,
+                complete ? (met ? "" : "  MISSED") : "  INCOMPLETE");
+    return met;
+}
+
+}  // namespace
+
+bool RunThresholdBench() {
+    bool met = RunOne("instant", SimDelivery::Instant, BENCH_INSTANT_EXCHANGE_MS);
+    met = RunOne("paced", SimDelivery::Paced, BENCH_PACED_EXCHANGE_MS) && met;
+    return met;
+}
