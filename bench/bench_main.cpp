@@ -4,7 +4,8 @@
 
 #include "bench/bench.h"
 
-// lumaro-bench [exchange|upload|thresholds|gui|report]...: runs the named benchmarks, all of them by default.
+// lumaro-bench [exchange|upload|thresholds|gui|report]...: runs the named benchmarks, all of them
+// by default.
 int main(int argc, char** argv) {
     // The GUI benchmark shows its page offscreen; no display is needed.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
