@@ -152,17 +152,22 @@ int CMeterLink::SendFrame(const uint8_t* frame) {
     }
 
     // Woken by the watcher's status change rather than by a 5 ms tick, so the reply is seen at
-    // once.
+    // once. The status is judged as the wait saw it: a watcher that starts just now sets
+    // LINK_IDLE once more before it looks at the queue, and must not undo a LINK_DATA seen here.
+    int seen = LINK_IDLE;
     {
         std::unique_lock<std::mutex> lock(m_statusMutex);
         m_statusChanged.wait_until(lock, std::chrono::steady_clock::now() + m_timing.replyWait,
-                                   [this] { return m_nStatus != LINK_IDLE; });
+                                   [this, &seen] {
+                                       seen = m_nStatus;
+                                       return seen != LINK_IDLE;
+                                   });
     }
     // The watcher may report the hang-up that followed the reply before this thread saw the
     // reply: data that arrived for this frame and is still queued is the meter's answer.
     const bool replyBeforeHangUp =
-        m_nStatus == LINK_ERROR && m_bDataArrived != 0 && m_hPort->QueuedInput() > 0;
-    if (m_nStatus == LINK_DATA || replyBeforeHangUp) {
+        seen == LINK_ERROR && m_bDataArrived != 0 && m_hPort->QueuedInput() > 0;
+    if (seen == LINK_DATA || replyBeforeHangUp) {
         std::this_thread::sleep_for(m_timing.afterFirstByte);
         return 1;
     }
@@ -170,7 +175,9 @@ int CMeterLink::SendFrame(const uint8_t* frame) {
 }
 
 int CMeterLink::ReadReply(uint8_t* reply, int waitMs) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
+    const auto wait = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double, std::milli>(waitMs * m_timing.readReplyWaitScale));
+    const auto deadline = std::chrono::steady_clock::now() + wait;
     int collected = 0;
     for (;;) {
         // ReadQueued zeroes the head of the buffer it is given: read into scratch, then copy.

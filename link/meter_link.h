@@ -47,6 +47,7 @@ struct LinkTiming {
     int writeTimeoutMs = LINK_WRITE_TIMEOUT_MS;
     int watchTimeoutMs = LINK_WATCH_TIMEOUT_MS;
     int drainWaitMs = LINK_DRAIN_WAIT_MS;
+    double readReplyWaitScale = 1.0;  // applied to the wait a ReadReply caller gives
 };
 
 class CMeterLink {
