@@ -59,6 +59,14 @@ bool NaturalLess(const std::string& a, const std::string& b) {
     return a.size() - i < b.size() - j;
 }
 
+std::string JoinPorts(const std::vector<std::string>& ports) {
+    std::string joined;
+    for (const std::string& port : ports) {
+        joined += (joined.empty() ? "" : ", ") + port;
+    }
+    return joined;
+}
+
 bool IsUsbSerial(const QSerialPortInfo& info) {
     const QString name = info.portName();
     return info.hasVendorIdentifier() || name.startsWith("ttyUSB") || name.startsWith("ttyACM");
@@ -132,6 +140,8 @@ std::string ProbeMeterPort(ProbeReport* report) {
             // Nothing to write to or read from: the pauses would only slow the search.
             if (link.LastOpenError() == SerialOpenError::PermissionDenied) {
                 result.deniedPorts.push_back(port);
+            } else if (link.LastOpenError() == SerialOpenError::Busy) {
+                result.busyPorts.push_back(port);
             }
             continue;
         }
@@ -149,15 +159,20 @@ std::string ProbeMeterPort(ProbeReport* report) {
         }
     }
     link.ClosePort();
-    result.diagnosis =
-        result.deniedPorts.empty() ? ProbeDiagnosis::NoAnswer : ProbeDiagnosis::PermissionDenied;
+    if (!result.busyPorts.empty()) {
+        result.diagnosis = ProbeDiagnosis::PortBusy;
+    } else if (!result.deniedPorts.empty()) {
+        result.diagnosis = ProbeDiagnosis::PermissionDenied;
+    } else {
+        result.diagnosis = ProbeDiagnosis::NoAnswer;
+    }
     return "";
 }
 
 bool OpenMeter(CMeterLink& link, const std::function<void()>& enableButtons, ProbeReport* report) {
     if (link.IsOpen()) {
         if (report) {
-            *report = ProbeReport{ProbeDiagnosis::Found, {}};
+            *report = ProbeReport{ProbeDiagnosis::Found, {}, {}};
         }
         return true;
     }
@@ -180,14 +195,12 @@ std::string ProbeHint(const ProbeReport& report) {
             return "";
         case ProbeDiagnosis::NoPorts:
             return "No serial port found: is the meter plugged in?";
-        case ProbeDiagnosis::PermissionDenied: {
-            std::string ports;
-            for (const std::string& port : report.deniedPorts) {
-                ports += (ports.empty() ? "" : ", ") + port;
-            }
-            return "Permission denied on " + ports +
+        case ProbeDiagnosis::PortBusy:
+            return JoinPorts(report.busyPorts) + (report.busyPorts.size() == 1 ? " is" : " are") +
+                   " in use by another program: close that program and try again.";
+        case ProbeDiagnosis::PermissionDenied:
+            return "Permission denied on " + JoinPorts(report.deniedPorts) +
                    ": add your user to the dialout group and log in again.";
-        }
         case ProbeDiagnosis::NoAnswer:
             return "No serial port answered like the meter.";
     }

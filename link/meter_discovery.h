@@ -26,9 +26,13 @@ struct SerialPortEntry {
 std::vector<std::string> OrderSerialPorts(std::vector<SerialPortEntry> entries);
 
 // Why the probe found no meter, for the status-line hint that follows the program's message.
+// When ports were both busy and denied, PortBusy wins: a busy port is one this user may open and
+// another program is talking to, most likely the meter itself, and closing that program is the
+// quicker remedy; a denied port is as often a built-in port the meter never was on.
 enum class ProbeDiagnosis {
     Found,
     NoPorts,           // no serial port at all
+    PortBusy,          // at least one port is held by another program
     PermissionDenied,  // at least one port could not be opened for lack of permission
     NoAnswer,          // ports were tried, none answered like the meter
 };
@@ -36,6 +40,7 @@ enum class ProbeDiagnosis {
 struct ProbeReport {
     ProbeDiagnosis diagnosis = ProbeDiagnosis::NoPorts;
     std::vector<std::string> deniedPorts;
+    std::vector<std::string> busyPorts;
 };
 
 // Returns the port where the meter answered, or "".

@@ -7,16 +7,9 @@
 namespace {
 
 constexpr int LINK_WRITE_RETRIES = 5;
-constexpr auto LINK_RETRY_PAUSE = std::chrono::milliseconds(80);
-constexpr auto LINK_LAST_WRITE_PAUSE = std::chrono::milliseconds(100);
-constexpr auto LINK_REPLY_WAIT = std::chrono::milliseconds(5000);
-constexpr auto LINK_AFTER_FIRST_BYTE = std::chrono::milliseconds(10);
-constexpr auto LINK_PARK_STEP = std::chrono::milliseconds(1);
-constexpr auto LINK_REPLY_POLL_STEP = std::chrono::microseconds(500);
-constexpr int LINK_WRITE_TIMEOUT_MS = 10000;
-constexpr int LINK_WATCH_TIMEOUT_MS = 10000;
 constexpr int LINK_DRAIN_CHUNK = 100;
-constexpr int LINK_DRAIN_WAIT_MS = 5000;
+constexpr int LINK_LINE_BYTES_PER_SECOND = 1920;  // 19200 baud, ten bits a byte
+constexpr int LINK_DRAIN_MAX_BYTES = LINK_LINE_BYTES_PER_SECOND * LINK_DRAIN_WAIT_MS / 1000;
 constexpr int LINK_CLEARED_HEAD = 4;  // ReadQueued zeroes this many bytes before it reads
 
 std::string DevicePath(const std::string& name) {
@@ -72,15 +65,25 @@ void CMeterLink::SetPortFactory(PortFactory factory) {
     m_portFactory = std::move(factory);
 }
 
+void CMeterLink::SetTiming(const LinkTiming& timing) {
+    m_timing = timing;
+}
+
 void CMeterLink::DrainInput() {
     if (!m_hPort) {
         return;
     }
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(m_timing.drainWaitMs);
     uint8_t scratch[LINK_DRAIN_CHUNK];
-    while (m_hPort->QueuedInput() > 0) {
-        if (ReadQueued(scratch, LINK_DRAIN_CHUNK, LINK_DRAIN_WAIT_MS) == 0) {
+    int drained = 0;
+    while (drained < LINK_DRAIN_MAX_BYTES && std::chrono::steady_clock::now() < deadline &&
+           m_hPort->QueuedInput() > 0) {
+        const int got = ReadQueued(scratch, LINK_DRAIN_CHUNK, m_timing.drainWaitMs);
+        if (got == 0) {
             break;
         }
+        drained += got;
     }
 }
 
@@ -90,7 +93,7 @@ int CMeterLink::WriteBytes(const uint8_t* bytes, int count) {
     }
     m_hPort->ClearError();
     m_hPort->Purge();
-    const int written = m_hPort->Write(bytes, count, LINK_WRITE_TIMEOUT_MS);
+    const int written = m_hPort->Write(bytes, count, m_timing.writeTimeoutMs);
     return written > 0 ? written : 0;
 }
 
@@ -99,12 +102,13 @@ int CMeterLink::ReadQueued(uint8_t* buffer, int maxCount, int /*waitMs*/) {
     if (!m_hPort || maxCount <= 0) {
         return 0;
     }
-    if (m_hPort->ClearError()) {
-        m_hPort->PurgeInput();
-        return 0;
-    }
+    // A reply that came just before a hang-up is handed out; the error counts once it is read.
+    const bool lineError = m_hPort->ClearError();
     const int queued = m_hPort->QueuedInput();
     if (queued <= 0) {
+        if (lineError) {
+            m_hPort->PurgeInput();
+        }
         return 0;
     }
     std::memset(buffer, 0, static_cast<size_t>(std::min(LINK_CLEARED_HEAD, maxCount)));
@@ -121,11 +125,11 @@ int CMeterLink::SendFrame(const uint8_t* frame) {
 
     int written = WriteBytes(frame, METER_FRAME_SIZE);
     for (int retry = 0; written < METER_FRAME_SIZE && retry < LINK_WRITE_RETRIES; ++retry) {
-        std::this_thread::sleep_for(LINK_RETRY_PAUSE);
+        std::this_thread::sleep_for(m_timing.retryPause);
         written += WriteBytes(frame + written, METER_FRAME_SIZE - written);
     }
     if (written < METER_FRAME_SIZE) {
-        std::this_thread::sleep_for(LINK_LAST_WRITE_PAUSE);
+        std::this_thread::sleep_for(m_timing.lastWritePause);
         WriteBytes(frame + written, METER_FRAME_SIZE - written);
         return 0;
     }
@@ -151,21 +155,35 @@ int CMeterLink::SendFrame(const uint8_t* frame) {
     }
 
     // Woken by the watcher's status change rather than by a 5 ms tick, so the reply is seen at
-    // once.
+    // once. The status is judged as the wait saw it: a watcher that starts just now sets
+    // LINK_IDLE once more before it looks at the queue, and must not undo a LINK_DATA seen here.
+    int seen = LINK_IDLE;
     {
         std::unique_lock<std::mutex> lock(m_statusMutex);
-        m_statusChanged.wait_until(lock, std::chrono::steady_clock::now() + LINK_REPLY_WAIT,
-                                   [this] { return m_nStatus != LINK_IDLE || m_bInterrupted; });
+        m_statusChanged.wait_until(lock, std::chrono::steady_clock::now() + m_timing.replyWait,
+                                   [this, &seen] {
+                                       seen = m_nStatus;
+                                       return seen != LINK_IDLE || m_bInterrupted;
+                                   });
     }
-    if (m_nStatus == LINK_DATA && !m_bInterrupted) {
-        std::this_thread::sleep_for(LINK_AFTER_FIRST_BYTE);
+    if (m_bInterrupted) {
+        return 0;
+    }
+    // The watcher may report the hang-up that followed the reply before this thread saw the
+    // reply: data that arrived for this frame and is still queued is the meter's answer.
+    const bool replyBeforeHangUp =
+        seen == LINK_ERROR && m_bDataArrived != 0 && m_hPort->QueuedInput() > 0;
+    if (seen == LINK_DATA || replyBeforeHangUp) {
+        std::this_thread::sleep_for(m_timing.afterFirstByte);
         return 1;
     }
     return 0;
 }
 
 int CMeterLink::ReadReply(uint8_t* reply, int waitMs) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
+    const auto wait = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double, std::milli>(waitMs * m_timing.readReplyWaitScale));
+    const auto deadline = std::chrono::steady_clock::now() + wait;
     int collected = 0;
     for (;;) {
         // ReadQueued zeroes the head of the buffer it is given: read into scratch, then copy.
@@ -177,7 +195,7 @@ int CMeterLink::ReadReply(uint8_t* reply, int waitMs) {
             std::chrono::steady_clock::now() >= deadline) {
             return collected;
         }
-        std::this_thread::sleep_for(LINK_REPLY_POLL_STEP);
+        std::this_thread::sleep_for(m_timing.replyPollStep);
     }
 }
 
@@ -195,7 +213,7 @@ void CMeterLink::SetStatus(int status) {
 
 void CMeterLink::ParkWhileDataArrived() {
     while (m_bDataArrived != 0) {
-        std::this_thread::sleep_for(LINK_PARK_STEP);
+        std::this_thread::sleep_for(m_timing.parkStep);
     }
 }
 
@@ -215,7 +233,7 @@ void CMeterLink::WatchEvents() {
         if (port->QueuedInput() > 0) {
             SetStatus(LINK_DATA);
         }
-        switch (port->WaitEvent(LINK_WATCH_TIMEOUT_MS)) {
+        switch (port->WaitEvent(m_timing.watchTimeoutMs)) {
             case CSerialPort::Event::Data:
                 SetStatus(LINK_DATA);
                 m_bDataArrived = 1;

@@ -4,6 +4,7 @@
 // meter's exchanges are paced by.
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -23,6 +24,32 @@ enum LinkStatus : int {
     LINK_ERROR = -1,
 };
 
+// The meter's pacing of an exchange.
+inline constexpr auto LINK_RETRY_PAUSE = std::chrono::milliseconds(80);
+inline constexpr auto LINK_LAST_WRITE_PAUSE = std::chrono::milliseconds(100);
+inline constexpr auto LINK_REPLY_WAIT = std::chrono::milliseconds(5000);
+inline constexpr auto LINK_AFTER_FIRST_BYTE = std::chrono::milliseconds(10);
+inline constexpr auto LINK_PARK_STEP = std::chrono::milliseconds(1);
+inline constexpr auto LINK_REPLY_POLL_STEP = std::chrono::microseconds(500);
+inline constexpr int LINK_WRITE_TIMEOUT_MS = 10000;
+inline constexpr int LINK_WATCH_TIMEOUT_MS = 10000;
+inline constexpr int LINK_DRAIN_WAIT_MS = 5000;
+
+// The link's waits and pauses. The program always runs on the defaults; only a fuzzer, which
+// needs thousands of exchanges a second, shortens them.
+struct LinkTiming {
+    std::chrono::microseconds retryPause = LINK_RETRY_PAUSE;
+    std::chrono::microseconds lastWritePause = LINK_LAST_WRITE_PAUSE;
+    std::chrono::microseconds replyWait = LINK_REPLY_WAIT;
+    std::chrono::microseconds afterFirstByte = LINK_AFTER_FIRST_BYTE;
+    std::chrono::microseconds parkStep = LINK_PARK_STEP;
+    std::chrono::microseconds replyPollStep = LINK_REPLY_POLL_STEP;
+    int writeTimeoutMs = LINK_WRITE_TIMEOUT_MS;
+    int watchTimeoutMs = LINK_WATCH_TIMEOUT_MS;
+    int drainWaitMs = LINK_DRAIN_WAIT_MS;
+    double readReplyWaitScale = 1.0;  // applied to the wait a ReadReply caller gives
+};
+
 class CMeterLink {
   public:
     CMeterLink();
@@ -38,12 +65,16 @@ class CMeterLink {
     SerialOpenError LastOpenError() const;
     void ClosePort();
 
+    // Discards what is queued, within its 5000 ms wait and at most what a 19200-baud line carries
+    // in that time: a line that babbles faster never empties, and the write purges it anyway.
     void DrainInput();
     int WriteBytes(const uint8_t* bytes, int count);
     // Reads what is queued (never waits for bytes to arrive); bytes past those read keep their
-    // previous contents.
+    // previous contents. After a hang-up what arrived before it is still handed out; the line's
+    // error shows once nothing is left (0, and the next SendFrame fails).
     int ReadQueued(uint8_t* buffer, int maxCount, int waitMs);
-    // Writes the frame and waits for the first reply byte: 1 when the meter began to answer.
+    // Writes the frame and waits for the first reply byte: 1 when the meter began to answer, also
+    // when the line hung up right after the reply came.
     int SendFrame(const uint8_t* frame);
     // Collects a whole reply frame within waitMs, built on ReadQueued; returns the bytes read.
     // A result below METER_FRAME_SIZE means the reply was still short at the wait limit.
@@ -62,6 +93,8 @@ class CMeterLink {
     using PortFactory = std::function<std::unique_ptr<CSerialPort>(const std::string& path,
                                                                    SerialOpenError* error)>;
     void SetPortFactory(PortFactory factory);
+    // Replaces the waits and pauses; call it while no watcher runs (before the first exchange).
+    void SetTiming(const LinkTiming& timing);
 
   private:
     void WatchEvents();
@@ -72,6 +105,7 @@ class CMeterLink {
     std::unique_ptr<CSerialPort> m_hPort;
     PortFactory m_portFactory;
     SerialOpenError m_lastOpenError = SerialOpenError::None;
+    LinkTiming m_timing;
     std::atomic<int> m_bKeepWatching{1};
     std::atomic<int> m_nStatus{LINK_IDLE};
     std::atomic<int> m_bDataArrived{0};

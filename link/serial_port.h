@@ -22,7 +22,8 @@ class CSerialPort {
     // Clears the error state; returns true when a communication error (hang-up, I/O error) was
     // pending.
     virtual bool ClearError() = 0;
-    // Bytes waiting in the input queue; -1 when the line has failed.
+    // Bytes waiting in the input queue (a bounded one); -1 when the line has failed and nothing
+    // that arrived before is left.
     virtual int QueuedInput() = 0;
     // Discards both queues.
     virtual void Purge() = 0;
@@ -34,7 +35,8 @@ class CSerialPort {
 
     enum class Event { Data, LineError, Woken, Timeout };
     // Waits until new input arrives, the line fails, Wake() is called or timeoutMs passes. Input
-    // that was reported once and sits unread does not end the next wait.
+    // that was reported once and sits unread does not end the next wait, and while the input queue
+    // is full new input waits until the owner has read some.
     virtual Event WaitEvent(int timeoutMs) = 0;
     // Ends a WaitEvent in progress on another thread (and the next one, if none is in progress).
     virtual void Wake() = 0;

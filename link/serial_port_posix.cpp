@@ -4,6 +4,12 @@
 // poll() is level-triggered: input that sits unread would wake the watcher over and over. The
 // watcher therefore moves what arrives into a read-ahead buffer of the port, so that the next
 // poll sleeps until new bytes come; the owner's reads take that buffer first.
+//
+// The read-ahead is bounded like a driver's input queue: what does not fit stays in the kernel,
+// whose own buffer is bounded too, so a line that babbles faster than it is read cannot grow the
+// program. While it is full the watcher sleeps until the owner takes bytes out (a second eventfd)
+// instead of polling input it cannot take. The mutex is held only for bounded copies, never
+// across a wait.
 
 #include <fcntl.h>
 #include <poll.h>
@@ -13,6 +19,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -24,7 +31,8 @@
 namespace {
 
 constexpr speed_t SERIAL_BAUD = B19200;
-constexpr int SERIAL_READ_CHUNK = 256;
+// A few driver input queues' worth: far more than a 40-byte reply, small enough to stay flat.
+constexpr size_t SERIAL_READ_AHEAD_LIMIT = 4096;
 
 SerialOpenError MapOpenErrno(int err) {
     switch (err) {
@@ -63,11 +71,13 @@ bool ApplyLineSettings(int fd) {
 
 class CPosixSerialPort final : public CSerialPort {
   public:
-    CPosixSerialPort(int fd, int wakeFd) : m_fd(fd), m_wakeFd(wakeFd) {}
+    CPosixSerialPort(int fd, int wakeFd, int roomFd)
+        : m_fd(fd), m_wakeFd(wakeFd), m_roomFd(roomFd) {}
     ~CPosixSerialPort() override {
         ioctl(m_fd, TIOCNXCL);
         close(m_fd);
         close(m_wakeFd);
+        close(m_roomFd);
     }
 
     bool ClearError() override {
@@ -82,20 +92,21 @@ class CPosixSerialPort final : public CSerialPort {
         std::lock_guard<std::mutex> lock(m_mutex);
         int queued = 0;
         if (ioctl(m_fd, FIONREAD, &queued) != 0) {
-            return -1;
+            // A hung-up line has no kernel queue any more, but what was read ahead is still due.
+            return m_readAhead.empty() ? -1 : static_cast<int>(m_readAhead.size());
         }
         return queued + static_cast<int>(m_readAhead.size());
     }
 
     void Purge() override {
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_readAhead.clear();
+        DiscardReadAhead(m_readAhead.size());
         tcflush(m_fd, TCIOFLUSH);
     }
 
     void PurgeInput() override {
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_readAhead.clear();
+        DiscardReadAhead(m_readAhead.size());
         tcflush(m_fd, TCIFLUSH);
     }
 
@@ -133,11 +144,10 @@ class CPosixSerialPort final : public CSerialPort {
 
     int Read(uint8_t* buffer, int count) override {
         std::lock_guard<std::mutex> lock(m_mutex);
-        int got = 0;
-        while (got < count && !m_readAhead.empty()) {
-            buffer[got++] = m_readAhead.front();
-            m_readAhead.pop_front();
-        }
+        const int got =
+            static_cast<int>(std::min(m_readAhead.size(), static_cast<size_t>(std::max(count, 0))));
+        std::copy_n(m_readAhead.begin(), got, buffer);
+        DiscardReadAhead(static_cast<size_t>(got));
         const int n = ReadDevice(buffer + got, count - got);
         if (n < 0) {
             return got > 0 ? got : -1;
@@ -154,8 +164,10 @@ class CPosixSerialPort final : public CSerialPort {
             if (left.count() <= 0) {
                 return Event::Timeout;
             }
-            pollfd p[2] = {{m_fd, POLLIN, 0}, {m_wakeFd, POLLIN, 0}};
-            const int ready = poll(p, 2, static_cast<int>(left.count()));
+            // With the read-ahead full only a hang-up or an error of the device ends the wait.
+            const short input = ReadAheadFull() ? 0 : POLLIN;
+            pollfd p[3] = {{m_fd, input, 0}, {m_wakeFd, POLLIN, 0}, {m_roomFd, POLLIN, 0}};
+            const int ready = poll(p, 3, static_cast<int>(left.count()));
             if (ready < 0) {
                 if (errno == EINTR) {
                     continue;
@@ -170,6 +182,11 @@ class CPosixSerialPort final : public CSerialPort {
                 [[maybe_unused]] ssize_t n = read(m_wakeFd, &count, sizeof count);
                 return Event::Woken;
             }
+            if (p[2].revents & POLLIN) {
+                uint64_t count = 0;
+                [[maybe_unused]] ssize_t n = read(m_roomFd, &count, sizeof count);
+                continue;  // the owner made room: look at the device again
+            }
             if (p[0].revents & POLLIN) {
                 const int got = TakeIntoReadAhead();
                 if (got > 0) {
@@ -182,7 +199,7 @@ class CPosixSerialPort final : public CSerialPort {
             if (p[0].revents & (POLLHUP | POLLERR | POLLNVAL)) {
                 return Event::LineError;
             }
-            // The input was purged between poll and read: wait on.
+            // The input was purged between poll and read, or the read-ahead filled up: wait on.
         }
     }
 
@@ -192,21 +209,36 @@ class CPosixSerialPort final : public CSerialPort {
     }
 
   private:
-    // Moves what the device holds into the read-ahead buffer: the count moved, -1 on a failure.
+    bool ReadAheadFull() {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_readAhead.size() >= SERIAL_READ_AHEAD_LIMIT;
+    }
+
+    // Moves what the device holds into the read-ahead buffer, as much as fits: the count moved,
+    // -1 on a failure.
     int TakeIntoReadAhead() {
         std::lock_guard<std::mutex> lock(m_mutex);
-        uint8_t chunk[SERIAL_READ_CHUNK];
-        int total = 0;
-        for (;;) {
-            const int n = ReadDevice(chunk, SERIAL_READ_CHUNK);
-            if (n < 0) {
-                return total > 0 ? total : -1;
-            }
+        uint8_t chunk[SERIAL_READ_AHEAD_LIMIT];
+        const size_t room =
+            SERIAL_READ_AHEAD_LIMIT - std::min(m_readAhead.size(), SERIAL_READ_AHEAD_LIMIT);
+        const int n = ReadDevice(chunk, static_cast<int>(room));
+        if (n > 0) {
             m_readAhead.insert(m_readAhead.end(), chunk, chunk + n);
-            total += n;
-            if (n < SERIAL_READ_CHUNK) {
-                return total;
-            }
+        }
+        return n;
+    }
+
+    // Drops the first count bytes of the read-ahead; wakes a watcher that waits for room. The
+    // caller holds m_mutex.
+    void DiscardReadAhead(size_t count) {
+        if (count == 0) {
+            return;
+        }
+        const bool wasFull = m_readAhead.size() >= SERIAL_READ_AHEAD_LIMIT;
+        m_readAhead.erase(m_readAhead.begin(), m_readAhead.begin() + static_cast<long>(count));
+        if (wasFull) {
+            const uint64_t one = 1;
+            [[maybe_unused]] ssize_t n = write(m_roomFd, &one, sizeof one);
         }
     }
 
@@ -231,6 +263,7 @@ class CPosixSerialPort final : public CSerialPort {
 
     const int m_fd;
     const int m_wakeFd;
+    const int m_roomFd;  // signalled when bytes leave a full read-ahead
     std::mutex m_mutex;  // guards m_readAhead and keeps reads of the two threads in order
     std::deque<uint8_t> m_readAhead;
 };
@@ -262,13 +295,20 @@ std::unique_ptr<CSerialPort> OpenSerialDevice(const std::string& path, SerialOpe
         return nullptr;
     }
     const int wakeFd = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
-    if (wakeFd < 0) {
+    const int roomFd = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+    if (wakeFd < 0 || roomFd < 0) {
         ioctl(fd, TIOCNXCL);
         close(fd);
+        if (wakeFd >= 0) {
+            close(wakeFd);
+        }
+        if (roomFd >= 0) {
+            close(roomFd);
+        }
         result = SerialOpenError::Other;
         return nullptr;
     }
-    auto port = std::make_unique<CPosixSerialPort>(fd, wakeFd);
+    auto port = std::make_unique<CPosixSerialPort>(fd, wakeFd, roomFd);
     if (!ApplyLineSettings(fd)) {
         result = SerialOpenError::Settings;
     }

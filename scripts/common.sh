@@ -7,6 +7,7 @@ LUMARO_PACKAGES=(
     fonts-liberation
     xvfb xauth
     poppler-utils
+    clang-14 libclang-rt-14-dev
 )
 
 lumaro_ensure_packages() {

@@ -36,6 +36,13 @@ enum class SimFault {
     // meter unplugs instead.
     LineError,
     SlowFirstByte,  // the first byte of each reply comes slowFirstByteMs late
+    // Once faultAfter requests are served, garbage at full speed and without pause until the meter
+    // stops, like an adapter that babbles or a device that ignores the baud rate. Requests are
+    // still logged, none is answered.
+    Flood,
+    // Serves faultAfter requests, answers the next one and disappears right after that reply, as
+    // a meter unplugged the moment its last answer went out.
+    UnplugAfterReply,
 };
 
 struct SimOptions {

@@ -12,7 +12,7 @@ const std::array<std::pair<const char*, SimDelivery>, 3> DELIVERY_NAMES = {{
     {"chunked", SimDelivery::Chunked},
 }};
 
-const std::array<std::pair<const char*, SimFault>, 11> FAULT_NAMES = {{
+const std::array<std::pair<const char*, SimFault>, 13> FAULT_NAMES = {{
     {"none", SimFault::None},
     {"silent", SimFault::Silent},
     {"echo", SimFault::Echo},
@@ -24,6 +24,8 @@ const std::array<std::pair<const char*, SimFault>, 11> FAULT_NAMES = {{
     {"unplug", SimFault::UnplugAfter},
     {"line-error", SimFault::LineError},
     {"slow-first-byte", SimFault::SlowFirstByte},
+    {"flood", SimFault::Flood},
+    {"unplug-after-reply", SimFault::UnplugAfterReply},
 }};
 
 bool ParseCount(const std::string& text, int* value) {
@@ -143,7 +145,8 @@ std::string MetersimHelp() {
            "                                 records in slot order)\n"
            "  --delivery instant|paced|chunked  how replies leave (default instant)\n"
            "  --fault NAME        silent, echo, bad-header0, bad-header1, bad-header-both, short,\n"
-           "                      garbage, unplug, line-error, slow-first-byte\n"
+           "                      garbage, unplug, line-error, slow-first-byte, flood,\n"
+           "                      unplug-after-reply\n"
            "  --fault-after N     serve N requests normally before the fault (default 0)\n"
            "  --short-bytes N     bytes a short reply carries (default 20)\n"
            "  --slow-first-byte-ms N  delay of a slow first byte (default 200)\n"

@@ -173,6 +173,21 @@ struct CPtyMeter::Impl {
             }
             WriteAll(reply.bytes.data() + piece.begin, piece.end - piece.begin);
         }
+        if (reply.action == SimAction::SendThenUnplug && WaitFor(SIM_UNPLUG_AFTER_REPLY)) {
+            DoUnplug();
+        }
+    }
+
+    bool FloodActive() const {
+        std::lock_guard<std::mutex> lock(mutex);
+        return IsFlooding(options, requestCount);
+    }
+
+    // One chunk of the flood, as much as the line takes now; the rest of it is dropped.
+    void Flood() {
+        uint8_t chunk[SIM_FLOOD_CHUNK];
+        FillFlood(chunk, SIM_FLOOD_CHUNK, garbageState);
+        [[maybe_unused]] ssize_t n = write(master, chunk, sizeof chunk);
     }
 
     // Reads what the program wrote; false when no one holds the line open.
@@ -217,7 +232,9 @@ struct CPtyMeter::Impl {
                     std::chrono::ceil<std::chrono::milliseconds>(*stale - SimClock::now());
                 timeoutMs = static_cast<int>(std::max<int64_t>(left.count(), 0));
             }
-            pollfd fds[2] = {{wakeRead, POLLIN, 0}, {master, POLLIN, 0}};
+            const bool flooding = FloodActive();
+            const short events = flooding ? POLLIN | POLLOUT : POLLIN;
+            pollfd fds[2] = {{wakeRead, POLLIN, 0}, {master, events, 0}};
             poll(fds, 2, lineAway ? 0 : timeoutMs);
             if (fds[0].revents & POLLIN) {
                 DrainWake();
@@ -231,6 +248,9 @@ struct CPtyMeter::Impl {
             }
             if (lineAway && !away) {
                 KeepLineRaw(master);  // someone opened the line again
+            }
+            if (flooding && !away && (fds[1].revents & POLLOUT)) {
+                Flood();
             }
             lineAway = away;
             for (const SimRequest& request : requests) {

@@ -15,7 +15,26 @@ bool IsFaultActive(const SimOptions& options, int requestNumber) {
     return options.fault != SimFault::None && requestNumber >= options.faultAfter;
 }
 
+bool IsFrameMark(uint8_t b) {
+    return b == FRAME_START || b == CMD_READ_MEMORY || b == CMD_READ_INDEX_BLOCK ||
+           b == CMD_READ_THRESHOLD_SET || b == CMD_WRITE_THRESHOLD_SET;
+}
+
 }  // namespace
+
+bool IsFlooding(const SimOptions& options, int requestsServed) {
+    return options.fault == SimFault::Flood && requestsServed >= options.faultAfter;
+}
+
+void FillFlood(uint8_t* bytes, int count, uint32_t& garbageState) {
+    for (int i = 0; i < count; ++i) {
+        uint8_t b = NextGarbage(garbageState);
+        while (IsFrameMark(b)) {
+            b = NextGarbage(garbageState);
+        }
+        bytes[i] = b;
+    }
+}
 
 SimReply ShapeReply(const MeterFrame& request, const std::optional<MeterFrame>& answer,
                     int requestNumber, const SimOptions& options, uint32_t& garbageState) {
@@ -33,6 +52,11 @@ SimReply ShapeReply(const MeterFrame& request, const std::optional<MeterFrame>& 
         case SimFault::LineError:
             reply.action = SimAction::LineError;
             return reply;
+        case SimFault::Flood:
+            return reply;  // the flood is all the line carries
+        case SimFault::UnplugAfterReply:
+            reply.action = SimAction::SendThenUnplug;
+            break;
         case SimFault::Garbage: {
             reply.bytes.resize(METER_FRAME_SIZE);
             for (auto& b : reply.bytes) {

@@ -116,10 +116,25 @@ TEST_F(MeterDiscovery, LoopBackAndBusyPortsAreNotTaken) {
     EXPECT_TRUE(held.RequestLog().empty()) << "the busy port was written to";
     EXPECT_TRUE(holder.IsOpen());
 
+    // Without the meter, the hint names the port another program holds.
     SetSerialPortOverride({loopBack.PortPath(), held.PortPath()});
     ProbeReport report;
     EXPECT_EQ(ProbeMeterPort(&report), "");
+    EXPECT_EQ(report.diagnosis, ProbeDiagnosis::PortBusy);
+    EXPECT_EQ(report.busyPorts, std::vector<std::string>{held.PortPath()});
+    EXPECT_TRUE(report.deniedPorts.empty());
+    EXPECT_EQ(ProbeHint(report), held.PortPath() +
+                                     " is in use by another program: close that program and try "
+                                     "again.");
+
+    // Once the other program lets go, nothing is busy and the port is probed like the rest.
+    holder.ClosePort();
+    EXPECT_EQ(ProbeMeterPort(&report), held.PortPath());
+    holder.OpenPort(held.PortPath());
+    SetSerialPortOverride({loopBack.PortPath()});
+    EXPECT_EQ(ProbeMeterPort(&report), "");
     EXPECT_EQ(report.diagnosis, ProbeDiagnosis::NoAnswer);
+    EXPECT_TRUE(report.busyPorts.empty());
     EXPECT_EQ(ProbeHint(report), "No serial port answered like the meter.");
 }
 
@@ -148,7 +163,8 @@ TEST_F(MeterDiscovery, OpenMeterProbesOnlyWhileTheLinkIsClosed) {
     EXPECT_FALSE(OpenMeter(otherPage, enable, &report));
     EXPECT_FALSE(otherPage.IsOpen());
     EXPECT_EQ(enabled, 1);
-    EXPECT_EQ(report.diagnosis, ProbeDiagnosis::NoAnswer);
+    EXPECT_EQ(report.diagnosis, ProbeDiagnosis::PortBusy);
+    EXPECT_EQ(report.busyPorts, std::vector<std::string>{meter.PortPath()});
 
     // The link really talks to the meter it found.
     const MeterFrame request = BuildReadMemory(RECORD_COUNT_ADDRESS, READ_LENGTH_COUNT);
@@ -176,6 +192,38 @@ TEST_F(MeterDiscovery, PortsComeInTheGivenOrOrderedWay) {
     EXPECT_EQ(ordered, (std::vector<std::string>{"/dev/ttyACM0", "/dev/ttyAMA0", "/dev/ttyUSB2",
                                                  "/dev/ttyUSB10", "/dev/ttyS0", "/dev/ttyS2",
                                                  "/dev/ttyS10"}));
+}
+
+TEST(ProbeHint, NamesTheBusyPortsEvenWhenOthersWereDenied) {
+    struct Case {
+        ProbeDiagnosis diagnosis;
+        std::vector<std::string> busy;
+        std::vector<std::string> denied;
+        const char* hint;
+    };
+    const Case cases[] = {
+        {ProbeDiagnosis::PortBusy,
+         {"/dev/ttyUSB0"},
+         {},
+         "/dev/ttyUSB0 is in use by another program: close that program and try again."},
+        {ProbeDiagnosis::PortBusy,
+         {"/dev/ttyUSB0", "/dev/ttyACM1"},
+         {"/dev/ttyS0"},
+         "/dev/ttyUSB0, /dev/ttyACM1 are in use by another program: close that program and try "
+         "again."},
+        {ProbeDiagnosis::PermissionDenied,
+         {},
+         {"/dev/ttyS0"},
+         "Permission denied on /dev/ttyS0: add your user to the dialout group and log in again."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hint);
+        ProbeReport report;
+        report.diagnosis = c.diagnosis;
+        report.busyPorts = c.busy;
+        report.deniedPorts = c.denied;
+        EXPECT_EQ(ProbeHint(report), c.hint);
+    }
 }
 
 TEST(ProbeHint, SaysWhatToDoAboutDeniedPorts) {

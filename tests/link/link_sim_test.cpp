@@ -1,12 +1,15 @@
 // Whole exchanges through the real serial layer against the simulated meter: replies collected
 // whole in each delivery mode, short replies, a meter unplugged in the middle of an upload.
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <array>
 #include <chrono>
 #include <cstring>
 #include <ctime>
+#include <string>
 
 #include "link/meter_link.h"
 #include "sim/meter_sim.h"
@@ -123,6 +126,46 @@ TEST(MeterLinkSimFaults, UnpluggedMidUploadFailsWithoutHangOrCrash) {
         EXPECT_LT(ElapsedMs(start), 500);
     }
     EXPECT_LE(CountThreads(), threadsBefore) << "a watcher outlived its link";
+}
+
+// Waits until the device's path is gone (the meter unplugged), at most timeoutMs.
+bool WaitUntilGone(const std::string& path, int timeoutMs) {
+    const auto end = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (access(path.c_str(), F_OK) == 0) {
+        if (Clock::now() >= end) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}
+
+TEST(MeterLinkSimFaults, AReplyThatCameJustBeforeTheHangUpIsReadWhole) {
+    SimOptions options;
+    options.fault = SimFault::UnplugAfterReply;
+    options.faultAfter = 1;
+    CPtyMeter meter(TestImage(), options);
+    ASSERT_TRUE(meter.Start());
+    const std::string path = meter.PortPath();
+    CMeterLink link;
+    ASSERT_TRUE(link.OpenPort(path));
+    MeterFrame reply{};
+    ASSERT_EQ(link.SendFrame(RecordRequest(0).data()), 1);
+    ASSERT_EQ(link.ReadReply(reply.data(), 200), METER_FRAME_SIZE);
+
+    // The last reply, read only after the line has hung up behind it.
+    ASSERT_EQ(link.SendFrame(RecordRequest(3).data()), 1);
+    EXPECT_TRUE(WaitUntilGone(path, 2000));
+    reply.fill(0xEE);
+    EXPECT_EQ(link.ReadReply(reply.data(), 100), METER_FRAME_SIZE);
+    EXPECT_EQ(reply, Expected(RecordRequest(3)));
+
+    // Then the line's failure shows: nothing more to read, and the next exchange fails.
+    EXPECT_EQ(link.ReadReply(reply.data(), 100), 0);
+    const auto start = Clock::now();
+    EXPECT_EQ(link.SendFrame(RecordRequest(0).data()), 0);
+    EXPECT_LT(ElapsedMs(start), 6000);
+    EXPECT_EQ(link.ReadReply(reply.data(), 100), 0);
 }
 
 TEST(MeterLinkSimFaults, WatcherSleepsWhileAReplySitsUnread) {

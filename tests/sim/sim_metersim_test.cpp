@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -123,6 +124,12 @@ TEST(Metersim, ServesOnThePrintedPathUntilTerminated) {
         {{"--fault", "short", "--short-bytes", "7", "--fault-after", "0"},
          probe,
          [](const std::vector<uint8_t>& r) { EXPECT_EQ(r.size(), 7u); }},
+        {{"--fault", "flood"},
+         probe,
+         [](const std::vector<uint8_t>& r) {
+             EXPECT_GT(r.size(), 10u * 40u);
+             EXPECT_EQ(std::count(r.begin(), r.end(), 0xAA), 0);
+         }},
     };
     for (const ServeCase& c : cases) {
         SCOPED_TRACE(c.args.empty() ? std::string("defaults") : c.args[0] + " " + c.args[1]);

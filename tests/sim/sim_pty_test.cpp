@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <thread>
@@ -182,6 +183,27 @@ const FaultCase FAULT_CASES[] = {
          CPtyClient again;
          // Hanging up a line needs privilege; without it the meter unplugs instead.
          EXPECT_EQ(again.Open(meter.PortPath()), geteuid() == 0);
+     }},
+    {"flood", SimFault::Flood,
+     [](CPtyMeter&, CPtyClient& client, const MeterFrame&) {
+         // Far more than replies would carry, and still coming after a pause in reading.
+         const TimedBytes first = client.ReadFor(200);
+         EXPECT_GT(first.bytes.size(), 100u * METER_FRAME_SIZE);
+         std::this_thread::sleep_for(100ms);
+         const TimedBytes later = client.ReadFor(100);
+         EXPECT_GT(later.bytes.size(), 10u * METER_FRAME_SIZE);
+         for (const std::vector<uint8_t>* bytes : {&first.bytes, &later.bytes}) {
+             for (const uint8_t mark : {0xAA, 0x20, 0x23, 0x06, 0x07}) {
+                 EXPECT_EQ(std::count(bytes->begin(), bytes->end(), mark), 0) << int(mark);
+             }
+         }
+     }},
+    {"unplug after reply", SimFault::UnplugAfterReply,
+     [](CPtyMeter&, CPtyClient& client, const MeterFrame& request) {
+         EXPECT_EQ(client.Read(40, 2000).bytes, ExpectedReply(request));
+         const TimedBytes after = client.ReadFor(2000);
+         EXPECT_TRUE(after.hungUp);
+         EXPECT_TRUE(after.bytes.empty());
      }},
 };
 
