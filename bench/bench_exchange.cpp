@@ -38,20 +38,21 @@ double MeasureExchanges(const ExchangeRun& run) {
         static_cast<uint16_t>(RECORD_SLOT_BASE + 5 * RECORD_SLOT_SIZE), READ_LENGTH_RECORD);
     MeterFrame reply{};
     // The first exchange starts the watcher; leave it out of the mean.
-    if (link.SendFrame(request.data()) != 1 ||
+    if (link.SendFrame(request.data()) != SendResult::Answered ||
         link.ReadReply(reply.data(), 200) != METER_FRAME_SIZE) {
         return -1;
     }
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < run.exchanges; ++i) {
         const auto sent = std::chrono::steady_clock::now();
-        const int answered = link.SendFrame(request.data());
-        const int got = answered == 1 ? link.ReadReply(reply.data(), 200) : 0;
+        const SendResult result = link.SendFrame(request.data());
+        const bool answered = result == SendResult::Answered;
+        const int got = answered ? link.ReadReply(reply.data(), 200) : 0;
         if (got != METER_FRAME_SIZE) {
             const std::chrono::duration<double, std::milli> took =
                 std::chrono::steady_clock::now() - sent;
-            std::printf("exchange %s %d: SendFrame %d, ReadReply %d bytes, after %.1f ms\n",
-                        run.name, i, answered, got, took.count());
+            std::printf("exchange %s %d: %s, ReadReply %d bytes, after %.1f ms\n", run.name, i,
+                        answered ? "answered" : "not answered", got, took.count());
             return -1;
         }
     }

@@ -151,7 +151,7 @@ std::string ProbeMeterPort(ProbeReport* report) {
             std::this_thread::sleep_for(PROBE_RETRY_PAUSE);
             link.ReadQueued(reply.data(), METER_FRAME_SIZE, PROBE_READ_WAIT_MS);
         }
-        if (IsMeterProbeReply(reply)) {
+        if (CheckProbeReply(reply) == ReplyVerdict::Accepted) {
             link.ClosePort();
             std::this_thread::sleep_for(PROBE_FOUND_PAUSE);
             result.diagnosis = ProbeDiagnosis::Found;

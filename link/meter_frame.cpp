@@ -48,18 +48,43 @@ MeterFrame BuildWriteThresholdSet(uint8_t set, const std::array<float, THRESHOLD
     return frame;
 }
 
-bool IsMeterProbeReply(const MeterFrame& reply) {
-    // A loop-back port returns the request itself, probe flag included: that is not the meter.
-    return reply[0] == FRAME_START && reply[FRAME_COMMAND] == CMD_READ_MEMORY &&
-           reply[FRAME_PROBE_FLAG] != PROBE_FLAG;
+ReplyVerdict CheckProbeReply(const MeterFrame& reply) {
+    if (reply[0] != FRAME_START || reply[FRAME_COMMAND] != CMD_READ_MEMORY) {
+        return ReplyVerdict::NotTheMeter;
+    }
+    return reply[FRAME_PROBE_FLAG] == PROBE_FLAG ? ReplyVerdict::LoopBack : ReplyVerdict::Accepted;
 }
 
-bool IsDataReplyAccepted(const MeterFrame& reply, uint8_t command) {
-    return reply[0] == FRAME_START || reply[FRAME_COMMAND] == command;
+ReplyVerdict CheckDataReply(const MeterFrame& reply, int received, uint8_t command) {
+    if (received < METER_FRAME_SIZE) {
+        return ReplyVerdict::Short;
+    }
+    if (reply[0] != FRAME_START && reply[FRAME_COMMAND] != command) {
+        return ReplyVerdict::WrongHeader;
+    }
+    return ReplyVerdict::Accepted;
 }
 
-bool IsWriteReplyAccepted(const MeterFrame& reply) {
-    return reply[0] != 0x00;
+ReplyVerdict CheckWriteReply(const MeterFrame& reply) {
+    return reply[0] != 0x00 ? ReplyVerdict::Accepted : ReplyVerdict::NotConfirmed;
+}
+
+const char* DescribeReplyVerdict(ReplyVerdict verdict) {
+    switch (verdict) {
+        case ReplyVerdict::Accepted:
+            return "accepted";
+        case ReplyVerdict::Short:
+            return "short";
+        case ReplyVerdict::NotTheMeter:
+            return "not the meter";
+        case ReplyVerdict::LoopBack:
+            return "loop-back";
+        case ReplyVerdict::WrongHeader:
+            return "wrong header";
+        case ReplyVerdict::NotConfirmed:
+            return "not confirmed";
+    }
+    return "";
 }
 
 uint16_t GetU16(const uint8_t* p) {

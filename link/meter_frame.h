@@ -64,11 +64,25 @@ MeterFrame BuildReadIndexBlock(uint16_t offset);
 MeterFrame BuildReadThresholdSet(uint8_t set);
 MeterFrame BuildWriteThresholdSet(uint8_t set, const std::array<float, THRESHOLD_LIMITS>& limits);
 
-// Reply checks as the callers make them.
-bool IsMeterProbeReply(const MeterFrame& reply);  // AA 20 and byte 5 != 0x01
-// Index block, record and threshold-set replies: either header byte matching is enough.
-bool IsDataReplyAccepted(const MeterFrame& reply, uint8_t command);
-bool IsWriteReplyAccepted(const MeterFrame& reply);  // byte 0 non-zero
+// Reply checks as the callers make them: what each refused, or Accepted.
+enum class ReplyVerdict {
+    Accepted,
+    Short,         // fewer than 40 bytes came within the reply's wait
+    NotTheMeter,   // a probe answer without the start mark and ReadMemory's code
+    LoopBack,      // a probe answer that carries the probe flag: the request itself came back
+    WrongHeader,   // neither the start mark nor the command's code (either one is enough)
+    NotConfirmed,  // a threshold write answered with byte 0 = 0x00, or not at all
+};
+
+// The probe's answer: AA 20 and byte 5 anything but the probe flag.
+ReplyVerdict CheckProbeReply(const MeterFrame& reply);
+// Index block, record and threshold-set replies, of which `received` bytes came: the whole frame,
+// and either header byte matching.
+ReplyVerdict CheckDataReply(const MeterFrame& reply, int received, uint8_t command);
+// A threshold write's answer: only byte 0 counts, non-zero is success.
+ReplyVerdict CheckWriteReply(const MeterFrame& reply);
+// A few words for a trace or a test ("accepted", "wrong header", ...).
+const char* DescribeReplyVerdict(ReplyVerdict verdict);
 
 // Little-endian field access.
 uint16_t GetU16(const uint8_t* p);

@@ -116,9 +116,9 @@ int CMeterLink::ReadQueued(uint8_t* buffer, int maxCount, int /*waitMs*/) {
     return got > 0 ? got : 0;
 }
 
-int CMeterLink::SendFrame(const uint8_t* frame) {
+SendResult CMeterLink::SendFrame(const uint8_t* frame) {
     if (m_bInterrupted) {
-        return 0;
+        return SendResult::NoAnswer;
     }
     DrainInput();
     SetStatus(LINK_IDLE);
@@ -131,7 +131,7 @@ int CMeterLink::SendFrame(const uint8_t* frame) {
     if (written < METER_FRAME_SIZE) {
         std::this_thread::sleep_for(m_timing.lastWritePause);
         WriteBytes(frame + written, METER_FRAME_SIZE - written);
-        return 0;
+        return SendResult::NotWritten;
     }
 
     m_bDataArrived = 0;
@@ -167,7 +167,7 @@ int CMeterLink::SendFrame(const uint8_t* frame) {
                                    });
     }
     if (m_bInterrupted) {
-        return 0;
+        return SendResult::NoAnswer;
     }
     // The watcher may report the hang-up that followed the reply before this thread saw the
     // reply: data that arrived for this frame and is still queued is the meter's answer.
@@ -175,9 +175,9 @@ int CMeterLink::SendFrame(const uint8_t* frame) {
         seen == LINK_ERROR && m_bDataArrived != 0 && m_hPort->QueuedInput() > 0;
     if (seen == LINK_DATA || replyBeforeHangUp) {
         std::this_thread::sleep_for(m_timing.afterFirstByte);
-        return 1;
+        return SendResult::Answered;
     }
-    return 0;
+    return SendResult::NoAnswer;
 }
 
 int CMeterLink::ReadReply(uint8_t* reply, int waitMs) {

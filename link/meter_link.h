@@ -50,6 +50,13 @@ struct LinkTiming {
     double readReplyWaitScale = 1.0;  // applied to the wait a ReadReply caller gives
 };
 
+// What became of a frame given to SendFrame.
+enum class SendResult {
+    Answered,    // written whole, and the meter began to answer
+    NotWritten,  // the port took less than the whole frame, retries included (or no port is open)
+    NoAnswer,    // written, but no reply began within the wait, or the line failed first
+};
+
 class CMeterLink {
   public:
     CMeterLink();
@@ -73,14 +80,14 @@ class CMeterLink {
     // previous contents. After a hang-up what arrived before it is still handed out; the line's
     // error shows once nothing is left (0, and the next SendFrame fails).
     int ReadQueued(uint8_t* buffer, int maxCount, int waitMs);
-    // Writes the frame and waits for the first reply byte: 1 when the meter began to answer, also
-    // when the line hung up right after the reply came.
-    int SendFrame(const uint8_t* frame);
+    // Writes the frame and waits for the first reply byte: Answered when the meter began to
+    // answer, also when the line hung up right after the reply came.
+    SendResult SendFrame(const uint8_t* frame);
     // Collects a whole reply frame within waitMs, built on ReadQueued; returns the bytes read.
     // A result below METER_FRAME_SIZE means the reply was still short at the wait limit.
     int ReadReply(uint8_t* reply, int waitMs);
 
-    // May be called from any thread: ends the exchange in progress at once (SendFrame returns 0,
+    // May be called from any thread: ends the exchange in progress at once (SendFrame: NoAnswer,
     // ReadReply returns what it has) and makes every later one fail the same way, so that the
     // owner's worker runs into its failure path and ends. For a link whose owner is going away
     // (the window closing, Ctrl+C): it is not undone.

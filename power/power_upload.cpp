@@ -48,13 +48,11 @@ class CPowerUpload {
 };
 
 bool CPowerUpload::ExchangeData(const MeterFrame& request, uint8_t command) {
-    if (m_link.SendFrame(request.data()) == 0) {
+    if (m_link.SendFrame(request.data()) != SendResult::Answered) {
         return false;
     }
-    if (m_link.ReadReply(m_reply.data(), DATA_REPLY_WAIT_MS) < METER_FRAME_SIZE) {
-        return false;
-    }
-    return IsDataReplyAccepted(m_reply, command);
+    const int received = m_link.ReadReply(m_reply.data(), DATA_REPLY_WAIT_MS);
+    return CheckDataReply(m_reply, received, command) == ReplyVerdict::Accepted;
 }
 
 PowerUploadResult CPowerUpload::Run() {
@@ -74,7 +72,7 @@ PowerUploadResult CPowerUpload::Run() {
     // The count's header is never checked, but its two bytes must have come: a reply cut short
     // before them would read as a smaller count and lose records silently.
     const MeterFrame countRequest = BuildReadMemory(RECORD_COUNT_ADDRESS, READ_LENGTH_COUNT);
-    if (m_link.SendFrame(countRequest.data()) == 0 ||
+    if (m_link.SendFrame(countRequest.data()) != SendResult::Answered ||
         m_link.ReadReply(m_reply.data(), COUNT_REPLY_WAIT_MS) < COUNT_REPLY_BYTES) {
         m_port.ShowMessage(MSG_UPLOAD_FAILED);
         return PowerUploadResult::CountUnanswered;

@@ -43,14 +43,14 @@ ThresholdSetResult CThresholdSet::Run() {
     }
     const MeterFrame request = BuildThresholdSetRequest(
         row, [this](int column, int r) { return m_port.CellText(column, r); });
-    if (m_link.SendFrame(request.data()) == 0) {
+    if (m_link.SendFrame(request.data()) != SendResult::Answered) {
         m_port.ShowMessage(MSG_UPLOAD_FAILED);
         return ThresholdSetResult::NoAnswer;
     }
     std::this_thread::sleep_for(THRESHOLD_WRITE_PAUSE);
     MeterFrame reply{};
     m_link.ReadReply(reply.data(), THRESHOLD_WRITE_REPLY_WAIT_MS);
-    if (!IsWriteReplyAccepted(reply)) {
+    if (CheckWriteReply(reply) != ReplyVerdict::Accepted) {
         m_port.ShowMessage(MSG_UPLOAD_FAILED);
         return End(ThresholdSetResult::NotConfirmed);
     }

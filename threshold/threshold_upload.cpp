@@ -87,17 +87,20 @@ ThresholdUploadResult CThresholdUpload::ReadAllSets(UploadPass pass) {
 
 ThresholdUploadResult CThresholdUpload::ReadSet(int set) {
     const MeterFrame request = BuildReadThresholdSet(static_cast<uint8_t>(set));
-    if (m_link.SendFrame(request.data()) == 0) {
+    if (m_link.SendFrame(request.data()) != SendResult::Answered) {
         return ThresholdUploadResult::NoAnswer;
     }
     std::this_thread::sleep_for(THRESHOLD_READ_PAUSE);
     // A reply still short at the limit would leave the previous set's bytes behind its own:
     // refuse it rather than decode them.
-    if (m_link.ReadReply(m_reply.data(), THRESHOLD_READ_REPLY_WAIT_MS) < METER_FRAME_SIZE) {
-        return ThresholdUploadResult::ReplyIncomplete;
-    }
-    if (!IsDataReplyAccepted(m_reply, CMD_READ_THRESHOLD_SET)) {
-        return ThresholdUploadResult::ReplyRefused;
+    const int received = m_link.ReadReply(m_reply.data(), THRESHOLD_READ_REPLY_WAIT_MS);
+    switch (CheckDataReply(m_reply, received, CMD_READ_THRESHOLD_SET)) {
+        case ReplyVerdict::Accepted:
+            break;
+        case ReplyVerdict::Short:
+            return ThresholdUploadResult::ReplyIncomplete;
+        default:
+            return ThresholdUploadResult::ReplyRefused;
     }
     DecodeThresholdSet(m_reply, set, m_texts);
     return ThresholdUploadResult::Success;

@@ -168,7 +168,7 @@ TEST_F(MeterDiscovery, OpenMeterProbesOnlyWhileTheLinkIsClosed) {
 
     // The link really talks to the meter it found.
     const MeterFrame request = BuildReadMemory(RECORD_COUNT_ADDRESS, READ_LENGTH_COUNT);
-    ASSERT_EQ(link.SendFrame(request.data()), 1);
+    ASSERT_EQ(link.SendFrame(request.data()), SendResult::Answered);
     MeterFrame reply{};
     ASSERT_EQ(link.ReadReply(reply.data(), 200), METER_FRAME_SIZE);
     EXPECT_EQ(reply[0], FRAME_START);

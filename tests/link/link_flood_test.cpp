@@ -131,7 +131,7 @@ TEST_F(LinkFlood, EveryExchangeKeepsItsLimitsAndTheWatcherSleepsWhenTheQueueIsFu
         SCOPED_TRACE(round);
         start = Clock::now();
         // The flood is input: the watcher reports it as the start of a reply.
-        EXPECT_EQ(m_link.SendFrame(request.data()), 1);
+        EXPECT_EQ(m_link.SendFrame(request.data()), SendResult::Answered);
         EXPECT_LT(ElapsedMs(start), LINK_REPLY_WAIT.count() + SLACK_MS);
         MeterFrame reply{};
         start = Clock::now();

@@ -72,18 +72,23 @@ TEST(MeterFrame, LittleEndianFieldsRoundTrip) {
               (std::vector<uint8_t>{0x00, 0x00, 0x00, 0x3F}));
 }
 
-TEST(MeterFrame, ReplyChecksRefuseWhatTheCallersRefuse) {
+TEST(MeterFrame, ReplyChecksSayWhatTheyRefuse) {
+    using V = ReplyVerdict;
     struct Case {
         uint8_t b0, b1, b5;
-        bool probe;  // taken as the meter's probe answer
-        bool data;   // a ReadMemory data reply accepted
-        bool write;  // a threshold write acknowledged
+        ReplyVerdict probe;  // as the meter's probe answer
+        ReplyVerdict data;   // as a whole ReadMemory data reply
+        ReplyVerdict write;  // as a threshold write's answer
     };
     const Case cases[] = {
-        {0xAA, 0x20, 0x00, true, true, true},    {0xAA, 0x20, 0x02, true, true, true},
-        {0xAA, 0x20, 0xFF, true, true, true},    {0xAA, 0x20, 0x01, false, true, true},
-        {0xAB, 0x20, 0x00, false, true, true},   {0xAA, 0x21, 0x00, false, true, true},
-        {0x00, 0x21, 0x00, false, false, false}, {0x55, 0x00, 0x00, false, false, true},
+        {0xAA, 0x20, 0x00, V::Accepted, V::Accepted, V::Accepted},
+        {0xAA, 0x20, 0x02, V::Accepted, V::Accepted, V::Accepted},
+        {0xAA, 0x20, 0xFF, V::Accepted, V::Accepted, V::Accepted},
+        {0xAA, 0x20, 0x01, V::LoopBack, V::Accepted, V::Accepted},
+        {0xAB, 0x20, 0x00, V::NotTheMeter, V::Accepted, V::Accepted},
+        {0xAA, 0x21, 0x00, V::NotTheMeter, V::Accepted, V::Accepted},
+        {0x00, 0x21, 0x00, V::NotTheMeter, V::WrongHeader, V::NotConfirmed},
+        {0x55, 0x00, 0x00, V::NotTheMeter, V::WrongHeader, V::Accepted},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << int(c.b0) << " " << int(c.b1) << " " << int(c.b5));
@@ -94,9 +99,11 @@ TEST(MeterFrame, ReplyChecksRefuseWhatTheCallersRefuse) {
         reply[0] = c.b0;
         reply[FRAME_COMMAND] = c.b1;
         reply[FRAME_PROBE_FLAG] = c.b5;
-        EXPECT_EQ(IsMeterProbeReply(reply), c.probe);
-        EXPECT_EQ(IsDataReplyAccepted(reply, CMD_READ_MEMORY), c.data);
-        EXPECT_EQ(IsWriteReplyAccepted(reply), c.write);
+        EXPECT_EQ(CheckProbeReply(reply), c.probe) << DescribeReplyVerdict(CheckProbeReply(reply));
+        EXPECT_EQ(CheckDataReply(reply, METER_FRAME_SIZE, CMD_READ_MEMORY), c.data);
+        EXPECT_EQ(CheckWriteReply(reply), c.write);
+        // A data reply cut short is refused whatever its header says.
+        EXPECT_EQ(CheckDataReply(reply, METER_FRAME_SIZE - 1, CMD_READ_MEMORY), V::Short);
     }
 }
 

@@ -92,7 +92,8 @@ TEST(MeterLinkPty, AReplyThatComesBeforeTheWriteReturnsIsSeen) {
     ASSERT_TRUE(link.OpenPort(pty.Path()));
     for (int i = 0; i < 3; ++i) {  // from the second on, the watcher runs during the write
         const auto start = Clock::now();
-        ASSERT_EQ(link.SendFrame(TestFrame(static_cast<uint8_t>(i)).data()), 1) << i;
+        ASSERT_EQ(link.SendFrame(TestFrame(static_cast<uint8_t>(i)).data()), SendResult::Answered)
+            << i;
         EXPECT_LT(ElapsedMs(start), 1000) << i;
         uint8_t reply[METER_FRAME_SIZE] = {};
         ASSERT_EQ(link.ReadReply(reply, 200), METER_FRAME_SIZE) << i;
@@ -110,7 +111,7 @@ TEST(MeterLinkPty, FrameWrittenWholeReturnsOneTenMsAfterInputAndKeepsOneWatcher)
 
     const MeterFrame frame = TestFrame(3);
     const auto start = Clock::now();
-    EXPECT_EQ(link.SendFrame(frame.data()), 1);
+    EXPECT_EQ(link.SendFrame(frame.data()), SendResult::Answered);
     const auto returned = Clock::now();
     const auto afterReply = std::chrono::duration_cast<std::chrono::milliseconds>(
         returned - Clock::time_point(Clock::duration(sentAt.load())));
@@ -119,7 +120,7 @@ TEST(MeterLinkPty, FrameWrittenWholeReturnsOneTenMsAfterInputAndKeepsOneWatcher)
     EXPECT_GE(ElapsedMs(start), 39);
     EXPECT_EQ(CountThreads(), threadsBefore + 1);
 
-    EXPECT_EQ(link.SendFrame(TestFrame(9).data()), 1);
+    EXPECT_EQ(link.SendFrame(TestFrame(9).data()), SendResult::Answered);
     EXPECT_EQ(CountThreads(), threadsBefore + 1) << "the second SendFrame reuses the watcher";
 
     ASSERT_TRUE(pty.WaitReceived(2 * METER_FRAME_SIZE, 1000));
@@ -133,8 +134,8 @@ TEST(MeterLinkPty, FrameWrittenWholeReturnsOneTenMsAfterInputAndKeepsOneWatcher)
 }
 
 struct PartialWriteCase {
-    int take;          // bytes the port takes per write
-    int result;        // SendFrame's result
+    int take;  // bytes the port takes per write
+    SendResult result;
     int minMs, maxMs;  // how long SendFrame takes
 };
 
@@ -158,7 +159,7 @@ TEST_P(MeterLinkPartialWrite, TailGoesInAtMostFiveMoreWrites) {
     const int elapsed = ElapsedMs(start);
     EXPECT_GE(elapsed, c.minMs);
     EXPECT_LE(elapsed, c.maxMs);
-    EXPECT_EQ(CountThreads(), threadsBefore + (c.result == 1 ? 1 : 0));
+    EXPECT_EQ(CountThreads(), threadsBefore + (c.result == SendResult::Answered ? 1 : 0));
 
     // Even the failed case writes the unsent tail once more, so the whole frame went out.
     ASSERT_TRUE(pty.WaitReceived(METER_FRAME_SIZE, 1000));
@@ -166,10 +167,12 @@ TEST_P(MeterLinkPartialWrite, TailGoesInAtMostFiveMoreWrites) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Takes, MeterLinkPartialWrite,
-                         ::testing::Values(PartialWriteCase{40, 1, 9, 300},
-                                           PartialWriteCase{20, 1, 80, 400},
-                                           PartialWriteCase{7, 1, 395, 800},     // 6 writes
-                                           PartialWriteCase{6, 0, 490, 1000}));  // 7 writes
+                         ::testing::Values(PartialWriteCase{40, SendResult::Answered, 9, 300},
+                                           PartialWriteCase{20, SendResult::Answered, 80, 400},
+                                           // 6 writes
+                                           PartialWriteCase{7, SendResult::Answered, 395, 800},
+                                           // 7 writes
+                                           PartialWriteCase{6, SendResult::NotWritten, 490, 1000}));
 
 TEST(MeterLinkPty, ReadQueuedTakesWhatIsQueuedAndLeavesTheRest) {
     struct Case {
@@ -228,9 +231,9 @@ TEST(MeterLinkPty, AnUnreadReplyIsGoneAfterTheNextRequest) {
     ASSERT_TRUE(pty.Ok());
     CMeterLink link;
     ASSERT_TRUE(link.OpenPort(pty.Path()));
-    ASSERT_EQ(link.SendFrame(TestFrame(1).data()), 1);
+    ASSERT_EQ(link.SendFrame(TestFrame(1).data()), SendResult::Answered);
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    ASSERT_EQ(link.SendFrame(TestFrame(2).data()), 1);
+    ASSERT_EQ(link.SendFrame(TestFrame(2).data()), SendResult::Answered);
     uint8_t reply[METER_FRAME_SIZE] = {};
     ASSERT_EQ(link.ReadReply(reply, 500), METER_FRAME_SIZE);
     EXPECT_EQ(std::vector<uint8_t>(reply, reply + METER_FRAME_SIZE), second);
@@ -243,7 +246,7 @@ TEST(MeterLinkPty, ClosePortEndsABlockedWatcherAndFreesThePort) {
     {
         CMeterLink link;
         ASSERT_TRUE(link.OpenPort(pty.Path()));
-        ASSERT_EQ(link.SendFrame(TestFrame(4).data()), 1);
+        ASSERT_EQ(link.SendFrame(TestFrame(4).data()), SendResult::Answered);
         std::this_thread::sleep_for(std::chrono::milliseconds(30));  // watcher now in its wait
         ASSERT_EQ(CountThreads(), threadsBefore + 1);
         const auto start = Clock::now();
@@ -254,7 +257,7 @@ TEST(MeterLinkPty, ClosePortEndsABlockedWatcherAndFreesThePort) {
 
         // The link works again after a close: a new port, a new watcher.
         ASSERT_TRUE(link.OpenPort(pty.Path()));
-        EXPECT_EQ(link.SendFrame(TestFrame(6).data()), 1);
+        EXPECT_EQ(link.SendFrame(TestFrame(6).data()), SendResult::Answered);
         EXPECT_EQ(CountThreads(), threadsBefore + 1);
     }  // the destructor closes and joins
     EXPECT_EQ(CountThreads(), threadsBefore);
@@ -275,7 +278,7 @@ TEST(MeterLinkPty, LinkWithoutPortDoesNothingAndSendFrameFailsAfterItsRetries) {
     EXPECT_EQ(buffer[0], 0x5A);
     const int threadsBefore = CountThreads();
     const auto start = Clock::now();
-    EXPECT_EQ(link.SendFrame(frame.data()), 0);
+    EXPECT_EQ(link.SendFrame(frame.data()), SendResult::NotWritten);
     EXPECT_GE(ElapsedMs(start), 490);  // five 80 ms retries and the final 100 ms
     EXPECT_LT(ElapsedMs(start), 1500);
     EXPECT_EQ(CountThreads(), threadsBefore);

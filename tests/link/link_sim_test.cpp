@@ -56,7 +56,7 @@ TEST_P(MeterLinkSim, ExchangesGetTheWholeFreshReply) {
     // Alternate two different replies so that a stale byte from the one before would show.
     for (int round = 0; round < 6; ++round) {
         const MeterFrame request = RecordRequest(round % 2 ? 3 : 0);
-        ASSERT_EQ(link.SendFrame(request.data()), 1) << round;
+        ASSERT_EQ(link.SendFrame(request.data()), SendResult::Answered) << round;
         // Guard bytes past the frame: collecting the tail must not write beyond it.
         std::array<uint8_t, METER_FRAME_SIZE + 4> buffer;
         buffer.fill(0xEE);
@@ -87,7 +87,7 @@ TEST(MeterLinkSimFaults, ShortReplyReturnsShortAtTheWaitLimitAndKeepsTheRest) {
     ASSERT_TRUE(link.OpenPort(meter.PortPath()));
 
     const MeterFrame request = RecordRequest(0);
-    ASSERT_EQ(link.SendFrame(request.data()), 1);
+    ASSERT_EQ(link.SendFrame(request.data()), SendResult::Answered);
     MeterFrame reply;
     reply.fill(0xEE);
     const auto start = Clock::now();
@@ -112,12 +112,12 @@ TEST(MeterLinkSimFaults, UnpluggedMidUploadFailsWithoutHangOrCrash) {
         ASSERT_TRUE(link.OpenPort(meter.PortPath()));
         MeterFrame reply{};
         for (int i = 0; i < 2; ++i) {
-            ASSERT_EQ(link.SendFrame(RecordRequest(0).data()), 1);
+            ASSERT_EQ(link.SendFrame(RecordRequest(0).data()), SendResult::Answered);
             ASSERT_EQ(link.ReadReply(reply.data(), 200), METER_FRAME_SIZE);
         }
         for (int i = 0; i < 3; ++i) {
             const auto start = Clock::now();
-            EXPECT_EQ(link.SendFrame(RecordRequest(3).data()), 0) << i;
+            EXPECT_NE(link.SendFrame(RecordRequest(3).data()), SendResult::Answered) << i;
             EXPECT_LT(ElapsedMs(start), 6000) << i;
             EXPECT_EQ(link.ReadReply(reply.data(), 100), 0) << i;
         }
@@ -150,11 +150,11 @@ TEST(MeterLinkSimFaults, AReplyThatCameJustBeforeTheHangUpIsReadWhole) {
     CMeterLink link;
     ASSERT_TRUE(link.OpenPort(path));
     MeterFrame reply{};
-    ASSERT_EQ(link.SendFrame(RecordRequest(0).data()), 1);
+    ASSERT_EQ(link.SendFrame(RecordRequest(0).data()), SendResult::Answered);
     ASSERT_EQ(link.ReadReply(reply.data(), 200), METER_FRAME_SIZE);
 
     // The last reply, read only after the line has hung up behind it.
-    ASSERT_EQ(link.SendFrame(RecordRequest(3).data()), 1);
+    ASSERT_EQ(link.SendFrame(RecordRequest(3).data()), SendResult::Answered);
     EXPECT_TRUE(WaitUntilGone(path, 2000));
     reply.fill(0xEE);
     EXPECT_EQ(link.ReadReply(reply.data(), 100), METER_FRAME_SIZE);
@@ -163,7 +163,7 @@ TEST(MeterLinkSimFaults, AReplyThatCameJustBeforeTheHangUpIsReadWhole) {
     // Then the line's failure shows: nothing more to read, and the next exchange fails.
     EXPECT_EQ(link.ReadReply(reply.data(), 100), 0);
     const auto start = Clock::now();
-    EXPECT_EQ(link.SendFrame(RecordRequest(0).data()), 0);
+    EXPECT_NE(link.SendFrame(RecordRequest(0).data()), SendResult::Answered);
     EXPECT_LT(ElapsedMs(start), 6000);
     EXPECT_EQ(link.ReadReply(reply.data(), 100), 0);
 }
@@ -173,7 +173,7 @@ TEST(MeterLinkSimFaults, WatcherSleepsWhileAReplySitsUnread) {
     ASSERT_TRUE(meter.Start());
     CMeterLink link;
     ASSERT_TRUE(link.OpenPort(meter.PortPath()));
-    ASSERT_EQ(link.SendFrame(RecordRequest(0).data()), 1);
+    ASSERT_EQ(link.SendFrame(RecordRequest(0).data()), SendResult::Answered);
 
     timespec before{};
     timespec after{};
