@@ -28,16 +28,18 @@ CLumaroApp* CLumaroApp::Instance() {
     return qobject_cast<CLumaroApp*>(QCoreApplication::instance());
 }
 
-int CLumaroApp::RunMainDialog() {
+int CLumaroApp::RunMainDialog(const SerialPortLister& ports) {
     auto dialog = std::make_unique<CLumaroDlg>();
+    dialog->SetMeterPorts(ports);
     m_pMainDialog = dialog.get();
     dialog->exec();
     m_pMainDialog = nullptr;
     return 0;
 }
 
-int CLumaroApp::RunForScreenshot(const QString& path) {
+int CLumaroApp::RunForScreenshot(const QString& path, const SerialPortLister& ports) {
     auto dialog = std::make_unique<CLumaroDlg>();
+    dialog->SetMeterPorts(ports);
     m_pMainDialog = dialog.get();
     bool saved = false;
     QTimer::singleShot(APP_SCREENSHOT_DELAY_MS, dialog.get(), [&] {

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QString>
 
+#include "link/meter_discovery.h"
+
 class CLumaroDlg;
 
 class CLumaroApp : public QApplication {
@@ -17,11 +19,11 @@ class CLumaroApp : public QApplication {
     static CLumaroApp* Instance();
 
     // Shows the main window and returns when it has been closed; the result is the program's
-    // exit code.
-    int RunMainDialog();
+    // exit code. ports: where the pages look for the meter.
+    int RunMainDialog(const SerialPortLister& ports = SystemSerialPorts());
     // Shows the main window, lets it paint, saves it as PNG to path and closes it; 0 when the
     // file was written.
-    int RunForScreenshot(const QString& path);
+    int RunForScreenshot(const QString& path, const SerialPortLister& ports = SystemSerialPorts());
 
     // The main window while it runs (the print preview hides and shows it).
     CLumaroDlg* m_pMainDialog = nullptr;

@@ -151,6 +151,11 @@ void CLumaroDlg::OnInitDialog() {
     update();
 }
 
+void CLumaroDlg::SetMeterPorts(const SerialPortLister& ports) {
+    m_pageThreshold->SetMeterPorts(ports);
+    m_pagePower->SetMeterPorts(ports);
+}
+
 ReportHeader CLumaroDlg::GetReportHeader() const {
     return ReportHeader{m_editCompany->text().toStdString(), m_editUser->text().toStdString(),
                         m_editNote->text().toStdString()};

@@ -6,6 +6,7 @@
 #include <QIcon>
 
 #include "app/report_header.h"
+#include "link/meter_discovery.h"
 
 class CEnTabCtrl;
 class CGroupFrame;
@@ -20,6 +21,9 @@ class CLumaroDlg : public QDialog {
   public:
     explicit CLumaroDlg(QWidget* parent = nullptr);
     ~CLumaroDlg() override;
+
+    // Where both pages look for the meter.
+    void SetMeterPorts(const SerialPortLister& ports);
 
     // The header texts as the user has typed them so far.
     ReportHeader GetReportHeader() const;

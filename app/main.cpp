@@ -6,9 +6,8 @@
 #include <vector>
 
 #include "app/lumaro_app.h"
-#include "link/meter_discovery.h"
-#include "link/program_options.h"
-#include "sim/demo_meter.h"
+#include "frontend/meter_ports.h"
+#include "frontend/program_options.h"
 
 namespace {
 
@@ -74,9 +73,9 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    // The simulated meter serves until the program ends.
-    std::unique_ptr<CPtyMeter> demo;
-    if (!ChooseMeterPorts(options, &demo)) {
+    // A simulated meter serves until the program ends.
+    MeterPorts meter;
+    if (!ChooseMeterPorts(options, &meter)) {
         std::fprintf(stderr, "lumaro: could not start the simulated meter\n");
         return 1;
     }
@@ -85,7 +84,8 @@ int main(int argc, char** argv) {
     int qtArgc = 1;
     CLumaroApp app(qtArgc, argv);
     if (!appOptions.screenshot.empty()) {
-        return app.RunForScreenshot(QString::fromLocal8Bit(appOptions.screenshot.c_str()));
+        return app.RunForScreenshot(QString::fromLocal8Bit(appOptions.screenshot.c_str()),
+                                    meter.ports);
     }
-    return app.RunMainDialog();
+    return app.RunMainDialog(meter.ports);
 }

@@ -83,8 +83,8 @@ bool MeasurePowerPage() {
         std::printf("gui stall: no pseudo-terminal\n");
         return false;
     }
-    SetSerialPortOverride({meter.PortPath()});
     CThreshold page;
+    page.SetMeterPorts(FixedSerialPorts({meter.PortPath()}));
     bool finished = false;
     PowerUploadResult result{};
     QObject::connect(&page, &CThreshold::uploadFinished, [&](PowerUploadResult r) {
@@ -93,7 +93,6 @@ bool MeasurePowerPage() {
     });
     const StallFigures figures = MeasureStall(
         page, [&] { page.OnUpload(); }, [&] { return finished; });
-    SetSerialPortOverride({});
     return Report("900-record power upload", figures, result == PowerUploadResult::Success);
 }
 
@@ -103,8 +102,8 @@ bool MeasureThresholdPage() {
         std::printf("gui stall: no pseudo-terminal\n");
         return false;
     }
-    SetSerialPortOverride({meter.PortPath()});
     CPower page;
+    page.SetMeterPorts(FixedSerialPorts({meter.PortPath()}));
     bool finished = false;
     ThresholdUploadResult result{};
     QObject::connect(&page, &CPower::uploadFinished, [&](ThresholdUploadResult r) {
@@ -113,7 +112,6 @@ bool MeasureThresholdPage() {
     });
     const StallFigures figures = MeasureStall(
         page, [&] { page.OnUpload(); }, [&] { return finished; });
-    SetSerialPortOverride({});
     return Report("threshold upload", figures, result == ThresholdUploadResult::Success);
 }
 

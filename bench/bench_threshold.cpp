@@ -62,7 +62,8 @@ bool RunOne(const char* name, SimDelivery delivery, double exchangeFloorMs) {
     }
     CBenchThresholdPort port;
     const auto start = std::chrono::steady_clock::now();
-    const ThresholdUploadResult result = UploadThresholds(link, port);
+    const ThresholdUploadResult result =
+        UploadThresholds(link, FixedSerialPorts({meter.PortPath()}), port);
     const double ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     const double floorMs = FloorMs(exchangeFloorMs);

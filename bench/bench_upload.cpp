@@ -65,20 +65,18 @@ bool RunOne(const char* name, SimDelivery delivery, double exchangeFloorMs, doub
         std::printf("upload %-8s could not start the simulated meter\n", name);
         return false;
     }
-    SetSerialPortOverride({meter.PortPath()});
+    const SerialPortLister ports = FixedSerialPorts({meter.PortPath()});
     CMeterLink link;
     // Found beforehand, so that the upload is timed without the probe.
-    if (!OpenMeter(link, [] {})) {
+    if (!OpenMeter(link, ports)) {
         std::printf("upload %-8s meter not found\n", name);
-        SetSerialPortOverride({});
         return false;
     }
     CBenchUploadPort port;
     const auto start = std::chrono::steady_clock::now();
-    const PowerUploadResult result = UploadPowerRecords(link, port);
+    const PowerUploadResult result = UploadPowerRecords(link, ports, port);
     const double ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    SetSerialPortOverride({});
 
     const double floorMs = BENCH_EXCHANGES * exchangeFloorMs;
     const double ratio = ms / floorMs;

@@ -1,12 +1,15 @@
 #pragma once
-// The commands of lumaro-cli. Each returns the process exit code.
+// The commands of lumaro-cli. Each returns the process exit code; ports are where it looks for
+// the meter.
 
 #include <string>
 #include <vector>
 
-int RunPortsCommand();
-int RunProbeCommand();
-int RunUploadPowerCommand(const std::vector<std::string>& args);
-int RunUploadThresholdsCommand(const std::vector<std::string>& args);
-int RunSetThresholdCommand(const std::vector<std::string>& args);
-int RunWriteThresholdsCommand(const std::vector<std::string>& args);
+#include "link/meter_discovery.h"
+
+int RunPortsCommand(const SerialPortLister& ports);
+int RunProbeCommand(const SerialPortLister& ports);
+int RunUploadPowerCommand(const std::vector<std::string>& args, const SerialPortLister& ports);
+int RunUploadThresholdsCommand(const std::vector<std::string>& args, const SerialPortLister& ports);
+int RunSetThresholdCommand(const std::vector<std::string>& args, const SerialPortLister& ports);
+int RunWriteThresholdsCommand(const std::vector<std::string>& args, const SerialPortLister& ports);

@@ -4,24 +4,23 @@
 
 #include "cli/cli_commands.h"
 #include "link/meter_discovery.h"
+#include "page/page_texts.h"
 
-int RunPortsCommand() {
-    for (const std::string& port : ListSerialPorts()) {
+int RunPortsCommand(const SerialPortLister& ports) {
+    for (const std::string& port : ports()) {
         std::printf("%s\n", port.c_str());
     }
     return 0;
 }
 
-int RunProbeCommand() {
+int RunProbeCommand(const SerialPortLister& ports) {
     ProbeReport report;
-    const std::string port = ProbeMeterPort(&report);
+    const std::string port = ProbeMeterPort(ports(), &report);
     if (!port.empty()) {
         std::printf("%s\n", port.c_str());
         return 0;
     }
-    std::fprintf(stderr, "Please check USB connection or state of meter!\n");
-    if (report.diagnosis == ProbeDiagnosis::PermissionDenied) {
-        std::fprintf(stderr, "%s\n", ProbeHint(report).c_str());
-    }
+    // The program's message, then why: what the window's status line says after it.
+    std::fprintf(stderr, "%s\n%s\n", MSG_METER_NOT_FOUND, ProbeHint(report).c_str());
     return 1;
 }

@@ -6,9 +6,8 @@
 
 #include "cli/cli_commands.h"
 #include "cli/cli_interrupt.h"
-#include "link/meter_discovery.h"
-#include "link/program_options.h"
-#include "sim/demo_meter.h"
+#include "frontend/meter_ports.h"
+#include "frontend/program_options.h"
 
 namespace {
 
@@ -59,8 +58,8 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    std::unique_ptr<CPtyMeter> demo;
-    if (!ChooseMeterPorts(options, &demo)) {
+    MeterPorts meter;
+    if (!ChooseMeterPorts(options, &meter)) {
         std::fprintf(stderr, "lumaro-cli: could not start the simulated meter\n");
         return 1;
     }
@@ -69,23 +68,23 @@ int main(int argc, char** argv) {
     const std::vector<std::string> args(options.rest.begin() + 1, options.rest.end());
     if (command == "ports" && args.empty()) {
         UnblockStopSignals();
-        return RunPortsCommand();
+        return RunPortsCommand(meter.ports);
     }
     if (command == "probe" && args.empty()) {
         UnblockStopSignals();
-        return RunProbeCommand();
+        return RunProbeCommand(meter.ports);
     }
     if (command == "upload-power") {
-        return RunUploadPowerCommand(args);
+        return RunUploadPowerCommand(args, meter.ports);
     }
     if (command == "upload-thresholds") {
-        return RunUploadThresholdsCommand(args);
+        return RunUploadThresholdsCommand(args, meter.ports);
     }
     if (command == "set-threshold") {
-        return RunSetThresholdCommand(args);
+        return RunSetThresholdCommand(args, meter.ports);
     }
     if (command == "write-thresholds") {
-        return RunWriteThresholdsCommand(args);
+        return RunWriteThresholdsCommand(args, meter.ports);
     }
     std::fprintf(stderr, "lumaro-cli: unknown command or argument: %s\n", command.c_str());
     PrintUsage(stderr);

@@ -98,9 +98,10 @@ void ReportSetsOutOfOrder(const ThresholdTable& table) {
 
 // Writes the set the port holds as its focused row, stoppable with Ctrl+C; the result, and the
 // signal that stopped it (0 for none).
-std::pair<ThresholdSetResult, int> WriteOneSet(CMeterLink& link, CConsoleThresholdPort& port) {
+std::pair<ThresholdSetResult, int> WriteOneSet(CMeterLink& link, const SerialPortLister& ports,
+                                               CConsoleThresholdPort& port) {
     ThresholdSetResult result = ThresholdSetResult::NoAnswer;
-    const int stoppedBy = RunStoppable([&] { result = WriteThreshold(link, port); },
+    const int stoppedBy = RunStoppable([&] { result = WriteThreshold(link, ports, port); },
                                        [&] {
                                            port.Stop();
                                            link.Interrupt();
@@ -114,7 +115,8 @@ bool IsCsvOption(const std::vector<std::string>& args) {
 
 }  // namespace
 
-int RunUploadThresholdsCommand(const std::vector<std::string>& args) {
+int RunUploadThresholdsCommand(const std::vector<std::string>& args,
+                               const SerialPortLister& ports) {
     if (!IsCsvOption(args)) {
         PrintCliLine("upload-thresholds needs --csv FILE");
         return 2;
@@ -127,7 +129,7 @@ int RunUploadThresholdsCommand(const std::vector<std::string>& args) {
     CMeterLink link;
     CConsoleThresholdPort port;
     ThresholdUploadResult result = ThresholdUploadResult::MeterNotFound;
-    const int stoppedBy = RunStoppable([&] { result = UploadThresholds(link, port); },
+    const int stoppedBy = RunStoppable([&] { result = UploadThresholds(link, ports, port); },
                                        [&] {
                                            port.Stop();
                                            link.Interrupt();
@@ -156,7 +158,7 @@ int RunUploadThresholdsCommand(const std::vector<std::string>& args) {
     return result == ThresholdUploadResult::Success ? 0 : 1;
 }
 
-int RunSetThresholdCommand(const std::vector<std::string>& args) {
+int RunSetThresholdCommand(const std::vector<std::string>& args, const SerialPortLister& ports) {
     if (args.size() != 1 + THRESHOLD_LIMITS) {
         PrintCliLine(
             "set-threshold needs SET and nine limits in dBm: the 1310 nm Pass, Warn and "
@@ -181,14 +183,14 @@ int RunSetThresholdCommand(const std::vector<std::string>& args) {
     CMeterLink link;
     CConsoleThresholdPort port;
     port.PutSet(*set, limits);
-    const auto [result, stoppedBy] = WriteOneSet(link, port);
+    const auto [result, stoppedBy] = WriteOneSet(link, ports, port);
     if (stoppedBy != 0) {
         return ExitStatusForSignal(stoppedBy);
     }
     return result == ThresholdSetResult::Success ? 0 : 1;
 }
 
-int RunWriteThresholdsCommand(const std::vector<std::string>& args) {
+int RunWriteThresholdsCommand(const std::vector<std::string>& args, const SerialPortLister& ports) {
     if (!IsCsvOption(args)) {
         PrintCliLine("write-thresholds needs --csv FILE");
         return 2;
@@ -212,7 +214,7 @@ int RunWriteThresholdsCommand(const std::vector<std::string>& args) {
             limits[i] = LimitFromText(read.table->CellText(THRESHOLD_COL_FIRST_LIMIT + i, set));
         }
         port.PutSet(set, limits);
-        const auto [result, stoppedBy] = WriteOneSet(link, port);
+        const auto [result, stoppedBy] = WriteOneSet(link, ports, port);
         if (stoppedBy != 0 || result != ThresholdSetResult::Success) {
             PrintCliLine(set == 0 ? std::string("no set was written")
                                   : "sets 0 to " + std::to_string(set - 1) + " were written; set " +

@@ -43,7 +43,7 @@ class CConsoleUploadPort : public CConsolePagePort<CPowerUploadPort> {
 
 }  // namespace
 
-int RunUploadPowerCommand(const std::vector<std::string>& args) {
+int RunUploadPowerCommand(const std::vector<std::string>& args, const SerialPortLister& ports) {
     if (args.size() != 2 || args[0] != "--csv" || args[1].empty()) {
         std::fprintf(stderr, "lumaro-cli: upload-power needs --csv FILE\n");
         return 2;
@@ -58,7 +58,7 @@ int RunUploadPowerCommand(const std::vector<std::string>& args) {
     CMeterLink link;
     CConsoleUploadPort port;
     PowerUploadResult result = PowerUploadResult::MeterNotFound;
-    const int stoppedBy = RunStoppable([&] { result = UploadPowerRecords(link, port); },
+    const int stoppedBy = RunStoppable([&] { result = UploadPowerRecords(link, ports, port); },
                                        [&] {
                                            port.Stop();
                                            link.Interrupt();

@@ -434,7 +434,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     });
     Require(link.OpenPort("fuzz-meter"), "the in-memory port did not open");
 
-    const PowerUploadResult result = UploadPowerRecords(link, page);
+    const PowerUploadResult result = UploadPowerRecords(link, FixedSerialPorts({}), page);
     page.End();
     if (!meter.ResultAllowed(result)) {
         std::fprintf(stderr, "fuzz_upload: result %d, %s\n", static_cast<int>(result),

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
-#include <mutex>
 #include <thread>
 
 #include "link/meter_frame.h"
@@ -16,10 +15,6 @@ constexpr auto PROBE_FIRST_PAUSE = std::chrono::milliseconds(50);
 constexpr auto PROBE_RETRY_PAUSE = std::chrono::milliseconds(150);
 constexpr auto PROBE_FOUND_PAUSE = std::chrono::milliseconds(100);
 constexpr int PROBE_READ_WAIT_MS = 5000;
-
-std::mutex g_overrideMutex;
-std::vector<std::string> g_portOverride;
-std::function<std::vector<std::string>()> g_portLister;
 
 // ttyS2 before ttyS10: runs of digits compare by value.
 bool NaturalLess(const std::string& a, const std::string& b) {
@@ -90,18 +85,7 @@ std::vector<std::string> OrderSerialPorts(std::vector<SerialPortEntry> entries) 
     return paths;
 }
 
-std::vector<std::string> ListSerialPorts() {
-    std::function<std::vector<std::string>()> lister;
-    {
-        std::lock_guard<std::mutex> lock(g_overrideMutex);
-        if (!g_portOverride.empty()) {
-            return g_portOverride;
-        }
-        lister = g_portLister;
-    }
-    if (lister) {
-        return lister();
-    }
+std::vector<std::string> ListSystemSerialPorts() {
     std::vector<SerialPortEntry> entries;
     for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
         entries.push_back({info.systemLocation().toStdString(), IsUsbSerial(info)});
@@ -109,22 +93,19 @@ std::vector<std::string> ListSerialPorts() {
     return OrderSerialPorts(std::move(entries));
 }
 
-void SetSerialPortLister(std::function<std::vector<std::string>()> lister) {
-    std::lock_guard<std::mutex> lock(g_overrideMutex);
-    g_portLister = std::move(lister);
+SerialPortLister SystemSerialPorts() {
+    return ListSystemSerialPorts;
 }
 
-void SetSerialPortOverride(std::vector<std::string> ports) {
-    std::lock_guard<std::mutex> lock(g_overrideMutex);
-    g_portOverride = std::move(ports);
+SerialPortLister FixedSerialPorts(std::vector<std::string> ports) {
+    return [ports = std::move(ports)] { return ports; };
 }
 
-std::string ProbeMeterPort(ProbeReport* report) {
+std::string ProbeMeterPort(const std::vector<std::string>& ports, ProbeReport* report) {
     ProbeReport local;
     ProbeReport& result = report ? *report : local;
     result = ProbeReport{};
 
-    const std::vector<std::string> ports = ListSerialPorts();
     if (ports.empty()) {
         result.diagnosis = ProbeDiagnosis::NoPorts;
         return "";
@@ -169,24 +150,19 @@ std::string ProbeMeterPort(ProbeReport* report) {
     return "";
 }
 
-bool OpenMeter(CMeterLink& link, const std::function<void()>& enableButtons, ProbeReport* report) {
+bool OpenMeter(CMeterLink& link, const SerialPortLister& ports, ProbeReport* report) {
     if (link.IsOpen()) {
         if (report) {
             *report = ProbeReport{ProbeDiagnosis::Found, {}, {}};
         }
         return true;
     }
-    const std::string port = ProbeMeterPort(report);
-    if (!port.empty()) {
-        link.OpenPort(port);
-        if (link.IsOpen()) {
-            return true;
-        }
+    const std::string port = ProbeMeterPort(ports ? ports() : std::vector<std::string>{}, report);
+    if (port.empty()) {
+        return false;
     }
-    if (enableButtons) {
-        enableButtons();
-    }
-    return false;
+    link.OpenPort(port);
+    return link.IsOpen();
 }
 
 std::string ProbeHint(const ProbeReport& report) {

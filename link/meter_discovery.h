@@ -8,21 +8,23 @@
 
 class CMeterLink;
 
+// The ports to look for the meter on. The caller hands them to the probe; they are asked anew at
+// every probe, so that a meter plugged in after the start is found.
+using SerialPortLister = std::function<std::vector<std::string>()>;
+
 // The system's serial ports as device paths: USB serial devices first, then the rest, each in
-// natural name order. Replaced by the ports given with SetSerialPortOverride.
-std::vector<std::string> ListSerialPorts();
-// Ports to use instead of the system's list (--port, --demo); an empty list restores the system's.
-void SetSerialPortOverride(std::vector<std::string> ports);
-// Replaces the system's enumeration under ListSerialPorts (nullptr restores it), for machines and
-// tests whose serial devices are not the system's.
-void SetSerialPortLister(std::function<std::vector<std::string>()> lister);
+// natural name order.
+std::vector<std::string> ListSystemSerialPorts();
+SerialPortLister SystemSerialPorts();
+// These ports, in this order, every time (--port, --demo, tests).
+SerialPortLister FixedSerialPorts(std::vector<std::string> ports);
 
 struct SerialPortEntry {
     std::string path;
     bool usb = false;  // a USB serial device (vendor id known, or ttyUSB*/ttyACM*)
 };
-// The order ListSerialPorts gives: USB serial devices first, then the rest, each in natural name
-// order (ttyS2 before ttyS10).
+// The order ListSystemSerialPorts gives: USB serial devices first, then the rest, each in natural
+// name order (ttyS2 before ttyS10).
 std::vector<std::string> OrderSerialPorts(std::vector<SerialPortEntry> entries);
 
 // Why the probe found no meter, for the status-line hint that follows the program's message.
@@ -43,13 +45,12 @@ struct ProbeReport {
     std::vector<std::string> busyPorts;
 };
 
-// Returns the port where the meter answered, or "".
-std::string ProbeMeterPort(ProbeReport* report = nullptr);
+// Tries the ports in order; returns the one where the meter answered, or "".
+std::string ProbeMeterPort(const std::vector<std::string>& ports, ProbeReport* report = nullptr);
 
-// Opens the page's link on the meter unless it is open already. On failure it calls
-// enableButtons (the buttons the worker had disabled) and returns false.
-bool OpenMeter(CMeterLink& link, const std::function<void()>& enableButtons,
-               ProbeReport* report = nullptr);
+// Opens the page's link on the meter unless it is open already: the ports are probed only while
+// the link is closed. False when no meter could be reached.
+bool OpenMeter(CMeterLink& link, const SerialPortLister& ports, ProbeReport* report = nullptr);
 
 // One-line status-line hint for a failed probe ("" when the meter was found).
 std::string ProbeHint(const ProbeReport& report);

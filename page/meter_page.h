@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "grid/grid_cell.h"
+#include "link/meter_discovery.h"
 #include "link/meter_link.h"
 #include "page/page_job_runner.h"
 #include "ui/button_icons.h"
@@ -32,6 +33,10 @@ class CMeterPage : public QWidget, public CGridOwner {
 
     CVirtualGridCtrl* Grid() const { return m_grid; }
     CMeterLink& Link() { return m_link; }
+    // Where the page's jobs look for the meter while its link is closed: the system's serial
+    // ports unless the program was told otherwise (--port, --demo).
+    void SetMeterPorts(SerialPortLister ports) { m_meterPorts = std::move(ports); }
+    const SerialPortLister& MeterPorts() const { return m_meterPorts; }
     // True from the press that started a job until the job has ended.
     bool IsJobRunning() const { return m_jobs.IsRunning(); }
 
@@ -96,6 +101,7 @@ class CMeterPage : public QWidget, public CGridOwner {
 
     CDialogUnits m_units;
     CMeterLink m_link;
+    SerialPortLister m_meterPorts = SystemSerialPorts();
     CPageJobRunner m_jobs;
     std::vector<QWidget*> m_jobButtons;
     CVirtualGridCtrl* m_grid = nullptr;

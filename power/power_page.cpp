@@ -106,7 +106,9 @@ void CThreshold::OnGridGetCellInfo(NMGRIDCELL& cell) {
 
 void CThreshold::OnUpload() {
     auto port = std::make_shared<CPowerPagePort>(this);
-    StartJob(port->Queue(), [this, port] { port->Finish(UploadPowerRecords(Link(), *port)); });
+    StartJob(port->Queue(), [this, port, ports = MeterPorts()] {
+        port->Finish(UploadPowerRecords(Link(), ports, *port));
+    });
 }
 
 void CThreshold::OnJobEnded() {

@@ -22,8 +22,8 @@ uint32_t SlotAddress(int slot) {
 
 class CPowerUpload {
   public:
-    CPowerUpload(CMeterLink& link, CPowerUploadPort& port)
-        : m_link(link), m_port(port), m_table(std::make_unique<PowerTable>()) {}
+    CPowerUpload(CMeterLink& link, const SerialPortLister& ports, CPowerUploadPort& port)
+        : m_link(link), m_ports(ports), m_port(port), m_table(std::make_unique<PowerTable>()) {}
 
     PowerUploadResult Run();
 
@@ -37,6 +37,7 @@ class CPowerUpload {
     PowerUploadResult FailTransfer(PowerUploadResult result);
 
     CMeterLink& m_link;
+    const SerialPortLister& m_ports;
     CPowerUploadPort& m_port;
     // Rows are decoded here first, so that a second record of the same sequence number keeps the
     // fields it does not write, then handed to the page whole.
@@ -60,7 +61,7 @@ PowerUploadResult CPowerUpload::Run() {
     m_port.SetStatusText("");
 
     ProbeReport report;
-    if (!OpenMeter(m_link, nullptr, &report)) {
+    if (!OpenMeter(m_link, m_ports, &report)) {
         m_port.ShowMessage(MSG_METER_NOT_FOUND);
         m_port.ShowProbeHint(ProbeHint(report));
         return PowerUploadResult::MeterNotFound;
@@ -164,7 +165,8 @@ PowerUploadResult CPowerUpload::FailTransfer(PowerUploadResult result) {
 
 }  // namespace
 
-PowerUploadResult UploadPowerRecords(CMeterLink& link, CPowerUploadPort& port) {
-    CPowerUpload upload(link, port);
+PowerUploadResult UploadPowerRecords(CMeterLink& link, const SerialPortLister& ports,
+                                     CPowerUploadPort& port) {
+    CPowerUpload upload(link, ports, port);
     return upload.Run();
 }

@@ -2,6 +2,7 @@
 // UploadPowerRecords: copies every power record stored in the meter into the page's PowerTable.
 // It runs on a worker thread; everything it does to the page goes through the port.
 
+#include "link/meter_discovery.h"
 #include "page/page_port.h"
 #include "page/page_texts.h"
 #include "power/power_table.h"
@@ -38,4 +39,6 @@ enum class PowerUploadResult {
     RecordFailed,
 };
 
-PowerUploadResult UploadPowerRecords(CMeterLink& link, CPowerUploadPort& port);
+// ports: where to look for the meter when the link is not open yet.
+PowerUploadResult UploadPowerRecords(CMeterLink& link, const SerialPortLister& ports,
+                                     CPowerUploadPort& port);

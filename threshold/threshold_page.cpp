@@ -157,14 +157,18 @@ void CPower::RepaintGrid() {
 
 void CPower::OnUpload() {
     auto port = std::make_shared<CThresholdPagePort>(this);
-    if (StartJob(port->Queue(), [this, port] { port->Finish(UploadThresholds(Link(), *port)); })) {
+    if (StartJob(port->Queue(), [this, port, ports = MeterPorts()] {
+            port->Finish(UploadThresholds(Link(), ports, *port));
+        })) {
         m_job = Job::Upload;
     }
 }
 
 void CPower::OnSet() {
     auto port = std::make_shared<CThresholdPagePort>(this);
-    if (StartJob(port->Queue(), [this, port] { port->Finish(WriteThreshold(Link(), *port)); })) {
+    if (StartJob(port->Queue(), [this, port, ports = MeterPorts()] {
+            port->Finish(WriteThreshold(Link(), ports, *port));
+        })) {
         m_job = Job::Set;
     }
 }

@@ -13,7 +13,8 @@ namespace {
 
 class CThresholdSet {
   public:
-    CThresholdSet(CMeterLink& link, CThresholdJobPort& port) : m_link(link), m_port(port) {}
+    CThresholdSet(CMeterLink& link, const SerialPortLister& ports, CThresholdJobPort& port)
+        : m_link(link), m_ports(ports), m_port(port) {}
 
     ThresholdSetResult Run();
 
@@ -21,12 +22,13 @@ class CThresholdSet {
     ThresholdSetResult End(ThresholdSetResult result);
 
     CMeterLink& m_link;
+    const SerialPortLister& m_ports;
     CThresholdJobPort& m_port;
 };
 
 ThresholdSetResult CThresholdSet::Run() {
     ProbeReport report;
-    if (!OpenMeter(m_link, nullptr, &report)) {
+    if (!OpenMeter(m_link, m_ports, &report)) {
         m_port.ShowMessage(MSG_METER_NOT_FOUND);
         m_port.ShowProbeHint(ProbeHint(report));
         return ThresholdSetResult::MeterNotFound;
@@ -67,7 +69,8 @@ ThresholdSetResult CThresholdSet::End(ThresholdSetResult result) {
 
 }  // namespace
 
-ThresholdSetResult WriteThreshold(CMeterLink& link, CThresholdJobPort& port) {
-    CThresholdSet job(link, port);
+ThresholdSetResult WriteThreshold(CMeterLink& link, const SerialPortLister& ports,
+                                  CThresholdJobPort& port) {
+    CThresholdSet job(link, ports, port);
     return job.Run();
 }

@@ -4,6 +4,7 @@
 // everything it does to the page goes through the port.
 
 #include <chrono>
+#include "link/meter_discovery.h"
 
 #include "threshold/threshold_job_port.h"
 
@@ -23,4 +24,6 @@ enum class ThresholdSetResult {
     NotConfirmed,  // the reply's byte 0 was 0x00, or nothing came to read
 };
 
-ThresholdSetResult WriteThreshold(CMeterLink& link, CThresholdJobPort& port);
+// ports: where to look for the meter when the link is not open yet.
+ThresholdSetResult WriteThreshold(CMeterLink& link, const SerialPortLister& ports,
+                                  CThresholdJobPort& port);

@@ -18,7 +18,8 @@ enum class UploadPass {
 
 class CThresholdUpload {
   public:
-    CThresholdUpload(CMeterLink& link, CThresholdJobPort& port) : m_link(link), m_port(port) {}
+    CThresholdUpload(CMeterLink& link, const SerialPortLister& ports, CThresholdJobPort& port)
+        : m_link(link), m_ports(ports), m_port(port) {}
 
     ThresholdUploadResult Run();
 
@@ -28,6 +29,7 @@ class CThresholdUpload {
     ThresholdUploadResult Fail(ThresholdUploadResult result, UploadPass pass);
 
     CMeterLink& m_link;
+    const SerialPortLister& m_ports;
     CThresholdJobPort& m_port;
     ThresholdTexts m_texts;
     MeterFrame m_reply{};
@@ -38,7 +40,7 @@ ThresholdUploadResult CThresholdUpload::Run() {
     m_port.SetStatusText("");
 
     ProbeReport report;
-    if (!OpenMeter(m_link, nullptr, &report)) {
+    if (!OpenMeter(m_link, m_ports, &report)) {
         m_port.ShowMessage(MSG_METER_NOT_FOUND);
         m_port.ShowProbeHint(ProbeHint(report));
         return ThresholdUploadResult::MeterNotFound;
@@ -123,7 +125,8 @@ ThresholdUploadResult CThresholdUpload::Fail(ThresholdUploadResult result, Uploa
 
 }  // namespace
 
-ThresholdUploadResult UploadThresholds(CMeterLink& link, CThresholdJobPort& port) {
-    CThresholdUpload upload(link, port);
+ThresholdUploadResult UploadThresholds(CMeterLink& link, const SerialPortLister& ports,
+                                       CThresholdJobPort& port) {
+    CThresholdUpload upload(link, ports, port);
     return upload.Run();
 }

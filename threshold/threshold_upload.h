@@ -4,6 +4,7 @@
 // goes through the port.
 
 #include <chrono>
+#include "link/meter_discovery.h"
 
 #include "threshold/threshold_job_port.h"
 
@@ -25,4 +26,6 @@ enum class ThresholdUploadResult {
     ReplyIncomplete,  // the reply was still short at the wait limit
 };
 
-ThresholdUploadResult UploadThresholds(CMeterLink& link, CThresholdJobPort& port);
+// ports: where to look for the meter when the link is not open yet.
+ThresholdUploadResult UploadThresholds(CMeterLink& link, const SerialPortLister& ports,
+                                       CThresholdJobPort& port);

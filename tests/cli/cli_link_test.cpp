@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "link/meter_link.h"
 #include "sim/meter_sim.h"
 #include "tests/link/raw_pty.h"
 
@@ -80,8 +81,21 @@ TEST(CliLink, ProbeRefusesALoopBackAndSaysSo) {
     const CliResult result = RunCli({"--port", loopBack.PortPath(), "probe"});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err, NOT_FOUND);
+    EXPECT_EQ(result.err, std::string(NOT_FOUND) + "No serial port answered like the meter.\n");
     EXPECT_EQ(loopBack.RequestLog().size(), 1u) << "the port was not probed";
+}
+
+TEST(CliLink, ProbeNamesAPortThatAnotherProgramHolds) {
+    CPtyMeter meter;
+    ASSERT_TRUE(meter.Start());
+    CMeterLink holder;
+    ASSERT_TRUE(holder.OpenPort(meter.PortPath()));
+    const CliResult result = RunCli({"--port", meter.PortPath(), "probe"});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.err, std::string(NOT_FOUND) + meter.PortPath() +
+                              " is in use by another program: close that program and try "
+                              "again.\n");
+    EXPECT_TRUE(meter.RequestLog().empty());
 }
 
 TEST(CliLink, ProbeWithoutPermissionSaysHowToGetIt) {

@@ -25,13 +25,9 @@ std::vector<uint8_t> ProbeBytes() {
     return std::vector<uint8_t>(probe.begin(), probe.end());
 }
 
-// Each test sets the ports it wants and leaves the system's list behind it.
+// Each test hands the probe the ports it wants.
 class MeterDiscovery : public ::testing::Test {
   protected:
-    void TearDown() override {
-        SetSerialPortOverride({});
-        SetSerialPortLister(nullptr);
-    }
     static bool CanOpen(const std::string& path) {
         CMeterLink link;
         return link.OpenPort(path);
@@ -39,11 +35,10 @@ class MeterDiscovery : public ::testing::Test {
 };
 
 TEST_F(MeterDiscovery, EmptyPortListGivesNothingAtOnce) {
-    SetSerialPortLister([] { return std::vector<std::string>{}; });
     ProbeReport report;
     report.diagnosis = ProbeDiagnosis::Found;
     const auto start = Clock::now();
-    EXPECT_EQ(ProbeMeterPort(&report), "");
+    EXPECT_EQ(ProbeMeterPort({}, &report), "");
     EXPECT_LT(ElapsedMs(start), 20);
     EXPECT_EQ(report.diagnosis, ProbeDiagnosis::NoPorts);
     EXPECT_EQ(ProbeHint(report), "No serial port found: is the meter plugged in?");
@@ -54,10 +49,9 @@ TEST_F(MeterDiscovery, MeterOnTheThirdPortAfterTwoProbedAndClosed) {
     CRawPty second;
     CPtyMeter meter;
     ASSERT_TRUE(first.Ok() && second.Ok() && meter.Start());
-    SetSerialPortOverride({first.Path(), second.Path(), meter.PortPath()});
-
     ProbeReport report;
-    EXPECT_EQ(ProbeMeterPort(&report), meter.PortPath());
+    EXPECT_EQ(ProbeMeterPort({first.Path(), second.Path(), meter.PortPath()}, &report),
+              meter.PortPath());
     EXPECT_EQ(report.diagnosis, ProbeDiagnosis::Found);
     EXPECT_EQ(ProbeHint(report), "");
     for (CRawPty* pty : {&first, &second}) {
@@ -93,9 +87,8 @@ TEST_F(MeterDiscovery, ReplyDecidesByStartMarkCommandAndProbeFlag) {
             }
         });
         ASSERT_TRUE(pty.Ok());
-        SetSerialPortOverride({pty.Path()});
         ProbeReport report;
-        EXPECT_EQ(ProbeMeterPort(&report), c.found ? pty.Path() : "");
+        EXPECT_EQ(ProbeMeterPort({pty.Path()}, &report), c.found ? pty.Path() : "");
         EXPECT_EQ(report.diagnosis, c.found ? ProbeDiagnosis::Found : ProbeDiagnosis::NoAnswer);
     }
 }
@@ -110,16 +103,16 @@ TEST_F(MeterDiscovery, LoopBackAndBusyPortsAreNotTaken) {
     CMeterLink holder;
     ASSERT_TRUE(holder.OpenPort(held.PortPath()));
 
-    SetSerialPortOverride({loopBack.PortPath(), held.PortPath(), meter.PortPath()});
-    EXPECT_EQ(ProbeMeterPort(), meter.PortPath());
+    EXPECT_EQ(ProbeMeterPort({loopBack.PortPath(), held.PortPath(), meter.PortPath()}),
+              meter.PortPath());
     EXPECT_EQ(loopBack.RequestLog().size(), 1u);
     EXPECT_TRUE(held.RequestLog().empty()) << "the busy port was written to";
     EXPECT_TRUE(holder.IsOpen());
 
     // Without the meter, the hint names the port another program holds.
-    SetSerialPortOverride({loopBack.PortPath(), held.PortPath()});
+    const std::vector<std::string> withoutMeter = {loopBack.PortPath(), held.PortPath()};
     ProbeReport report;
-    EXPECT_EQ(ProbeMeterPort(&report), "");
+    EXPECT_EQ(ProbeMeterPort(withoutMeter, &report), "");
     EXPECT_EQ(report.diagnosis, ProbeDiagnosis::PortBusy);
     EXPECT_EQ(report.busyPorts, std::vector<std::string>{held.PortPath()});
     EXPECT_TRUE(report.deniedPorts.empty());
@@ -129,10 +122,9 @@ TEST_F(MeterDiscovery, LoopBackAndBusyPortsAreNotTaken) {
 
     // Once the other program lets go, nothing is busy and the port is probed like the rest.
     holder.ClosePort();
-    EXPECT_EQ(ProbeMeterPort(&report), held.PortPath());
+    EXPECT_EQ(ProbeMeterPort(withoutMeter, &report), held.PortPath());
     holder.OpenPort(held.PortPath());
-    SetSerialPortOverride({loopBack.PortPath()});
-    EXPECT_EQ(ProbeMeterPort(&report), "");
+    EXPECT_EQ(ProbeMeterPort({loopBack.PortPath()}, &report), "");
     EXPECT_EQ(report.diagnosis, ProbeDiagnosis::NoAnswer);
     EXPECT_TRUE(report.busyPorts.empty());
     EXPECT_EQ(ProbeHint(report), "No serial port answered like the meter.");
@@ -141,28 +133,31 @@ TEST_F(MeterDiscovery, LoopBackAndBusyPortsAreNotTaken) {
 TEST_F(MeterDiscovery, OpenMeterProbesOnlyWhileTheLinkIsClosed) {
     CPtyMeter meter;
     ASSERT_TRUE(meter.Start());
-    SetSerialPortOverride({meter.PortPath()});
-    int enabled = 0;
-    const auto enable = [&] { ++enabled; };
+    // Asked anew at every probe, and only then.
+    int asked = 0;
+    const SerialPortLister ports = [&] {
+        ++asked;
+        return std::vector<std::string>{meter.PortPath()};
+    };
 
     CMeterLink link;
-    ASSERT_TRUE(OpenMeter(link, enable));
+    ASSERT_TRUE(OpenMeter(link, ports));
     EXPECT_TRUE(link.IsOpen());
     EXPECT_EQ(meter.RequestLog().size(), 1u);
 
     meter.ClearLog();
     const auto start = Clock::now();
-    EXPECT_TRUE(OpenMeter(link, enable));
+    EXPECT_TRUE(OpenMeter(link, ports));
     EXPECT_LT(ElapsedMs(start), 20);
     EXPECT_TRUE(meter.RequestLog().empty());
-    EXPECT_EQ(enabled, 0);
+    EXPECT_EQ(asked, 1);
 
-    // The page's link holds the port, so a second page finds no meter and gets its buttons back.
+    // The page's link holds the port, so a second page finds no meter.
     CMeterLink otherPage;
     ProbeReport report;
-    EXPECT_FALSE(OpenMeter(otherPage, enable, &report));
+    EXPECT_FALSE(OpenMeter(otherPage, ports, &report));
     EXPECT_FALSE(otherPage.IsOpen());
-    EXPECT_EQ(enabled, 1);
+    EXPECT_EQ(asked, 2);
     EXPECT_EQ(report.diagnosis, ProbeDiagnosis::PortBusy);
     EXPECT_EQ(report.busyPorts, std::vector<std::string>{meter.PortPath()});
 
@@ -176,8 +171,7 @@ TEST_F(MeterDiscovery, OpenMeterProbesOnlyWhileTheLinkIsClosed) {
 }
 
 TEST_F(MeterDiscovery, PortsComeInTheGivenOrOrderedWay) {
-    SetSerialPortOverride({"/dev/ttyS9", "/dev/ttyUSB1", "/dev/ttyS10"});
-    EXPECT_EQ(ListSerialPorts(),
+    EXPECT_EQ(FixedSerialPorts({"/dev/ttyS9", "/dev/ttyUSB1", "/dev/ttyS10"})(),
               (std::vector<std::string>{"/dev/ttyS9", "/dev/ttyUSB1", "/dev/ttyS10"}));
 
     const std::vector<std::string> ordered = OrderSerialPorts({

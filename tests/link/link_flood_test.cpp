@@ -108,7 +108,6 @@ class LinkFlood : public ::testing::Test {
         if (m_meter) {
             m_meter->Stop();
         }
-        SetSerialPortOverride({});
     }
 
     std::unique_ptr<CPtyMeter> m_meter;
@@ -161,11 +160,10 @@ class LinkFloodUpload : public LinkFlood, public ::testing::WithParamInterface<F
 TEST_P(LinkFloodUpload, EndsOnItsFailurePathInTimeWithFlatMemory) {
     const FloodUploadCase c = GetParam();
     StartFlood(c.faultAfter);
-    SetSerialPortOverride({m_meter->PortPath()});
     CRecordingUploadPort port;
     const long rssBefore = ResidentKb();
     const auto start = Clock::now();
-    EXPECT_EQ(UploadPowerRecords(m_link, port), c.result);
+    EXPECT_EQ(UploadPowerRecords(m_link, FixedSerialPorts({m_meter->PortPath()}), port), c.result);
     EXPECT_LT(ElapsedMs(start), UPLOAD_LIMIT_MS);
     EXPECT_EQ(port.EventsNamed("message"), std::vector<std::string>{MSG_UPLOAD_FAILED});
     EXPECT_EQ(port.StatusText(), STATUS_INTERRUPTED);

@@ -23,13 +23,12 @@ class PageUploadTest : public PageTest {
     void TearDown() override {
         page.reset();
         meter.reset();
-        SetSerialPortOverride({});
     }
 
     void StartMeter(const MeterImage& image, const SimOptions& options = {}) {
         meter = std::make_unique<CPtyMeter>(image, options);
         ASSERT_TRUE(meter->Start());
-        SetSerialPortOverride({meter->PortPath()});
+        page->SetMeterPorts(FixedSerialPorts({meter->PortPath()}));
     }
 
     // Presses Upload and waits for the worker's end; notes what the page showed meanwhile.
@@ -128,9 +127,11 @@ TEST_F(PageUploadTest, UnplugDuringTheRecordsKeepsTheRowsReadAndShowsTheHint) {
 }
 
 TEST_F(PageUploadTest, NoMeterShowsTheMessageThenTheProbeHint) {
-    SetSerialPortOverride({QDir::temp().filePath("lumaro-no-such-port").toStdString()});
+    const std::vector<std::string> ports = {
+        QDir::temp().filePath("lumaro-no-such-port").toStdString()};
+    page->SetMeterPorts(FixedSerialPorts(ports));
     ProbeReport report;
-    ASSERT_EQ(ProbeMeterPort(&report), "");
+    ASSERT_EQ(ProbeMeterPort(ports, &report), "");
     const std::string hint = ProbeHint(report);
     ASSERT_FALSE(hint.empty());
 

@@ -86,11 +86,11 @@ TEST(PowerRobustness, RandomIndexesUploadInSequenceOrderAndReadEachSlotOnce) {
         }
         CPtyMeter meter(image);
         ASSERT_TRUE(meter.Start());
-        SetSerialPortOverride({meter.PortPath()});
         CMeterLink link;
         CRecordingUploadPort port;
 
-        EXPECT_EQ(UploadPowerRecords(link, port), PowerUploadResult::Success);
+        EXPECT_EQ(UploadPowerRecords(link, FixedSerialPorts({meter.PortPath()}), port),
+                  PowerUploadResult::Success);
 
         const PowerTable expected = ExpectedTable(image);
         for (int row = 0; row < POWER_ROWS; ++row) {
@@ -110,7 +110,6 @@ TEST(PowerRobustness, RandomIndexesUploadInSequenceOrderAndReadEachSlotOnce) {
             EXPECT_EQ(reads.count(address), 1u) << address;
         }
         meter.Stop();
-        SetSerialPortOverride({});
     }
 }
 

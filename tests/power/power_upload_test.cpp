@@ -68,14 +68,13 @@ class PowerUploadTest : public ::testing::Test {
     void StartMeter(const MeterImage& image, const SimOptions& options = {}) {
         m_meter = std::make_unique<CPtyMeter>(image, options);
         ASSERT_TRUE(m_meter->Start());
-        SetSerialPortOverride({m_meter->PortPath()});
+        m_ports = FixedSerialPorts({m_meter->PortPath()});
     }
     void TearDown() override {
         m_link.ClosePort();
         if (m_meter) {
             m_meter->Stop();
         }
-        SetSerialPortOverride({});
     }
     // The file the page's Save would write now.
     std::string SavedCsv() {
@@ -101,12 +100,13 @@ class PowerUploadTest : public ::testing::Test {
 
     std::unique_ptr<CPtyMeter> m_meter;
     CMeterLink m_link;
+    SerialPortLister m_ports;
     CRecordingUploadPort m_port;
 };
 
 TEST_F(PowerUploadTest, RowsFollowSequenceNumbersNotSlots) {
     StartMeter(ImageWithSlots(3, {{5, 2}, {0, 0}, {9, 1}}));
-    EXPECT_EQ(UploadPowerRecords(m_link, m_port), PowerUploadResult::Success);
+    EXPECT_EQ(UploadPowerRecords(m_link, m_ports, m_port), PowerUploadResult::Success);
 
     const std::vector<MeterFrame> log = m_meter->RequestLog();
     ASSERT_EQ(log.size(), 1u + 1 + 60 + 3);
@@ -148,7 +148,7 @@ TEST_F(PowerUploadTest, DuplicatesMissingNumbersAndOutOfRangeEntries) {
     image.PutRecord(3, 0, BuildTestRecord(1, 0, {1, 1, 1}, {0.1f, 0.1f, 0.1f}));
     image.PutRecord(7, 0, BuildTestRecord(2, 1, {1, 1, 1}, {1, 1, 1}));
     StartMeter(image);
-    EXPECT_EQ(UploadPowerRecords(m_link, m_port), PowerUploadResult::Success);
+    EXPECT_EQ(UploadPowerRecords(m_link, m_ports, m_port), PowerUploadResult::Success);
 
     EXPECT_EQ(
         RecordReads(m_meter->RequestLog()),
@@ -171,7 +171,7 @@ TEST_F(PowerUploadTest, DuplicatesMissingNumbersAndOutOfRangeEntries) {
 
 TEST_F(PowerUploadTest, NoDataKeepsTheLinkOpenAndTheNextUploadSkipsTheProbe) {
     StartMeter(ImageWithSlots(0, {{4, 0}}));
-    EXPECT_EQ(UploadPowerRecords(m_link, m_port), PowerUploadResult::NoData);
+    EXPECT_EQ(UploadPowerRecords(m_link, m_ports, m_port), PowerUploadResult::NoData);
     EXPECT_EQ(m_port.EventsNamed("message"), std::vector<std::string>{"No Data"});
     EXPECT_EQ(m_port.EventsNamed("count"), std::vector<std::string>{"0"});
     EXPECT_EQ(m_port.EventsNamed("refresh").size(), 1u);
@@ -181,7 +181,7 @@ TEST_F(PowerUploadTest, NoDataKeepsTheLinkOpenAndTheNextUploadSkipsTheProbe) {
 
     m_meter->ClearLog();
     m_port.ClearEvents();
-    EXPECT_EQ(UploadPowerRecords(m_link, m_port), PowerUploadResult::NoData);
+    EXPECT_EQ(UploadPowerRecords(m_link, m_ports, m_port), PowerUploadResult::NoData);
     const std::vector<MeterFrame> log = m_meter->RequestLog();
     ASSERT_EQ(log.size(), 1u);
     EXPECT_FALSE(IsProbe(log[0]));
@@ -191,7 +191,7 @@ TEST_F(PowerUploadTest, NoDataKeepsTheLinkOpenAndTheNextUploadSkipsTheProbe) {
 
 TEST_F(PowerUploadTest, EmptyIndexReadsNoRecordAndStillSucceeds) {
     StartMeter(ImageWithSlots(2, {}));
-    EXPECT_EQ(UploadPowerRecords(m_link, m_port), PowerUploadResult::Success);
+    EXPECT_EQ(UploadPowerRecords(m_link, m_ports, m_port), PowerUploadResult::Success);
     EXPECT_EQ(m_meter->RequestLog().size(), 1u + 1 + 60);
     EXPECT_EQ(m_port.EventsNamed("progressPos"), std::vector<std::string>{"0"});
     EXPECT_TRUE(m_port.EventsNamed("row").empty());
@@ -202,7 +202,7 @@ TEST_F(PowerUploadTest, EmptyIndexReadsNoRecordAndStillSucceeds) {
 
 TEST_F(PowerUploadTest, GridScrollsEveryThirteenRecords) {
     StartMeter(MeterImage::WithRecords(27));
-    EXPECT_EQ(UploadPowerRecords(m_link, m_port), PowerUploadResult::Success);
+    EXPECT_EQ(UploadPowerRecords(m_link, m_ports, m_port), PowerUploadResult::Success);
     EXPECT_EQ(m_port.EventsNamed("scroll"), (std::vector<std::string>{"0", "13", "26"}));
     EXPECT_EQ(m_port.EventsNamed("refresh").size(), 27u);
     EXPECT_NE(m_port.Table().CellText(2, 26), "");
@@ -240,7 +240,7 @@ TEST_P(PowerUploadFaultTest, AcceptsOrRefusesAsTheHeaderRuleSays) {
     options.fault = c.fault;
     options.faultAfter = c.faultAfter;
     StartMeter(ImageWithSlots(3, {{5, 2}, {0, 0}, {9, 1}}), options);
-    EXPECT_EQ(UploadPowerRecords(m_link, m_port), c.result);
+    EXPECT_EQ(UploadPowerRecords(m_link, m_ports, m_port), c.result);
     const int slotOfRow[] = {0, 9, 5};
     for (int row = 0; row < 3; ++row) {
         EXPECT_EQ(m_port.Table().powerText[3 * row],
@@ -263,7 +263,7 @@ TEST_F(PowerUploadTest, InterruptedUploadKeepsRowsForTheCsv) {
     options.fault = SimFault::UnplugAfter;
     options.faultAfter = 1 + 1 + 60 + 2;
     StartMeter(ImageWithSlots(4, {{5, 2}, {0, 0}, {9, 1}, {2, 3}}), options);
-    EXPECT_EQ(UploadPowerRecords(m_link, m_port), PowerUploadResult::RecordFailed);
+    EXPECT_EQ(UploadPowerRecords(m_link, m_ports, m_port), PowerUploadResult::RecordFailed);
     ExpectInterrupted();
     EXPECT_EQ(SavedCsv(), ReadFile(TestData("power_interrupted.csv")));
 }
@@ -274,7 +274,7 @@ TEST_F(PowerUploadTest, ShortCountReplyIsTakenAsItIs) {
     options.faultAfter = 1;
     options.shortBytes = 10;  // the count bytes 8..9 arrive, the index replies are short
     StartMeter(ImageWithSlots(3, {{0, 0}}), options);
-    EXPECT_EQ(UploadPowerRecords(m_link, m_port), PowerUploadResult::IndexFailed);
+    EXPECT_EQ(UploadPowerRecords(m_link, m_ports, m_port), PowerUploadResult::IndexFailed);
     EXPECT_EQ(m_port.EventsNamed("count"), std::vector<std::string>{"3"});
     ExpectInterrupted();
 }
@@ -286,7 +286,7 @@ TEST_F(PowerUploadTest, PacedAndChunkedRepliesAreReadWhole) {
         options.delivery = delivery;
         StartMeter(ImageWithSlots(3, {{5, 2}, {0, 0}, {9, 1}}), options);
         CRecordingUploadPort port;
-        EXPECT_EQ(UploadPowerRecords(m_link, port), PowerUploadResult::Success);
+        EXPECT_EQ(UploadPowerRecords(m_link, m_ports, port), PowerUploadResult::Success);
         EXPECT_EQ(port.Table().powerText[0], SlotText(0));
         EXPECT_EQ(port.Table().powerText[3], SlotText(9));
         EXPECT_EQ(port.Table().powerText[6], SlotText(5));
@@ -300,7 +300,7 @@ TEST_F(PowerUploadTest, MeterNotFoundShowsTheMessageAndAHint) {
     SimOptions options;
     options.fault = SimFault::Silent;
     StartMeter(ImageWithSlots(3, {{0, 0}}), options);
-    EXPECT_EQ(UploadPowerRecords(m_link, m_port), PowerUploadResult::MeterNotFound);
+    EXPECT_EQ(UploadPowerRecords(m_link, m_ports, m_port), PowerUploadResult::MeterNotFound);
     EXPECT_EQ(m_port.EventsNamed("message"),
               std::vector<std::string>{"Please check USB connection or state of meter!"});
     const std::vector<std::string> hints = m_port.EventsNamed("hint");
@@ -328,7 +328,7 @@ TEST_P(UnansweredCountTest, SaysSoAndLeavesTheLinkOpen) {
     options.faultAfter = 1;
     options.shortBytes = GetParam().shortBytes;
     StartMeter(ImageWithSlots(300, {{0, 0}}), options);
-    EXPECT_EQ(UploadPowerRecords(m_link, m_port), PowerUploadResult::CountUnanswered);
+    EXPECT_EQ(UploadPowerRecords(m_link, m_ports, m_port), PowerUploadResult::CountUnanswered);
     EXPECT_EQ(m_port.EventsNamed("message"),
               std::vector<std::string>{"Please check the USB connection or the meter!"});
     EXPECT_EQ(m_port.EventsNamed("clear").size(), 1u);

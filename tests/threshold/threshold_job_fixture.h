@@ -18,14 +18,13 @@ class ThresholdJobTest : public ::testing::Test {
     void StartMeter(const MeterImage& image, const SimOptions& options = {}) {
         m_meter = std::make_unique<CPtyMeter>(image, options);
         ASSERT_TRUE(m_meter->Start());
-        SetSerialPortOverride({m_meter->PortPath()});
+        m_ports = FixedSerialPorts({m_meter->PortPath()});
     }
     void TearDown() override {
         m_link.ClosePort();
         if (m_meter) {
             m_meter->Stop();
         }
-        SetSerialPortOverride({});
     }
     // The file the page's Save would write now.
     std::string PageCsv() {
@@ -34,5 +33,6 @@ class ThresholdJobTest : public ::testing::Test {
 
     std::unique_ptr<CPtyMeter> m_meter;
     CMeterLink m_link;
+    SerialPortLister m_ports;
     CRecordingThresholdPort m_port;
 };

@@ -31,13 +31,12 @@ class ThresholdPageTest : public ::testing::Test {
     void TearDown() override {
         page.reset();
         meter.reset();
-        SetSerialPortOverride({});
     }
 
     void StartMeter(const MeterImage& image = MeterImage::Demo(), const SimOptions& options = {}) {
         meter = std::make_unique<CPtyMeter>(image, options);
         ASSERT_TRUE(meter->Start());
-        SetSerialPortOverride({meter->PortPath()});
+        page->SetMeterPorts(FixedSerialPorts({meter->PortPath()}));
     }
 
     template <typename T>

@@ -46,7 +46,7 @@ TEST_F(ThresholdSetTest, WritesTheFocusedRowFromItsShownTextsAndAnUploadReadsThe
         m_port.Table().CommitEdit(column, 7, typed[column - 1]);
     }
     m_port.SetFocusedRow(7);
-    EXPECT_EQ(WriteThreshold(m_link, m_port), ThresholdSetResult::Success);
+    EXPECT_EQ(WriteThreshold(m_link, m_ports, m_port), ThresholdSetResult::Success);
 
     const std::vector<MeterFrame> log = m_meter->RequestLog();
     ASSERT_EQ(log.size(), 2u);
@@ -71,7 +71,7 @@ TEST_F(ThresholdSetTest, WritesTheFocusedRowFromItsShownTextsAndAnUploadReadsThe
     EXPECT_FALSE(m_link.IsOpen());
 
     // What the meter stored comes back with the next upload, the other sets as they were.
-    EXPECT_EQ(UploadThresholds(m_link, m_port), ThresholdUploadResult::Success);
+    EXPECT_EQ(UploadThresholds(m_link, m_ports, m_port), ThresholdUploadResult::Success);
     EXPECT_EQ(PageCsv(),
               DemoCsvWithLine(7,
                               "7,-12.35dBm,-20.00dBm,-30.00dBm,-8.00dBm,-24.00dBm,-27.00dBm,"
@@ -87,7 +87,7 @@ TEST_F(ThresholdSetTest, UploadThenSetRestoresPowersWithoutALogarithm) {
     image.thresholds[2][5] = inf;            // 1490 nm Pass
     image.thresholds[2][7] = std::nanf("");  // 1550 nm Warn
     StartMeter(image);
-    EXPECT_EQ(UploadThresholds(m_link, m_port), ThresholdUploadResult::Success);
+    EXPECT_EQ(UploadThresholds(m_link, m_ports, m_port), ThresholdUploadResult::Success);
     EXPECT_EQ(m_port.Table().CellText(3, 2), "-inf");
     EXPECT_EQ(m_port.Table().CellText(4, 2), "inf");
     EXPECT_EQ(m_port.Table().CellText(8, 2), "nan");
@@ -97,7 +97,7 @@ TEST_F(ThresholdSetTest, UploadThenSetRestoresPowersWithoutALogarithm) {
 
     m_meter->ClearLog();
     m_port.SetFocusedRow(2);
-    EXPECT_EQ(WriteThreshold(m_link, m_port), ThresholdSetResult::Success);
+    EXPECT_EQ(WriteThreshold(m_link, m_ports, m_port), ThresholdSetResult::Success);
     const std::array<float, THRESHOLD_LIMITS> stored = m_meter->ImageSnapshot().thresholds[2];
     EXPECT_EQ(stored[0], 0.0f);
     EXPECT_EQ(stored[5], inf);
@@ -190,7 +190,7 @@ TEST_P(ThresholdSetCaseTest, EndsAsTheFailureTableSays) {
     StartMeter(MeterImage::Demo(), options);
     m_port.SetConfirmation(c.confirm);
     m_port.SetFocusedRow(c.focusedRow);
-    EXPECT_EQ(WriteThreshold(m_link, m_port), c.result);
+    EXPECT_EQ(WriteThreshold(m_link, m_ports, m_port), c.result);
     EXPECT_EQ(m_port.Events(), c.events);
     EXPECT_EQ(m_link.IsOpen(), c.linkOpen);
     EXPECT_EQ(m_meter->RequestLog().size(), c.requests);
@@ -204,7 +204,7 @@ TEST_F(ThresholdSetTest, MeterNotFoundAsksNothing) {
     SimOptions options;
     options.fault = SimFault::Silent;
     StartMeter(MeterImage::Demo(), options);
-    EXPECT_EQ(WriteThreshold(m_link, m_port), ThresholdSetResult::MeterNotFound);
+    EXPECT_EQ(WriteThreshold(m_link, m_ports, m_port), ThresholdSetResult::MeterNotFound);
     EXPECT_EQ(m_port.EventsNamed("message"),
               std::vector<std::string>{"Please check USB connection or state of meter!"});
     EXPECT_TRUE(m_port.EventsNamed("ask").empty());
@@ -224,7 +224,7 @@ TEST_F(ThresholdSetTest, ReplyWithByte0ZeroIsNotAConfirmation) {
     ASSERT_TRUE(pty.Ok());
     ASSERT_TRUE(m_link.OpenPort(pty.Path()));
     m_port.SetFocusedRow(4);
-    EXPECT_EQ(WriteThreshold(m_link, m_port), ThresholdSetResult::NotConfirmed);
+    EXPECT_EQ(WriteThreshold(m_link, m_ports, m_port), ThresholdSetResult::NotConfirmed);
     EXPECT_EQ(m_port.Events(), (std::vector<std::string>{ASKED, "focus", LINK_FAILED}));
     EXPECT_FALSE(m_link.IsOpen());
     const std::vector<uint8_t> received = pty.Received();

@@ -32,7 +32,7 @@ using ThresholdUploadTest = ThresholdJobTest;
 
 TEST_F(ThresholdUploadTest, DemoSetsReplaceTheRowsAndTheOutOfOrderSetIsMarked) {
     StartMeter(MeterImage::Demo());
-    EXPECT_EQ(UploadThresholds(m_link, m_port), ThresholdUploadResult::Success);
+    EXPECT_EQ(UploadThresholds(m_link, m_ports, m_port), ThresholdUploadResult::Success);
 
     const std::vector<MeterFrame> log = m_meter->RequestLog();
     ASSERT_EQ(log.size(), 1u + 2 * THRESHOLD_SETS);
@@ -73,7 +73,7 @@ TEST_F(ThresholdUploadTest, PacedAndChunkedRepliesAreReadWhole) {
         options.delivery = delivery;
         StartMeter(MeterImage::Demo(), options);
         CRecordingThresholdPort port;
-        EXPECT_EQ(UploadThresholds(m_link, port), ThresholdUploadResult::Success);
+        EXPECT_EQ(UploadThresholds(m_link, m_ports, port), ThresholdUploadResult::Success);
         EXPECT_EQ(FormatThresholdCsv([&](int c, int r) { return port.Table().CellText(c, r); }),
                   ReadFile(TestData("threshold_demo.csv")));
         m_meter->Stop();
@@ -129,7 +129,7 @@ TEST_P(ThresholdUploadFaultTest, EndsAsTheFailureTableSays) {
     options.faultAfter = c.faultAfter;
     options.delivery = c.delivery;
     StartMeter(MeterImage::Demo(), options);
-    EXPECT_EQ(UploadThresholds(m_link, m_port), c.result);
+    EXPECT_EQ(UploadThresholds(m_link, m_ports, m_port), c.result);
     EXPECT_EQ(m_link.IsOpen(), c.linkOpen);
     EXPECT_FALSE(m_port.ProgressShown());
     if (c.result == ThresholdUploadResult::Success) {
@@ -177,7 +177,7 @@ TEST_F(ThresholdUploadTest, MeterNotFoundKeepsTheRows) {
     SimOptions options;
     options.fault = SimFault::Silent;
     StartMeter(MeterImage::Demo(), options);
-    EXPECT_EQ(UploadThresholds(m_link, m_port), ThresholdUploadResult::MeterNotFound);
+    EXPECT_EQ(UploadThresholds(m_link, m_ports, m_port), ThresholdUploadResult::MeterNotFound);
     EXPECT_EQ(m_port.EventsNamed("message"),
               std::vector<std::string>{"Please check USB connection or state of meter!"});
     const std::vector<std::string> hints = m_port.EventsNamed("hint");
@@ -194,13 +194,13 @@ TEST_F(ThresholdUploadTest, AfterAnUnansweredRequestTheNextUploadSkipsTheProbe) 
     options.fault = SimFault::Silent;
     options.faultAfter = FIRST_PASS + 7;
     StartMeter(MeterImage::Demo(), options);
-    EXPECT_EQ(UploadThresholds(m_link, m_port), ThresholdUploadResult::NoAnswer);
+    EXPECT_EQ(UploadThresholds(m_link, m_ports, m_port), ThresholdUploadResult::NoAnswer);
     ASSERT_TRUE(m_link.IsOpen());
 
     m_meter->SetOptions(SimOptions{});
     m_meter->ClearLog();
     m_port.ClearEvents();
-    EXPECT_EQ(UploadThresholds(m_link, m_port), ThresholdUploadResult::Success);
+    EXPECT_EQ(UploadThresholds(m_link, m_ports, m_port), ThresholdUploadResult::Success);
     const std::vector<MeterFrame> log = m_meter->RequestLog();
     ASSERT_EQ(log.size(), 2u * THRESHOLD_SETS);
     EXPECT_EQ(log[0], ReadSetRequest(0));

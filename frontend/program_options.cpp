@@ -1,4 +1,4 @@
-#include "link/program_options.h"
+#include "frontend/program_options.h"
 
 ProgramOptions ParseProgramOptions(int argc, char** argv) {
     ProgramOptions options;
