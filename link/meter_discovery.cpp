@@ -123,6 +123,9 @@ std::string ProbeMeterPort(const std::vector<std::string>& ports, ProbeReport* r
                 result.deniedPorts.push_back(port);
             } else if (link.LastOpenError() == SerialOpenError::Busy) {
                 result.busyPorts.push_back(port);
+                if (IsSerialDeviceOpenHere(port)) {
+                    result.busyHerePorts.push_back(port);
+                }
             }
             continue;
         }
@@ -153,7 +156,8 @@ std::string ProbeMeterPort(const std::vector<std::string>& ports, ProbeReport* r
 bool OpenMeter(CMeterLink& link, const SerialPortLister& ports, ProbeReport* report) {
     if (link.IsOpen()) {
         if (report) {
-            *report = ProbeReport{ProbeDiagnosis::Found, {}, {}};
+            *report = ProbeReport{};
+            report->diagnosis = ProbeDiagnosis::Found;
         }
         return true;
     }
@@ -172,6 +176,11 @@ std::string ProbeHint(const ProbeReport& report) {
         case ProbeDiagnosis::NoPorts:
             return "No serial port found: is the meter plugged in?";
         case ProbeDiagnosis::PortBusy:
+            if (report.busyHerePorts == report.busyPorts) {
+                return JoinPorts(report.busyPorts) +
+                       (report.busyPorts.size() == 1 ? " is" : " are") +
+                       " in use by the other page of this window: try again once it is done.";
+            }
             return JoinPorts(report.busyPorts) + (report.busyPorts.size() == 1 ? " is" : " are") +
                    " in use by another program: close that program and try again.";
         case ProbeDiagnosis::PermissionDenied:

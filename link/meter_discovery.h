@@ -43,6 +43,8 @@ struct ProbeReport {
     ProbeDiagnosis diagnosis = ProbeDiagnosis::NoPorts;
     std::vector<std::string> deniedPorts;
     std::vector<std::string> busyPorts;
+    // Of the busy ports, those this program itself holds (the other page's link has the meter).
+    std::vector<std::string> busyHerePorts;
 };
 
 // Tries the ports in order; returns the one where the meter answered, or "".

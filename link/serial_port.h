@@ -45,3 +45,7 @@ class CSerialPort {
 // Opens and configures a serial device for the meter: exclusive, raw, 19200 baud. On a settings
 // failure the port is still returned, with *error = SerialOpenError::Settings.
 std::unique_ptr<CSerialPort> OpenSerialDevice(const std::string& path, SerialOpenError* error);
+
+// Whether this program itself holds the device open (another of its links has it): a busy port is
+// then no other program's doing.
+bool IsSerialDeviceOpenHere(const std::string& path);

@@ -11,17 +11,20 @@
 // instead of polling input it cannot take. The mutex is held only for bounded copies, never
 // across a wait.
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <mutex>
@@ -314,4 +317,30 @@ std::unique_ptr<CSerialPort> OpenSerialDevice(const std::string& path, SerialOpe
     }
     tcflush(fd, TCIOFLUSH);
     return port;
+}
+
+bool IsSerialDeviceOpenHere(const std::string& path) {
+    struct stat device {};
+    if (::stat(path.c_str(), &device) != 0 || !S_ISCHR(device.st_mode)) {
+        return false;
+    }
+    DIR* fds = ::opendir("/proc/self/fd");
+    if (!fds) {
+        return false;
+    }
+    bool open = false;
+    while (const dirent* entry = ::readdir(fds)) {
+        char* end = nullptr;
+        const long fd = std::strtol(entry->d_name, &end, 10);
+        struct stat held {};
+        if (*end != '\0' || fd == ::dirfd(fds) || ::fstat(static_cast<int>(fd), &held) != 0) {
+            continue;
+        }
+        if (S_ISCHR(held.st_mode) && held.st_rdev == device.st_rdev) {
+            open = true;
+            break;
+        }
+    }
+    ::closedir(fds);
+    return open;
 }

@@ -109,7 +109,8 @@ TEST_F(MeterDiscovery, LoopBackAndBusyPortsAreNotTaken) {
     EXPECT_TRUE(held.RequestLog().empty()) << "the busy port was written to";
     EXPECT_TRUE(holder.IsOpen());
 
-    // Without the meter, the hint names the port another program holds.
+    // Without the meter, the hint names the busy port (held here by this test, so it says so; a
+    // port another program holds is the command line's test).
     const std::vector<std::string> withoutMeter = {loopBack.PortPath(), held.PortPath()};
     ProbeReport report;
     EXPECT_EQ(ProbeMeterPort(withoutMeter, &report), "");
@@ -117,8 +118,8 @@ TEST_F(MeterDiscovery, LoopBackAndBusyPortsAreNotTaken) {
     EXPECT_EQ(report.busyPorts, std::vector<std::string>{held.PortPath()});
     EXPECT_TRUE(report.deniedPorts.empty());
     EXPECT_EQ(ProbeHint(report), held.PortPath() +
-                                     " is in use by another program: close that program and try "
-                                     "again.");
+                                     " is in use by the other page of this window: try again "
+                                     "once it is done.");
 
     // Once the other program lets go, nothing is busy and the port is probed like the rest.
     holder.ClosePort();
@@ -160,6 +161,11 @@ TEST_F(MeterDiscovery, OpenMeterProbesOnlyWhileTheLinkIsClosed) {
     EXPECT_EQ(asked, 2);
     EXPECT_EQ(report.diagnosis, ProbeDiagnosis::PortBusy);
     EXPECT_EQ(report.busyPorts, std::vector<std::string>{meter.PortPath()});
+    // It is this program that holds the port, and the hint says so.
+    EXPECT_EQ(report.busyHerePorts, std::vector<std::string>{meter.PortPath()});
+    EXPECT_EQ(ProbeHint(report), meter.PortPath() +
+                                     " is in use by the other page of this window: try again "
+                                     "once it is done.");
 
     // The link really talks to the meter it found.
     const MeterFrame request = BuildReadMemory(RECORD_COUNT_ADDRESS, READ_LENGTH_COUNT);
