@@ -345,10 +345,6 @@ class CCheckingPage final : public CPowerUploadPort {
     void ShowProgress(bool) override { Called(); }
     void SetProgressRange(int, int) override { Called(); }
     void SetProgressPos(int) override { Called(); }
-    void EnableButton(int controlId, bool enable) override {
-        Called();
-        m_lastWasEnable = controlId == IDC_POWER_UPLOAD && enable;
-    }
     void ShowMessage(const std::string& text) override {
         Called();
         m_messages.push_back(text);
@@ -375,19 +371,16 @@ class CCheckingPage final : public CPowerUploadPort {
     void SetGridScrollPos(int) override { Called(); }
 
     void End() { m_ended = true; }
-    bool LastWasEnable() const { return m_lastWasEnable; }
     const std::vector<std::string>& Messages() const { return m_messages; }
     const std::string& Status() const { return m_status; }
 
   private:
     void Called() {
         Require(!m_ended, "a page call after the upload ended");
-        m_lastWasEnable = false;
     }
 
     CScriptedMeter& m_meter;
     bool m_ended = false;
-    bool m_lastWasEnable = false;
     int m_lastRow = 0;
     std::vector<std::string> m_messages;
     std::string m_status;
@@ -395,7 +388,6 @@ class CCheckingPage final : public CPowerUploadPort {
 
 void CheckEnd(PowerUploadResult result, const CCheckingPage& page, const CMeterLink& link) {
     using Messages = std::vector<std::string>;
-    Require(page.LastWasEnable(), "the upload did not end by enabling Upload");
     switch (result) {
         case PowerUploadResult::Success:
             Require(page.Messages() == Messages{MSG_UPLOAD_DONE}, "success not reported");
@@ -406,7 +398,8 @@ void CheckEnd(PowerUploadResult result, const CCheckingPage& page, const CMeterL
             Require(link.IsOpen(), "link closed after no data");
             break;
         case PowerUploadResult::CountUnanswered:
-            Require(page.Messages().empty(), "a message for an unanswered count");
+            Require(page.Messages() == Messages{MSG_UPLOAD_FAILED},
+                    "an unanswered count not reported");
             Require(link.IsOpen(), "link closed after an unanswered count");
             break;
         case PowerUploadResult::IndexFailed:
