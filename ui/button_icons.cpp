@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <iterator>
 
 namespace {
 
@@ -18,40 +19,22 @@ CIconColors ColorsFor(bool hover) {
     return {QColor(50, 50, 60), QColor(170, 180, 195), QColor(235, 150, 40)};
 }
 
-void DrawUpload(QPainter& p, const CIconColors& c) {
-    // The meter below, an arrow leaving it towards the computer.
+// The meter below and an arrow above it: leaving it towards the computer (Upload) or coming
+// down into it (Set).
+void DrawMeterWithArrow(QPainter& p, const CIconColors& c, bool intoTheMeter) {
     p.setPen(QPen(c.ink, 1.5));
     p.setBrush(c.body);
     p.drawRoundedRect(QRectF(7, 18, 18, 11), 2, 2);
     p.setBrush(c.accent);
     p.drawRect(QRectF(10, 21, 8, 4));
+    // The arrow of Upload; Set's is the same shape mirrored between y = 2 and y = 17.
+    const QPointF upward[] = {{16, 2},    {25, 11},   {19.5, 11}, {19.5, 16},
+                              {12.5, 16}, {12.5, 11}, {7, 11}};
     QPainterPath arrow;
-    arrow.moveTo(16, 2);
-    arrow.lineTo(25, 11);
-    arrow.lineTo(19.5, 11);
-    arrow.lineTo(19.5, 16);
-    arrow.lineTo(12.5, 16);
-    arrow.lineTo(12.5, 11);
-    arrow.lineTo(7, 11);
-    arrow.closeSubpath();
-    p.drawPath(arrow);
-}
-
-void DrawSet(QPainter& p, const CIconColors& c) {
-    // The meter below, an arrow coming down into it from the computer: Upload the other way.
-    p.setPen(QPen(c.ink, 1.5));
-    p.setBrush(c.body);
-    p.drawRoundedRect(QRectF(7, 18, 18, 11), 2, 2);
-    p.setBrush(c.accent);
-    p.drawRect(QRectF(10, 21, 8, 4));
-    QPainterPath arrow;
-    arrow.moveTo(16, 17);
-    arrow.lineTo(25, 8);
-    arrow.lineTo(19.5, 8);
-    arrow.lineTo(19.5, 2);
-    arrow.lineTo(12.5, 2);
-    arrow.lineTo(12.5, 8);
-    arrow.lineTo(7, 8);
+    for (size_t i = 0; i < std::size(upward); ++i) {
+        const QPointF point = intoTheMeter ? QPointF(upward[i].x(), 19 - upward[i].y()) : upward[i];
+        i == 0 ? arrow.moveTo(point) : arrow.lineTo(point);
+    }
     arrow.closeSubpath();
     p.drawPath(arrow);
 }
@@ -119,10 +102,10 @@ QPixmap DrawButtonIcon(ButtonIcon icon, bool hover) {
     const CIconColors colors = ColorsFor(hover);
     switch (icon) {
         case ButtonIcon::Upload:
-            DrawUpload(painter, colors);
+            DrawMeterWithArrow(painter, colors, false);
             break;
         case ButtonIcon::Set:
-            DrawSet(painter, colors);
+            DrawMeterWithArrow(painter, colors, true);
             break;
         case ButtonIcon::Save:
             DrawSave(painter, colors);

@@ -19,6 +19,7 @@
 #include "sim/meter_sim.h"
 #include "tests/power/power_test_records.h"
 #include "tests/power/upload_test_port.h"
+#include "tests/support/sim_job_test.h"
 #include "tests/support/test_files.h"
 
 namespace {
@@ -63,19 +64,8 @@ uint16_t SlotAddress(int slot) {
     return static_cast<uint16_t>(0x0800 + 32 * slot);
 }
 
-class PowerUploadTest : public ::testing::Test {
+class PowerUploadTest : public CSimJobTest<CRecordingUploadPort> {
   protected:
-    void StartMeter(const MeterImage& image, const SimOptions& options = {}) {
-        m_meter = std::make_unique<CPtyMeter>(image, options);
-        ASSERT_TRUE(m_meter->Start());
-        m_ports = FixedSerialPorts({m_meter->PortPath()});
-    }
-    void TearDown() override {
-        m_link.ClosePort();
-        if (m_meter) {
-            m_meter->Stop();
-        }
-    }
     // The file the page's Save would write now.
     std::string SavedCsv() {
         QTemporaryDir dir;
@@ -97,11 +87,6 @@ class PowerUploadTest : public ::testing::Test {
         // The hint is the worker's last word.
         EXPECT_EQ(m_port.Events().back(), "statusShown:1");
     }
-
-    std::unique_ptr<CPtyMeter> m_meter;
-    CMeterLink m_link;
-    SerialPortLister m_ports;
-    CRecordingUploadPort m_port;
 };
 
 TEST_F(PowerUploadTest, RowsFollowSequenceNumbersNotSlots) {

@@ -1,0 +1,32 @@
+#pragma once
+// A meter job (upload, set) through the real link on a pseudo-terminal, against the simulated
+// meter: the meter, the link, the ports the job finds the meter on, and the recording port.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "link/meter_discovery.h"
+#include "link/meter_link.h"
+#include "sim/meter_sim.h"
+
+template <typename Port>
+class CSimJobTest : public ::testing::Test {
+  protected:
+    void StartMeter(const MeterImage& image, const SimOptions& options = {}) {
+        m_meter = std::make_unique<CPtyMeter>(image, options);
+        ASSERT_TRUE(m_meter->Start());
+        m_ports = FixedSerialPorts({m_meter->PortPath()});
+    }
+    void TearDown() override {
+        m_link.ClosePort();
+        if (m_meter) {
+            m_meter->Stop();
+        }
+    }
+
+    std::unique_ptr<CPtyMeter> m_meter;
+    CMeterLink m_link;
+    SerialPortLister m_ports;
+    Port m_port;
+};
