@@ -7,3 +7,4 @@
 int RunPortsCommand();
 int RunProbeCommand();
 int RunUploadPowerCommand(const std::vector<std::string>& args);
+int RunReportCommand(const std::vector<std::string>& args);
