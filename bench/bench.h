@@ -5,3 +5,4 @@ bool RunExchangeBench();
 bool RunUploadBench();
 bool RunGuiStallBench();
 bool RunReportBench();
+bool RunPreviewBench();

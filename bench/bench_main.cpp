@@ -4,7 +4,8 @@
 
 #include "bench/bench.h"
 
-// lumaro-bench [exchange|upload|gui|report]...: runs the named benchmarks, all of them by default.
+// lumaro-bench [exchange|upload|gui|report|preview]...: runs the named benchmarks, all of them by
+// default.
 int main(int argc, char** argv) {
     // The GUI benchmark shows its page offscreen; no display is needed.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
@@ -32,6 +33,9 @@ int main(int argc, char** argv) {
     }
     if (wanted("report")) {
         met = RunReportBench() && met;
+    }
+    if (wanted("preview")) {
+        met = RunPreviewBench() && met;
     }
     std::printf("%s\n", met ? "all targets met" : "a target was missed");
     return met ? 0 : 1;
