@@ -1,5 +1,6 @@
 #include "app/lumaro_app.h"
 
+#include <QEventLoop>
 #include <QPixmap>
 #include <QTimer>
 #include <cstdio>
@@ -28,26 +29,34 @@ CLumaroApp* CLumaroApp::Instance() {
     return qobject_cast<CLumaroApp*>(QCoreApplication::instance());
 }
 
+void CLumaroApp::RunUntilClosed(CLumaroDlg& dialog) {
+    m_pMainDialog = &dialog;
+    m_pMainWnd = &dialog;
+    QEventLoop loop;
+    connect(&dialog, &QDialog::finished, &loop, &QEventLoop::quit);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.show();
+    loop.exec();
+    m_pMainWnd = nullptr;
+    m_pMainDialog = nullptr;
+}
+
 int CLumaroApp::RunMainDialog(const SerialPortLister& ports) {
     auto dialog = std::make_unique<CLumaroDlg>();
     dialog->SetMeterPorts(ports);
-    m_pMainDialog = dialog.get();
-    dialog->exec();
-    m_pMainDialog = nullptr;
+    RunUntilClosed(*dialog);
     return 0;
 }
 
 int CLumaroApp::RunForScreenshot(const QString& path, const SerialPortLister& ports) {
     auto dialog = std::make_unique<CLumaroDlg>();
     dialog->SetMeterPorts(ports);
-    m_pMainDialog = dialog.get();
     bool saved = false;
     QTimer::singleShot(APP_SCREENSHOT_DELAY_MS, dialog.get(), [&] {
         saved = dialog->grab().save(path, "PNG");
         dialog->close();
     });
-    dialog->exec();
-    m_pMainDialog = nullptr;
+    RunUntilClosed(*dialog);
     if (!saved) {
         std::fprintf(stderr, "lumaro: could not write the screenshot to %s\n",
                      path.toLocal8Bit().constData());

@@ -1,6 +1,6 @@
 #pragma once
-// CLumaroApp: the application object. It runs the main window modally; the program ends when
-// the window closes.
+// CLumaroApp: the application object. It runs the main window; the program ends when the window
+// closes (a print preview only hides it for a while).
 
 #include <QApplication>
 #include <QString>
@@ -8,6 +8,7 @@
 #include "link/meter_discovery.h"
 
 class CLumaroDlg;
+class QWidget;
 
 class CLumaroApp : public QApplication {
     Q_OBJECT
@@ -27,4 +28,12 @@ class CLumaroApp : public QApplication {
 
     // The main window while it runs (the print preview hides and shows it).
     CLumaroDlg* m_pMainDialog = nullptr;
+    // The window that stands for the application: the main window, or the print preview while
+    // it is shown in the main window's place.
+    QWidget* m_pMainWnd = nullptr;
+
+  private:
+    // Shows the dialog, modal, and returns once it has been closed. Not QDialog::exec(), whose
+    // run ends as soon as the dialog is hidden, as the print preview hides it.
+    void RunUntilClosed(CLumaroDlg& dialog);
 };

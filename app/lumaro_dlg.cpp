@@ -11,8 +11,14 @@
 
 #include "app/about_dlg.h"
 #include "app/en_tab_ctrl.h"
+#include "app/lumaro_app.h"
 #include "app/lumaro_ids.h"
+#include "app/report_print_host.h"
+#include "grid/virtual_grid_ctrl.h"
+#include "page/meter_page.h"
 #include "power/power_page.h"
+#include "report/power_report.h"
+#include "report/threshold_report.h"
 #include "threshold/threshold_page.h"
 #include "ui/app_icon.h"
 #include "ui/control_id.h"
@@ -51,6 +57,20 @@ constexpr int PAGE_MAXIMIZED_HEIGHT = 673;
 
 QRect ToPixels(const CDialogUnits& units, const QRect& du) {
     return units.Map(du.x(), du.y(), du.width(), du.height());
+}
+
+// A page built on the page kit, or nullptr for one that is not (yet).
+CMeterPage* AsMeterPage(QWidget* page) {
+    return qobject_cast<CMeterPage*>(page);
+}
+
+// The texts a page's grid shows; none for a page without a grid.
+ReportCellTextFn GridCellText(const CMeterPage* page) {
+    if (page == nullptr) {
+        return {};
+    }
+    const CVirtualGridCtrl* grid = page->Grid();
+    return [grid](int column, int row) { return grid->GetCellText(column, row).toStdString(); };
 }
 
 }  // namespace
@@ -137,10 +157,23 @@ void CLumaroDlg::OnInitDialog() {
 
     m_pageThreshold->show();
     m_pagePower->hide();
-    m_tabs->SetCurSel(0);
+    m_tabs->SetCurSel(TAB_THRESHOLD);
     connect(m_tabs, &CEnTabCtrl::SelectionChanged, this, &CLumaroDlg::OnSelChangeTabs);
 
     m_tabs->SetBackColour(m_crTabBack);
+
+    m_pPrintHost = std::make_unique<CReportPrintHost>(
+        this, [this] { return MakeReportSource(); }, [this] { return GetReportHeader(); });
+    connect(m_pPrintHost.get(), &CReportPrintHost::mainWindowChanged, this, [](QWidget* window) {
+        if (CLumaroApp* app = CLumaroApp::Instance()) {
+            app->m_pMainWnd = window;
+        }
+    });
+    ConnectReportPage(AsMeterPage(m_pageThreshold));
+    ConnectReportPage(m_pagePower);
+    // The count is written before any row arrives, and an upload may end without another one.
+    connect(m_pagePower, &CThreshold::uploadFinished, m_pPrintHost.get(),
+            &CReportPrintHost::OnReportChanged);
 
     const QRect tabs = m_tabs->geometry();
     m_nTabLeft = tabs.x();
@@ -161,16 +194,49 @@ ReportHeader CLumaroDlg::GetReportHeader() const {
                         m_editNote->text().toStdString()};
 }
 
+ReportSource CLumaroDlg::MakeReportSource() const {
+    switch (m_tabs->GetCurSel()) {
+        case TAB_THRESHOLD:
+            return ThresholdReportSource(GridCellText(AsMeterPage(m_pageThreshold)));
+        case TAB_POWER:
+            return PowerReportSource(
+                PowerReportRowCount(m_pagePower->CountLabelText().toStdString()),
+                GridCellText(m_pagePower));
+        default:
+            return ReportSource{};
+    }
+}
+
+void CLumaroDlg::ConnectReportPage(CMeterPage* page) {
+    if (page == nullptr) {
+        return;
+    }
+    connect(page, &CMeterPage::printRequested, this, &CLumaroDlg::OnPrintButton);
+    connect(page, &CMeterPage::printPreviewRequested, this, &CLumaroDlg::OnPrintPreviewButton);
+    const QAbstractItemModel* model = page->Grid()->model();
+    CReportPrintHost* host = m_pPrintHost.get();
+    connect(model, &QAbstractItemModel::dataChanged, host, &CReportPrintHost::OnReportChanged);
+    connect(model, &QAbstractItemModel::modelReset, host, &CReportPrintHost::OnReportChanged);
+}
+
+void CLumaroDlg::OnPrintButton() {
+    m_pPrintHost->OnFilePrint(this);
+}
+
+void CLumaroDlg::OnPrintPreviewButton() {
+    m_pPrintHost->OnStartPreview();
+}
+
 void CLumaroDlg::OnAbout() {
     CAboutDlg about(this);
     about.exec();
 }
 
 void CLumaroDlg::OnSelChangeTabs(int index) {
-    if (index == 0) {
+    if (index == TAB_THRESHOLD) {
         m_pageThreshold->show();
         m_pagePower->hide();
-    } else if (index == 1) {
+    } else if (index == TAB_POWER) {
         m_pageThreshold->hide();
         m_pagePower->show();
     }

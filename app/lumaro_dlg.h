@@ -1,20 +1,29 @@
 #pragma once
 // CLumaroDlg: the main window "Data Manager" — the report header fields above the tab control
-// that hosts the threshold page (tab 0) and the optical power page (tab 1).
+// that hosts the threshold page (tab 0) and the optical power page (tab 1). It owns the print
+// host, which prints and previews the report of whichever tab is selected when a page is drawn.
 
 #include <QDialog>
 #include <QIcon>
+#include <memory>
 
 #include "app/report_header.h"
 #include "link/meter_discovery.h"
+#include "report/report_source.h"
 
 class CEnTabCtrl;
 class CGroupFrame;
+class CMeterPage;
 class CPower;
+class CReportPrintHost;
 class CThreshold;
 class QAction;
 class QLabel;
 class QLineEdit;
+
+// The tabs, in their order.
+inline constexpr int TAB_THRESHOLD = 0;
+inline constexpr int TAB_POWER = 1;
 
 class CLumaroDlg : public QDialog {
     Q_OBJECT
@@ -27,6 +36,11 @@ class CLumaroDlg : public QDialog {
 
     // The header texts as the user has typed them so far.
     ReportHeader GetReportHeader() const;
+    // The report of the selected tab as it stands: tab 0 the threshold report, tab 1 the power
+    // report with the count its page's label shows, any other selection none (a blank page).
+    // Made anew for every page drawn.
+    ReportSource MakeReportSource() const;
+    CReportPrintHost* GetPrintHost() const { return m_pPrintHost.get(); }
 
     CEnTabCtrl* GetTabs() const { return m_tabs; }
     CPower* GetThresholdPage() const { return m_pageThreshold; }
@@ -41,6 +55,9 @@ class CLumaroDlg : public QDialog {
 
   public slots:
     void OnAbout();
+    // Both pages' Print and PrintPreview buttons.
+    void OnPrintButton();
+    void OnPrintPreviewButton();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -52,6 +69,8 @@ class CLumaroDlg : public QDialog {
     void CreateHeader();
     void OnInitDialog();
     void OnSelChangeTabs(int index);
+    // A page's Print and PrintPreview reach the print host, and an open preview follows its grid.
+    void ConnectReportPage(CMeterPage* page);
     // The window changed size or state: the tab control follows, the pages take the size the
     // new state gives them.
     void OnSize();
@@ -70,6 +89,7 @@ class CLumaroDlg : public QDialog {
     CPower* m_pageThreshold = nullptr;
     CThreshold* m_pagePower = nullptr;
     QAction* m_pAboutAction = nullptr;
+    std::unique_ptr<CReportPrintHost> m_pPrintHost;
     QColor m_crTabBack;
     QSize m_sizeTemplate;
 

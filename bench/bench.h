@@ -16,3 +16,4 @@ bool RunUploadBench();
 bool RunGuiStallBench();
 bool RunReportBench();
 bool RunThresholdBench();
+bool RunPreviewBench();

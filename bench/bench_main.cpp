@@ -4,8 +4,8 @@
 
 #include "bench/bench.h"
 
-// lumaro-bench [exchange|upload|thresholds|gui|report]...: runs the named benchmarks, all of them
-// by default.
+// lumaro-bench [exchange|upload|thresholds|gui|report|preview]...: runs the named benchmarks, all
+// of them by default.
 int main(int argc, char** argv) {
     // The GUI benchmark shows its page offscreen; no display is needed.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
@@ -36,6 +36,9 @@ int main(int argc, char** argv) {
     }
     if (wanted("report")) {
         met = RunReportBench() && met;
+    }
+    if (wanted("preview")) {
+        met = RunPreviewBench() && met;
     }
     std::printf("%s\n", met ? "all targets met" : "a target was missed");
     return met ? 0 : 1;

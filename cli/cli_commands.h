@@ -13,3 +13,4 @@ int RunUploadPowerCommand(const std::vector<std::string>& args, const SerialPort
 int RunUploadThresholdsCommand(const std::vector<std::string>& args, const SerialPortLister& ports);
 int RunSetThresholdCommand(const std::vector<std::string>& args, const SerialPortLister& ports);
 int RunWriteThresholdsCommand(const std::vector<std::string>& args, const SerialPortLister& ports);
+int RunReportCommand(const std::vector<std::string>& args);

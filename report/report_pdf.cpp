@@ -7,6 +7,7 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <QString>
+#include <QTemporaryFile>
 
 #include "report/device_figures.h"
 #include "report/painter_canvas.h"
@@ -48,6 +49,18 @@ int DrawAllPages(QPdfWriter& writer, QPainter& painter, const ReportSource& sour
 }
 
 }  // namespace
+
+ReportPdfResult CheckReportPdfTarget(const std::string& path) {
+    const QFileInfo file(QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size())));
+    const ReportPdfResult pathCheck = CheckPath(file);
+    if (pathCheck != ReportPdfResult::Ok) {
+        return pathCheck;
+    }
+    // Tried for real: permission bits, a read-only file system and quotas all show here, as
+    // they would to the write itself (and root passes every permission check).
+    QTemporaryFile probe(file.absolutePath() + QStringLiteral("/.lumaro-pdf-XXXXXX"));
+    return probe.open() ? ReportPdfResult::Ok : ReportPdfResult::NotWritable;
+}
 
 QPageLayout ReportPdfPageLayout() {
     const QMarginsF margins(PRINTER_MARGIN_MM, PRINTER_MARGIN_MM, PRINTER_MARGIN_MM,

@@ -28,6 +28,10 @@ inline constexpr int REPORT_PDF_DPI = 600;
 // The page every PDF report is laid out on.
 QPageLayout ReportPdfPageLayout();
 
+// Whether a PDF could be written to path, checked before any work whose result it would show (an
+// upload, say), by making and removing a file in its folder: Ok, or why not.
+ReportPdfResult CheckReportPdfTarget(const std::string& path);
+
 ReportPdfOutcome WriteReportPdf(const std::string& path, const ReportSource& source,
                                 const ReportHeader& header, const std::string& dateText);
 

@@ -11,10 +11,7 @@
 #include <QFile>
 #include <QPdfWriter>
 #include <QTemporaryDir>
-#include <array>
-#include <cstdio>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -23,60 +20,15 @@
 #include "report/device_figures.h"
 #include "report/power_report.h"
 #include "report/report_frame.h"
+#include "report/report_job.h"
 #include "report/report_pdf.h"
 #include "report/threshold_report.h"
+#include "tests/support/pdf_text.h"
 
 namespace {
 
 const ReportHeader HEADER{"ACME Fibre", "J. Smith", "Route 7"};
 constexpr const char* DATE = "03/07/2011";
-
-std::string Run(const std::string& command) {
-    std::string out;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        return out;
-    }
-    std::array<char, 4096> buffer{};
-    size_t n = 0;
-    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
-        out.append(buffer.data(), n);
-    }
-    pclose(pipe);
-    return out;
-}
-
-std::string PdfText(const std::string& path, int page) {
-    return Run("pdftotext -layout -f " + std::to_string(page) + " -l " + std::to_string(page) +
-               " '" + path + "' -");
-}
-
-std::string PdfInfo(const std::string& path, const std::string& key) {
-    std::istringstream lines(Run("pdfinfo '" + path + "'"));
-    std::string line;
-    while (std::getline(lines, line)) {
-        if (line.rfind(key + ":", 0) == 0) {
-            const size_t value = line.find_first_not_of(' ', key.size() + 1);
-            return value == std::string::npos ? std::string() : line.substr(value);
-        }
-    }
-    return {};
-}
-
-// The first field of every table line of a page (the text before the first run of blanks).
-std::vector<std::string> RowNumbers(const std::string& pageText) {
-    static const std::regex row(R"(^\s*(\d+)\s{2,}\S)");
-    std::vector<std::string> numbers;
-    std::istringstream lines(pageText);
-    std::string line;
-    std::smatch match;
-    while (std::getline(lines, line)) {
-        if (std::regex_search(line, match, row)) {
-            numbers.push_back(match[1]);
-        }
-    }
-    return numbers;
-}
 
 std::string ReadBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -250,6 +202,67 @@ TEST_F(ReportPdfTest, PathsThatCannotTakeTheFile) {
     EXPECT_EQ(ReadBytes(PathOf("plain.txt")), "text");
 }
 
+// Checked before an upload: the answer the write would give, and no file made or left behind.
+TEST_F(ReportPdfTest, TargetIsCheckedWithoutWritingIt) {
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir("folder"));
+    WriteBytes(PathOf("plain.txt"), "text");
+    WriteBytes(PathOf("old.pdf"), "%PDF-1.4 old");
+    struct Case {
+        std::string path;
+        ReportPdfResult result;
+    };
+    const Case cases[] = {
+        {PathOf("new.pdf"), ReportPdfResult::Ok},
+        {PathOf("old.pdf"), ReportPdfResult::Ok},
+        {PathOf("folder"), ReportPdfResult::DirectoryInTheWay},
+        {PathOf("missing/report.pdf"), ReportPdfResult::FolderMissing},
+        {PathOf("plain.txt/report.pdf"), ReportPdfResult::FolderMissing},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CheckReportPdfTarget(c.path), c.result) << c.path;
+    }
+    EXPECT_EQ(Entries(), (QStringList{"folder", "old.pdf", "plain.txt"}));
+    EXPECT_EQ(ReadBytes(PathOf("old.pdf")), "%PDF-1.4 old");
+}
+
+// A print job over a paged device puts the chosen pages on paper and nothing else: page 2 of 3
+// alone is one sheet whose footer still counts the whole job.
+TEST_F(ReportPdfTest, AJobPrintsOnlyTheChosenPages) {
+    const auto cells = [](int column, int row) {
+        return column == 0 ? std::to_string(row + 1) : std::string("-12.34dBm");
+    };
+    const std::string path = PathOf("page2.pdf");
+    {
+        QPdfWriter writer(QString::fromStdString(path));
+        writer.setResolution(REPORT_PDF_DPI);
+        writer.setPageLayout(ReportPdfPageLayout());
+        const CReportJob job(
+            PagedDeviceFigures(writer), [&] { return PowerReportSource(120, cells); },
+            [] { return HEADER; }, [] { return std::string(DATE); });
+        ASSERT_EQ(job.PageCount(), 3);
+        ASSERT_TRUE(PrintReportJob(writer, job, {2}));
+    }
+    EXPECT_EQ(PdfInfo(path, "Pages"), "1");
+    const std::string text = PdfText(path, 1);
+    EXPECT_NE(text.find("Page Num:2/3"), std::string::npos) << text;
+    EXPECT_NE(text.find("Date:03/07/2011"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Optical Power Data Report"), std::string::npos) << text;
+    const std::vector<std::string> rows = RowNumbers(text);
+    ASSERT_EQ(rows.size(), 55u);
+    EXPECT_EQ(rows.front(), "50");
+
+    // No page chosen: the device is never begun, so not even an empty file appears.
+    const std::string none = PathOf("none.pdf");
+    {
+        QPdfWriter writer(QString::fromStdString(none));
+        const CReportJob job(
+            PagedDeviceFigures(writer), [&] { return PowerReportSource(120, cells); },
+            [] { return HEADER; });
+        EXPECT_TRUE(PrintReportJob(writer, job, {}));
+    }
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(none)));
+}
+
 TEST_F(ReportPdfTest, FolderThatIsNotWritable) {
     if (geteuid() == 0) {
         GTEST_SKIP() << "root may write into any folder";
@@ -264,6 +277,11 @@ TEST_F(ReportPdfTest, FolderThatIsNotWritable) {
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_EQ(outcome.result, ReportPdfResult::NotWritable);
     EXPECT_TRUE(QDir(QString::fromStdString(folder)).isEmpty());
+    ASSERT_TRUE(QFile::setPermissions(QString::fromStdString(folder),
+                                      QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    EXPECT_EQ(CheckReportPdfTarget(folder + "/report.pdf"), ReportPdfResult::NotWritable);
+    QFile::setPermissions(QString::fromStdString(folder),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 // A write that fails part way (here the file size limit, as a full disk would) keeps the file

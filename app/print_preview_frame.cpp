@@ -1,0 +1,108 @@
+#include "app/print_preview_frame.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "app/report_preview_view.h"
+
+namespace {
+
+// A sheet's proportions at a size that fits most screens, before the user sizes the window.
+constexpr double FRAME_SCREEN_HEIGHT_SHARE = 0.85;
+constexpr double FRAME_WIDTH_PER_HEIGHT = 0.8;
+constexpr int FRAME_FALLBACK_HEIGHT = 900;
+constexpr int STATUS_MARGIN = 4;
+
+}  // namespace
+
+CChildFrame::CChildFrame(const QIcon& icon) {
+    setObjectName(QStringLiteral("CChildFrame"));
+    setWindowTitle(QStringLiteral("Print"));
+    setWindowIcon(icon);
+    // While it stands in for the main window, closing it only ends the preview.
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    m_toolBar = new QToolBar(this);
+    m_toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    m_toolBar->setMovable(false);
+    m_pView = new CMyPreviewView(this);
+    m_status = new QLabel(this);
+    m_status->setContentsMargins(STATUS_MARGIN, STATUS_MARGIN, STATUS_MARGIN, STATUS_MARGIN);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_toolBar);
+    layout->addWidget(m_pView, 1);
+    layout->addWidget(m_status);
+
+    QAction* print = AddAction(PRINT_ACTION, QStringLiteral("&Print..."), QKeySequence::Print);
+    QAction* next = AddAction(NEXT_ACTION, QStringLiteral("&Next Page"), Qt::Key_PageDown);
+    QAction* prev = AddAction(PREV_ACTION, QStringLiteral("Pre&v Page"), Qt::Key_PageUp);
+    QAction* numPage = AddAction(NUMPAGE_ACTION, QStringLiteral("&Two Page"), {});
+    QAction* zoomIn = AddAction(ZOOM_IN_ACTION, QStringLiteral("Zoom &In"), QKeySequence::ZoomIn);
+    QAction* zoomOut =
+        AddAction(ZOOM_OUT_ACTION, QStringLiteral("Zoom &Out"), QKeySequence::ZoomOut);
+    QAction* close = AddAction(CLOSE_ACTION, QStringLiteral("&Close"), Qt::Key_Escape);
+    connect(print, &QAction::triggered, this, &CChildFrame::printFromPreviewRequested);
+    connect(next, &QAction::triggered, m_pView, &CMyPreviewView::OnNextPage);
+    connect(prev, &QAction::triggered, m_pView, &CMyPreviewView::OnPrevPage);
+    connect(numPage, &QAction::triggered, m_pView, &CMyPreviewView::OnNumPageChange);
+    connect(zoomIn, &QAction::triggered, m_pView, &CMyPreviewView::OnZoomIn);
+    connect(zoomOut, &QAction::triggered, m_pView, &CMyPreviewView::OnZoomOut);
+    connect(close, &QAction::triggered, this, &CChildFrame::closePreviewRequested);
+    connect(m_pView, &CMyPreviewView::stateChanged, this, &CChildFrame::UpdateControls);
+
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int height =
+        screen ? static_cast<int>(screen->availableGeometry().height() * FRAME_SCREEN_HEIGHT_SHARE)
+               : FRAME_FALLBACK_HEIGHT;
+    resize(static_cast<int>(height * FRAME_WIDTH_PER_HEIGHT), height);
+    UpdateControls();
+}
+
+CChildFrame::~CChildFrame() = default;
+
+QAction* CChildFrame::AddAction(const char* name, const QString& text, const QKeySequence& key) {
+    QAction* action = m_toolBar->addAction(text);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcut(key);
+    action->setShortcutContext(Qt::WindowShortcut);
+    return action;
+}
+
+QAction* CChildFrame::Action(const char* name) const {
+    return m_toolBar->findChild<QAction*>(QString::fromLatin1(name));
+}
+
+void CChildFrame::UpdateControls() {
+    Action(NEXT_ACTION)->setEnabled(m_pView->CanGoNext());
+    Action(PREV_ACTION)->setEnabled(m_pView->CanGoPrev());
+    QAction* numPage = Action(NUMPAGE_ACTION);
+    numPage->setEnabled(m_pView->CanToggleTwoPages());
+    numPage->setText(m_pView->IsTwoPageMode() ? QStringLiteral("&One Page")
+                                              : QStringLiteral("&Two Page"));
+    Action(ZOOM_IN_ACTION)->setEnabled(m_pView->CanZoomIn());
+    Action(ZOOM_OUT_ACTION)->setEnabled(m_pView->CanZoomOut());
+
+    const int first = m_pView->CurrentPage();
+    const int count = m_pView->PageCount();
+    if (!m_pView->HasJob()) {
+        m_status->clear();
+    } else if (m_pView->PagesShown() == 2) {
+        m_status->setText(QStringLiteral("Pages %1-%2 of %3").arg(first).arg(first + 1).arg(count));
+    } else {
+        m_status->setText(QStringLiteral("Page %1 of %2").arg(first).arg(count));
+    }
+}
+
+void CChildFrame::closeEvent(QCloseEvent* event) {
+    // The frame is never destroyed by its close box: it ends the preview, and is hidden then.
+    event->ignore();
+    emit closePreviewRequested();
+}

@@ -1,0 +1,236 @@
+#include "app/report_preview_view.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <algorithm>
+#include <utility>
+
+#include "report/report_job.h"
+
+namespace {
+
+// Room around and between the sheets, and the shadow each casts, in screen pixels.
+constexpr int PREVIEW_GAP = 12;
+constexpr int PREVIEW_SHADOW = 3;
+const QColor PREVIEW_BACKGROUND(96, 96, 96);
+const QColor PREVIEW_SHADOW_COLOUR(40, 40, 40);
+// Wheel steps that turn one page while the pages are fitted.
+constexpr int WHEEL_STEP = 120;
+// One scroll bar step when zoomed in, in screen pixels.
+constexpr int PREVIEW_SCROLL_STEP = 20;
+
+}  // namespace
+
+CMyPreviewView::CMyPreviewView(QWidget* parent) : QAbstractScrollArea(parent) {
+    setObjectName(QStringLiteral("CMyPreviewView"));
+    setFrameShape(QFrame::NoFrame);
+    viewport()->setAutoFillBackground(false);
+    // Every paint covers the whole viewport.
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    verticalScrollBar()->setSingleStep(PREVIEW_SCROLL_STEP);
+    horizontalScrollBar()->setSingleStep(PREVIEW_SCROLL_STEP);
+}
+
+CMyPreviewView::~CMyPreviewView() = default;
+
+void CMyPreviewView::SetJob(std::shared_ptr<const CReportJob> job, const PreviewPaper& paper) {
+    m_job = std::move(job);
+    m_paper = paper;
+    m_nCurrentPage = 1;
+    m_zoom = PreviewZoom::Fit;
+    Changed();
+}
+
+void CMyPreviewView::ClearJob() {
+    m_job.reset();
+    Changed();
+}
+
+int CMyPreviewView::PageCount() const {
+    return m_job ? m_job->PageCount() : 0;
+}
+
+int CMyPreviewView::PagesShown() const {
+    if (!m_job) {
+        return 0;
+    }
+    return m_bTwoPages && m_zoom == PreviewZoom::Fit && m_nCurrentPage < PageCount() ? 2 : 1;
+}
+
+bool CMyPreviewView::CanGoNext() const {
+    return m_job && m_nCurrentPage + PagesShown() - 1 < PageCount();
+}
+
+bool CMyPreviewView::CanGoPrev() const {
+    return m_job && m_nCurrentPage > 1;
+}
+
+bool CMyPreviewView::CanZoomIn() const {
+    return m_job && m_zoom != PreviewZoom::Actual && ActualScale() > FitScale();
+}
+
+bool CMyPreviewView::CanZoomOut() const {
+    return m_job && m_zoom != PreviewZoom::Fit;
+}
+
+bool CMyPreviewView::CanToggleTwoPages() const {
+    return m_job && m_zoom == PreviewZoom::Fit && PageCount() > 1;
+}
+
+void CMyPreviewView::OnNextPage() {
+    if (CanGoNext()) {
+        ++m_nCurrentPage;
+        Changed();
+    }
+}
+
+void CMyPreviewView::OnPrevPage() {
+    if (CanGoPrev()) {
+        --m_nCurrentPage;
+        Changed();
+    }
+}
+
+void CMyPreviewView::OnNumPageChange() {
+    if (CanToggleTwoPages()) {
+        m_bTwoPages = !m_bTwoPages;
+        Changed();
+    }
+}
+
+void CMyPreviewView::OnZoomIn() {
+    if (CanZoomIn()) {
+        SetZoom(m_zoom == PreviewZoom::Fit ? PreviewZoom::Middle : PreviewZoom::Actual);
+    }
+}
+
+void CMyPreviewView::OnZoomOut() {
+    if (CanZoomOut()) {
+        SetZoom(m_zoom == PreviewZoom::Actual ? PreviewZoom::Middle : PreviewZoom::Fit);
+    }
+}
+
+void CMyPreviewView::SetZoom(PreviewZoom zoom) {
+    m_zoom = zoom;
+    Changed();
+}
+
+void CMyPreviewView::Changed() {
+    UpdateScrollBars();
+    viewport()->update();
+    emit stateChanged();
+}
+
+double CMyPreviewView::FitScale() const {
+    if (m_paper.sizePx.isEmpty()) {
+        return 0.0;
+    }
+    const int sheets = m_bTwoPages && PageCount() > 1 ? 2 : 1;
+    const QSize area = viewport()->size();
+    const double width = area.width() - (sheets + 1) * PREVIEW_GAP;
+    const double height = area.height() - 2 * PREVIEW_GAP;
+    const double scale =
+        std::min(width / (sheets * m_paper.sizePx.width()), height / m_paper.sizePx.height());
+    return std::max(scale, 0.0);
+}
+
+double CMyPreviewView::ActualScale() const {
+    return m_paper.dpi > 0 ? static_cast<double>(logicalDpiX()) / m_paper.dpi : 0.0;
+}
+
+double CMyPreviewView::Scale() const {
+    switch (m_zoom) {
+        case PreviewZoom::Fit:
+            break;
+        case PreviewZoom::Middle:
+            return (FitScale() + ActualScale()) / 2;
+        case PreviewZoom::Actual:
+            return ActualScale();
+    }
+    return FitScale();
+}
+
+QSizeF CMyPreviewView::ContentSize() const {
+    const double scale = Scale();
+    const int sheets = PagesShown() == 2 ? 2 : 1;
+    return QSizeF(sheets * m_paper.sizePx.width() * scale + (sheets + 1) * PREVIEW_GAP,
+                  m_paper.sizePx.height() * scale + 2 * PREVIEW_GAP);
+}
+
+void CMyPreviewView::UpdateScrollBars() {
+    // Fitted pages need no scrolling; zoomed in, the sheet scrolls under the window.
+    const QSizeF content = m_job && m_zoom != PreviewZoom::Fit ? ContentSize() : QSizeF();
+    const QSize area = viewport()->size();
+    horizontalScrollBar()->setRange(0,
+                                    std::max(0, static_cast<int>(content.width()) - area.width()));
+    verticalScrollBar()->setRange(0,
+                                  std::max(0, static_cast<int>(content.height()) - area.height()));
+    horizontalScrollBar()->setPageStep(area.width());
+    verticalScrollBar()->setPageStep(area.height());
+}
+
+QRectF CMyPreviewView::PaperRect(int slot) const {
+    const double scale = Scale();
+    const QSizeF paper(m_paper.sizePx.width() * scale, m_paper.sizePx.height() * scale);
+    const QSizeF content = ContentSize();
+    const QSize area = viewport()->size();
+    // Centred while the pages fit, scrolled from the top-left corner when they do not.
+    const double left = std::max(0.0, (area.width() - content.width()) / 2) -
+                        horizontalScrollBar()->value() + PREVIEW_GAP;
+    const double top = std::max(0.0, (area.height() - content.height()) / 2) -
+                       verticalScrollBar()->value() + PREVIEW_GAP;
+    return QRectF(QPointF(left + slot * (paper.width() + PREVIEW_GAP), top), paper);
+}
+
+void CMyPreviewView::paintEvent(QPaintEvent* event) {
+    QPainter painter(viewport());
+    painter.fillRect(event->rect(), PREVIEW_BACKGROUND);
+    if (!m_job || m_paper.sizePx.isEmpty()) {
+        return;
+    }
+    const double scale = Scale();
+    for (int slot = 0; slot < PagesShown(); ++slot) {
+        const QRectF paper = PaperRect(slot);
+        if (!paper.intersects(event->rect()) || scale <= 0.0) {
+            continue;
+        }
+        painter.fillRect(paper.translated(PREVIEW_SHADOW, PREVIEW_SHADOW), PREVIEW_SHADOW_COLOUR);
+        painter.fillRect(paper, Qt::white);
+        painter.save();
+        painter.setClipRect(paper);
+        painter.translate(paper.topLeft());
+        painter.scale(scale, scale);
+        painter.translate(m_paper.printableOrigin);
+        m_job->DrawPage(painter, m_nCurrentPage + slot);
+        painter.restore();
+    }
+}
+
+void CMyPreviewView::resizeEvent(QResizeEvent* event) {
+    QAbstractScrollArea::resizeEvent(event);
+    UpdateScrollBars();
+    // The fitted size changed, and with it whether zooming in makes the page any larger.
+    emit stateChanged();
+}
+
+void CMyPreviewView::scrollContentsBy(int /*dx*/, int /*dy*/) {
+    viewport()->update();
+}
+
+void CMyPreviewView::wheelEvent(QWheelEvent* event) {
+    if (m_zoom != PreviewZoom::Fit) {
+        QAbstractScrollArea::wheelEvent(event);
+        return;
+    }
+    // Fitted pages turn with the wheel, a page a notch; a touchpad's small steps add up to one.
+    m_nWheelDelta += event->angleDelta().y();
+    for (; m_nWheelDelta <= -WHEEL_STEP; m_nWheelDelta += WHEEL_STEP) {
+        OnNextPage();
+    }
+    for (; m_nWheelDelta >= WHEEL_STEP; m_nWheelDelta -= WHEEL_STEP) {
+        OnPrevPage();
+    }
+    event->accept();
+}

@@ -1,0 +1,59 @@
+#pragma once
+// CReportPrintHost: prints and previews the main window's reports. It owns the printer every job
+// goes to (its settings are kept for the session) and the preview frame. Print runs the print
+// dialog, then the pages of the chosen range; the preview stands in the main window's place
+// until it is closed, printed from or cancelled, and shows the main window again every time.
+// Which report a page shows is the caller's to say, at the moment the page is drawn.
+
+#include <QObject>
+#include <QTimer>
+#include <memory>
+
+#include "report/report_job.h"
+
+class CChildFrame;
+class QPrinter;
+class QWidget;
+
+class CReportPrintHost : public QObject {
+    Q_OBJECT
+  public:
+    // mainWindow: the window the preview stands in for. makeSource and readHeader are asked for
+    // every page drawn.
+    CReportPrintHost(QWidget* mainWindow, ReportSourceFactory makeSource,
+                     ReportHeaderReader readHeader, QObject* parent = nullptr);
+    ~CReportPrintHost() override;
+
+    QPrinter& Printer() { return *m_printer; }
+    CChildFrame* Frame() const { return m_pFrame.get(); }
+    bool IsPreviewing() const { return m_bPreviewing; }
+
+    // The print dialog over parent, then the job; returns when the job has ended. False when
+    // the user cancelled or the printer refused the job (which the user is told).
+    bool OnFilePrint(QWidget* parent);
+    void OnStartPreview();
+    void OnClosePreview();
+    void OnPrintFromPreview();
+    // The table behind the report changed: an open preview is drawn again shortly, once for
+    // however many changes come in the meantime.
+    void OnReportChanged();
+
+    // How soon an open preview follows a change of its table.
+    static constexpr int PREVIEW_REFRESH_MS = 250;
+
+  signals:
+    // The window that stands for the application: the preview while it is shown, the main
+    // window again after it.
+    void mainWindowChanged(QWidget* window);
+
+  private:
+    std::shared_ptr<CReportJob> BeginJob() const;
+
+    QWidget* m_pMainWindow;
+    ReportSourceFactory m_makeSource;
+    ReportHeaderReader m_readHeader;
+    std::unique_ptr<QPrinter> m_printer;
+    std::unique_ptr<CChildFrame> m_pFrame;
+    QTimer m_refresh;
+    bool m_bPreviewing = false;
+};

@@ -1,0 +1,33 @@
+#pragma once
+// The report part of every lumaro-cli command that prints: the header texts from --company,
+// --user and --note, the PDF target checked before any work is done, and the report written to
+// it as the window would print it, on an A4 PDF.
+
+#include <string>
+#include <vector>
+
+#include "cli/cli_options.h"
+#include "report/report_header.h"
+#include "report/report_source.h"
+
+inline constexpr const char* CLI_PDF_OPTION = "--pdf";
+inline constexpr const char* CLI_COMPANY_OPTION = "--company";
+inline constexpr const char* CLI_USER_OPTION = "--user";
+inline constexpr const char* CLI_NOTE_OPTION = "--note";
+
+// --pdf and the three header options, for a command's list of known options.
+std::vector<std::string> ReportOptionNames();
+
+// Empty texts for the options not given.
+ReportHeader ReportHeaderFromOptions(const CommandOptions& options);
+
+// Whether these arguments ask for a PDF: such a run needs fonts, and so a GUI application.
+bool ArgumentsAskForPdf(const std::string& command, const std::vector<std::string>& args);
+
+// "" when a PDF can be written to path; else the line to tell the user.
+std::string PdfTargetProblem(const std::string& path);
+
+// Writes the report with today's date and says how many pages it has; when that fails, says why
+// and returns false (an older file at the path is kept).
+bool WriteCliReportPdf(const std::string& path, const ReportSource& source,
+                       const ReportHeader& header);

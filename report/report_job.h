@@ -1,0 +1,62 @@
+#pragma once
+// One print or preview job. When it begins it takes the page frame from its device and the page
+// count from the report of that moment; every page it draws later comes from a report, header
+// texts and date read anew, so that a preview page drawn after the table changed shows the new
+// rows while the page count stays the one the job began with.
+
+#include <QPageRanges>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "report/report_canvas.h"
+#include "report/report_date.h"
+#include "report/report_frame.h"
+#include "report/report_header.h"
+#include "report/report_source.h"
+
+using ReportSourceFactory = std::function<ReportSource()>;
+using ReportHeaderReader = std::function<ReportHeader()>;
+using ReportDateReader = std::function<std::string()>;
+
+class CReportJob {
+  public:
+    CReportJob(
+        const ReportDeviceFigures& device, ReportSourceFactory makeSource,
+        ReportHeaderReader readHeader, ReportDateReader readDate = [] { return ReportDateText(); });
+
+    const ReportDeviceFigures& Device() const { return m_device; }
+    const ReportFrame& Frame() const { return m_frame; }
+    int PageCount() const { return m_nPageCount; }
+
+    // Page is 1-based. The painter is active on the job's device, or on a view that shows the
+    // device's pixels scaled; its state is left as it was.
+    void DrawPage(QPainter& painter, int page) const;
+    void DrawPage(CReportCanvas& canvas, int page) const;
+
+  private:
+    ReportDeviceFigures m_device;
+    ReportFrame m_frame;
+    ReportSourceFactory m_makeSource;
+    ReportHeaderReader m_readHeader;
+    ReportDateReader m_readDate;
+    int m_nPageCount = 1;
+};
+
+// What the user chose in the print dialog, as far as the job itself must carry it out.
+struct ReportPrintChoice {
+    QPageRanges ranges;  // empty: every page
+    bool lastPageFirst = false;
+    int copies = 1;  // copies the job makes itself; 1 when the printer makes them
+    bool collate = true;
+};
+
+// The pages to put on paper, in order: those of the chosen ranges that lie within 1..pageCount.
+std::vector<int> ReportPrintPages(int pageCount, const ReportPrintChoice& choice);
+
+// Draws the pages on the device, one sheet each. No page: nothing is begun at all. False when the
+// device could not be painted on or a sheet could not be started.
+bool PrintReportJob(QPagedPaintDevice& device, const CReportJob& job,
+                    const std::vector<int>& pages);

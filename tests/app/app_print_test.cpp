@@ -1,0 +1,579 @@
+// Print and print preview from the main window, on the offscreen platform: the report of the
+// selected tab, the print dialog and the pages of its range, printed to PDF files and read back,
+// and every way out of the preview.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/en_tab_ctrl.h"
+#include "app/lumaro_app.h"
+#include "app/lumaro_dlg.h"
+#include "app/lumaro_ids.h"
+#include "app/print_preview_frame.h"
+#include "app/report_preview_view.h"
+#include "app/report_print_host.h"
+#include "grid/virtual_grid_ctrl.h"
+#include "link/meter_discovery.h"
+#include "page/meter_page.h"
+#include "power/power_page.h"
+#include "report/device_figures.h"
+#include "report/power_report.h"
+#include "report/recording_canvas.h"
+#include "report/report_frame.h"
+#include "report/threshold_report.h"
+#include "sim/meter_sim.h"
+#include "tests/support/gui_wait.h"
+#include "tests/support/message_answerer.h"
+#include "tests/support/pdf_text.h"
+#include "threshold/threshold_page.h"
+#include "ui/control_id.h"
+
+namespace {
+
+constexpr int PRINT_DIALOG_WAIT_MS = 10000;
+constexpr int PREVIEW_REPAINT_WAIT_MS = 5000;
+constexpr int UPLOAD_WAIT_MS = 120000;
+
+// What the user does in the print dialog. AcceptAsIs takes the choice without the checks the
+// Print button makes first, as a printer that refuses the job afterwards would.
+enum class PrintAnswer { Print, Cancel, AcceptAsIs };
+
+QPrintDialog* ShownPrintDialog() {
+    return qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+}
+
+// Answers the next print dialog: choose() sets what the user would, then Print or Cancel is
+// pressed. Notes the printer entries the dialog offered.
+void AnswerPrintDialog(PrintAnswer answer, std::function<void(QPrintDialog*)> choose = {},
+                       QStringList* offered = nullptr) {
+    WhenShown([] { return static_cast<QWidget*>(ShownPrintDialog()); },
+              [answer, choose, offered](QWidget* widget) {
+                  auto* dialog = static_cast<QPrintDialog*>(widget);
+                  if (auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+                      printers && offered) {
+                      for (int i = 0; i < printers->count(); ++i) {
+                          offered->append(printers->itemText(i));
+                      }
+                  }
+                  if (choose) {
+                      choose(dialog);
+                  }
+                  if (answer == PrintAnswer::AcceptAsIs) {
+                      dialog->accept();
+                      return;
+                  }
+                  auto* buttons = dialog->findChild<QDialogButtonBox*>();
+                  ASSERT_NE(buttons, nullptr);
+                  const auto role = answer == PrintAnswer::Print ? QDialogButtonBox::Ok
+                                                                 : QDialogButtonBox::Cancel;
+                  buttons->button(role)->click();
+              },
+              PRINT_DIALOG_WAIT_MS);
+}
+
+// "Pages from first to last" in the dialog, as the user sets it.
+std::function<void(QPrintDialog*)> ChoosePages(int first, int last) {
+    return [first, last](QPrintDialog* dialog) {
+        auto* range = dialog->findChild<QRadioButton*>(QStringLiteral("printRange"));
+        auto* from = dialog->findChild<QSpinBox*>(QStringLiteral("from"));
+        auto* to = dialog->findChild<QSpinBox*>(QStringLiteral("to"));
+        ASSERT_TRUE(range && from && to) << "the print dialog's page range controls";
+        range->click();
+        from->setValue(first);
+        to->setValue(last);
+    };
+}
+
+PowerRow SampleRow(int row) {
+    PowerRow texts;
+    texts.refText = {row % 2 ? "-" : "-9.87dBm", "-", "-"};
+    texts.powerText = {"-12.34dBm", "-20.00dBm", row % 5 ? "-3.10dB" : "LO"};
+    texts.modeText = row % 3 ? "CW" : "Burst";
+    return texts;
+}
+
+// The table as an upload leaves it: the count in the label, then the rows.
+void FillPowerTable(CThreshold* page, int rows) {
+    page->ClearTable();
+    page->SetRecordCount(rows);
+    for (int row = 0; row < rows; ++row) {
+        page->StoreRow(row, SampleRow(row));
+    }
+    page->RefreshGrid();
+}
+
+// The cell texts of column 0 a page drew, in order: the rows it carries.
+std::vector<std::string> FirstColumn(const std::vector<CanvasCall>& calls,
+                                     const ReportFrame& frame) {
+    const int x = frame.X0 + 3 * frame.u;
+    std::vector<std::string> numbers;
+    for (const CanvasCall& call : calls) {
+        if (call.kind == CanvasCallKind::DrawText && call.x == x && call.text != "NO.") {
+            numbers.push_back(call.text);
+        }
+    }
+    return numbers;
+}
+
+bool HasText(const std::vector<CanvasCall>& calls, const std::string& text) {
+    return std::any_of(calls.begin(), calls.end(),
+                       [&](const CanvasCall& call) { return call.text == text; });
+}
+
+// A device as in the report frame's worked example: 56 lines, 48 rows on page 1, 54 later.
+const ReportDeviceFigures LETTER_600DPI{4800, 6600, 203, 279, 600};
+
+class PrintTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_dir.isValid());
+        m_dlg = std::make_unique<CLumaroDlg>();
+        m_dlg->show();
+        QApplication::processEvents();
+        SelectTab(TAB_POWER);
+        // Where "Print to File (PDF)" goes; the dialog proposes it.
+        Printer().setOutputFormat(QPrinter::PdfFormat);
+        Printer().setOutputFileName(QString::fromStdString(PdfPath()));
+    }
+
+    void TearDown() override {
+        if (m_dlg && Host()->IsPreviewing()) {
+            Host()->OnClosePreview();
+        }
+        m_dlg.reset();
+        SetSerialPortOverride({});
+    }
+
+    void SelectTab(int index) {
+        CTabStrip* strip = m_dlg->GetTabs()->GetStrip();
+        QTest::mouseClick(strip, Qt::LeftButton, {}, strip->tabRect(index).center());
+        ASSERT_EQ(m_dlg->GetTabs()->GetCurSel(), index);
+    }
+
+    CReportPrintHost* Host() const { return m_dlg->GetPrintHost(); }
+    QPrinter& Printer() const { return Host()->Printer(); }
+    CChildFrame* Frame() const { return Host()->Frame(); }
+    CMyPreviewView* View() const { return Frame()->View(); }
+    CThreshold* PowerPage() const { return m_dlg->GetPowerPage(); }
+    QPushButton* PowerButton(int id) const { return FindControl<QPushButton>(PowerPage(), id); }
+    std::string PdfPath() const {
+        return m_dir.filePath(QStringLiteral("print.pdf")).toStdString();
+    }
+    bool PdfWritten() const { return QFile::exists(QString::fromStdString(PdfPath())); }
+
+    void TypeHeader(const QString& company, const QString& user, const QString& note) {
+        FindControl<QLineEdit>(m_dlg.get(), IDC_EDIT_COMPANY)->setText(company);
+        FindControl<QLineEdit>(m_dlg.get(), IDC_EDIT_USER)->setText(user);
+        FindControl<QLineEdit>(m_dlg.get(), IDC_EDIT_NOTE)->setText(note);
+    }
+
+    // The printer's own frame: the figures every print and preview job is laid out with.
+    ReportFrame PrinterFrame() const { return ComputeReportFrame(PagedDeviceFigures(Printer())); }
+
+    void OpenPreview() {
+        QTest::mouseClick(PowerButton(IDC_POWER_PRINTPREVIEW), Qt::LeftButton);
+        ASSERT_TRUE(Host()->IsPreviewing());
+        ASSERT_TRUE(WaitFor([this] { return Frame()->isVisible(); }, PREVIEW_REPAINT_WAIT_MS));
+    }
+
+    // The preview stands in the main window's place.
+    void ExpectPreviewShown() const {
+        EXPECT_TRUE(Frame()->isVisible());
+        EXPECT_FALSE(m_dlg->isVisible());
+        EXPECT_EQ(CLumaroApp::Instance()->m_pMainWnd, Frame());
+    }
+
+    // Every way out ends here: the preview hidden, the main window shown as the application's.
+    void ExpectMainWindowBack() const {
+        EXPECT_FALSE(Host()->IsPreviewing());
+        EXPECT_FALSE(Frame()->isVisible());
+        EXPECT_TRUE(m_dlg->isVisible());
+        EXPECT_EQ(CLumaroApp::Instance()->m_pMainWnd, m_dlg.get());
+    }
+
+    // What the preview window shows on the screen right now (not painted anew for the asking).
+    QImage PreviewOnScreen() const {
+        return QGuiApplication::primaryScreen()->grabWindow(Frame()->winId()).toImage();
+    }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<CLumaroDlg> m_dlg;
+};
+
+// The report of the selected tab as it stands when a page is drawn: tab 1 the power report with
+// the label's count and the grid's texts, a tab without a report one blank page.
+TEST_F(PrintTest, EachPageIsDrawnFromTheSelectedTabAsItStands) {
+    FillPowerTable(PowerPage(), 100);
+    TypeHeader(QStringLiteral("ACME Fibre"), QStringLiteral("J. Smith"), QStringLiteral("Route 7"));
+    CReportJob job(
+        LETTER_600DPI, [this] { return m_dlg->MakeReportSource(); },
+        [this] { return m_dlg->GetReportHeader(); }, [] { return std::string("03/07/2011"); });
+    EXPECT_EQ(job.PageCount(), 2);
+
+    CRecordingCanvas first;
+    job.DrawPage(first, 1);
+    for (const char* text : {"Optical Power Data Report", "Company Name:ACME Fibre",
+                             "User Name:J. Smith", "Note:Route 7", "CW/Pluse(1310)", "-9.87dBm",
+                             "Burst", "Date:03/07/2011", "Page Num:1/2"}) {
+        EXPECT_TRUE(HasText(first.Calls(), text)) << text;
+    }
+    EXPECT_EQ(FirstColumn(first.Calls(), job.Frame()).size(), 48u);
+
+    // The table has grown since the job began: page 2 is full now, the job's page count stays.
+    FillPowerTable(PowerPage(), 200);
+    CRecordingCanvas second;
+    job.DrawPage(second, 2);
+    const std::vector<std::string> rows = FirstColumn(second.Calls(), job.Frame());
+    ASSERT_EQ(rows.size(), 54u);
+    EXPECT_EQ(rows.front(), "49");
+    EXPECT_EQ(rows.back(), "102");
+    EXPECT_TRUE(HasText(second.Calls(), "Page Num:2/2"));
+
+    // A selection without a report: one blank page.
+    m_dlg->GetTabs()->InsertItem(2, QStringLiteral("Other"));
+    SelectTab(2);
+    EXPECT_EQ(m_dlg->MakeReportSource().layout, nullptr);
+    CReportJob blank(
+        LETTER_600DPI, [this] { return m_dlg->MakeReportSource(); },
+        [this] { return m_dlg->GetReportHeader(); });
+    EXPECT_EQ(blank.PageCount(), 1);
+    CRecordingCanvas nothing;
+    blank.DrawPage(nothing, 1);
+    EXPECT_TRUE(nothing.Calls().empty());
+}
+
+// The count label as the original read it: "Static" before any upload is no rows.
+TEST_F(PrintTest, PowerReportCountsTheRowsTheLabelShows) {
+    const ReportSource before = m_dlg->MakeReportSource();
+    EXPECT_EQ(PowerPage()->CountLabelText(), QStringLiteral("Static"));
+    EXPECT_EQ(before.layout, &PowerReportLayout());
+    EXPECT_EQ(before.rowCount, 0);
+    FillPowerTable(PowerPage(), 3);
+    const ReportSource after = m_dlg->MakeReportSource();
+    EXPECT_EQ(after.rowCount, 3);
+    for (int column = 0; column < 8; ++column) {
+        EXPECT_EQ(after.cellText(column, 2),
+                  PowerPage()->Grid()->GetCellText(column, 2).toStdString());
+    }
+}
+
+// Tab 0 prints the threshold report over the threshold page's grid. Runs once that page is built
+// on the page kit; until then it has no grid to print from.
+TEST_F(PrintTest, ThresholdTabPrintsTheThresholdReportFromItsGrid) {
+    auto* page = qobject_cast<CMeterPage*>(static_cast<QWidget*>(m_dlg->GetThresholdPage()));
+    if (page == nullptr) {
+        GTEST_SKIP() << "the threshold page has no grid yet";
+    }
+    SelectTab(TAB_THRESHOLD);
+    const ReportSource source = m_dlg->MakeReportSource();
+    ASSERT_EQ(source.layout, &ThresholdReportLayout());
+    EXPECT_EQ(source.rowCount, 10);
+    CReportJob job(
+        LETTER_600DPI, [this] { return m_dlg->MakeReportSource(); },
+        [this] { return m_dlg->GetReportHeader(); });
+    CRecordingCanvas canvas;
+    job.DrawPage(canvas, 1);
+    EXPECT_TRUE(HasText(canvas.Calls(), "Threshold Data Report"));
+    for (int row = 0; row < 10; ++row) {
+        const std::string limit = page->Grid()->GetCellText(1, row).toStdString();
+        EXPECT_TRUE(HasText(canvas.Calls(), limit + "dBm")) << row;
+    }
+    EXPECT_EQ(FirstColumn(canvas.Calls(), job.Frame()).size(), 10u);
+}
+
+// The page's Print button: the print dialog, which offers a PDF file also where there is no
+// printer, then the whole report on the printer.
+TEST_F(PrintTest, PrintButtonPrintsThePowerReport) {
+    FillPowerTable(PowerPage(), 3);
+    TypeHeader(QStringLiteral("ACME Fibre"), QStringLiteral("J. Smith"), QString());
+    QStringList offered;
+    AnswerPrintDialog(PrintAnswer::Print, {}, &offered);
+    QTest::mouseClick(PowerButton(IDC_POWER_PRINT), Qt::LeftButton);
+
+    EXPECT_TRUE(offered.contains(QStringLiteral("Print to File (PDF)")))
+        << offered.join(", ").toStdString();
+    ASSERT_TRUE(PdfWritten());
+    EXPECT_EQ(PdfInfo(PdfPath(), "Pages"), "1");
+    EXPECT_EQ(PdfInfo(PdfPath(), "Title"), "Optical Power Data Report");
+    const std::string text = PdfText(PdfPath(), 1);
+    for (const char* expected :
+         {"Optical Power Data Report", "Company Name:ACME Fibre", "User Name:J. Smith", "REF(1310)",
+          "-12.34dBm", "Burst", "LO", "Page Num:1/1"}) {
+        EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+    }
+    EXPECT_EQ(RowNumbers(text), (std::vector<std::string>{"1", "2", "3"}));
+    // The main window stayed where it was.
+    EXPECT_TRUE(m_dlg->isVisible());
+}
+
+TEST_F(PrintTest, CancelledPrintDialogPrintsNothing) {
+    FillPowerTable(PowerPage(), 3);
+    AnswerPrintDialog(PrintAnswer::Cancel);
+    QTest::mouseClick(PowerButton(IDC_POWER_PRINT), Qt::LeftButton);
+    EXPECT_FALSE(PdfWritten());
+}
+
+// Pages 2 to 2 of a three-page report: one sheet, and its footer still counts the whole job.
+TEST_F(PrintTest, OnlyTheChosenPagesArePrintedEachWithTheJobsPageCount) {
+    const ReportFrame frame = PrinterFrame();
+    const int rows = 2 * (frame.L - 2);
+    ASSERT_LE(rows, 900);
+    ASSERT_EQ(ReportPageCount(frame, rows), 3);
+    FillPowerTable(PowerPage(), rows);
+
+    AnswerPrintDialog(PrintAnswer::Print, ChoosePages(2, 2));
+    QTest::mouseClick(PowerButton(IDC_POWER_PRINT), Qt::LeftButton);
+
+    ASSERT_TRUE(PdfWritten());
+    EXPECT_EQ(PdfInfo(PdfPath(), "Pages"), "1");
+    const std::string text = PdfText(PdfPath(), 1);
+    EXPECT_NE(text.find("Page Num:2/3"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Optical Power Data Report"), std::string::npos) << "page 1's title";
+    const std::vector<std::string> numbers = RowNumbers(text);
+    ASSERT_EQ(numbers.size(), static_cast<size_t>(frame.L - 2));
+    EXPECT_EQ(numbers.front(), std::to_string(frame.L - 8 + 1));
+
+    // The range was that job's: the next dialog offers every page again.
+    ASSERT_TRUE(QFile::remove(QString::fromStdString(PdfPath())));
+    AnswerPrintDialog(PrintAnswer::Print);
+    QTest::mouseClick(PowerButton(IDC_POWER_PRINT), Qt::LeftButton);
+    EXPECT_EQ(PdfInfo(PdfPath(), "Pages"), "3");
+}
+
+// A job the printer refuses (here a file that cannot be made) is told, not passed over.
+TEST_F(PrintTest, APrintThatFailsIsTold) {
+    FillPowerTable(PowerPage(), 3);
+    const QString inTheWay = m_dir.filePath(QStringLiteral("folder.pdf"));
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("folder.pdf")));
+    Printer().setOutputFileName(inTheWay);
+    CMessageAnswerer answerer;
+    AnswerPrintDialog(PrintAnswer::AcceptAsIs);
+    QTest::mouseClick(PowerButton(IDC_POWER_PRINT), Qt::LeftButton);
+    ASSERT_TRUE(WaitFor([&] { return !answerer.seen.empty(); }, PRINT_DIALOG_WAIT_MS));
+    EXPECT_TRUE(
+        answerer.Texts().front().startsWith(QStringLiteral("The report could not be printed;")))
+        << answerer.Texts().front().toStdString();
+    EXPECT_TRUE(QDir(inTheWay).isEmpty());
+}
+
+enum class WayOut { CloseButton, Escape, CloseBox, PrintThenCancel, PrintToFile };
+
+struct WayOutCase {
+    const char* name;
+    WayOut way;
+};
+
+class PreviewWayOutTest : public PrintTest, public testing::WithParamInterface<WayOutCase> {
+  protected:
+    void Leave(WayOut way) {
+        switch (way) {
+            case WayOut::CloseButton:
+                Frame()->Action(CChildFrame::CLOSE_ACTION)->trigger();
+                break;
+            case WayOut::Escape:
+                // A key reaches the window the user looks at, once it has been activated.
+                EXPECT_TRUE(QTest::qWaitForWindowActive(Frame()));
+                QTest::keyClick(View(), Qt::Key_Escape);
+                break;
+            case WayOut::CloseBox:
+                Frame()->close();
+                break;
+            case WayOut::PrintThenCancel:
+                AnswerPrintDialog(PrintAnswer::Cancel);
+                Frame()->Action(CChildFrame::PRINT_ACTION)->trigger();
+                break;
+            case WayOut::PrintToFile:
+                AnswerPrintDialog(PrintAnswer::Print);
+                Frame()->Action(CChildFrame::PRINT_ACTION)->trigger();
+                break;
+        }
+    }
+};
+
+// Every way out of the preview ends with the main window shown again as the application's; a
+// second preview is the same frame and behaves as the first did.
+TEST_P(PreviewWayOutTest, EndsWithTheMainWindowShownAgain) {
+    FillPowerTable(PowerPage(), 3);
+    QPointer<CChildFrame> frame = Frame();
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        OpenPreview();
+        ExpectPreviewShown();
+        EXPECT_EQ(Frame(), frame.data());
+        EXPECT_EQ(View()->CurrentPage(), 1);
+        EXPECT_EQ(View()->PageCount(), 1);
+        Leave(GetParam().way);
+        ExpectMainWindowBack();
+        EXPECT_FALSE(frame.isNull()) << "the frame outlives its previews";
+
+        const bool printed = GetParam().way == WayOut::PrintToFile;
+        EXPECT_EQ(PdfWritten(), printed);
+        if (printed) {
+            const std::string text = PdfText(PdfPath(), 1);
+            EXPECT_NE(text.find("Optical Power Data Report"), std::string::npos) << text;
+            EXPECT_EQ(RowNumbers(text), (std::vector<std::string>{"1", "2", "3"}));
+            // Else the dialog would ask before replacing it.
+            QFile::remove(QString::fromStdString(PdfPath()));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, PreviewWayOutTest,
+                         testing::Values(WayOutCase{"CloseButton", WayOut::CloseButton},
+                                         WayOutCase{"Escape", WayOut::Escape},
+                                         WayOutCase{"CloseBox", WayOut::CloseBox},
+                                         WayOutCase{"PrintThenCancel", WayOut::PrintThenCancel},
+                                         WayOutCase{"PrintToFile", WayOut::PrintToFile}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The toolbar turns the pages, shows two at a time and zooms, and the status line follows; the
+// next preview starts again on page 1, fitted.
+TEST_F(PrintTest, PreviewToolbarTurnsPagesShowsTwoAndZooms) {
+    const ReportFrame frame = PrinterFrame();
+    FillPowerTable(PowerPage(), 2 * (frame.L - 2));
+    OpenPreview();
+    auto* status = Frame()->findChild<QLabel*>();
+    ASSERT_NE(status, nullptr);
+    QAction* next = Frame()->Action(CChildFrame::NEXT_ACTION);
+    QAction* prev = Frame()->Action(CChildFrame::PREV_ACTION);
+    QAction* numPage = Frame()->Action(CChildFrame::NUMPAGE_ACTION);
+    QAction* zoomIn = Frame()->Action(CChildFrame::ZOOM_IN_ACTION);
+    QAction* zoomOut = Frame()->Action(CChildFrame::ZOOM_OUT_ACTION);
+
+    EXPECT_EQ(status->text(), QStringLiteral("Page 1 of 3"));
+    EXPECT_FALSE(prev->isEnabled());
+    next->trigger();
+    next->trigger();
+    EXPECT_EQ(status->text(), QStringLiteral("Page 3 of 3"));
+    EXPECT_FALSE(next->isEnabled());
+    prev->trigger();
+    prev->trigger();
+
+    numPage->trigger();
+    EXPECT_EQ(View()->PagesShown(), 2);
+    EXPECT_EQ(status->text(), QStringLiteral("Pages 1-2 of 3"));
+    EXPECT_EQ(numPage->text(), QStringLiteral("&One Page"));
+    const QRectF left = View()->PaperRect(0);
+    const QRectF right = View()->PaperRect(1);
+    EXPECT_GT(right.left(), left.right());
+    EXPECT_TRUE(QRectF(View()->viewport()->rect()).contains(left.united(right)));
+    next->trigger();
+    EXPECT_EQ(status->text(), QStringLiteral("Pages 2-3 of 3"));
+    EXPECT_FALSE(next->isEnabled());
+
+    // Zoomed in, one page fills more than the window and scrolls.
+    const double fittedWidth = View()->PaperRect(0).width();
+    ASSERT_TRUE(zoomIn->isEnabled());
+    zoomIn->trigger();
+    zoomIn->trigger();
+    EXPECT_EQ(View()->Zoom(), PreviewZoom::Actual);
+    EXPECT_FALSE(zoomIn->isEnabled());
+    EXPECT_FALSE(numPage->isEnabled());
+    EXPECT_EQ(View()->PagesShown(), 1);
+    EXPECT_GT(View()->PaperRect(0).width(), fittedWidth);
+    EXPECT_GT(View()->verticalScrollBar()->maximum(), 0);
+    zoomOut->trigger();
+    zoomOut->trigger();
+    EXPECT_FALSE(zoomOut->isEnabled());
+    EXPECT_EQ(View()->PagesShown(), 2);
+
+    Frame()->Action(CChildFrame::CLOSE_ACTION)->trigger();
+    OpenPreview();
+    EXPECT_EQ(View()->CurrentPage(), 1);
+    EXPECT_EQ(View()->Zoom(), PreviewZoom::Fit);
+    EXPECT_EQ(status->text(), QStringLiteral("Pages 1-2 of 3"));
+}
+
+// An upload that is still running while the preview is open: the preview shows the rows as they
+// arrive, as a preview opened afterwards shows them.
+TEST_F(PrintTest, PreviewFollowsAnUploadThatIsRunning) {
+    constexpr int RECORDS = 30;
+    SimOptions options;
+    options.delivery = SimDelivery::Paced;  // about 40 ms an exchange: long enough to look on
+    CPtyMeter meter(MeterImage::WithRecords(RECORDS), options);
+    ASSERT_TRUE(meter.Start());
+    SetSerialPortOverride({meter.PortPath()});
+    CMessageAnswerer answerer;
+
+    bool finished = false;
+    QObject::connect(PowerPage(), &CThreshold::uploadFinished, [&] { finished = true; });
+    QTest::mouseClick(PowerButton(IDC_POWER_UPLOAD), Qt::LeftButton);
+    ASSERT_TRUE(WaitFor([&] { return PowerPage()->CountLabelText() == QString::number(RECORDS); },
+                        UPLOAD_WAIT_MS));
+    OpenPreview();
+    ASSERT_TRUE(WaitFor([&] { return !PreviewOnScreen().isNull(); }, PREVIEW_REPAINT_WAIT_MS));
+    const QImage early = PreviewOnScreen();
+    ASSERT_TRUE(WaitFor([&] { return finished; }, UPLOAD_WAIT_MS));
+    EXPECT_EQ(answerer.Texts(), std::vector<QString>{"Upload all the data successfully!"});
+    EXPECT_TRUE(Host()->IsPreviewing()) << "the message box left the preview open";
+    // Well past the preview's refresh after the last rows.
+    SpinEvents(CReportPrintHost::PREVIEW_REFRESH_MS * 4);
+    const QImage followed = PreviewOnScreen();
+
+    // What a preview opened now, on the whole table, shows.
+    Frame()->Action(CChildFrame::CLOSE_ACTION)->trigger();
+    OpenPreview();
+    QImage fresh;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            fresh = PreviewOnScreen();
+            return !fresh.isNull();
+        },
+        PREVIEW_REPAINT_WAIT_MS));
+    SpinEvents(CReportPrintHost::PREVIEW_REFRESH_MS);
+    fresh = PreviewOnScreen();
+    EXPECT_NE(early, fresh) << "the preview was opened before the rows had arrived";
+    EXPECT_EQ(followed, fresh);
+}
+
+// The application's run goes on while the preview hides its main window, and ends only when the
+// main window is closed.
+TEST(LumaroAppPreviewTest, RunOutlastsAPreview) {
+    CLumaroApp* app = CLumaroApp::Instance();
+    ASSERT_NE(app, nullptr);
+    bool previewed = false;
+    bool backAfterPreview = false;
+    QTimer::singleShot(100, [&] {
+        CLumaroDlg* dialog = app->m_pMainDialog;
+        ASSERT_NE(dialog, nullptr);
+        dialog->OnPrintPreviewButton();
+        CChildFrame* frame = dialog->GetPrintHost()->Frame();
+        QTimer::singleShot(100, [&, dialog, frame] {
+            previewed = frame->isVisible() && !dialog->isVisible() && app->m_pMainWnd == frame;
+            frame->close();
+            QTimer::singleShot(100, [&, dialog] {
+                backAfterPreview = dialog->isVisible() && dialog->isModal() &&
+                                   app->m_pMainWnd == dialog && app->m_pMainDialog == dialog;
+                dialog->close();
+            });
+        });
+    });
+    EXPECT_EQ(app->RunMainDialog(), 0);
+    EXPECT_TRUE(previewed);
+    EXPECT_TRUE(backAfterPreview);
+    EXPECT_EQ(app->m_pMainWnd, nullptr);
+}
+
+}  // namespace
