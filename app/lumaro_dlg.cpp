@@ -59,16 +59,8 @@ QRect ToPixels(const CDialogUnits& units, const QRect& du) {
     return units.Map(du.x(), du.y(), du.width(), du.height());
 }
 
-// A page built on the page kit, or nullptr for one that is not (yet).
-CMeterPage* AsMeterPage(QWidget* page) {
-    return qobject_cast<CMeterPage*>(page);
-}
-
-// The texts a page's grid shows; none for a page without a grid.
+// The texts a page's grid shows.
 ReportCellTextFn GridCellText(const CMeterPage* page) {
-    if (page == nullptr) {
-        return {};
-    }
     const CVirtualGridCtrl* grid = page->Grid();
     return [grid](int column, int row) { return grid->GetCellText(column, row).toStdString(); };
 }
@@ -169,7 +161,7 @@ void CLumaroDlg::OnInitDialog() {
             app->m_pMainWnd = window;
         }
     });
-    ConnectReportPage(AsMeterPage(m_pageThreshold));
+    ConnectReportPage(m_pageThreshold);
     ConnectReportPage(m_pagePower);
     // The count is written before any row arrives, and an upload may end without another one.
     connect(m_pagePower, &CThreshold::uploadFinished, m_pPrintHost.get(),
@@ -197,7 +189,7 @@ ReportHeader CLumaroDlg::GetReportHeader() const {
 ReportSource CLumaroDlg::MakeReportSource() const {
     switch (m_tabs->GetCurSel()) {
         case TAB_THRESHOLD:
-            return ThresholdReportSource(GridCellText(AsMeterPage(m_pageThreshold)));
+            return ThresholdReportSource(GridCellText(m_pageThreshold));
         case TAB_POWER:
             return PowerReportSource(
                 PowerReportRowCount(m_pagePower->CountLabelText().toStdString()),
@@ -208,9 +200,6 @@ ReportSource CLumaroDlg::MakeReportSource() const {
 }
 
 void CLumaroDlg::ConnectReportPage(CMeterPage* page) {
-    if (page == nullptr) {
-        return;
-    }
     connect(page, &CMeterPage::printRequested, this, &CLumaroDlg::OnPrintButton);
     connect(page, &CMeterPage::printPreviewRequested, this, &CLumaroDlg::OnPrintPreviewButton);
     const QAbstractItemModel* model = page->Grid()->model();

@@ -174,7 +174,7 @@ bool RunPreviewBench() {
         std::printf("preview  upload: no pseudo-terminal\n");
         return false;
     }
-    SetSerialPortOverride({meter.PortPath()});
+    page.SetMeterPorts(FixedSerialPorts({meter.PortPath()}));
     bool finished = false;
     PowerUploadResult result{};
     QObject::connect(&page, &CThreshold::uploadFinished, [&](PowerUploadResult r) {
@@ -198,7 +198,6 @@ bool RunPreviewBench() {
     const int paintsBefore = paints.Count();
     page.OnUpload();
     RunEventsUntil([&] { return finished; }, BENCH_WAIT_LIMIT_MS);
-    SetSerialPortOverride({});
     const int refreshes = paints.Count() - paintsBefore;
     const bool uploadMet = finished && result == PowerUploadResult::Success &&
                            uploadStallMs >= 0.0 && uploadStallMs <= BENCH_UPLOAD_STALL_TARGET_MS;

@@ -163,7 +163,6 @@ class PrintTest : public testing::Test {
             Host()->OnClosePreview();
         }
         m_dlg.reset();
-        SetSerialPortOverride({});
     }
 
     void SelectTab(int index) {
@@ -514,7 +513,7 @@ TEST_F(PrintTest, PreviewFollowsAnUploadThatIsRunning) {
     options.delivery = SimDelivery::Paced;  // about 40 ms an exchange: long enough to look on
     CPtyMeter meter(MeterImage::WithRecords(RECORDS), options);
     ASSERT_TRUE(meter.Start());
-    SetSerialPortOverride({meter.PortPath()});
+    m_dlg->SetMeterPorts(FixedSerialPorts({meter.PortPath()}));
     CMessageAnswerer answerer;
 
     bool finished = false;
