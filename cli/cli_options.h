@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+// The option naming a command's CSV file.
+inline constexpr const char* CLI_CSV_OPTION = "--csv";
+
 struct CommandOptions {
     std::map<std::string, std::string> values;  // by name ("--csv"), as given
     std::string error;                          // set when the options could not be read

@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr const char* CLI_CSV_OPTION = "--csv";
-
 void PrintMessage(const std::string& text) {
     std::fprintf(stderr, "lumaro-cli: %s\n", text.c_str());
 }

@@ -11,10 +11,12 @@
 #include "cli/cli_commands.h"
 #include "cli/cli_console_port.h"
 #include "cli/cli_interrupt.h"
-#include "csv/safe_save.h"
+#include "cli/cli_options.h"
+#include "cli/cli_upload_targets.h"
 #include "csv/table_csv_reader.h"
 #include "link/meter_link.h"
 #include "page/number_text.h"
+#include "report/threshold_report.h"
 #include "threshold/threshold_csv.h"
 #include "threshold/threshold_job_port.h"
 #include "threshold/threshold_set.h"
@@ -110,21 +112,18 @@ std::pair<ThresholdSetResult, int> WriteOneSet(CMeterLink& link, const SerialPor
 }
 
 bool IsCsvOption(const std::vector<std::string>& args) {
-    return args.size() == 2 && args[0] == "--csv" && !args[1].empty();
+    return args.size() == 2 && args[0] == CLI_CSV_OPTION && !args[1].empty();
 }
 
 }  // namespace
 
 int RunUploadThresholdsCommand(const std::vector<std::string>& args,
                                const SerialPortLister& ports) {
-    if (!IsCsvOption(args)) {
-        PrintCliLine("upload-thresholds needs --csv FILE");
-        return 2;
-    }
-    const std::string& csvPath = args[1];
-    if (const std::string problem = CsvSaveTargetProblem(csvPath); !problem.empty()) {
-        PrintCliLine(problem);
-        return 1;
+    int status = 0;
+    const std::optional<UploadTargets> targets =
+        ReadUploadTargets("upload-thresholds", args, &status);
+    if (!targets) {
+        return status;
     }
     CMeterLink link;
     CConsoleThresholdPort port;
@@ -135,27 +134,19 @@ int RunUploadThresholdsCommand(const std::vector<std::string>& args,
                                            link.Interrupt();
                                        });
     link.ClosePort();
-    // The sets come whole at the end or not at all: a file at the path stays until they came.
-    if (!port.RowsReplaced()) {
-        if (stoppedBy != 0) {
-            PrintCliLine("stopped before the sets were read; " + csvPath + " was left as it was");
-            return ExitStatusForSignal(stoppedBy);
-        }
-        return 1;
+    // The sets come whole at the end of an upload or not at all.
+    if (port.RowsReplaced()) {
+        ReportSetsOutOfOrder(port.Table());
     }
-    ReportSetsOutOfOrder(port.Table());
     const ThresholdTable& table = port.Table();
-    const CsvSaveResult saved = SaveCsvFile(
-        csvPath,
-        FormatThresholdCsv([&table](int column, int row) { return table.CellText(column, row); }));
-    if (saved != CsvSaveResult::Ok) {
-        PrintCliLine(CsvSaveMessage(saved));
-        return 1;
-    }
-    if (stoppedBy != 0) {
-        return ExitStatusForSignal(stoppedBy);
-    }
-    return result == ThresholdUploadResult::Success ? 0 : 1;
+    const ThresholdCellTextFn cellText = [&table](int column, int row) {
+        return table.CellText(column, row);
+    };
+    const UploadEnd end{port.RowsReplaced(), result == ThresholdUploadResult::Success, stoppedBy,
+                        "the ten sets", "the sets"};
+    return FinishUpload(
+        *targets, end, [&] { return FormatThresholdCsv(cellText); },
+        ThresholdReportSource(cellText));
 }
 
 int RunSetThresholdCommand(const std::vector<std::string>& args, const SerialPortLister& ports) {

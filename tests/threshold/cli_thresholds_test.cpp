@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <cmath>
 #include <memory>
 #include <string>
 
 #include "sim/meter_sim.h"
+#include "tests/support/pdf_text.h"
 #include "tests/support/program_run.h"
 #include "tests/support/test_files.h"
 #include "threshold/threshold_values.h"
@@ -58,6 +60,24 @@ TEST_F(CliThresholdsTest, UploadWritesTheFileAsSaveWould) {
     EXPECT_NE(run.err.find("set 4, 1310nm: the limits are not Pass > Warn > Fail"),
               std::string::npos)
         << run.err;
+}
+
+TEST_F(CliThresholdsTest, UploadPrintsTheReportToAPdf) {
+    StartMeter();
+    const QString pdf = m_dir.filePath("limits.pdf");
+    const ProgramRun run =
+        Cli({"upload-thresholds", "--pdf", pdf, "--company", "ACME Fibre", "--note", "cabinet 12"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_FALSE(QFile::exists(Csv())) << "no CSV was asked for";
+    EXPECT_EQ(PdfInfo(pdf.toStdString(), "Pages"), "1");
+    const std::string text = PdfText(pdf.toStdString(), 1);
+    for (const char* expected :
+         {"Threshold Data Report", "Company Name:ACME Fibre", "User Name:", "Note:cabinet 12",
+          "PASS1310", "FAIL1550", "-24.00dBm", "Page Num:1/1"}) {
+        EXPECT_NE(text.find(expected), std::string::npos) << expected << " in\n" << text;
+    }
+    // Set 4 as the meter holds it, with its limits out of order: printed as they are.
+    EXPECT_NE(text.find("5.00dBm"), std::string::npos);
 }
 
 TEST_F(CliThresholdsTest, UploadThatReadNothingKeepsTheFile) {
