@@ -1,18 +1,23 @@
 #include "app/lumaro_app.h"
 
 #include <QEventLoop>
+#include <QMessageBox>
 #include <QPixmap>
+#include <QPushButton>
 #include <QTimer>
 #include <cstdio>
 #include <memory>
 
 #include "app/lumaro_dlg.h"
+#include "page/meter_page.h"
 #include "ui/app_icon.h"
 
 namespace {
 
 // How long the window gets to settle and paint before a screenshot is taken.
 constexpr int APP_SCREENSHOT_DELAY_MS = 400;
+// How often a screenshot run looks for a message box to answer.
+constexpr int APP_ANSWER_POLL_MS = 20;
 
 }  // namespace
 
@@ -48,14 +53,33 @@ int CLumaroApp::RunMainDialog(const SerialPortLister& ports) {
     return 0;
 }
 
-int CLumaroApp::RunForScreenshot(const QString& path, const SerialPortLister& ports) {
+int CLumaroApp::RunForScreenshot(const QString& path, const SerialPortLister& ports,
+                                 const ScreenshotPlan& plan) {
     auto dialog = std::make_unique<CLumaroDlg>();
     dialog->SetMeterPorts(ports);
     bool saved = false;
-    QTimer::singleShot(APP_SCREENSHOT_DELAY_MS, dialog.get(), [&] {
-        saved = dialog->grab().save(path, "PNG");
-        dialog->close();
-    });
+    const auto takeShot = [&] {
+        QTimer::singleShot(APP_SCREENSHOT_DELAY_MS, dialog.get(), [&] {
+            saved = dialog->grab().save(path, "PNG");
+            dialog->close();
+        });
+    };
+    CMeterPage* page = dialog->Page(plan.tab);
+    QTimer answerer;
+    if (plan.upload && page) {
+        // The upload's closing message is answered as a user answers it, then the page is shot.
+        connect(&answerer, &QTimer::timeout, [] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
+        answerer.start(APP_ANSWER_POLL_MS);
+        connect(page, &CMeterPage::jobEnded, dialog.get(), takeShot);
+        QTimer::singleShot(0, page, [page] { page->OnUpload(); });
+    } else {
+        takeShot();
+    }
+    dialog->SelectTab(plan.tab);
     RunUntilClosed(*dialog);
     if (!saved) {
         std::fprintf(stderr, "lumaro: could not write the screenshot to %s\n",

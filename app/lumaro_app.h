@@ -10,6 +10,13 @@
 class CLumaroDlg;
 class QWidget;
 
+// What a screenshot shows: the page of a tab, after an upload on it if asked for (its message
+// boxes answered with OK), as a user would have left it.
+struct ScreenshotPlan {
+    int tab = 0;
+    bool upload = false;
+};
+
 class CLumaroApp : public QApplication {
     Q_OBJECT
   public:
@@ -22,9 +29,10 @@ class CLumaroApp : public QApplication {
     // Shows the main window and returns when it has been closed; the result is the program's
     // exit code. ports: where the pages look for the meter.
     int RunMainDialog(const SerialPortLister& ports = SystemSerialPorts());
-    // Shows the main window, lets it paint, saves it as PNG to path and closes it; 0 when the
-    // file was written.
-    int RunForScreenshot(const QString& path, const SerialPortLister& ports = SystemSerialPorts());
+    // Shows the main window as the plan says, lets it paint, saves it as PNG to path and closes
+    // it; 0 when the file was written.
+    int RunForScreenshot(const QString& path, const SerialPortLister& ports = SystemSerialPorts(),
+                         const ScreenshotPlan& plan = {});
 
     // The main window while it runs (the print preview hides and shows it).
     CLumaroDlg* m_pMainDialog = nullptr;

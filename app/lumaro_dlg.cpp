@@ -221,6 +221,22 @@ void CLumaroDlg::OnAbout() {
     about.exec();
 }
 
+void CLumaroDlg::SelectTab(int index) {
+    m_tabs->SetCurSel(index);
+    OnSelChangeTabs(index);
+}
+
+CMeterPage* CLumaroDlg::Page(int tab) const {
+    switch (tab) {
+        case TAB_THRESHOLD:
+            return m_pageThreshold;
+        case TAB_POWER:
+            return m_pagePower;
+        default:
+            return nullptr;
+    }
+}
+
 void CLumaroDlg::OnSelChangeTabs(int index) {
     if (index == TAB_THRESHOLD) {
         m_pageThreshold->show();

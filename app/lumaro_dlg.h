@@ -31,6 +31,11 @@ class CLumaroDlg : public QDialog {
     explicit CLumaroDlg(QWidget* parent = nullptr);
     ~CLumaroDlg() override;
 
+    // Selects a tab and shows its page, as the user's click on it does.
+    void SelectTab(int index);
+    // The page of a tab (TAB_THRESHOLD, TAB_POWER), or nullptr.
+    CMeterPage* Page(int tab) const;
+
     // Where both pages look for the meter.
     void SetMeterPorts(const SerialPortLister& ports);
 

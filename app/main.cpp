@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/lumaro_app.h"
+#include "app/lumaro_dlg.h"
 #include "frontend/meter_ports.h"
 #include "frontend/program_options.h"
 
@@ -14,20 +15,35 @@ namespace {
 void PrintUsage(FILE* out) {
     std::fprintf(
         out,
-        "Usage: lumaro [--port PATH]... [--demo] [--screenshot FILE]\n"
+        "Usage: lumaro [--port PATH]... [--demo] [--screenshot FILE [--tab PAGE] [--upload]]\n"
         "\n"
         "Uploads, shows, prints and saves the power records and threshold sets of a\n"
         "handheld PON optical power meter attached by USB.\n"
         "\n"
         "Options:\n%s"
-        "  --screenshot FILE  show the window, save a PNG picture of it to FILE and quit\n",
+        "  --screenshot FILE  show the window, save a PNG picture of it to FILE and quit\n"
+        "  --tab PAGE         with --screenshot: show the page threshold (the default) or power\n"
+        "  --upload           with --screenshot: upload the page from the meter first\n",
         CommonOptionsHelp().c_str());
 }
 
 struct AppOptions {
     std::string screenshot;
+    ScreenshotPlan plan;
     std::string error;
 };
+
+// The tab a --tab value names.
+bool TabNamed(const std::string& name, int* tab) {
+    if (name == "threshold") {
+        *tab = TAB_THRESHOLD;
+    } else if (name == "power") {
+        *tab = TAB_POWER;
+    } else {
+        return false;
+    }
+    return true;
+}
 
 // The options only the window program knows, from what the shared parser left over.
 AppOptions ParseAppOptions(const std::vector<std::string>& rest) {
@@ -45,10 +61,21 @@ AppOptions ParseAppOptions(const std::vector<std::string>& rest) {
                 options.error = "--screenshot needs a file name";
                 return options;
             }
+        } else if (rest[i] == "--tab") {
+            if (i + 1 >= rest.size() || !TabNamed(rest[i + 1], &options.plan.tab)) {
+                options.error = "--tab needs threshold or power";
+                return options;
+            }
+            ++i;
+        } else if (rest[i] == "--upload") {
+            options.plan.upload = true;
         } else {
             options.error = "unknown option: " + rest[i];
             return options;
         }
+    }
+    if (options.screenshot.empty() && (options.plan.upload || options.plan.tab != TAB_THRESHOLD)) {
+        options.error = "--tab and --upload go with --screenshot";
     }
     return options;
 }
@@ -85,7 +112,7 @@ int main(int argc, char** argv) {
     CLumaroApp app(qtArgc, argv);
     if (!appOptions.screenshot.empty()) {
         return app.RunForScreenshot(QString::fromLocal8Bit(appOptions.screenshot.c_str()),
-                                    meter.ports);
+                                    meter.ports, appOptions.plan);
     }
     return app.RunMainDialog(meter.ports);
 }

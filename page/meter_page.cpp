@@ -91,6 +91,7 @@ void CMeterPage::OnJobRunningChanged(bool running) {
     }
     if (!running) {
         OnJobEnded();
+        emit jobEnded();
     }
 }
 

@@ -59,12 +59,16 @@ class CMeterPage : public QWidget, public CGridOwner {
     void ShowProbeHint(const std::string& hint);
 
   public slots:
+    // Every page uploads from the meter.
+    virtual void OnUpload() = 0;
     void OnPrintPreview();
     void OnPrint();
 
   signals:
     void printPreviewRequested();
     void printRequested();
+    // A job has ended and the job buttons are enabled again.
+    void jobEnded();
 
   protected:
     // objectName: the page's class name; size: its template's size in dialog units of Arial 9.

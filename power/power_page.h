@@ -38,7 +38,7 @@ class CThreshold : public CMeterPage {
     void OnUploadResult(PowerUploadResult result) { m_uploadResult = result; }
 
   public slots:
-    void OnUpload();
+    void OnUpload() override;
     void OnSave();
 
   signals:

@@ -36,7 +36,7 @@ class CPower : public CMeterPage {
     void OnSetResult(ThresholdSetResult result) { m_setResult = result; }
 
   public slots:
-    void OnUpload();
+    void OnUpload() override;
     void OnSet();
     void OnSave();
 

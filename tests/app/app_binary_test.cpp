@@ -51,6 +51,9 @@ TEST(LumaroBinaryTest, BadOptionsAreRefusedWithExitCode2) {
         {QStringLiteral("--screenshot")},
         {QStringLiteral("--screenshot=")},
         {QStringLiteral("--demo"), QStringLiteral("--port"), QStringLiteral("/dev/null")},
+        {QStringLiteral("--upload")},
+        {QStringLiteral("--screenshot"), QStringLiteral("x.png"), QStringLiteral("--tab"),
+         QStringLiteral("records")},
     };
     for (const QStringList& arguments : cases) {
         SCOPED_TRACE(arguments.join(QLatin1Char(' ')).toStdString());
@@ -78,6 +81,38 @@ TEST(LumaroBinaryTest, ScreenshotSavesTheMainWindow) {
         {QStringLiteral("--screenshot"), dir.filePath(QStringLiteral("missing/dir/window.png"))});
     EXPECT_EQ(unwritable.exitCode, 1);
     EXPECT_FALSE(unwritable.err.isEmpty());
+}
+
+// The demo's pictures: a page after its upload from the demo meter, the set out of order
+// coloured on the threshold page, records on the optical power page.
+TEST(LumaroBinaryTest, ScreenshotAfterAnUploadShowsThePageAsTheUserSeesIt) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    auto countPixels = [](const QImage& image, QRgb colour) {
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                count += (image.pixel(x, y) & 0xffffff) == (colour & 0xffffff) ? 1 : 0;
+            }
+        }
+        return count;
+    };
+    const QRgb inconsistent = qRgb(250, 0, 111);
+    const QString before = dir.filePath(QStringLiteral("before.png"));
+    const QString after = dir.filePath(QStringLiteral("after.png"));
+    ASSERT_EQ(RunLumaro({"--demo", "--screenshot", before}).exitCode, 0);
+    const RunResult run =
+        RunLumaro({"--demo", "--screenshot", after, "--tab", "threshold", "--upload"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(countPixels(QImage(before), inconsistent), 0);
+    EXPECT_GT(countPixels(QImage(after), inconsistent), 1000) << "set 4 is not coloured";
+
+    const QString power = dir.filePath(QStringLiteral("power.png"));
+    ASSERT_EQ(RunLumaro({"--demo", "--screenshot", power, "--tab", "power", "--upload"}).exitCode,
+              0);
+    const QImage powerImage(power);
+    ASSERT_FALSE(powerImage.isNull());
+    EXPECT_NE(powerImage, QImage(before));
 }
 
 }  // namespace
