@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/lumaro_dlg.h"
+#include "lumaro_version.h"
 #include "ui/app_icon.h"
 
 namespace {
@@ -17,8 +18,8 @@ constexpr int APP_SCREENSHOT_DELAY_MS = 400;
 
 CLumaroApp::CLumaroApp(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("Lumaro"));
-    setApplicationVersion(QStringLiteral("1.0"));
-    setDesktopFileName(QStringLiteral("lumaro"));
+    setApplicationVersion(QLatin1String(LUMARO_VERSION));
+    setDesktopFileName(QLatin1String(LUMARO_APP_ID));
     setWindowIcon(MakeAppIcon());
 }
 
