@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "app/lumaro_ids.h"
+#include "lumaro_version.h"
 #include "ui/app_icon.h"
 #include "ui/control_id.h"
 #include "ui/dialog_units.h"
@@ -38,7 +39,8 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     icon->setGeometry(
         QRect(ToPixels(units, ABOUT_ICON_DU).topLeft(), QSize(ABOUT_ICON_SIZE, ABOUT_ICON_SIZE)));
 
-    auto* text = new QLabel(QStringLiteral("Lumaro Version 1.0"), this);
+    auto* text =
+        new QLabel(QStringLiteral("Lumaro Version ") + QLatin1String(LUMARO_VERSION), this);
     text->setObjectName(QStringLiteral("aboutText"));
     text->setTextFormat(Qt::PlainText);
     text->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/lumaro_dlg.h"
+#include "lumaro_version.h"
 #include "page/meter_page.h"
 #include "ui/app_icon.h"
 
@@ -23,8 +24,8 @@ constexpr int APP_ANSWER_POLL_MS = 20;
 
 CLumaroApp::CLumaroApp(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("Lumaro"));
-    setApplicationVersion(QStringLiteral("1.0"));
-    setDesktopFileName(QStringLiteral("lumaro"));
+    setApplicationVersion(QLatin1String(LUMARO_VERSION));
+    setDesktopFileName(QLatin1String(LUMARO_APP_ID));
     setWindowIcon(MakeAppIcon());
 }
 

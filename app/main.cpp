@@ -9,6 +9,7 @@
 #include "app/lumaro_dlg.h"
 #include "frontend/meter_ports.h"
 #include "frontend/program_options.h"
+#include "lumaro_version.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options.version) {
-        std::printf("lumaro 1.0\n");
+        std::printf("lumaro %s\n", LUMARO_VERSION);
         return 0;
     }
     if (!error.empty()) {

@@ -10,6 +10,7 @@
 #include "cli/cli_report_pdf.h"
 #include "frontend/meter_ports.h"
 #include "frontend/program_options.h"
+#include "lumaro_version.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options.version) {
-        std::printf("lumaro-cli 1.0\n");
+        std::printf("lumaro-cli %s\n", LUMARO_VERSION);
         return 0;
     }
     if (options.rest.empty()) {

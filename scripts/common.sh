@@ -8,6 +8,9 @@ LUMARO_PACKAGES=(
     xvfb xauth
     poppler-utils
     clang-14 libclang-rt-14-dev
+    # the icon theme's SVG; the Debian package, its validators and the manual pages' check
+    qt6-svg-dev
+    dpkg-dev file desktop-file-utils appstream groff-base
 )
 
 lumaro_ensure_packages() {

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "lumaro_version.h"
 #include "sim/metersim_options.h"
 
 namespace {

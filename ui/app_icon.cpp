@@ -59,10 +59,8 @@ void PaintDetails(QPainter& painter) {
 
 }  // namespace
 
-QPixmap PaintAppIcon(int size) {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
+void DrawAppIcon(QPainter& painter, int size) {
+    painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(size / ICON_CANVAS, size / ICON_CANVAS);
     PaintFibre(painter, size >= ICON_DETAIL_SIZE ? 1.0 : 1.6);
@@ -70,6 +68,14 @@ QPixmap PaintAppIcon(int size) {
     if (size >= ICON_DETAIL_SIZE) {
         PaintDetails(painter);
     }
+    painter.restore();
+}
+
+QPixmap PaintAppIcon(int size) {
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    DrawAppIcon(painter, size);
     return pixmap;
 }
 

@@ -3,12 +3,16 @@
 // the program needs no image files or image plugins.
 
 #include <QIcon>
+#include <QPainter>
 #include <QPixmap>
 #include <array>
 
 // The sizes the icon is painted at; the window system picks among them.
 inline constexpr std::array<int, 4> APP_ICON_SIZES = {16, 32, 48, 256};
 
+// Draws the icon into the square (0, 0, size, size) of painter, on whatever it paints: a pixmap
+// for the window, a vector file for the desktop's icon theme.
+void DrawAppIcon(QPainter& painter, int size);
 // The icon painted at size × size pixels on a transparent background.
 QPixmap PaintAppIcon(int size);
 // The icon with one pixmap for each of APP_ICON_SIZES.

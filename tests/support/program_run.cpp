@@ -9,9 +9,13 @@ QString ProgramPath(const QString& name) {
 }
 
 ProgramRun RunProgram(const QString& name, const QStringList& args, int timeoutMs) {
+    return RunCommand(ProgramPath(name), args, timeoutMs);
+}
+
+ProgramRun RunCommand(const QString& program, const QStringList& args, int timeoutMs) {
     QProcess process;
     process.setInputChannelMode(QProcess::ManagedInputChannel);
-    process.start(ProgramPath(name), args);
+    process.start(program, args);
     process.closeWriteChannel();
     ProgramRun run;
     if (!process.waitForFinished(timeoutMs)) {

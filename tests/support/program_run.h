@@ -16,3 +16,5 @@ QString ProgramPath(const QString& name);
 
 // Runs the program to its end (killing it after timeoutMs); stdin is closed.
 ProgramRun RunProgram(const QString& name, const QStringList& args, int timeoutMs = 120000);
+// The same for any program: a path, or a name looked up on PATH.
+ProgramRun RunCommand(const QString& program, const QStringList& args, int timeoutMs = 120000);
