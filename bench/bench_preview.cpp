@@ -36,8 +36,9 @@
 
 namespace {
 
-constexpr double BENCH_PREVIEW_STALL_TARGET_MS = 16.0;
-constexpr double BENCH_UPLOAD_STALL_TARGET_MS = 50.0;
+// One frame at 60 Hz, for opening the preview and for an upload streaming in under it.
+constexpr double BENCH_PREVIEW_STALL_TARGET_MS = BENCH_GUI_STALL_TARGET_MS;
+constexpr double BENCH_UPLOAD_STALL_TARGET_MS = BENCH_GUI_STALL_TARGET_MS;
 // How long the window is watched after the preview's first paint.
 constexpr int BENCH_SETTLE_MS = 300;
 constexpr int BENCH_PAGE_RUNS = 50;
