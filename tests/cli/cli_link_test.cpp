@@ -6,49 +6,16 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include "link/meter_link.h"
 #include "sim/meter_sim.h"
+#include "tests/cli/cli_run.h"
 #include "tests/link/raw_pty.h"
 
 namespace {
 
-struct CliResult {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::string CliPath() {
-    const char* dir = std::getenv("LUMARO_BIN_DIR");
-    return std::string(dir ? dir : ".") + "/lumaro-cli";
-}
-
-// prefix runs the program under another one (setpriv, say).
-CliResult RunCli(const std::vector<std::string>& args, const std::string& prefix = "") {
-    const std::string base = ::testing::TempDir() + "lumaro_cli_" + std::to_string(getpid());
-    std::string command = prefix + " '" + CliPath() + "'";
-    for (const std::string& arg : args) {
-        command += " '" + arg + "'";
-    }
-    command += " >" + base + ".out 2>" + base + ".err </dev/null";
-    CliResult result;
-    const int status = std::system(command.c_str());
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    result.out = ReadFile(base + ".out");
-    result.err = ReadFile(base + ".err");
-    std::remove((base + ".out").c_str());
-    std::remove((base + ".err").c_str());
-    return result;
+CliRunResult RunCli(const std::vector<std::string>& args, const std::string& prefix = "") {
+    return RunCliProcess(args, prefix);
 }
 
 const char* const NOT_FOUND = "Please check USB connection or state of meter!\n";
@@ -59,11 +26,11 @@ TEST(CliLink, ProbeFindsTheMeterAlsoAsTheThirdPort) {
     CRawPty second;
     ASSERT_TRUE(meter.Start() && first.Ok() && second.Ok());
 
-    const CliResult alone = RunCli({"--port", meter.PortPath(), "probe"});
+    const CliRunResult alone = RunCli({"--port", meter.PortPath(), "probe"});
     EXPECT_EQ(alone.exitCode, 0) << alone.err;
     EXPECT_EQ(alone.out, meter.PortPath() + "\n");
 
-    const CliResult third = RunCli(
+    const CliRunResult third = RunCli(
         {"--port", first.Path(), "--port", second.Path(), "--port", meter.PortPath(), "probe"});
     EXPECT_EQ(third.exitCode, 0) << third.err;
     EXPECT_EQ(third.out, meter.PortPath() + "\n");
@@ -78,7 +45,7 @@ TEST(CliLink, ProbeRefusesALoopBackAndSaysSo) {
     echo.fault = SimFault::Echo;
     CPtyMeter loopBack(MeterImage{}, echo);
     ASSERT_TRUE(loopBack.Start());
-    const CliResult result = RunCli({"--port", loopBack.PortPath(), "probe"});
+    const CliRunResult result = RunCli({"--port", loopBack.PortPath(), "probe"});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err, std::string(NOT_FOUND) + "No serial port answered like the meter.\n");
@@ -90,7 +57,7 @@ TEST(CliLink, ProbeNamesAPortThatAnotherProgramHolds) {
     ASSERT_TRUE(meter.Start());
     CMeterLink holder;
     ASSERT_TRUE(holder.OpenPort(meter.PortPath()));
-    const CliResult result = RunCli({"--port", meter.PortPath(), "probe"});
+    const CliRunResult result = RunCli({"--port", meter.PortPath(), "probe"});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.err, std::string(NOT_FOUND) + meter.PortPath() +
                               " is in use by another program: close that program and try "
@@ -99,13 +66,12 @@ TEST(CliLink, ProbeNamesAPortThatAnotherProgramHolds) {
 }
 
 TEST(CliLink, ProbeWithoutPermissionSaysHowToGetIt) {
-    if (geteuid() != 0 || std::system("command -v setpriv >/dev/null 2>&1") != 0) {
+    if (!CanRunAsNobody()) {
         GTEST_SKIP() << "needs root and setpriv to run the program as another user";
     }
     CRawPty pty;  // a pseudo-terminal's slave belongs to root and may not be opened by nobody
     ASSERT_TRUE(pty.Ok());
-    const CliResult result = RunCli({"--port", pty.Path(), "probe"},
-                                    "setpriv --reuid=nobody --regid=nogroup --clear-groups");
+    const CliRunResult result = RunCli({"--port", pty.Path(), "probe"}, AS_NOBODY);
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err, std::string(NOT_FOUND) + "Permission denied on " + pty.Path() +
@@ -114,7 +80,7 @@ TEST(CliLink, ProbeWithoutPermissionSaysHowToGetIt) {
 }
 
 TEST(CliLink, PortsListsTheGivenPortsInOrder) {
-    const CliResult result = RunCli(
+    const CliRunResult result = RunCli(
         {"--port", "/dev/ttyUSB3", "--port", "/dev/ttyS0", "--port", "/dev/ttyACM1", "ports"});
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.out, "/dev/ttyUSB3\n/dev/ttyS0\n/dev/ttyACM1\n");

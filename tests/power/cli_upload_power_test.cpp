@@ -20,22 +20,11 @@
 #include <string>
 
 #include "sim/meter_sim.h"
-#include "tests/power/power_test_records.h"
+#include "tests/power/slot_records.h"
 #include "tests/support/program_run.h"
 #include "tests/support/test_files.h"
 
 namespace {
-
-// The same records as the upload test's golden files: 1310 nm reading -30.00dBm + slot dB.
-MeterImage ImageWithSlots(uint16_t count, const std::vector<std::pair<int, uint16_t>>& placement) {
-    MeterImage image;
-    image.recordCount = count;
-    for (const auto& [slot, sequence] : placement) {
-        const float mw = 0.001f * std::pow(10.0f, static_cast<float>(slot) / 10.0f);
-        image.PutRecord(slot, sequence, BuildTestRecord(0, 0, {mw, 0.01f, 0.1f}, {1, 1, 1}));
-    }
-    return image;
-}
 
 ProgramRun RunCli(const QStringList& args) {
     return RunProgram("lumaro-cli", args);

@@ -17,32 +17,17 @@
 #include "power/power_csv.h"
 #include "power/power_upload.h"
 #include "sim/meter_sim.h"
-#include "tests/power/power_test_records.h"
+#include "tests/power/slot_records.h"
 #include "tests/power/upload_test_port.h"
 #include "tests/support/sim_job_test.h"
 #include "tests/support/test_files.h"
 
 namespace {
 
-// A record whose 1310 nm reading tells the test which slot it came from: -30.00dBm + slot dB.
-TestRecord SlotRecord(int slot) {
-    const float mw = 0.001f * std::pow(10.0f, static_cast<float>(slot) / 10.0f);
-    return BuildTestRecord(0, 0, {mw, 0.01f, 0.1f}, {1, 1, 1});
-}
-
 std::string SlotText(int slot) {
     char text[32];
     std::snprintf(text, sizeof text, "%.2fdBm", -30.0 + slot);
     return text;
-}
-
-MeterImage ImageWithSlots(uint16_t count, const std::vector<std::pair<int, uint16_t>>& placement) {
-    MeterImage image;
-    image.recordCount = count;
-    for (const auto& [slot, sequence] : placement) {
-        image.PutRecord(slot, sequence, SlotRecord(slot));
-    }
-    return image;
 }
 
 bool IsProbe(const MeterFrame& f) {
