@@ -28,18 +28,22 @@ CLumaroApp* CLumaroApp::Instance() {
     return qobject_cast<CLumaroApp*>(QCoreApplication::instance());
 }
 
-int CLumaroApp::RunMainDialog(const SerialPortLister& ports) {
+int CLumaroApp::RunMainDialog(const SerialPortLister& ports,
+                              const std::shared_ptr<CLinkTrace>& trace) {
     auto dialog = std::make_unique<CLumaroDlg>();
     dialog->SetMeterPorts(ports);
+    dialog->SetLinkTrace(trace);
     m_pMainDialog = dialog.get();
     dialog->exec();
     m_pMainDialog = nullptr;
     return 0;
 }
 
-int CLumaroApp::RunForScreenshot(const QString& path, const SerialPortLister& ports) {
+int CLumaroApp::RunForScreenshot(const QString& path, const SerialPortLister& ports,
+                                 const std::shared_ptr<CLinkTrace>& trace) {
     auto dialog = std::make_unique<CLumaroDlg>();
     dialog->SetMeterPorts(ports);
+    dialog->SetLinkTrace(trace);
     m_pMainDialog = dialog.get();
     bool saved = false;
     QTimer::singleShot(APP_SCREENSHOT_DELAY_MS, dialog.get(), [&] {

@@ -4,11 +4,13 @@
 
 #include <QDialog>
 #include <QIcon>
+#include <memory>
 
 #include "app/report_header.h"
 #include "link/meter_discovery.h"
 
 class CEnTabCtrl;
+class CLinkTrace;
 class CGroupFrame;
 class CPower;
 class CThreshold;
@@ -24,6 +26,8 @@ class CLumaroDlg : public QDialog {
 
     // Where both pages look for the meter.
     void SetMeterPorts(const SerialPortLister& ports);
+    // Where both pages' links record what they do.
+    void SetLinkTrace(const std::shared_ptr<CLinkTrace>& trace);
 
     // The header texts as the user has typed them so far.
     ReportHeader GetReportHeader() const;

@@ -8,13 +8,14 @@
 #include "app/lumaro_app.h"
 #include "frontend/meter_ports.h"
 #include "frontend/program_options.h"
+#include "frontend/program_trace.h"
 
 namespace {
 
 void PrintUsage(FILE* out) {
     std::fprintf(
         out,
-        "Usage: lumaro [--port PATH]... [--demo] [--screenshot FILE]\n"
+        "Usage: lumaro [--port PATH]... [--demo] [--trace FILE] [--screenshot FILE]\n"
         "\n"
         "Uploads, shows, prints and saves the power records and threshold sets of a\n"
         "handheld PON optical power meter attached by USB.\n"
@@ -73,6 +74,12 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    std::shared_ptr<CLinkTrace> trace;
+    std::string traceError;
+    if (!OpenProgramTrace(options, "lumaro", &trace, &traceError)) {
+        std::fprintf(stderr, "lumaro: %s\n", traceError.c_str());
+        return 1;
+    }
     // A simulated meter serves until the program ends.
     MeterPorts meter;
     if (!ChooseMeterPorts(options, &meter)) {
@@ -85,7 +92,7 @@ int main(int argc, char** argv) {
     CLumaroApp app(qtArgc, argv);
     if (!appOptions.screenshot.empty()) {
         return app.RunForScreenshot(QString::fromLocal8Bit(appOptions.screenshot.c_str()),
-                                    meter.ports);
+                                    meter.ports, trace);
     }
-    return app.RunMainDialog(meter.ports);
+    return app.RunMainDialog(meter.ports, trace);
 }

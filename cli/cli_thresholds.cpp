@@ -115,8 +115,8 @@ bool IsCsvOption(const std::vector<std::string>& args) {
 
 }  // namespace
 
-int RunUploadThresholdsCommand(const std::vector<std::string>& args,
-                               const SerialPortLister& ports) {
+int RunUploadThresholdsCommand(const std::vector<std::string>& args, const SerialPortLister& ports,
+                               const LinkTracePtr& trace) {
     if (!IsCsvOption(args)) {
         PrintCliLine("upload-thresholds needs --csv FILE");
         return 2;
@@ -127,6 +127,7 @@ int RunUploadThresholdsCommand(const std::vector<std::string>& args,
         return 1;
     }
     CMeterLink link;
+    link.SetTrace(trace);
     CConsoleThresholdPort port;
     ThresholdUploadResult result = ThresholdUploadResult::MeterNotFound;
     const int stoppedBy = RunStoppable([&] { result = UploadThresholds(link, ports, port); },
@@ -158,7 +159,8 @@ int RunUploadThresholdsCommand(const std::vector<std::string>& args,
     return result == ThresholdUploadResult::Success ? 0 : 1;
 }
 
-int RunSetThresholdCommand(const std::vector<std::string>& args, const SerialPortLister& ports) {
+int RunSetThresholdCommand(const std::vector<std::string>& args, const SerialPortLister& ports,
+                           const LinkTracePtr& trace) {
     if (args.size() != 1 + THRESHOLD_LIMITS) {
         PrintCliLine(
             "set-threshold needs SET and nine limits in dBm: the 1310 nm Pass, Warn and "
@@ -181,6 +183,7 @@ int RunSetThresholdCommand(const std::vector<std::string>& args, const SerialPor
         limits[i] = RoundToSingle(*value);
     }
     CMeterLink link;
+    link.SetTrace(trace);
     CConsoleThresholdPort port;
     port.PutSet(*set, limits);
     const auto [result, stoppedBy] = WriteOneSet(link, ports, port);
@@ -190,7 +193,8 @@ int RunSetThresholdCommand(const std::vector<std::string>& args, const SerialPor
     return result == ThresholdSetResult::Success ? 0 : 1;
 }
 
-int RunWriteThresholdsCommand(const std::vector<std::string>& args, const SerialPortLister& ports) {
+int RunWriteThresholdsCommand(const std::vector<std::string>& args, const SerialPortLister& ports,
+                              const LinkTracePtr& trace) {
     if (!IsCsvOption(args)) {
         PrintCliLine("write-thresholds needs --csv FILE");
         return 2;
@@ -207,6 +211,7 @@ int RunWriteThresholdsCommand(const std::vector<std::string>& args, const Serial
         return 1;
     }
     CMeterLink link;
+    link.SetTrace(trace);
     CConsoleThresholdPort port;
     for (int set = 0; set < THRESHOLD_SETS; ++set) {
         ThresholdLimits limits{};

@@ -43,7 +43,8 @@ class CConsoleUploadPort : public CConsolePagePort<CPowerUploadPort> {
 
 }  // namespace
 
-int RunUploadPowerCommand(const std::vector<std::string>& args, const SerialPortLister& ports) {
+int RunUploadPowerCommand(const std::vector<std::string>& args, const SerialPortLister& ports,
+                          const LinkTracePtr& trace) {
     if (args.size() != 2 || args[0] != "--csv" || args[1].empty()) {
         std::fprintf(stderr, "lumaro-cli: upload-power needs --csv FILE\n");
         return 2;
@@ -56,6 +57,7 @@ int RunUploadPowerCommand(const std::vector<std::string>& args, const SerialPort
     }
 
     CMeterLink link;
+    link.SetTrace(trace);
     CConsoleUploadPort port;
     PowerUploadResult result = PowerUploadResult::MeterNotFound;
     const int stoppedBy = RunStoppable([&] { result = UploadPowerRecords(link, ports, port); },
