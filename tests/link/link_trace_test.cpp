@@ -351,6 +351,48 @@ TEST_F(LinkTraceTest, AFileThatFailsLaterIsToldOnceAndTheExchangesGoOn) {
     EXPECT_NE(failures[0].find("Broken pipe"), std::string::npos) << failures[0];
 }
 
+// A file that takes nothing for a while (a pipe no one reads): what waits for it stays bounded,
+// the lines beyond are dropped and counted, and what is written stays a well-formed trace.
+TEST_F(LinkTraceTest, AFileThatFallsBehindLosesLinesAndSaysHowMany) {
+    const size_t lines = 2 * LINK_TRACE_PENDING_LIMIT / 100;  // each line is longer than that
+    const std::string fifo = m_dir.File("stuck.trace");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+    std::shared_ptr<CLinkTrace> trace = NewTrace("stuck");
+    ASSERT_TRUE(trace);
+    const MeterFrame frame = BuildProbeRequest();
+    for (size_t i = 0; i < lines; ++i) {
+        trace->Written("/dev/ttyUSB0", frame.data(), METER_FRAME_SIZE);
+    }
+
+    std::string text;
+    std::thread drain([&] {
+        ::fcntl(reader, F_SETFL, 0);
+        char buffer[65536];
+        ssize_t n = 0;
+        while ((n = ::read(reader, buffer, sizeof buffer)) > 0) {
+            text.append(buffer, static_cast<size_t>(n));
+        }
+    });
+    trace->Flush();
+    trace->Event("/dev/ttyUSB0", LinkTraceKind::Close);
+    trace.reset();  // closes the file: the drain sees its end
+    drain.join();
+    ::close(reader);
+
+    const LinkTraceParse parse = ParseLinkTrace(text);
+    ASSERT_EQ(parse.error, "");
+    const std::string told = " lines lost: the file fell behind\n";
+    const size_t comment = text.find("\n# ");
+    ASSERT_NE(comment, std::string::npos);
+    const size_t count = comment + 3;
+    ASSERT_EQ(text.find(told, count), text.find_first_not_of("0123456789", count));
+    EXPECT_EQ(parse.lines.size() - 1 + std::stoul(text.substr(count)), lines);
+    EXPECT_LT(text.size(), 2 * LINK_TRACE_PENDING_LIMIT);
+    EXPECT_EQ(parse.lines.back().kind, LinkTraceKind::Close) << "the trace goes on after the loss";
+}
+
 // The trace is the user's file like any other: the umask decides who may read it.
 TEST(LinkTraceFile, IsCreatedWithTheUsersUmask) {
     CTempDir dir;
