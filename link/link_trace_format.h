@@ -1,6 +1,7 @@
 #pragma once
 // The link trace's file format: what --trace writes and lumaro-metersim --replay reads. It is a
-// stable interface for support: lines are only ever added, never changed in meaning.
+// stable interface for support: a line never changes its meaning, and a new kind of line comes
+// with a new format number.
 //
 // A text file, one event a line, '\n' at the end of every line. The first line names the format:
 //
