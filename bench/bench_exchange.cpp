@@ -27,7 +27,7 @@ struct ExchangeRun {
 };
 
 // Traced and untraced rounds take turns, so that a change in the machine's pace falls on both.
-constexpr int TRACE_ROUNDS = 5;
+constexpr int TRACE_ROUNDS = 8;
 constexpr int TRACE_ROUND_EXCHANGES = 100;
 constexpr double TRACE_TARGET_RATIO = 1.02;
 

@@ -102,6 +102,8 @@ void CLinkTrace::Probe(const std::string& port, ProbeVerdict verdict) {
 
 void CLinkTrace::Flush() {
     std::unique_lock<std::mutex> lock(m_mutex);
+    m_flushWanted = true;
+    m_changed.notify_all();
     m_changed.wait(lock, [this] { return m_failed || m_written == m_queued; });
 }
 
@@ -111,11 +113,14 @@ bool CLinkTrace::Failed() const {
 }
 
 void CLinkTrace::Record(const std::string& line) {
+    bool writerAsleep = false;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         if (m_failed) {
             return;
         }
+        // The writer sleeps only while nothing is pending; behind other lines it comes anyway.
+        writerAsleep = m_pending.empty();
         if (m_pending.size() + line.size() > LINK_TRACE_PENDING_LIMIT) {
             ++m_lost;
             return;
@@ -132,7 +137,9 @@ void CLinkTrace::Record(const std::string& line) {
         m_pending += '\n';
         ++m_queued;
     }
-    m_changed.notify_all();
+    if (writerAsleep) {
+        m_changed.notify_all();
+    }
 }
 
 void CLinkTrace::RunWriter() {
@@ -145,6 +152,8 @@ void CLinkTrace::RunWriter() {
     std::unique_lock<std::mutex> lock(m_mutex);
     for (;;) {
         m_changed.wait(lock, [this] { return m_stop || !m_pending.empty(); });
+        m_changed.wait_for(lock, LINK_TRACE_BATCH_WAIT, [this] { return m_stop || m_flushWanted; });
+        m_flushWanted = false;
         if (m_pending.empty()) {
             break;  // stopping, and everything is out
         }

@@ -4,7 +4,8 @@
 // one and hands it to every link; any thread may write to it.
 //
 // The exchange must not wait for the disk: a line is formatted and queued by the thread the event
-// happened on, and a writer thread of the trace puts it into the file.
+// happened on, and a writer thread of the trace puts the lines into the file in batches. Waking
+// that thread for every line would cost an exchange more than the line itself does.
 
 #include <chrono>
 #include <condition_variable>
@@ -20,6 +21,9 @@
 // What may be waiting for the file at most before lines are dropped: an upload's whole trace is a
 // fraction of it.
 inline constexpr size_t LINK_TRACE_PENDING_LIMIT = 8u << 20;
+// How long lines gather before the writer puts them into the file: the lines of a few exchanges
+// at a time, and little left unwritten should the program be killed.
+inline constexpr std::chrono::milliseconds LINK_TRACE_BATCH_WAIT{50};
 
 class CLinkTrace {
   public:
@@ -71,5 +75,6 @@ class CLinkTrace {
     bool m_failed = false;
     std::string m_failure;  // why writing failed
     bool m_stop = false;
+    bool m_flushWanted = false;  // a Flush waits: no gathering
     std::thread m_writer;
 };

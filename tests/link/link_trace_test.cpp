@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <mutex>
 #include <regex>
 #include <sstream>
@@ -383,13 +384,20 @@ TEST_F(LinkTraceTest, AFileThatFallsBehindLosesLinesAndSaysHowMany) {
 
     const LinkTraceParse parse = ParseLinkTrace(text);
     ASSERT_EQ(parse.error, "");
-    const std::string told = " lines lost: the file fell behind\n";
-    const size_t comment = text.find("\n# ");
-    ASSERT_NE(comment, std::string::npos);
-    const size_t count = comment + 3;
-    ASSERT_EQ(text.find(told, count), text.find_first_not_of("0123456789", count));
-    EXPECT_EQ(parse.lines.size() - 1 + std::stoul(text.substr(count)), lines);
-    EXPECT_LT(text.size(), 2 * LINK_TRACE_PENDING_LIMIT);
+    // Each time the file catches up, a comment counts the lines lost before.
+    size_t lost = 0;
+    std::istringstream comments(text);
+    std::string line;
+    while (std::getline(comments, line)) {
+        unsigned long count = 0;
+        if (std::sscanf(line.c_str(), "# %lu lines lost: the file fell behind", &count) == 1) {
+            lost += count;
+        }
+    }
+    EXPECT_GT(lost, 0u);
+    EXPECT_EQ(parse.lines.size() - 1 + lost, lines);
+    // One batch in the stuck write, one waiting; the rest was never held.
+    EXPECT_LE(text.size(), 2 * LINK_TRACE_PENDING_LIMIT + 1024);
     EXPECT_EQ(parse.lines.back().kind, LinkTraceKind::Close) << "the trace goes on after the loss";
 }
 
