@@ -47,17 +47,21 @@ void CLumaroApp::RunUntilClosed(CLumaroDlg& dialog) {
     m_pMainDialog = nullptr;
 }
 
-int CLumaroApp::RunMainDialog(const SerialPortLister& ports) {
+int CLumaroApp::RunMainDialog(const SerialPortLister& ports,
+                              const std::shared_ptr<CLinkTrace>& trace) {
     auto dialog = std::make_unique<CLumaroDlg>();
     dialog->SetMeterPorts(ports);
+    dialog->SetLinkTrace(trace);
     RunUntilClosed(*dialog);
     return 0;
 }
 
 int CLumaroApp::RunForScreenshot(const QString& path, const SerialPortLister& ports,
-                                 const ScreenshotPlan& plan) {
+                                 const ScreenshotPlan& plan,
+                                 const std::shared_ptr<CLinkTrace>& trace) {
     auto dialog = std::make_unique<CLumaroDlg>();
     dialog->SetMeterPorts(ports);
+    dialog->SetLinkTrace(trace);
     bool saved = false;
     const auto takeShot = [&] {
         QTimer::singleShot(APP_SCREENSHOT_DELAY_MS, dialog.get(), [&] {

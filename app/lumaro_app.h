@@ -4,9 +4,11 @@
 
 #include <QApplication>
 #include <QString>
+#include <memory>
 
 #include "link/meter_discovery.h"
 
+class CLinkTrace;
 class CLumaroDlg;
 class QWidget;
 
@@ -27,12 +29,15 @@ class CLumaroApp : public QApplication {
     static CLumaroApp* Instance();
 
     // Shows the main window and returns when it has been closed; the result is the program's
-    // exit code. ports: where the pages look for the meter.
-    int RunMainDialog(const SerialPortLister& ports = SystemSerialPorts());
+    // exit code. ports: where the pages look for the meter; trace: where their links record what
+    // they do (none: nowhere).
+    int RunMainDialog(const SerialPortLister& ports = SystemSerialPorts(),
+                      const std::shared_ptr<CLinkTrace>& trace = nullptr);
     // Shows the main window as the plan says, lets it paint, saves it as PNG to path and closes
     // it; 0 when the file was written.
     int RunForScreenshot(const QString& path, const SerialPortLister& ports = SystemSerialPorts(),
-                         const ScreenshotPlan& plan = {});
+                         const ScreenshotPlan& plan = {},
+                         const std::shared_ptr<CLinkTrace>& trace = nullptr);
 
     // The main window while it runs (the print preview hides and shows it).
     CLumaroDlg* m_pMainDialog = nullptr;

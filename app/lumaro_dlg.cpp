@@ -181,6 +181,11 @@ void CLumaroDlg::SetMeterPorts(const SerialPortLister& ports) {
     m_pagePower->SetMeterPorts(ports);
 }
 
+void CLumaroDlg::SetLinkTrace(const std::shared_ptr<CLinkTrace>& trace) {
+    m_pageThreshold->SetLinkTrace(trace);
+    m_pagePower->SetLinkTrace(trace);
+}
+
 ReportHeader CLumaroDlg::GetReportHeader() const {
     return ReportHeader{m_editCompany->text().toStdString(), m_editUser->text().toStdString(),
                         m_editNote->text().toStdString()};

@@ -12,6 +12,7 @@
 #include "report/report_source.h"
 
 class CEnTabCtrl;
+class CLinkTrace;
 class CGroupFrame;
 class CMeterPage;
 class CPower;
@@ -38,6 +39,8 @@ class CLumaroDlg : public QDialog {
 
     // Where both pages look for the meter.
     void SetMeterPorts(const SerialPortLister& ports);
+    // Where both pages' links record what they do.
+    void SetLinkTrace(const std::shared_ptr<CLinkTrace>& trace);
 
     // The header texts as the user has typed them so far.
     ReportHeader GetReportHeader() const;

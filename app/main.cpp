@@ -9,6 +9,7 @@
 #include "app/lumaro_dlg.h"
 #include "frontend/meter_ports.h"
 #include "frontend/program_options.h"
+#include "frontend/program_trace.h"
 #include "lumaro_version.h"
 
 namespace {
@@ -16,7 +17,8 @@ namespace {
 void PrintUsage(FILE* out) {
     std::fprintf(
         out,
-        "Usage: lumaro [--port PATH]... [--demo] [--screenshot FILE [--tab PAGE] [--upload]]\n"
+        "Usage: lumaro [--port PATH]... [--demo] [--trace FILE]\n"
+        "              [--screenshot FILE [--tab PAGE] [--upload]]\n"
         "\n"
         "Uploads, shows, prints and saves the power records and threshold sets of a\n"
         "handheld PON optical power meter attached by USB.\n"
@@ -101,6 +103,12 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    std::shared_ptr<CLinkTrace> trace;
+    std::string traceError;
+    if (!OpenProgramTrace(options, "lumaro", &trace, &traceError)) {
+        std::fprintf(stderr, "lumaro: %s\n", traceError.c_str());
+        return 1;
+    }
     // A simulated meter serves until the program ends.
     MeterPorts meter;
     if (!ChooseMeterPorts(options, &meter)) {
@@ -113,7 +121,7 @@ int main(int argc, char** argv) {
     CLumaroApp app(qtArgc, argv);
     if (!appOptions.screenshot.empty()) {
         return app.RunForScreenshot(QString::fromLocal8Bit(appOptions.screenshot.c_str()),
-                                    meter.ports, appOptions.plan);
+                                    meter.ports, appOptions.plan, trace);
     }
-    return app.RunMainDialog(meter.ports);
+    return app.RunMainDialog(meter.ports, trace);
 }

@@ -1,11 +1,18 @@
 // Exchange benchmark: a record read (SendFrame + ReadReply) against the simulated meter, the mean
 // shown as a ratio to the floor the link's pacing allows. Instant delivery: the 10 ms pause after
 // the first reply byte. Paced delivery: 80 bytes on a 19200-baud 8N1 line (request and reply).
+// Then the same instant exchanges with a link trace on, as a ratio to those without.
+
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
 
 #include "bench/bench.h"
+#include "link/link_trace.h"
 #include "link/meter_link.h"
 #include "sim/meter_sim.h"
 
@@ -19,8 +26,14 @@ struct ExchangeRun {
     double targetRatio;
 };
 
+// Traced and untraced rounds take turns, so that a change in the machine's pace falls on both.
+constexpr int TRACE_ROUNDS = 8;
+constexpr int TRACE_ROUND_EXCHANGES = 100;
+constexpr double TRACE_TARGET_RATIO = 1.02;
+
 // The mean time of one exchange in ms, or a negative value when an exchange failed.
-double MeasureExchanges(const ExchangeRun& run) {
+double MeasureExchanges(const ExchangeRun& run,
+                        const std::shared_ptr<CLinkTrace>& trace = nullptr) {
     SimOptions options;
     options.delivery = run.delivery;
     MeterImage image;
@@ -31,6 +44,7 @@ double MeasureExchanges(const ExchangeRun& run) {
         return -1;
     }
     CMeterLink link;
+    link.SetTrace(trace);
     if (!link.OpenPort(meter.PortPath())) {
         return -1;
     }
@@ -61,6 +75,49 @@ double MeasureExchanges(const ExchangeRun& run) {
     return total.count() / run.exchanges;
 }
 
+// Tracing on against tracing off, over instant exchanges, where it weighs the most.
+bool RunTraceOverhead() {
+    char path[] = "/tmp/lumaro-bench-trace-XXXXXX";
+    const int fd = ::mkstemp(path);
+    if (fd < 0) {
+        std::printf("exchange traced   no file for the trace\n");
+        return false;
+    }
+    ::close(fd);
+    std::string error;
+    const std::shared_ptr<CLinkTrace> trace = CLinkTrace::Open(path, nullptr, &error);
+    if (!trace) {
+        std::printf("exchange traced   %s\n", error.c_str());
+        ::unlink(path);
+        return false;
+    }
+    const ExchangeRun run{"traced", SimDelivery::Instant, TRACE_ROUND_EXCHANGES,
+                          BENCH_INSTANT_EXCHANGE_MS, TRACE_TARGET_RATIO};
+    double untracedMs = 0;
+    double tracedMs = 0;
+    bool failed = false;
+    for (int round = 0; round < TRACE_ROUNDS && !failed; ++round) {
+        const double off = MeasureExchanges(run);
+        const double on = MeasureExchanges(run, trace);
+        failed = off < 0 || on < 0;
+        untracedMs += off;
+        tracedMs += on;
+    }
+    trace->Flush();
+    ::unlink(path);
+    if (failed || trace->Failed()) {
+        std::printf("exchange traced   failed\n");
+        return false;
+    }
+    const double ratio = tracedMs / untracedMs;
+    const bool ok = ratio <= run.targetRatio;
+    std::printf(
+        "exchange %-8s %4d x  mean %6.2f ms  untraced %6.2f ms  ratio %.3f (target <= %.2f) %s\n",
+        run.name, TRACE_ROUNDS * TRACE_ROUND_EXCHANGES, tracedMs / TRACE_ROUNDS,
+        untracedMs / TRACE_ROUNDS, ratio, run.targetRatio, ok ? "met" : "MISSED");
+    return ok;
+}
+
 }  // namespace
 
 bool RunExchangeBench() {
@@ -84,5 +141,5 @@ bool RunExchangeBench() {
             ok ? "met" : "MISSED");
         met = met && ok;
     }
-    return met;
+    return RunTraceOverhead() && met;
 }

@@ -13,9 +13,9 @@ int RunPortsCommand(const SerialPortLister& ports) {
     return 0;
 }
 
-int RunProbeCommand(const SerialPortLister& ports) {
+int RunProbeCommand(const SerialPortLister& ports, const LinkTracePtr& trace) {
     ProbeReport report;
-    const std::string port = ProbeMeterPort(ports(), &report);
+    const std::string port = ProbeMeterPort(ports(), &report, trace);
     if (!port.empty()) {
         std::printf("%s\n", port.c_str());
         return 0;

@@ -10,6 +10,7 @@
 #include "cli/cli_report_pdf.h"
 #include "frontend/meter_ports.h"
 #include "frontend/program_options.h"
+#include "frontend/program_trace.h"
 #include "lumaro_version.h"
 
 namespace {
@@ -17,7 +18,7 @@ namespace {
 void PrintUsage(FILE* out) {
     std::fprintf(
         out,
-        "Usage: lumaro-cli [--port PATH]... [--demo] COMMAND\n"
+        "Usage: lumaro-cli [--port PATH]... [--demo] [--trace FILE] COMMAND\n"
         "\n"
         "Commands:\n"
         "  ports            list the serial ports the meter is looked for on\n"
@@ -94,6 +95,12 @@ int main(int argc, char** argv) {
         return RunReportCommand(args);
     }
 
+    std::shared_ptr<CLinkTrace> trace;
+    std::string traceError;
+    if (!OpenProgramTrace(options, "lumaro-cli", &trace, &traceError)) {
+        std::fprintf(stderr, "lumaro-cli: %s\n", traceError.c_str());
+        return 1;
+    }
     MeterPorts meter;
     if (!ChooseMeterPorts(options, &meter)) {
         std::fprintf(stderr, "lumaro-cli: could not start the simulated meter\n");
@@ -106,19 +113,19 @@ int main(int argc, char** argv) {
     }
     if (command == "probe" && args.empty()) {
         UnblockStopSignals();
-        return RunProbeCommand(meter.ports);
+        return RunProbeCommand(meter.ports, trace);
     }
     if (command == "upload-power") {
-        return RunUploadPowerCommand(args, meter.ports);
+        return RunUploadPowerCommand(args, meter.ports, trace);
     }
     if (command == "upload-thresholds") {
-        return RunUploadThresholdsCommand(args, meter.ports);
+        return RunUploadThresholdsCommand(args, meter.ports, trace);
     }
     if (command == "set-threshold") {
-        return RunSetThresholdCommand(args, meter.ports);
+        return RunSetThresholdCommand(args, meter.ports, trace);
     }
     if (command == "write-thresholds") {
-        return RunWriteThresholdsCommand(args, meter.ports);
+        return RunWriteThresholdsCommand(args, meter.ports, trace);
     }
     std::fprintf(stderr, "lumaro-cli: unknown command or argument: %s\n", command.c_str());
     PrintUsage(stderr);

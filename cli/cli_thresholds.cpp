@@ -117,8 +117,8 @@ bool IsCsvOption(const std::vector<std::string>& args) {
 
 }  // namespace
 
-int RunUploadThresholdsCommand(const std::vector<std::string>& args,
-                               const SerialPortLister& ports) {
+int RunUploadThresholdsCommand(const std::vector<std::string>& args, const SerialPortLister& ports,
+                               const LinkTracePtr& trace) {
     int status = 0;
     const std::optional<UploadTargets> targets =
         ReadUploadTargets("upload-thresholds", args, &status);
@@ -126,6 +126,7 @@ int RunUploadThresholdsCommand(const std::vector<std::string>& args,
         return status;
     }
     CMeterLink link;
+    link.SetTrace(trace);
     CConsoleThresholdPort port;
     ThresholdUploadResult result = ThresholdUploadResult::MeterNotFound;
     const int stoppedBy = RunStoppable([&] { result = UploadThresholds(link, ports, port); },
@@ -149,7 +150,8 @@ int RunUploadThresholdsCommand(const std::vector<std::string>& args,
         ThresholdReportSource(cellText));
 }
 
-int RunSetThresholdCommand(const std::vector<std::string>& args, const SerialPortLister& ports) {
+int RunSetThresholdCommand(const std::vector<std::string>& args, const SerialPortLister& ports,
+                           const LinkTracePtr& trace) {
     if (args.size() != 1 + THRESHOLD_LIMITS) {
         PrintCliLine(
             "set-threshold needs SET and nine limits in dBm: the 1310 nm Pass, Warn and "
@@ -172,6 +174,7 @@ int RunSetThresholdCommand(const std::vector<std::string>& args, const SerialPor
         limits[i] = RoundToSingle(*value);
     }
     CMeterLink link;
+    link.SetTrace(trace);
     CConsoleThresholdPort port;
     port.PutSet(*set, limits);
     const auto [result, stoppedBy] = WriteOneSet(link, ports, port);
@@ -181,7 +184,8 @@ int RunSetThresholdCommand(const std::vector<std::string>& args, const SerialPor
     return result == ThresholdSetResult::Success ? 0 : 1;
 }
 
-int RunWriteThresholdsCommand(const std::vector<std::string>& args, const SerialPortLister& ports) {
+int RunWriteThresholdsCommand(const std::vector<std::string>& args, const SerialPortLister& ports,
+                              const LinkTracePtr& trace) {
     if (!IsCsvOption(args)) {
         PrintCliLine("write-thresholds needs --csv FILE");
         return 2;
@@ -198,6 +202,7 @@ int RunWriteThresholdsCommand(const std::vector<std::string>& args, const Serial
         return 1;
     }
     CMeterLink link;
+    link.SetTrace(trace);
     CConsoleThresholdPort port;
     for (int set = 0; set < THRESHOLD_SETS; ++set) {
         ThresholdLimits limits{};

@@ -45,13 +45,15 @@ class CConsoleUploadPort : public CConsolePagePort<CPowerUploadPort> {
 
 }  // namespace
 
-int RunUploadPowerCommand(const std::vector<std::string>& args, const SerialPortLister& ports) {
+int RunUploadPowerCommand(const std::vector<std::string>& args, const SerialPortLister& ports,
+                          const LinkTracePtr& trace) {
     int status = 0;
     const std::optional<UploadTargets> targets = ReadUploadTargets("upload-power", args, &status);
     if (!targets) {
         return status;
     }
     CMeterLink link;
+    link.SetTrace(trace);
     CConsoleUploadPort port;
     PowerUploadResult result = PowerUploadResult::MeterNotFound;
     const int stoppedBy = RunStoppable([&] { result = UploadPowerRecords(link, ports, port); },

@@ -1,5 +1,13 @@
 #include "frontend/program_options.h"
 
+#include <string_view>
+
+namespace {
+
+constexpr std::string_view TRACE_OPTION_PREFIX = "--trace=";
+
+}  // namespace
+
 ProgramOptions ParseProgramOptions(int argc, char** argv) {
     ProgramOptions options;
     for (int i = 1; i < argc; ++i) {
@@ -12,6 +20,15 @@ ProgramOptions ParseProgramOptions(int argc, char** argv) {
             options.ports.push_back(argv[++i]);
         } else if (arg.rfind("--port=", 0) == 0) {
             options.ports.push_back(arg.substr(7));
+        } else if (arg == "--trace" || arg.rfind(TRACE_OPTION_PREFIX, 0) == 0) {
+            const bool separate = arg == "--trace";
+            options.trace = !separate      ? arg.substr(TRACE_OPTION_PREFIX.size())
+                            : i + 1 < argc ? argv[++i]
+                                           : "";
+            if (options.trace.empty()) {
+                options.error = "--trace needs a file name";
+                return options;
+            }
         } else if (arg == "--demo") {
             options.demo = true;
         } else if (arg == "--help" || arg == "-h") {
@@ -32,6 +49,8 @@ std::string CommonOptionsHelp() {
     return "  --port PATH   look for the meter on this serial device (repeatable; these ports,\n"
            "                in this order, replace the system's list)\n"
            "  --demo        use the built-in simulated meter as the only port\n"
+           "  --trace FILE  write every frame to and from the meter, with times, to FILE\n"
+           "                (for support; lumaro-metersim --replay FILE answers from it)\n"
            "  --help        show this help\n"
            "  --version     show the version\n";
 }

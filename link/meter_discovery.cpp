@@ -6,6 +6,7 @@
 #include <chrono>
 #include <thread>
 
+#include "link/link_trace.h"
 #include "link/meter_frame.h"
 #include "link/meter_link.h"
 
@@ -62,6 +63,31 @@ std::string JoinPorts(const std::vector<std::string>& ports) {
     return joined;
 }
 
+ProbeVerdict UnopenedVerdict(SerialOpenError error) {
+    switch (error) {
+        case SerialOpenError::Busy:
+            return ProbeVerdict::Busy;
+        case SerialOpenError::PermissionDenied:
+            return ProbeVerdict::Denied;
+        case SerialOpenError::Missing:
+            return ProbeVerdict::Missing;
+        default:
+            return ProbeVerdict::CannotOpen;
+    }
+}
+
+// The verdict as the program judged the reply buffer; a port that sent nothing at all is named
+// for that, whatever an earlier port left in the buffer.
+ProbeVerdict AnswerVerdict(ReplyVerdict verdict, int received) {
+    if (verdict == ReplyVerdict::Accepted) {
+        return ProbeVerdict::Meter;
+    }
+    if (received == 0) {
+        return ProbeVerdict::NoAnswer;
+    }
+    return verdict == ReplyVerdict::LoopBack ? ProbeVerdict::LoopBack : ProbeVerdict::NotTheMeter;
+}
+
 bool IsUsbSerial(const QSerialPortInfo& info) {
     const QString name = info.portName();
     return info.hasVendorIdentifier() || name.startsWith("ttyUSB") || name.startsWith("ttyACM");
@@ -101,7 +127,8 @@ SerialPortLister FixedSerialPorts(std::vector<std::string> ports) {
     return [ports = std::move(ports)] { return ports; };
 }
 
-std::string ProbeMeterPort(const std::vector<std::string>& ports, ProbeReport* report) {
+std::string ProbeMeterPort(const std::vector<std::string>& ports, ProbeReport* report,
+                           const std::shared_ptr<CLinkTrace>& trace) {
     ProbeReport local;
     ProbeReport& result = report ? *report : local;
     result = ProbeReport{};
@@ -114,6 +141,7 @@ std::string ProbeMeterPort(const std::vector<std::string>& ports, ProbeReport* r
     // Kept across ports on purpose: a later short answer is judged over what is left in it.
     MeterFrame reply{};
     CMeterLink link;
+    link.SetTrace(trace);
     for (const std::string& port : ports) {
         link.ClosePort();
         link.OpenPort(port);
@@ -127,15 +155,23 @@ std::string ProbeMeterPort(const std::vector<std::string>& ports, ProbeReport* r
                     result.busyHerePorts.push_back(port);
                 }
             }
+            if (trace) {
+                trace->Probe(link.PortPath(), UnopenedVerdict(link.LastOpenError()));
+            }
             continue;
         }
         link.WriteBytes(request.data(), METER_FRAME_SIZE);
         std::this_thread::sleep_for(PROBE_FIRST_PAUSE);
-        if (link.ReadQueued(reply.data(), METER_FRAME_SIZE, PROBE_READ_WAIT_MS) == 0) {
+        int received = link.ReadQueued(reply.data(), METER_FRAME_SIZE, PROBE_READ_WAIT_MS);
+        if (received == 0) {
             std::this_thread::sleep_for(PROBE_RETRY_PAUSE);
-            link.ReadQueued(reply.data(), METER_FRAME_SIZE, PROBE_READ_WAIT_MS);
+            received = link.ReadQueued(reply.data(), METER_FRAME_SIZE, PROBE_READ_WAIT_MS);
         }
-        if (CheckProbeReply(reply) == ReplyVerdict::Accepted) {
+        const ReplyVerdict verdict = CheckProbeReply(reply);
+        if (trace) {
+            trace->Probe(link.PortPath(), AnswerVerdict(verdict, received));
+        }
+        if (verdict == ReplyVerdict::Accepted) {
             link.ClosePort();
             std::this_thread::sleep_for(PROBE_FOUND_PAUSE);
             result.diagnosis = ProbeDiagnosis::Found;
@@ -161,7 +197,8 @@ bool OpenMeter(CMeterLink& link, const SerialPortLister& ports, ProbeReport* rep
         }
         return true;
     }
-    const std::string port = ProbeMeterPort(ports ? ports() : std::vector<std::string>{}, report);
+    const std::string port =
+        ProbeMeterPort(ports ? ports() : std::vector<std::string>{}, report, link.Trace());
     if (port.empty()) {
         return false;
     }

@@ -3,9 +3,11 @@
 // like the meter.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+class CLinkTrace;
 class CMeterLink;
 
 // The ports to look for the meter on. The caller hands them to the probe; they are asked anew at
@@ -47,11 +49,13 @@ struct ProbeReport {
     std::vector<std::string> busyHerePorts;
 };
 
-// Tries the ports in order; returns the one where the meter answered, or "".
-std::string ProbeMeterPort(const std::vector<std::string>& ports, ProbeReport* report = nullptr);
+// Tries the ports in order; returns the one where the meter answered, or "". The probe's own link
+// records in trace, with each port's verdict.
+std::string ProbeMeterPort(const std::vector<std::string>& ports, ProbeReport* report = nullptr,
+                           const std::shared_ptr<CLinkTrace>& trace = nullptr);
 
 // Opens the page's link on the meter unless it is open already: the ports are probed only while
-// the link is closed. False when no meter could be reached.
+// the link is closed, into the trace of the link. False when no meter could be reached.
 bool OpenMeter(CMeterLink& link, const SerialPortLister& ports, ProbeReport* report = nullptr);
 
 // One-line status-line hint for a failed probe ("" when the meter was found).

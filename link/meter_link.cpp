@@ -27,11 +27,20 @@ CMeterLink::~CMeterLink() {
 bool CMeterLink::OpenPort(const std::string& name) {
     ClosePort();
     SerialOpenError error = SerialOpenError::None;
-    m_hPort = m_portFactory(DevicePath(name), &error);
+    m_portPath = DevicePath(name);
+    m_bHangUpTraced = 0;
+    m_hPort = m_portFactory(m_portPath, &error);
     if (!m_hPort && error == SerialOpenError::None) {
         error = SerialOpenError::Other;
     }
     m_lastOpenError = error;
+    if (m_trace) {
+        if (error == SerialOpenError::None) {
+            m_trace->Event(m_portPath, LinkTraceKind::Open);
+        } else {
+            m_trace->OpenFailed(m_portPath, error);
+        }
+    }
     return m_hPort && error == SerialOpenError::None;
 }
 
@@ -58,6 +67,7 @@ void CMeterLink::ClosePort() {
     if (m_hPort) {
         m_hPort->Purge();
         m_hPort.reset();
+        TraceEvent(LinkTraceKind::Close);
     }
 }
 
@@ -67,6 +77,22 @@ void CMeterLink::SetPortFactory(PortFactory factory) {
 
 void CMeterLink::SetTiming(const LinkTiming& timing) {
     m_timing = timing;
+}
+
+void CMeterLink::SetTrace(std::shared_ptr<CLinkTrace> trace) {
+    m_trace = std::move(trace);
+}
+
+void CMeterLink::TraceEvent(LinkTraceKind kind) {
+    if (m_trace) {
+        m_trace->Event(m_portPath, kind);
+    }
+}
+
+void CMeterLink::TraceHangUp() {
+    if (m_trace && m_bHangUpTraced.exchange(1) == 0) {
+        m_trace->Event(m_portPath, LinkTraceKind::HangUp);
+    }
 }
 
 void CMeterLink::DrainInput() {
@@ -93,7 +119,11 @@ int CMeterLink::WriteBytes(const uint8_t* bytes, int count) {
     }
     m_hPort->ClearError();
     m_hPort->Purge();
+    TraceEvent(LinkTraceKind::Purge);
     const int written = m_hPort->Write(bytes, count, m_timing.writeTimeoutMs);
+    if (m_trace) {
+        m_trace->Written(m_portPath, bytes, written);
+    }
     return written > 0 ? written : 0;
 }
 
@@ -108,11 +138,15 @@ int CMeterLink::ReadQueued(uint8_t* buffer, int maxCount, int /*waitMs*/) {
     if (queued <= 0) {
         if (lineError) {
             m_hPort->PurgeInput();
+            TraceHangUp();
         }
         return 0;
     }
     std::memset(buffer, 0, static_cast<size_t>(std::min(LINK_CLEARED_HEAD, maxCount)));
     const int got = m_hPort->Read(buffer, std::min(maxCount, queued));
+    if (m_trace) {
+        m_trace->Read(m_portPath, buffer, got);
+    }
     return got > 0 ? got : 0;
 }
 
@@ -177,6 +211,9 @@ SendResult CMeterLink::SendFrame(const uint8_t* frame) {
         std::this_thread::sleep_for(m_timing.afterFirstByte);
         return SendResult::Answered;
     }
+    if (seen == LINK_IDLE || seen == LINK_TIMEOUT) {
+        TraceEvent(LinkTraceKind::Timeout);
+    }
     return SendResult::NoAnswer;
 }
 
@@ -239,11 +276,13 @@ void CMeterLink::WatchEvents() {
                 m_bDataArrived = 1;
                 break;
             case CSerialPort::Event::LineError:
+                TraceHangUp();
                 m_bKeepWatching = 0;
                 SetStatus(LINK_ERROR);
                 ParkWhileDataArrived();
                 break;
             case CSerialPort::Event::Timeout:
+                TraceEvent(LinkTraceKind::WatcherTimeout);
                 SetStatus(LINK_TIMEOUT);
                 m_bKeepWatching = 0;
                 break;

@@ -13,6 +13,7 @@
 #include <string>
 #include <thread>
 
+#include "link/link_trace.h"
 #include "link/meter_frame.h"
 #include "link/serial_port.h"
 
@@ -102,17 +103,29 @@ class CMeterLink {
     void SetPortFactory(PortFactory factory);
     // Replaces the waits and pauses; call it while no watcher runs (before the first exchange).
     void SetTiming(const LinkTiming& timing);
+    // Records what the link does in the trace (none: nothing is recorded). Like SetTiming, while
+    // no watcher runs.
+    void SetTrace(std::shared_ptr<CLinkTrace> trace);
+    const std::shared_ptr<CLinkTrace>& Trace() const { return m_trace; }
+    // The device path the last OpenPort tried, as the trace names it.
+    const std::string& PortPath() const { return m_portPath; }
 
   private:
     void WatchEvents();
     // Sets m_nStatus and wakes a SendFrame waiting for it to leave LINK_IDLE.
     void SetStatus(int status);
     void ParkWhileDataArrived();
+    // Either thread: the first line error after an open is traced, the rest are the same one.
+    void TraceHangUp();
+    void TraceEvent(LinkTraceKind kind);
 
     std::unique_ptr<CSerialPort> m_hPort;
     PortFactory m_portFactory;
     SerialOpenError m_lastOpenError = SerialOpenError::None;
     LinkTiming m_timing;
+    std::shared_ptr<CLinkTrace> m_trace;
+    std::string m_portPath;
+    std::atomic<int> m_bHangUpTraced{0};
     std::atomic<int> m_bKeepWatching{1};
     std::atomic<int> m_nStatus{LINK_IDLE};
     std::atomic<int> m_bDataArrived{0};

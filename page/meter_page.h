@@ -37,6 +37,8 @@ class CMeterPage : public QWidget, public CGridOwner {
     // ports unless the program was told otherwise (--port, --demo).
     void SetMeterPorts(SerialPortLister ports) { m_meterPorts = std::move(ports); }
     const SerialPortLister& MeterPorts() const { return m_meterPorts; }
+    // Where the page's link records what it does (--trace); before the first job.
+    void SetLinkTrace(std::shared_ptr<CLinkTrace> trace) { m_link.SetTrace(std::move(trace)); }
     // True from the press that started a job until the job has ended.
     bool IsJobRunning() const { return m_jobs.IsRunning(); }
 

@@ -13,6 +13,7 @@
 
 #include "link/meter_frame.h"
 #include "sim/meter_image.h"
+#include "sim/trace_replay.h"
 
 enum class SimDelivery {
     Instant,  // the whole reply in one write, like a USB CDC device
@@ -75,6 +76,9 @@ class CMeterEngine {
 class CPtyMeter {
   public:
     explicit CPtyMeter(MeterImage image = {}, SimOptions options = {});
+    // A meter that answers from a trace instead of an image. It has no faults of its own (those of
+    // the traced meter are in its replies); the delivery mode still applies.
+    explicit CPtyMeter(CTraceReplay replay, SimOptions options = {});
     ~CPtyMeter();
     CPtyMeter(const CPtyMeter&) = delete;
     CPtyMeter& operator=(const CPtyMeter&) = delete;

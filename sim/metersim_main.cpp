@@ -2,6 +2,8 @@
 
 #include <csignal>
 #include <cstdio>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "lumaro_version.h"
@@ -36,6 +38,16 @@ int main(int argc, char** argv) {
         std::printf("lumaro-metersim %s\n", LUMARO_VERSION);
         return 0;
     }
+    std::optional<CTraceReplay> replay;
+    if (!options.replay.empty()) {
+        std::string error;
+        replay = CTraceReplay::FromFile(options.replay, &error);
+        if (!replay) {
+            std::fprintf(stderr, "lumaro-metersim: %s: %s\n", options.replay.c_str(),
+                         error.c_str());
+            return 1;
+        }
+    }
     MeterImage image;
     BuildMetersimImage(options.image, &image);
 
@@ -46,19 +58,21 @@ int main(int argc, char** argv) {
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
-    CPtyMeter meter(image, options.sim);
+    const std::unique_ptr<CPtyMeter> meter =
+        replay ? std::make_unique<CPtyMeter>(std::move(*replay), options.sim)
+               : std::make_unique<CPtyMeter>(image, options.sim);
     if (options.log) {
-        meter.SetRequestObserver(PrintRequest);
+        meter->SetRequestObserver(PrintRequest);
     }
-    if (!meter.Start()) {
+    if (!meter->Start()) {
         std::fprintf(stderr, "lumaro-metersim: no pseudo-terminal could be had\n");
         return 1;
     }
-    std::printf("%s\n", meter.PortPath().c_str());
+    std::printf("%s\n", meter->PortPath().c_str());
     std::fflush(stdout);
 
     int signal = 0;
     sigwait(&stopSignals, &signal);
-    meter.Stop();
+    meter->Stop();
     return 0;
 }

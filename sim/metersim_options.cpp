@@ -57,6 +57,7 @@ bool LookUp(const std::array<std::pair<const char*, T>, N>& names, const std::st
 
 MetersimOptions ParseMetersimOptions(int argc, char** argv) {
     MetersimOptions options;
+    bool imageGiven = false;
     for (int i = 1; i < argc && options.error.empty(); ++i) {
         std::string arg = argv[i];
         std::string value;
@@ -65,7 +66,7 @@ MetersimOptions ParseMetersimOptions(int argc, char** argv) {
         const bool takesValue = name == "--image" || name == "--delivery" || name == "--fault" ||
                                 name == "--fault-after" || name == "--short-bytes" ||
                                 name == "--slow-first-byte-ms" || name == "--chunk-bytes" ||
-                                name == "--chunk-gap-ms";
+                                name == "--chunk-gap-ms" || name == "--replay";
         if (takesValue) {
             if (eq != std::string::npos) {
                 value = arg.substr(eq + 1);
@@ -90,6 +91,12 @@ MetersimOptions ParseMetersimOptions(int argc, char** argv) {
                 options.error = "unknown image: " + value;
             }
             options.image = value;
+            imageGiven = true;
+        } else if (arg == "--replay") {
+            options.replay = value;
+            if (value.empty()) {
+                options.error = "--replay needs a trace file";
+            }
         } else if (arg == "--delivery") {
             if (!LookUp(DELIVERY_NAMES, value, &options.sim.delivery)) {
                 options.error = "unknown delivery: " + value;
@@ -114,6 +121,10 @@ MetersimOptions ParseMetersimOptions(int argc, char** argv) {
         if (count && !ParseCount(value, count)) {
             options.error = arg + " needs a whole number, not " + value;
         }
+    }
+    if (options.error.empty() && !options.replay.empty() &&
+        (imageGiven || options.sim.fault != SimFault::None)) {
+        options.error = "--replay answers as the traced meter did: no --image or --fault with it";
     }
     return options;
 }
@@ -152,6 +163,9 @@ std::string MetersimHelp() {
            "  --slow-first-byte-ms N  delay of a slow first byte (default 200)\n"
            "  --chunk-bytes N     bytes per chunk in chunked delivery (default 8)\n"
            "  --chunk-gap-ms N    gap between chunks (default 2)\n"
+           "  --replay TRACE      answer as the meter in a link trace (lumaro --trace) did: the\n"
+           "                      reply that followed the n-th occurrence of a request, at once;\n"
+           "                      no answer where the trace has none\n"
            "  --log               print every request in hex on stderr\n"
            "  --help              show this help\n"
            "  --version           show the version\n";

@@ -7,6 +7,7 @@
 
 struct MetersimOptions {
     std::string image = "demo";  // demo, empty, or records:N
+    std::string replay;          // a link trace to answer from instead of an image
     SimOptions sim;
     bool log = false;
     bool help = false;

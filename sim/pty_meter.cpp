@@ -54,9 +54,10 @@ void KeepLineRaw(int master) {
 struct CPtyMeter::Impl {
     mutable std::mutex mutex;
     std::condition_variable unplugDone;
-    CMeterEngine engine;          // guarded by mutex
-    SimOptions options;           // guarded by mutex
-    std::vector<MeterFrame> log;  // guarded by mutex
+    CMeterEngine engine;                 // guarded by mutex
+    std::optional<CTraceReplay> replay;  // guarded by mutex; answers instead of the engine
+    SimOptions options;                  // guarded by mutex
+    std::vector<MeterFrame> log;         // guarded by mutex
     std::function<void(const MeterFrame&)> observer;
 
     std::string path;
@@ -75,6 +76,16 @@ struct CPtyMeter::Impl {
     uint32_t garbageState = SIM_GARBAGE_SEED;
 
     Impl(MeterImage image, SimOptions opts) : engine(std::move(image)), options(opts) {}
+    Impl(CTraceReplay traced, SimOptions opts) : replay(std::move(traced)) { SetOptions(opts); }
+
+    // A replaying meter's faults are the traced meter's, in its replies. The caller holds mutex
+    // once the meter serves.
+    void SetOptions(const SimOptions& opts) {
+        options = opts;
+        if (replay) {
+            options.fault = SimFault::None;
+        }
+    }
 
     void Wake() {
         const uint8_t b = 1;
@@ -141,20 +152,35 @@ struct CPtyMeter::Impl {
         }
     }
 
-    void Serve(const SimRequest& request) {
-        SimOptions opts;
+    // What the meter sends for the request, and whether its first byte is late.
+    SimReply Shape(const SimRequest& request, SimOptions* opts, bool* slow) {
         std::optional<MeterFrame> answer;
+        std::optional<std::vector<uint8_t>> replayed;
         {
             std::lock_guard<std::mutex> lock(mutex);
             log.push_back(request.frame);
-            opts = options;
-            answer = engine.Answer(request.frame);
+            *opts = options;
+            if (replay) {
+                replayed = replay->Answer(request.frame);
+            } else {
+                answer = engine.Answer(request.frame);
+            }
         }
         if (observer) {
             observer(request.frame);
         }
         const int number = requestCount++;
-        const SimReply reply = ShapeReply(request.frame, answer, number, opts, garbageState);
+        if (replayed) {
+            return SimReply{SimAction::Send, std::move(*replayed)};
+        }
+        *slow = opts->fault == SimFault::SlowFirstByte && number >= opts->faultAfter;
+        return ShapeReply(request.frame, answer, number, *opts, garbageState);
+    }
+
+    void Serve(const SimRequest& request) {
+        SimOptions opts;
+        bool slow = false;
+        const SimReply reply = Shape(request, &opts, &slow);
         if (reply.action == SimAction::Unplug) {
             DoUnplug();
             return;
@@ -163,7 +189,6 @@ struct CPtyMeter::Impl {
             DoLineError();
             return;
         }
-        const bool slow = opts.fault == SimFault::SlowFirstByte && number >= opts.faultAfter;
         const auto ready = SimClock::now() - request.firstByte;
         KeepLineRaw(master);
         for (const SimPiece& piece :
@@ -268,6 +293,9 @@ struct CPtyMeter::Impl {
 CPtyMeter::CPtyMeter(MeterImage image, SimOptions options)
     : m_impl(std::make_unique<Impl>(std::move(image), options)) {}
 
+CPtyMeter::CPtyMeter(CTraceReplay replay, SimOptions options)
+    : m_impl(std::make_unique<Impl>(std::move(replay), options)) {}
+
 CPtyMeter::~CPtyMeter() {
     Stop();
     if (m_impl->wakeRead >= 0) {
@@ -325,7 +353,7 @@ std::string CPtyMeter::PortPath() const {
 
 void CPtyMeter::SetOptions(const SimOptions& options) {
     std::lock_guard<std::mutex> lock(m_impl->mutex);
-    m_impl->options = options;
+    m_impl->SetOptions(options);
 }
 
 void CPtyMeter::Unplug() {

@@ -33,7 +33,9 @@ struct Listed {
     std::set<std::string> commands;
 };
 
-const QRegularExpression OPTION_TOKEN(QStringLiteral("(?<![\\w-])--[a-z][a-z0-9-]*"));
+// An option, but not one of another program that a text refers to ("lumaro-metersim --replay").
+const QRegularExpression OPTION_TOKEN(QStringLiteral(
+    "(?<![\\w-])(?<!lumaro )(?<!lumaro-cli )(?<!lumaro-metersim )--[a-z][a-z0-9-]*"));
 
 void AddOptions(const QString& text, std::set<std::string>* options) {
     for (const QRegularExpressionMatch& match : OPTION_TOKEN.globalMatch(text)) {

@@ -187,6 +187,10 @@ TEST(Metersim, CommandLineMistakesAndInformation) {
         {{"--fault-after", "-3"}, 2, "", "whole number"},
         {{"--delivery"}, 2, "", "needs a value"},
         {{"--bogus"}, 2, "", "unknown option: --bogus"},
+        {{"--help"}, 0, "--replay TRACE", ""},
+        {{"--replay"}, 2, "", "--replay needs a value"},
+        {{"--replay", "a.trace", "--fault", "echo"}, 2, "", "no --image or --fault with it"},
+        {{"--replay", "/no/such/trace"}, 1, "", "/no/such/trace: cannot be read: No such file"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args[0]);

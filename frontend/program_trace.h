@@ -1,0 +1,15 @@
+#pragma once
+// The link trace --trace asks for, opened at start-up so that a file that cannot be written is
+// known before the program talks to any meter.
+
+#include <memory>
+#include <string>
+
+#include "frontend/program_options.h"
+#include "link/link_trace.h"
+
+// True when no trace was asked for (*trace stays empty) or it was opened; false with *error the
+// line to show. A write that fails later is told once on stderr, after "program: ", and the trace
+// stops there.
+bool OpenProgramTrace(const ProgramOptions& options, const std::string& program,
+                      std::shared_ptr<CLinkTrace>* trace, std::string* error);

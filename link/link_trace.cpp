@@ -1,0 +1,202 @@
+#include "link/link_trace.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+// Read and write for everyone, less what the user's umask keeps back: a trace holds no secret.
+constexpr mode_t LINK_TRACE_FILE_MODE = 0666;
+
+std::string ErrnoText(int err) {
+    char buffer[256];
+    return strerror_r(err, buffer, sizeof buffer);
+}
+
+std::string PortAndWord(const std::string& port, LinkTraceKind kind) {
+    std::string line = EscapeTracePort(port);
+    line += ' ';
+    line += LinkTraceWord(kind);
+    return line;
+}
+
+std::string PortWordAndArgument(const std::string& port, LinkTraceKind kind, const char* argument) {
+    std::string line = PortAndWord(port, kind);
+    line += ' ';
+    line += argument;
+    return line;
+}
+
+}  // namespace
+
+std::shared_ptr<CLinkTrace> CLinkTrace::Open(const std::string& path, ErrorReporter onWriteError,
+                                             std::string* error) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY,
+                          LINK_TRACE_FILE_MODE);
+    if (fd < 0) {
+        *error = ErrnoText(errno);
+        return nullptr;
+    }
+    std::shared_ptr<CLinkTrace> trace(new CLinkTrace(path, fd, std::move(onWriteError)));
+    // The format line goes out at once, so that a file that takes nothing (a full disk) is known
+    // before the first exchange.
+    trace->Flush();
+    if (trace->Failed()) {
+        std::lock_guard<std::mutex> lock(trace->m_mutex);
+        *error = trace->m_failure;
+        return nullptr;
+    }
+    return trace;
+}
+
+CLinkTrace::CLinkTrace(std::string path, int fd, ErrorReporter onWriteError)
+    : m_path(std::move(path)), m_fd(fd), m_onWriteError(std::move(onWriteError)) {
+    m_pending = std::string(LINK_TRACE_HEADER) + '\n';
+    m_queued = 1;
+    m_writer = std::thread(&CLinkTrace::RunWriter, this);
+}
+
+CLinkTrace::~CLinkTrace() {
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_stop = true;
+    }
+    m_changed.notify_all();
+    m_writer.join();
+    ::close(m_fd);
+}
+
+void CLinkTrace::Written(const std::string& port, const uint8_t* bytes, int count) {
+    if (count <= 0) {
+        return;
+    }
+    std::string line = PortAndWord(port, LinkTraceKind::Written);
+    AppendTraceBytes(line, bytes, count);
+    Record(line);
+}
+
+void CLinkTrace::Read(const std::string& port, const uint8_t* bytes, int count) {
+    if (count <= 0) {
+        return;
+    }
+    std::string line = PortAndWord(port, LinkTraceKind::Read);
+    AppendTraceBytes(line, bytes, count);
+    Record(line);
+}
+
+void CLinkTrace::Event(const std::string& port, LinkTraceKind kind) {
+    Record(PortAndWord(port, kind));
+}
+
+void CLinkTrace::OpenFailed(const std::string& port, SerialOpenError error) {
+    Record(PortWordAndArgument(port, LinkTraceKind::OpenFailed, OpenFailureWord(error)));
+}
+
+void CLinkTrace::Probe(const std::string& port, ProbeVerdict verdict) {
+    Record(PortWordAndArgument(port, LinkTraceKind::Probe, ProbeVerdictWord(verdict)));
+}
+
+void CLinkTrace::Flush() {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_flushWanted = true;
+    m_changed.notify_all();
+    m_changed.wait(lock, [this] { return m_failed || m_written == m_queued; });
+}
+
+bool CLinkTrace::Failed() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_failed;
+}
+
+void CLinkTrace::Record(const std::string& line) {
+    bool writerAsleep = false;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_failed) {
+            return;
+        }
+        // The writer sleeps only while nothing is pending; behind other lines it comes anyway.
+        writerAsleep = m_pending.empty();
+        if (m_pending.size() + line.size() > LINK_TRACE_PENDING_LIMIT) {
+            ++m_lost;
+            return;
+        }
+        if (m_lost > 0) {
+            m_pending += LINK_TRACE_COMMENT;
+            m_pending += " " + std::to_string(m_lost) + " lines lost: the file fell behind\n";
+            m_lost = 0;
+        }
+        // Stamped under the lock, so that the lines of all threads stand in the order of time.
+        AppendTraceTime(m_pending, std::chrono::duration_cast<std::chrono::microseconds>(
+                                       std::chrono::steady_clock::now() - m_start));
+        m_pending += line;
+        m_pending += '\n';
+        ++m_queued;
+    }
+    if (writerAsleep) {
+        m_changed.notify_all();
+    }
+}
+
+void CLinkTrace::RunWriter() {
+    // A pipe whose reader has gone fails the write instead of ending the program.
+    sigset_t brokenPipe;
+    sigemptyset(&brokenPipe);
+    sigaddset(&brokenPipe, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &brokenPipe, nullptr);
+
+    std::unique_lock<std::mutex> lock(m_mutex);
+    for (;;) {
+        m_changed.wait(lock, [this] { return m_stop || !m_pending.empty(); });
+        m_changed.wait_for(lock, LINK_TRACE_BATCH_WAIT, [this] { return m_stop || m_flushWanted; });
+        m_flushWanted = false;
+        if (m_pending.empty()) {
+            break;  // stopping, and everything is out
+        }
+        std::string batch;
+        batch.swap(m_pending);
+        const uint64_t taken = m_queued;
+        const bool formatLine = m_written == 0;
+        lock.unlock();
+        const bool ok = WriteAll(batch);
+        const int err = errno;
+        lock.lock();
+        m_written = taken;
+        if (!ok) {
+            m_failed = true;
+            m_failure = ErrnoText(err);
+            m_pending.clear();
+            // The format line's failure is Open's to tell.
+            if (!formatLine && m_onWriteError) {
+                const std::string failure = m_failure;
+                lock.unlock();
+                m_changed.notify_all();
+                m_onWriteError(failure);
+                lock.lock();
+            }
+        }
+        m_changed.notify_all();
+    }
+}
+
+bool CLinkTrace::WriteAll(const std::string& text) {
+    size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::write(m_fd, text.data() + done, text.size() - done);
+        if (n > 0) {
+            done += static_cast<size_t>(n);
+        } else if (n < 0 && errno == EINTR) {
+            continue;
+        } else {
+            if (n == 0) {
+                errno = EIO;
+            }
+            return false;
+        }
+    }
+    return true;
+}

@@ -1,0 +1,80 @@
+#pragma once
+// CLinkTrace: the record of what the meter links of one program run wrote, read and went
+// through, kept in a file for support (the format: link/link_trace_format.h). The front end makes
+// one and hands it to every link; any thread may write to it.
+//
+// The exchange must not wait for the disk: a line is formatted and queued by the thread the event
+// happened on, and a writer thread of the trace puts the lines into the file in batches. Waking
+// that thread for every line would cost an exchange more than the line itself does.
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "link/link_trace_format.h"
+
+// What may be waiting for the file at most before lines are dropped: an upload's whole trace is a
+// fraction of it.
+inline constexpr size_t LINK_TRACE_PENDING_LIMIT = 8u << 20;
+// How long lines gather before the writer puts them into the file: the lines of a few exchanges
+// at a time, and little left unwritten should the program be killed.
+inline constexpr std::chrono::milliseconds LINK_TRACE_BATCH_WAIT{50};
+
+class CLinkTrace {
+  public:
+    // Told once, from the writer thread, why writing stopped.
+    using ErrorReporter = std::function<void(const std::string& message)>;
+
+    // Creates or empties the file at path (with the user's umask) and writes the format line.
+    // nullptr with *error saying why when the file cannot be written.
+    static std::shared_ptr<CLinkTrace> Open(const std::string& path, ErrorReporter onWriteError,
+                                            std::string* error);
+    // Writes what is still queued, then closes the file.
+    ~CLinkTrace();
+    CLinkTrace(const CLinkTrace&) = delete;
+    CLinkTrace& operator=(const CLinkTrace&) = delete;
+
+    void Written(const std::string& port, const uint8_t* bytes, int count);
+    void Read(const std::string& port, const uint8_t* bytes, int count);
+    // An event without an argument: open, close, purge, timeout, watcher-timeout, hangup.
+    void Event(const std::string& port, LinkTraceKind kind);
+    void OpenFailed(const std::string& port, SerialOpenError error);
+    void Probe(const std::string& port, ProbeVerdict verdict);
+
+    // Returns once every line recorded so far is in the file (or writing has failed).
+    void Flush();
+    // True once a write failed; nothing is recorded from then on.
+    bool Failed() const;
+    const std::string& Path() const { return m_path; }
+
+  private:
+    CLinkTrace(std::string path, int fd, ErrorReporter onWriteError);
+
+    // Stamps the line (PORT EVENT..., without the time) and queues it.
+    void Record(const std::string& line);
+    void RunWriter();
+    // Writes all of text; false with errno set when the file refused it.
+    bool WriteAll(const std::string& text);
+
+    const std::string m_path;
+    const int m_fd;
+    const ErrorReporter m_onWriteError;
+    const std::chrono::steady_clock::time_point m_start = std::chrono::steady_clock::now();
+
+    mutable std::mutex m_mutex;  // guards everything below
+    std::condition_variable m_changed;
+    std::string m_pending;
+    uint64_t m_queued = 0;   // lines queued since the start
+    uint64_t m_written = 0;  // of those, the ones the writer is done with
+    uint64_t m_lost = 0;     // dropped since the last line that was queued
+    bool m_failed = false;
+    std::string m_failure;  // why writing failed
+    bool m_stop = false;
+    bool m_flushWanted = false;  // a Flush waits: no gathering
+    std::thread m_writer;
+};

@@ -1,0 +1,115 @@
+#include "link/link_trace_reader.h"
+
+namespace {
+
+// What is wrong with one line, or "" when it was read into *line.
+std::string ReadLine(std::string_view text, LinkTraceLine* line) {
+    const size_t timeEnd = text.find(' ');
+    const size_t portEnd =
+        timeEnd == std::string_view::npos ? timeEnd : text.find(' ', timeEnd + 1);
+    if (portEnd == std::string_view::npos) {
+        return "not TIME PORT EVENT";
+    }
+    const std::optional<double> time = ParseTraceTime(text.substr(0, timeEnd));
+    if (!time) {
+        return "the time is not milliseconds with three decimals";
+    }
+    const std::optional<std::string> port =
+        UnescapeTracePort(text.substr(timeEnd + 1, portEnd - timeEnd - 1));
+    if (!port || port->empty()) {
+        return "the port is not a device path";
+    }
+    const std::string_view event = text.substr(portEnd + 1);
+    const size_t wordEnd = event.find(' ');
+    const std::string_view word = event.substr(0, wordEnd);
+    const std::string_view argument =
+        wordEnd == std::string_view::npos ? std::string_view() : event.substr(wordEnd);
+    const std::optional<LinkTraceKind> kind = LinkTraceKindOf(word);
+    if (!kind) {
+        return "unknown event";
+    }
+    line->timeMs = *time;
+    line->port = *port;
+    line->kind = *kind;
+    switch (*kind) {
+        case LinkTraceKind::Written:
+        case LinkTraceKind::Read: {
+            std::optional<std::vector<uint8_t>> bytes = ParseTraceBytes(argument);
+            if (!bytes) {
+                return "the bytes are not two hex digits each, one space apart";
+            }
+            line->bytes = std::move(*bytes);
+            return "";
+        }
+        case LinkTraceKind::OpenFailed: {
+            const std::optional<SerialOpenError> error =
+                argument.empty() ? std::nullopt : OpenFailureOf(argument.substr(1));
+            if (!error) {
+                return "unknown reason the open failed";
+            }
+            line->openError = *error;
+            return "";
+        }
+        case LinkTraceKind::Probe: {
+            const std::optional<ProbeVerdict> verdict =
+                argument.empty() ? std::nullopt : ProbeVerdictOf(argument.substr(1));
+            if (!verdict) {
+                return "unknown probe verdict";
+            }
+            line->verdict = *verdict;
+            return "";
+        }
+        default:
+            return argument.empty() ? "" : "this event takes nothing after it";
+    }
+}
+
+}  // namespace
+
+LinkTraceParse ParseLinkTrace(std::string_view text) {
+    LinkTraceParse parse;
+    double lastTime = 0;
+    int number = 0;
+    size_t start = 0;
+    while (start < text.size()) {
+        ++number;
+        const size_t end = text.find('\n', start);
+        const std::string_view lineText =
+            text.substr(start, end == std::string_view::npos ? end : end - start);
+        start = end == std::string_view::npos ? text.size() : end + 1;
+
+        auto refuse = [&](const std::string& why) {
+            parse.lines.clear();
+            parse.error =
+                "line " + std::to_string(number) + ": " + why + ": " + std::string(lineText);
+        };
+        if (number == 1 && lineText != LINK_TRACE_HEADER) {
+            refuse(std::string("not a link trace (the first line is not \"") + LINK_TRACE_HEADER +
+                   "\")");
+            return parse;
+        }
+        if (end == std::string_view::npos) {
+            refuse("the last line has no end (the program stopped while writing it?)");
+            return parse;
+        }
+        if (!lineText.empty() && lineText.front() == LINK_TRACE_COMMENT) {
+            continue;
+        }
+        LinkTraceLine line;
+        line.number = number;
+        if (const std::string wrong = ReadLine(lineText, &line); !wrong.empty()) {
+            refuse(wrong);
+            return parse;
+        }
+        if (line.timeMs < lastTime) {
+            refuse("the time goes back");
+            return parse;
+        }
+        lastTime = line.timeMs;
+        parse.lines.push_back(std::move(line));
+    }
+    if (number == 0) {
+        parse.error = std::string("empty: not a link trace (no \"") + LINK_TRACE_HEADER + "\")";
+    }
+    return parse;
+}

@@ -1,0 +1,103 @@
+#include "sim/trace_replay.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <set>
+
+#include "link/link_trace_reader.h"
+
+namespace {
+
+// One meter port's way through the trace.
+struct PortState {
+    std::vector<uint8_t> unsent;  // written bytes that do not make a whole request yet
+    // The request whose reply is being collected, and which of its occurrences it is.
+    std::optional<MeterFrame> request;
+    size_t occurrence = 0;
+};
+
+}  // namespace
+
+std::optional<CTraceReplay> CTraceReplay::FromText(std::string_view text, std::string* error) {
+    const LinkTraceParse parse = ParseLinkTrace(text);
+    if (!parse.error.empty()) {
+        *error = parse.error;
+        return std::nullopt;
+    }
+    std::set<std::string> meterPorts;
+    for (const LinkTraceLine& line : parse.lines) {
+        if (line.kind == LinkTraceKind::Probe && line.verdict == ProbeVerdict::Meter) {
+            meterPorts.insert(line.port);
+        }
+    }
+    if (meterPorts.empty()) {
+        *error = "no probe in the trace found the meter: there is nothing to answer with";
+        return std::nullopt;
+    }
+
+    CTraceReplay replay;
+    std::map<std::string, PortState> ports;
+    for (const LinkTraceLine& line : parse.lines) {
+        if (meterPorts.count(line.port) == 0) {
+            continue;
+        }
+        PortState& port = ports[line.port];
+        switch (line.kind) {
+            case LinkTraceKind::Written:
+                port.unsent.insert(port.unsent.end(), line.bytes.begin(), line.bytes.end());
+                while (port.unsent.size() >= static_cast<size_t>(METER_FRAME_SIZE)) {
+                    MeterFrame request;
+                    std::copy_n(port.unsent.begin(), METER_FRAME_SIZE, request.begin());
+                    port.unsent.erase(port.unsent.begin(), port.unsent.begin() + METER_FRAME_SIZE);
+                    auto& replies = replay.m_replies[request];
+                    port.request = request;
+                    port.occurrence = replies.size();
+                    replies.emplace_back();
+                    ++replay.m_tracedRequests;
+                }
+                break;
+            case LinkTraceKind::Read:
+                if (port.request) {
+                    std::vector<uint8_t>& reply = replay.m_replies[*port.request][port.occurrence];
+                    reply.insert(reply.end(), line.bytes.begin(), line.bytes.end());
+                }
+                break;
+            case LinkTraceKind::Timeout:
+                port.request.reset();
+                break;
+            case LinkTraceKind::Open:
+            case LinkTraceKind::Close:
+                port = PortState{};
+                break;
+            default:
+                break;
+        }
+    }
+    return replay;
+}
+
+std::optional<CTraceReplay> CTraceReplay::FromFile(const std::string& path, std::string* error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        *error = std::string("cannot be read: ") + std::strerror(errno);
+        return std::nullopt;
+    }
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        *error = "cannot be read to its end";
+        return std::nullopt;
+    }
+    return FromText(text, error);
+}
+
+std::vector<uint8_t> CTraceReplay::Answer(const MeterFrame& request) {
+    const auto found = m_replies.find(request);
+    if (found == m_replies.end()) {
+        return {};
+    }
+    const size_t occurrence = m_asked[request]++;
+    return occurrence < found->second.size() ? found->second[occurrence] : std::vector<uint8_t>{};
+}

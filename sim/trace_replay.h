@@ -1,0 +1,38 @@
+#pragma once
+// A meter that answers as a traced one did (lumaro-metersim --replay): the requests the program
+// wrote on the meter's port and what it read back after each, taken from a link trace.
+//
+// The meter's port is every port a probe of the trace found the meter on. On it, the bytes written
+// since the port was opened make 40-byte requests, as the meter cuts them; the chunks read after
+// a request, up to the next request, are its reply. A request whose wait timed out got none, and
+// what a later drain read of it came too late to count. The n-th time a request comes, the reply
+// that followed its n-th occurrence in the trace is sent; a request the trace has no (further)
+// answer for stays unanswered.
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "link/meter_frame.h"
+
+class CTraceReplay {
+  public:
+    // nullopt with *error when the text is no well-formed trace or no probe in it found the meter.
+    static std::optional<CTraceReplay> FromText(std::string_view text, std::string* error);
+    static std::optional<CTraceReplay> FromFile(const std::string& path, std::string* error);
+
+    // The reply to this request (empty: no answer), counting it as asked once more.
+    std::vector<uint8_t> Answer(const MeterFrame& request);
+    // Requests of the trace, repeats included.
+    int TracedRequests() const { return m_tracedRequests; }
+
+  private:
+    CTraceReplay() = default;
+
+    std::map<MeterFrame, std::vector<std::vector<uint8_t>>> m_replies;  // by occurrence
+    std::map<MeterFrame, size_t> m_asked;
+    int m_tracedRequests = 0;
+};
