@@ -375,9 +375,7 @@ class CCheckingPage final : public CPowerUploadPort {
     const std::string& Status() const { return m_status; }
 
   private:
-    void Called() {
-        Require(!m_ended, "a page call after the upload ended");
-    }
+    void Called() { Require(!m_ended, "a page call after the upload ended"); }
 
     CScriptedMeter& m_meter;
     bool m_ended = false;
