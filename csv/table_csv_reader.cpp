@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr std::string_view LINE_END = "\r\n";
 constexpr char FIELD_SEPARATOR = ',';
 constexpr unsigned char FIRST_PRINTABLE = 0x20;
 constexpr unsigned char LAST_PRINTABLE = 0x7E;
