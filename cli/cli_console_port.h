@@ -10,14 +10,10 @@
 #include <cstdio>
 #include <string>
 
+#include "cli/cli_output.h"
+
 // Plain progress lines when stderr is not a terminal: one at every tenth of the way.
 inline constexpr int CLI_PROGRESS_STEPS = 10;
-
-// One line on stderr, "lumaro-cli: " first.
-inline void PrintCliLine(const std::string& text) {
-    std::fprintf(stderr, "lumaro-cli: %s\n", text.c_str());
-    std::fflush(stderr);
-}
 
 template <typename Interface>
 class CConsolePagePort : public Interface {

@@ -7,6 +7,7 @@
 
 #include "cli/cli_commands.h"
 #include "cli/cli_interrupt.h"
+#include "cli/cli_output.h"
 #include "cli/cli_report_pdf.h"
 #include "frontend/meter_ports.h"
 #include "frontend/program_options.h"
@@ -65,7 +66,7 @@ int main(int argc, char** argv) {
     BlockStopSignals();
     const ProgramOptions options = ParseProgramOptions(argc, argv);
     if (!options.error.empty()) {
-        std::fprintf(stderr, "lumaro-cli: %s\n", options.error.c_str());
+        PrintCliLine(options.error);
         PrintUsage(stderr);
         return 2;
     }
@@ -98,12 +99,12 @@ int main(int argc, char** argv) {
     std::shared_ptr<CLinkTrace> trace;
     std::string traceError;
     if (!OpenProgramTrace(options, "lumaro-cli", &trace, &traceError)) {
-        std::fprintf(stderr, "lumaro-cli: %s\n", traceError.c_str());
+        PrintCliLine(traceError);
         return 1;
     }
     MeterPorts meter;
     if (!ChooseMeterPorts(options, &meter)) {
-        std::fprintf(stderr, "lumaro-cli: could not start the simulated meter\n");
+        PrintCliLine("could not start the simulated meter");
         return 1;
     }
 
@@ -127,7 +128,7 @@ int main(int argc, char** argv) {
     if (command == "write-thresholds") {
         return RunWriteThresholdsCommand(args, meter.ports, trace);
     }
-    std::fprintf(stderr, "lumaro-cli: unknown command or argument: %s\n", command.c_str());
+    PrintCliLine("unknown command or argument: " + command);
     PrintUsage(stderr);
     return 2;
 }

@@ -1,51 +1,43 @@
 // lumaro-cli report --csv FILE --pdf OUT: the report of a table that either page saved, printed
 // to a PDF later and without the meter.
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "cli/cli_commands.h"
 #include "cli/cli_options.h"
+#include "cli/cli_output.h"
 #include "cli/cli_report_pdf.h"
 #include "csv/table_csv_reader.h"
 #include "report/power_report.h"
 #include "report/threshold_report.h"
-
-namespace {
-
-void PrintMessage(const std::string& text) {
-    std::fprintf(stderr, "lumaro-cli: %s\n", text.c_str());
-}
-
-}  // namespace
 
 int RunReportCommand(const std::vector<std::string>& args) {
     std::vector<std::string> known = ReportOptionNames();
     known.push_back(CLI_CSV_OPTION);
     const CommandOptions options = ParseCommandOptions(args, known);
     if (!options.error.empty()) {
-        PrintMessage("report: " + options.error);
+        PrintCliLine("report: " + options.error);
         return 2;
     }
     const std::string csvPath = options.Value(CLI_CSV_OPTION);
     const std::string pdfPath = options.Value(CLI_PDF_OPTION);
     if (csvPath.empty() || pdfPath.empty()) {
-        PrintMessage("report needs --csv FILE and --pdf FILE");
+        PrintCliLine("report needs --csv FILE and --pdf FILE");
         return 2;
     }
     if (NameSameFile(csvPath, pdfPath)) {
-        PrintMessage("report: --csv and --pdf name the same file; the table would be lost");
+        PrintCliLine("report: --csv and --pdf name the same file; the table would be lost");
         return 2;
     }
     if (const std::string problem = PdfTargetProblem(pdfPath); !problem.empty()) {
-        PrintMessage(problem);
+        PrintCliLine(problem);
         return 1;
     }
 
     const TableCsvReadResult read = ReadTableCsv(csvPath);
     if (!read.table) {
-        PrintMessage("Cannot make a report of " + csvPath + ": " +
+        PrintCliLine("Cannot make a report of " + csvPath + ": " +
                      DescribeTableCsvError(read.error));
         return 1;
     }

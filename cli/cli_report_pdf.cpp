@@ -1,7 +1,6 @@
 #include "cli/cli_report_pdf.h"
 
-#include <cstdio>
-
+#include "cli/cli_output.h"
 #include "report/report_date.h"
 #include "report/report_pdf.h"
 
@@ -34,23 +33,27 @@ bool ArgumentsAskForPdf(const std::string& command, const std::vector<std::strin
     return false;
 }
 
+namespace {
+
+std::string CannotWriteReport(const std::string& path, ReportPdfResult result) {
+    return "Cannot write the report to " + path + ": " + ReportPdfMessage(result);
+}
+
+}  // namespace
+
 std::string PdfTargetProblem(const std::string& path) {
     const ReportPdfResult result = CheckReportPdfTarget(path);
-    if (result == ReportPdfResult::Ok) {
-        return "";
-    }
-    return "Cannot write the report to " + path + ": " + ReportPdfMessage(result);
+    return result == ReportPdfResult::Ok ? std::string() : CannotWriteReport(path, result);
 }
 
 bool WriteCliReportPdf(const std::string& path, const ReportSource& source,
                        const ReportHeader& header) {
     const ReportPdfOutcome outcome = WriteReportPdf(path, source, header, ReportDateText());
     if (outcome.result != ReportPdfResult::Ok) {
-        std::fprintf(stderr, "lumaro-cli: Cannot write the report to %s: %s\n", path.c_str(),
-                     ReportPdfMessage(outcome.result));
+        PrintCliLine(CannotWriteReport(path, outcome.result));
         return false;
     }
-    std::fprintf(stderr, "lumaro-cli: report of %d %s written to %s\n", outcome.pages,
-                 outcome.pages == 1 ? "page" : "pages", path.c_str());
+    PrintCliLine("report of " + std::to_string(outcome.pages) +
+                 (outcome.pages == 1 ? " page" : " pages") + " written to " + path);
     return true;
 }
