@@ -1,26 +1,11 @@
-// One QApplication for the whole test binary, made before the first test and gone after the last.
-#include <gtest/gtest.h>
-
+// Linked into a widget test binary: its QApplication.
 #include <QApplication>
-#include <memory>
+
+#include "tests/support/qt_test_environment.h"
 
 namespace {
 
-class CQtEnvironment : public ::testing::Environment {
-  public:
-    void SetUp() override {
-        static int argc = 1;
-        static char name[] = "lumaro-test";
-        static char* argv[] = {name, nullptr};
-        m_app = std::make_unique<QApplication>(argc, argv);
-    }
-    void TearDown() override { m_app.reset(); }
-
-  private:
-    std::unique_ptr<QApplication> m_app;
-};
-
 const ::testing::Environment* const g_qtEnvironment =
-    ::testing::AddGlobalTestEnvironment(new CQtEnvironment);
+    ::testing::AddGlobalTestEnvironment(new CQtTestEnvironment<QApplication>);
 
 }  // namespace
