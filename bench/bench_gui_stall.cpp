@@ -77,48 +77,35 @@ bool Report(const char* what, const StallFigures& figures, bool succeeded) {
     return met;
 }
 
-bool MeasurePowerPage() {
-    CPtyMeter meter(MeterImage::WithRecords(RECORD_SLOTS));
+// The page's upload from a meter holding image, measured; success: the upload's good end.
+template <typename Page, typename Result>
+bool MeasurePage(const char* what, const MeterImage& image, Result success) {
+    CPtyMeter meter(image);
     if (!meter.Start()) {
         std::printf("gui stall: no pseudo-terminal\n");
         return false;
     }
-    CThreshold page;
+    Page page;
     page.SetMeterPorts(FixedSerialPorts({meter.PortPath()}));
     bool finished = false;
-    PowerUploadResult result{};
-    QObject::connect(&page, &CThreshold::uploadFinished, [&](PowerUploadResult r) {
+    Result result{};
+    QObject::connect(&page, &Page::uploadFinished, [&](Result r) {
         finished = true;
         result = r;
     });
     const StallFigures figures = MeasureStall(
         page, [&] { page.OnUpload(); }, [&] { return finished; });
-    return Report("900-record power upload", figures, result == PowerUploadResult::Success);
-}
-
-bool MeasureThresholdPage() {
-    CPtyMeter meter(MeterImage::Demo());
-    if (!meter.Start()) {
-        std::printf("gui stall: no pseudo-terminal\n");
-        return false;
-    }
-    CPower page;
-    page.SetMeterPorts(FixedSerialPorts({meter.PortPath()}));
-    bool finished = false;
-    ThresholdUploadResult result{};
-    QObject::connect(&page, &CPower::uploadFinished, [&](ThresholdUploadResult r) {
-        finished = true;
-        result = r;
-    });
-    const StallFigures figures = MeasureStall(
-        page, [&] { page.OnUpload(); }, [&] { return finished; });
-    return Report("threshold upload", figures, result == ThresholdUploadResult::Success);
+    return Report(what, figures, result == success);
 }
 
 }  // namespace
 
 bool RunGuiStallBench() {
-    bool met = MeasurePowerPage();
-    met = MeasureThresholdPage() && met;
+    bool met =
+        MeasurePage<CThreshold>("900-record power upload", MeterImage::WithRecords(RECORD_SLOTS),
+                                PowerUploadResult::Success);
+    met = MeasurePage<CPower>("threshold upload", MeterImage::Demo(),
+                              ThresholdUploadResult::Success) &&
+          met;
     return met;
 }
