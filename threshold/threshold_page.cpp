@@ -135,8 +135,9 @@ void CPower::OnGridGetCellInfo(NMGRIDCELL& cell) {
 }
 
 void CPower::OnGridCellEdited(NMGRIDCELL& cell) {
+    // The table recomputes the flags from the texts it gives the grid; the grid repaints the
+    // edited row, the only one whose colours can change.
     m_table.CommitEdit(cell.column, cell.row, cell.text.toStdString());
-    RecomputeValidity();
 }
 
 void CPower::RecomputeValidity() {
