@@ -65,7 +65,6 @@ class CConsolePagePort : public Interface {
 
     // From the thread that waits for the stop signals.
     void Stop() { m_bStopped = 1; }
-    bool IsStopped() const { return m_bStopped != 0; }
 
   protected:
     void PrintLine(const std::string& text) {

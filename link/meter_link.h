@@ -93,7 +93,6 @@ class CMeterLink {
     // owner's worker runs into its failure path and ends. For a link whose owner is going away
     // (the window closing, Ctrl+C): it is not undone.
     void Interrupt();
-    bool IsInterrupted() const { return m_bInterrupted != 0; }
 
     // Lets tests put a port of their own (one that takes part of each write, say) under the link.
     // The factory gets the device path and reports why it gave no port (or a port it could not
