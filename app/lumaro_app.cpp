@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "app/lumaro_dlg.h"
+#include "app/main_window.h"
 #include "lumaro_version.h"
 #include "page/meter_page.h"
 #include "ui/app_icon.h"
@@ -22,44 +22,44 @@ constexpr int APP_ANSWER_POLL_MS = 20;
 
 }  // namespace
 
-CLumaroApp::CLumaroApp(int& argc, char** argv) : QApplication(argc, argv) {
+LumaroApp::LumaroApp(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("Lumaro"));
     setApplicationVersion(QLatin1String(LUMARO_VERSION));
     setDesktopFileName(QLatin1String(LUMARO_APP_ID));
     setWindowIcon(MakeAppIcon());
 }
 
-CLumaroApp::~CLumaroApp() = default;
+LumaroApp::~LumaroApp() = default;
 
-CLumaroApp* CLumaroApp::Instance() {
-    return qobject_cast<CLumaroApp*>(QCoreApplication::instance());
+LumaroApp* LumaroApp::Instance() {
+    return qobject_cast<LumaroApp*>(QCoreApplication::instance());
 }
 
-void CLumaroApp::RunUntilClosed(CLumaroDlg& dialog) {
-    m_pMainDialog = &dialog;
-    m_pMainWnd = &dialog;
+void LumaroApp::RunUntilClosed(MainWindow& dialog) {
+    m_mainDialog = &dialog;
+    m_mainWnd = &dialog;
     QEventLoop loop;
     connect(&dialog, &QDialog::finished, &loop, &QEventLoop::quit);
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.show();
     loop.exec();
-    m_pMainWnd = nullptr;
-    m_pMainDialog = nullptr;
+    m_mainWnd = nullptr;
+    m_mainDialog = nullptr;
 }
 
-int CLumaroApp::RunMainDialog(const SerialPortLister& ports,
-                              const std::shared_ptr<CLinkTrace>& trace) {
-    auto dialog = std::make_unique<CLumaroDlg>();
+int LumaroApp::RunMainDialog(const SerialPortLister& ports,
+                              const std::shared_ptr<LinkTrace>& trace) {
+    auto dialog = std::make_unique<MainWindow>();
     dialog->SetMeterPorts(ports);
     dialog->SetLinkTrace(trace);
     RunUntilClosed(*dialog);
     return 0;
 }
 
-int CLumaroApp::RunForScreenshot(const QString& path, const SerialPortLister& ports,
+int LumaroApp::RunForScreenshot(const QString& path, const SerialPortLister& ports,
                                  const ScreenshotPlan& plan,
-                                 const std::shared_ptr<CLinkTrace>& trace) {
-    auto dialog = std::make_unique<CLumaroDlg>();
+                                 const std::shared_ptr<LinkTrace>& trace) {
+    auto dialog = std::make_unique<MainWindow>();
     dialog->SetMeterPorts(ports);
     dialog->SetLinkTrace(trace);
     bool saved = false;
@@ -69,7 +69,7 @@ int CLumaroApp::RunForScreenshot(const QString& path, const SerialPortLister& po
             dialog->close();
         });
     };
-    CMeterPage* page = dialog->Page(plan.tab);
+    MeterPage* page = dialog->Page(plan.tab);
     QTimer answerer;
     if (plan.upload && page) {
         // The upload's closing message is answered as a user answers it, then the page is shot.
@@ -79,7 +79,7 @@ int CLumaroApp::RunForScreenshot(const QString& path, const SerialPortLister& po
             }
         });
         answerer.start(APP_ANSWER_POLL_MS);
-        connect(page, &CMeterPage::jobEnded, dialog.get(), takeShot);
+        connect(page, &MeterPage::jobEnded, dialog.get(), takeShot);
         QTimer::singleShot(0, page, [page] { page->OnUpload(); });
     } else {
         takeShot();

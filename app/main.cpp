@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/lumaro_app.h"
-#include "app/lumaro_dlg.h"
+#include "app/main_window.h"
 #include "frontend/meter_ports.h"
 #include "frontend/program_options.h"
 #include "frontend/program_trace.h"
@@ -103,7 +103,7 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    std::shared_ptr<CLinkTrace> trace;
+    std::shared_ptr<LinkTrace> trace;
     std::string traceError;
     if (!OpenProgramTrace(options, "lumaro", &trace, &traceError)) {
         std::fprintf(stderr, "lumaro: %s\n", traceError.c_str());
@@ -118,7 +118,7 @@ int main(int argc, char** argv) {
 
     // Qt's own options are not offered: the command line is ours alone.
     int qtArgc = 1;
-    CLumaroApp app(qtArgc, argv);
+    LumaroApp app(qtArgc, argv);
     if (!appOptions.screenshot.empty()) {
         return app.RunForScreenshot(QString::fromLocal8Bit(appOptions.screenshot.c_str()),
                                     meter.ports, appOptions.plan, trace);

@@ -23,8 +23,8 @@ constexpr int PREVIEW_SCROLL_STEP = 20;
 
 }  // namespace
 
-CMyPreviewView::CMyPreviewView(QWidget* parent) : QAbstractScrollArea(parent) {
-    setObjectName(QStringLiteral("CMyPreviewView"));
+ReportPreviewView::ReportPreviewView(QWidget* parent) : QAbstractScrollArea(parent) {
+    setObjectName(QStringLiteral("ReportPreviewView"));
     setFrameShape(QFrame::NoFrame);
     viewport()->setAutoFillBackground(false);
     // Every paint covers the whole viewport.
@@ -33,101 +33,101 @@ CMyPreviewView::CMyPreviewView(QWidget* parent) : QAbstractScrollArea(parent) {
     horizontalScrollBar()->setSingleStep(PREVIEW_SCROLL_STEP);
 }
 
-CMyPreviewView::~CMyPreviewView() = default;
+ReportPreviewView::~ReportPreviewView() = default;
 
-void CMyPreviewView::SetJob(std::shared_ptr<const CReportJob> job, const PreviewPaper& paper) {
+void ReportPreviewView::SetJob(std::shared_ptr<const ReportJob> job, const PreviewPaper& paper) {
     m_job = std::move(job);
     m_paper = paper;
-    m_nCurrentPage = 1;
+    m_currentPage = 1;
     m_zoom = PreviewZoom::Fit;
     Changed();
 }
 
-void CMyPreviewView::ClearJob() {
+void ReportPreviewView::ClearJob() {
     m_job.reset();
     Changed();
 }
 
-int CMyPreviewView::PageCount() const {
+int ReportPreviewView::PageCount() const {
     return m_job ? m_job->PageCount() : 0;
 }
 
-int CMyPreviewView::PagesShown() const {
+int ReportPreviewView::PagesShown() const {
     if (!m_job) {
         return 0;
     }
-    return m_bTwoPages && m_zoom == PreviewZoom::Fit && m_nCurrentPage < PageCount() ? 2 : 1;
+    return m_twoPages && m_zoom == PreviewZoom::Fit && m_currentPage < PageCount() ? 2 : 1;
 }
 
-bool CMyPreviewView::CanGoNext() const {
-    return m_job && m_nCurrentPage + PagesShown() - 1 < PageCount();
+bool ReportPreviewView::CanGoNext() const {
+    return m_job && m_currentPage + PagesShown() - 1 < PageCount();
 }
 
-bool CMyPreviewView::CanGoPrev() const {
-    return m_job && m_nCurrentPage > 1;
+bool ReportPreviewView::CanGoPrev() const {
+    return m_job && m_currentPage > 1;
 }
 
-bool CMyPreviewView::CanZoomIn() const {
+bool ReportPreviewView::CanZoomIn() const {
     return m_job && m_zoom != PreviewZoom::Actual && ActualScale() > FitScale();
 }
 
-bool CMyPreviewView::CanZoomOut() const {
+bool ReportPreviewView::CanZoomOut() const {
     return m_job && m_zoom != PreviewZoom::Fit;
 }
 
-bool CMyPreviewView::CanToggleTwoPages() const {
+bool ReportPreviewView::CanToggleTwoPages() const {
     return m_job && m_zoom == PreviewZoom::Fit && PageCount() > 1;
 }
 
-void CMyPreviewView::OnNextPage() {
+void ReportPreviewView::OnNextPage() {
     if (CanGoNext()) {
-        ++m_nCurrentPage;
+        ++m_currentPage;
         Changed();
     }
 }
 
-void CMyPreviewView::OnPrevPage() {
+void ReportPreviewView::OnPrevPage() {
     if (CanGoPrev()) {
-        --m_nCurrentPage;
+        --m_currentPage;
         Changed();
     }
 }
 
-void CMyPreviewView::OnNumPageChange() {
+void ReportPreviewView::OnNumPageChange() {
     if (CanToggleTwoPages()) {
-        m_bTwoPages = !m_bTwoPages;
+        m_twoPages = !m_twoPages;
         Changed();
     }
 }
 
-void CMyPreviewView::OnZoomIn() {
+void ReportPreviewView::OnZoomIn() {
     if (CanZoomIn()) {
         SetZoom(m_zoom == PreviewZoom::Fit ? PreviewZoom::Middle : PreviewZoom::Actual);
     }
 }
 
-void CMyPreviewView::OnZoomOut() {
+void ReportPreviewView::OnZoomOut() {
     if (CanZoomOut()) {
         SetZoom(m_zoom == PreviewZoom::Actual ? PreviewZoom::Middle : PreviewZoom::Fit);
     }
 }
 
-void CMyPreviewView::SetZoom(PreviewZoom zoom) {
+void ReportPreviewView::SetZoom(PreviewZoom zoom) {
     m_zoom = zoom;
     Changed();
 }
 
-void CMyPreviewView::Changed() {
+void ReportPreviewView::Changed() {
     UpdateScrollBars();
     viewport()->update();
     emit stateChanged();
 }
 
-double CMyPreviewView::FitScale() const {
+double ReportPreviewView::FitScale() const {
     if (m_paper.sizePx.isEmpty()) {
         return 0.0;
     }
-    const int sheets = m_bTwoPages && PageCount() > 1 ? 2 : 1;
+    const int sheets = m_twoPages && PageCount() > 1 ? 2 : 1;
     const QSize area = viewport()->size();
     const double width = area.width() - (sheets + 1) * PREVIEW_GAP;
     const double height = area.height() - 2 * PREVIEW_GAP;
@@ -136,11 +136,11 @@ double CMyPreviewView::FitScale() const {
     return std::max(scale, 0.0);
 }
 
-double CMyPreviewView::ActualScale() const {
+double ReportPreviewView::ActualScale() const {
     return m_paper.dpi > 0 ? static_cast<double>(logicalDpiX()) / m_paper.dpi : 0.0;
 }
 
-double CMyPreviewView::Scale() const {
+double ReportPreviewView::Scale() const {
     switch (m_zoom) {
         case PreviewZoom::Fit:
             break;
@@ -152,14 +152,14 @@ double CMyPreviewView::Scale() const {
     return FitScale();
 }
 
-QSizeF CMyPreviewView::ContentSize() const {
+QSizeF ReportPreviewView::ContentSize() const {
     const double scale = Scale();
     const int sheets = PagesShown() == 2 ? 2 : 1;
     return QSizeF(sheets * m_paper.sizePx.width() * scale + (sheets + 1) * PREVIEW_GAP,
                   m_paper.sizePx.height() * scale + 2 * PREVIEW_GAP);
 }
 
-void CMyPreviewView::UpdateScrollBars() {
+void ReportPreviewView::UpdateScrollBars() {
     // Fitted pages need no scrolling; zoomed in, the sheet scrolls under the window.
     const QSizeF content = m_job && m_zoom != PreviewZoom::Fit ? ContentSize() : QSizeF();
     const QSize area = viewport()->size();
@@ -171,7 +171,7 @@ void CMyPreviewView::UpdateScrollBars() {
     verticalScrollBar()->setPageStep(area.height());
 }
 
-QRectF CMyPreviewView::PaperRect(int slot) const {
+QRectF ReportPreviewView::PaperRect(int slot) const {
     const double scale = Scale();
     const QSizeF paper(m_paper.sizePx.width() * scale, m_paper.sizePx.height() * scale);
     const QSizeF content = ContentSize();
@@ -184,7 +184,7 @@ QRectF CMyPreviewView::PaperRect(int slot) const {
     return QRectF(QPointF(left + slot * (paper.width() + PREVIEW_GAP), top), paper);
 }
 
-void CMyPreviewView::paintEvent(QPaintEvent* event) {
+void ReportPreviewView::paintEvent(QPaintEvent* event) {
     QPainter painter(viewport());
     painter.fillRect(event->rect(), PREVIEW_BACKGROUND);
     if (!m_job || m_paper.sizePx.isEmpty()) {
@@ -203,33 +203,33 @@ void CMyPreviewView::paintEvent(QPaintEvent* event) {
         painter.translate(paper.topLeft());
         painter.scale(scale, scale);
         painter.translate(m_paper.printableOrigin);
-        m_job->DrawPage(painter, m_nCurrentPage + slot);
+        m_job->DrawPage(painter, m_currentPage + slot);
         painter.restore();
     }
 }
 
-void CMyPreviewView::resizeEvent(QResizeEvent* event) {
+void ReportPreviewView::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
     UpdateScrollBars();
     // The fitted size changed, and with it whether zooming in makes the page any larger.
     emit stateChanged();
 }
 
-void CMyPreviewView::scrollContentsBy(int /*dx*/, int /*dy*/) {
+void ReportPreviewView::scrollContentsBy(int /*dx*/, int /*dy*/) {
     viewport()->update();
 }
 
-void CMyPreviewView::wheelEvent(QWheelEvent* event) {
+void ReportPreviewView::wheelEvent(QWheelEvent* event) {
     if (m_zoom != PreviewZoom::Fit) {
         QAbstractScrollArea::wheelEvent(event);
         return;
     }
     // Fitted pages turn with the wheel, a page a notch; a touchpad's small steps add up to one.
-    m_nWheelDelta += event->angleDelta().y();
-    for (; m_nWheelDelta <= -WHEEL_STEP; m_nWheelDelta += WHEEL_STEP) {
+    m_wheelDelta += event->angleDelta().y();
+    for (; m_wheelDelta <= -WHEEL_STEP; m_wheelDelta += WHEEL_STEP) {
         OnNextPage();
     }
-    for (; m_nWheelDelta >= WHEEL_STEP; m_nWheelDelta -= WHEEL_STEP) {
+    for (; m_wheelDelta >= WHEEL_STEP; m_wheelDelta -= WHEEL_STEP) {
         OnPrevPage();
     }
     event->accept();

@@ -1,5 +1,5 @@
 #pragma once
-// CMyPreviewView: the pages of a print preview as the printer will print them. They are laid out
+// ReportPreviewView: the pages of a print preview as the printer will print them. They are laid out
 // in the printer's pixels and shown scaled: one or two pages fitted to the window, or one page
 // zoomed in and scrolled. Only the pages in sight are drawn, and each afresh whenever it is
 // painted, so that the preview always shows the table of that moment.
@@ -10,7 +10,7 @@
 #include <QSize>
 #include <memory>
 
-class CReportJob;
+class ReportJob;
 
 // The printer's sheet: its size and where its printable area begins, in the printer's pixels.
 struct PreviewPaper {
@@ -22,22 +22,22 @@ struct PreviewPaper {
 // Fitted to the window, half way, and actual size.
 enum class PreviewZoom { Fit, Middle, Actual };
 
-class CMyPreviewView : public QAbstractScrollArea {
+class ReportPreviewView : public QAbstractScrollArea {
     Q_OBJECT
   public:
-    explicit CMyPreviewView(QWidget* parent = nullptr);
-    ~CMyPreviewView() override;
+    explicit ReportPreviewView(QWidget* parent = nullptr);
+    ~ReportPreviewView() override;
 
     // Shows the job from page 1, fitted; one or two pages side by side as before.
-    void SetJob(std::shared_ptr<const CReportJob> job, const PreviewPaper& paper);
+    void SetJob(std::shared_ptr<const ReportJob> job, const PreviewPaper& paper);
     void ClearJob();
     bool HasJob() const { return m_job != nullptr; }
 
-    int CurrentPage() const { return m_nCurrentPage; }
+    int CurrentPage() const { return m_currentPage; }
     int PageCount() const;
     // 2 only in two-page mode, fitted, with a second page to show.
     int PagesShown() const;
-    bool IsTwoPageMode() const { return m_bTwoPages; }
+    bool IsTwoPageMode() const { return m_twoPages; }
     PreviewZoom Zoom() const { return m_zoom; }
 
     bool CanGoNext() const;
@@ -75,10 +75,10 @@ class CMyPreviewView : public QAbstractScrollArea {
     void UpdateScrollBars();
     void Changed();
 
-    std::shared_ptr<const CReportJob> m_job;
+    std::shared_ptr<const ReportJob> m_job;
     PreviewPaper m_paper;
-    int m_nCurrentPage = 1;
-    bool m_bTwoPages = false;
+    int m_currentPage = 1;
+    bool m_twoPages = false;
     PreviewZoom m_zoom = PreviewZoom::Fit;
-    int m_nWheelDelta = 0;
+    int m_wheelDelta = 0;
 };

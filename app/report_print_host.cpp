@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <utility>
 
-#include "app/print_preview_frame.h"
+#include "app/report_preview_window.h"
 #include "app/report_preview_view.h"
 #include "report/device_figures.h"
 
@@ -42,30 +42,30 @@ PreviewPaper PaperOf(const QPrinter& printer) {
 
 }  // namespace
 
-CReportPrintHost::CReportPrintHost(QWidget* mainWindow, ReportSourceFactory makeSource,
+ReportPrintHost::ReportPrintHost(QWidget* mainWindow, ReportSourceFactory makeSource,
                                    ReportHeaderReader readHeader, QObject* parent)
     : QObject(parent),
-      m_pMainWindow(mainWindow),
+      m_mainWindow(mainWindow),
       m_makeSource(std::move(makeSource)),
       m_readHeader(std::move(readHeader)),
       m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution)),
-      m_pFrame(std::make_unique<CChildFrame>(mainWindow->windowIcon())) {
-    connect(m_pFrame.get(), &CChildFrame::closePreviewRequested, this,
-            &CReportPrintHost::OnClosePreview);
-    connect(m_pFrame.get(), &CChildFrame::printFromPreviewRequested, this,
-            &CReportPrintHost::OnPrintFromPreview);
+      m_frame(std::make_unique<ReportPreviewWindow>(mainWindow->windowIcon())) {
+    connect(m_frame.get(), &ReportPreviewWindow::closePreviewRequested, this,
+            &ReportPrintHost::OnClosePreview);
+    connect(m_frame.get(), &ReportPreviewWindow::printFromPreviewRequested, this,
+            &ReportPrintHost::OnPrintFromPreview);
     m_refresh.setSingleShot(true);
     m_refresh.setInterval(PREVIEW_REFRESH_MS);
-    connect(&m_refresh, &QTimer::timeout, this, [this] { m_pFrame->View()->viewport()->update(); });
+    connect(&m_refresh, &QTimer::timeout, this, [this] { m_frame->View()->viewport()->update(); });
 }
 
-CReportPrintHost::~CReportPrintHost() = default;
+ReportPrintHost::~ReportPrintHost() = default;
 
-std::shared_ptr<CReportJob> CReportPrintHost::BeginJob() const {
-    return std::make_shared<CReportJob>(PagedDeviceFigures(*m_printer), m_makeSource, m_readHeader);
+std::shared_ptr<ReportJob> ReportPrintHost::BeginJob() const {
+    return std::make_shared<ReportJob>(PagedDeviceFigures(*m_printer), m_makeSource, m_readHeader);
 }
 
-bool CReportPrintHost::OnFilePrint(QWidget* parent) {
+bool ReportPrintHost::OnFilePrint(QWidget* parent) {
     // The job's name, which the dialog also proposes for a file to print to.
     const ReportSource current = m_makeSource ? m_makeSource() : ReportSource{};
     m_printer->setDocName(current.layout ? QString::fromLatin1(current.layout->title) : QString());
@@ -76,7 +76,7 @@ bool CReportPrintHost::OnFilePrint(QWidget* parent) {
     if (dialog.exec() != QDialog::Accepted) {
         return false;
     }
-    const std::shared_ptr<CReportJob> job = BeginJob();
+    const std::shared_ptr<ReportJob> job = BeginJob();
     const bool printed = PrintReportJob(
         *m_printer, *job, ReportPrintPages(job->PageCount(), PrintChoiceOf(*m_printer)));
     // A range belongs to one job; the next dialog offers every page again.
@@ -90,45 +90,45 @@ bool CReportPrintHost::OnFilePrint(QWidget* parent) {
     return printed;
 }
 
-void CReportPrintHost::OnStartPreview() {
-    if (m_bPreviewing) {
-        m_pFrame->raise();
+void ReportPrintHost::OnStartPreview() {
+    if (m_previewing) {
+        m_frame->raise();
         return;
     }
-    m_bPreviewing = true;
-    m_pFrame->View()->SetJob(BeginJob(), PaperOf(*m_printer));
+    m_previewing = true;
+    m_frame->View()->SetJob(BeginJob(), PaperOf(*m_printer));
     // Shown before the main window goes, so that the application never lacks a window, and
     // activated after, as hiding the active window leaves none active.
-    m_pFrame->show();
-    emit mainWindowChanged(m_pFrame.get());
-    m_pMainWindow->hide();
-    m_pFrame->raise();
-    m_pFrame->activateWindow();
+    m_frame->show();
+    emit mainWindowChanged(m_frame.get());
+    m_mainWindow->hide();
+    m_frame->raise();
+    m_frame->activateWindow();
 }
 
-void CReportPrintHost::OnClosePreview() {
-    if (!m_bPreviewing) {
-        m_pFrame->hide();
+void ReportPrintHost::OnClosePreview() {
+    if (!m_previewing) {
+        m_frame->hide();
         return;
     }
-    m_bPreviewing = false;
+    m_previewing = false;
     m_refresh.stop();
-    m_pMainWindow->show();
-    emit mainWindowChanged(m_pMainWindow);
-    m_pFrame->hide();
-    m_pFrame->View()->ClearJob();
-    m_pMainWindow->raise();
-    m_pMainWindow->activateWindow();
+    m_mainWindow->show();
+    emit mainWindowChanged(m_mainWindow);
+    m_frame->hide();
+    m_frame->View()->ClearJob();
+    m_mainWindow->raise();
+    m_mainWindow->activateWindow();
 }
 
-void CReportPrintHost::OnPrintFromPreview() {
+void ReportPrintHost::OnPrintFromPreview() {
     // Printed or cancelled, the preview has done its part.
-    OnFilePrint(m_pFrame.get());
+    OnFilePrint(m_frame.get());
     OnClosePreview();
 }
 
-void CReportPrintHost::OnReportChanged() {
-    if (m_bPreviewing && !m_refresh.isActive()) {
+void ReportPrintHost::OnReportChanged() {
+    if (m_previewing && !m_refresh.isActive()) {
         m_refresh.start();
     }
 }

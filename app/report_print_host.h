@@ -1,5 +1,5 @@
 #pragma once
-// CReportPrintHost: prints and previews the main window's reports. It owns the printer every job
+// ReportPrintHost: prints and previews the main window's reports. It owns the printer every job
 // goes to (its settings are kept for the session) and the preview frame. Print runs the print
 // dialog, then the pages of the chosen range; the preview stands in the main window's place
 // until it is closed, printed from or cancelled, and shows the main window again every time.
@@ -11,22 +11,22 @@
 
 #include "report/report_job.h"
 
-class CChildFrame;
+class ReportPreviewWindow;
 class QPrinter;
 class QWidget;
 
-class CReportPrintHost : public QObject {
+class ReportPrintHost : public QObject {
     Q_OBJECT
   public:
     // mainWindow: the window the preview stands in for. makeSource and readHeader are asked for
     // every page drawn.
-    CReportPrintHost(QWidget* mainWindow, ReportSourceFactory makeSource,
+    ReportPrintHost(QWidget* mainWindow, ReportSourceFactory makeSource,
                      ReportHeaderReader readHeader, QObject* parent = nullptr);
-    ~CReportPrintHost() override;
+    ~ReportPrintHost() override;
 
     QPrinter& Printer() { return *m_printer; }
-    CChildFrame* Frame() const { return m_pFrame.get(); }
-    bool IsPreviewing() const { return m_bPreviewing; }
+    ReportPreviewWindow* Frame() const { return m_frame.get(); }
+    bool IsPreviewing() const { return m_previewing; }
 
     // The print dialog over parent, then the job; returns when the job has ended. False when
     // the user cancelled or the printer refused the job (which the user is told).
@@ -47,13 +47,13 @@ class CReportPrintHost : public QObject {
     void mainWindowChanged(QWidget* window);
 
   private:
-    std::shared_ptr<CReportJob> BeginJob() const;
+    std::shared_ptr<ReportJob> BeginJob() const;
 
-    QWidget* m_pMainWindow;
+    QWidget* m_mainWindow;
     ReportSourceFactory m_makeSource;
     ReportHeaderReader m_readHeader;
     std::unique_ptr<QPrinter> m_printer;
-    std::unique_ptr<CChildFrame> m_pFrame;
+    std::unique_ptr<ReportPreviewWindow> m_frame;
     QTimer m_refresh;
-    bool m_bPreviewing = false;
+    bool m_previewing = false;
 };

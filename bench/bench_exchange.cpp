@@ -33,17 +33,17 @@ constexpr double TRACE_TARGET_RATIO = 1.02;
 
 // The mean time of one exchange in ms, or a negative value when an exchange failed.
 double MeasureExchanges(const ExchangeRun& run,
-                        const std::shared_ptr<CLinkTrace>& trace = nullptr) {
+                        const std::shared_ptr<LinkTrace>& trace = nullptr) {
     SimOptions options;
     options.delivery = run.delivery;
     MeterImage image;
     image.recordCount = 1;
     image.PutRecord(5, 0, MakePowerRecord(0, 0, {0.5f, 0.25f, 0.125f}, {0, 0, 0}));
-    CPtyMeter meter(image, options);
+    PtyMeter meter(image, options);
     if (!meter.Start()) {
         return -1;
     }
-    CMeterLink link;
+    MeterLink link;
     link.SetTrace(trace);
     if (!link.OpenPort(meter.PortPath())) {
         return -1;
@@ -85,7 +85,7 @@ bool RunTraceOverhead() {
     }
     ::close(fd);
     std::string error;
-    const std::shared_ptr<CLinkTrace> trace = CLinkTrace::Open(path, nullptr, &error);
+    const std::shared_ptr<LinkTrace> trace = LinkTrace::Open(path, nullptr, &error);
     if (!trace) {
         std::printf("exchange traced   %s\n", error.c_str());
         ::unlink(path);

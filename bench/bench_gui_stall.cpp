@@ -80,7 +80,7 @@ bool Report(const char* what, const StallFigures& figures, bool succeeded) {
 // The page's upload from a meter holding image, measured; success: the upload's good end.
 template <typename Page, typename Result>
 bool MeasurePage(const char* what, const MeterImage& image, Result success) {
-    CPtyMeter meter(image);
+    PtyMeter meter(image);
     if (!meter.Start()) {
         std::printf("gui stall: no pseudo-terminal\n");
         return false;
@@ -102,9 +102,9 @@ bool MeasurePage(const char* what, const MeterImage& image, Result success) {
 
 bool RunGuiStallBench() {
     bool met =
-        MeasurePage<CThreshold>("900-record power upload", MeterImage::WithRecords(RECORD_SLOTS),
+        MeasurePage<PowerPage>("900-record power upload", MeterImage::WithRecords(RECORD_SLOTS),
                                 PowerUploadResult::Success);
-    met = MeasurePage<CPower>("threshold upload", MeterImage::Demo(),
+    met = MeasurePage<ThresholdPage>("threshold upload", MeterImage::Demo(),
                               ThresholdUploadResult::Success) &&
           met;
     return met;

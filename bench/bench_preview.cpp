@@ -20,9 +20,9 @@
 #include <numeric>
 #include <vector>
 
-#include "app/en_tab_ctrl.h"
-#include "app/lumaro_dlg.h"
-#include "app/print_preview_frame.h"
+#include "app/page_tabs.h"
+#include "app/main_window.h"
+#include "app/report_preview_window.h"
 #include "app/report_preview_view.h"
 #include "app/report_print_host.h"
 #include "bench/bench.h"
@@ -47,9 +47,9 @@ constexpr int BENCH_WAIT_LIMIT_MS = 300000;
 using BenchClock = std::chrono::steady_clock;
 
 // The longest gap between ticks of a 1 ms timer on the GUI thread while it runs.
-class CStallMeter {
+class StallMeter {
   public:
-    CStallMeter() {
+    StallMeter() {
         m_tick.setTimerType(Qt::PreciseTimer);
         QObject::connect(&m_tick, &QTimer::timeout, [this] {
             const qint64 now = m_clock.nsecsElapsed();
@@ -72,19 +72,19 @@ class CStallMeter {
 };
 
 // Counts the paints of a widget.
-class CPaintCounter : public QObject {
+class PaintCounter : public QObject {
   public:
-    explicit CPaintCounter(QWidget* widget) { widget->installEventFilter(this); }
-    int Count() const { return m_nPaints; }
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int Count() const { return m_paints; }
 
   protected:
     bool eventFilter(QObject* /*watched*/, QEvent* event) override {
-        m_nPaints += event->type() == QEvent::Paint ? 1 : 0;
+        m_paints += event->type() == QEvent::Paint ? 1 : 0;
         return false;
     }
 
   private:
-    int m_nPaints = 0;
+    int m_paints = 0;
 };
 
 void RunEventsUntil(const std::function<bool()>& done, int limitMs) {
@@ -96,7 +96,7 @@ void RunEventsUntil(const std::function<bool()>& done, int limitMs) {
 }
 
 // The page as a full-memory upload leaves it.
-void FillFullMemory(CThreshold& page) {
+void FillFullMemory(PowerPage& page) {
     const MeterImage image = MeterImage::WithRecords(RECORD_SLOTS);
     auto table = std::make_unique<PowerTable>();
     page.ClearTable();
@@ -115,20 +115,20 @@ const char* Verdict(bool met) {
 }  // namespace
 
 bool RunPreviewBench() {
-    CLumaroDlg dialog;
+    MainWindow dialog;
     dialog.show();
     dialog.GetTabs()->GetStrip()->setCurrentIndex(TAB_POWER);
-    CThreshold& page = *dialog.GetPowerPage();
+    PowerPage& page = *dialog.GetPowerPage();
     FillFullMemory(page);
     QApplication::processEvents();
-    CReportPrintHost& host = *dialog.GetPrintHost();
-    CMyPreviewView& view = *host.Frame()->View();
-    CPaintCounter paints(view.viewport());
+    ReportPrintHost& host = *dialog.GetPrintHost();
+    ReportPreviewView& view = *host.Frame()->View();
+    PaintCounter paints(view.viewport());
 
     bool met = true;
     double openStallMs = 0.0;
     {
-        CStallMeter stalls;
+        StallMeter stalls;
         RunEventsUntil([&] { return stalls.Ticking(); }, BENCH_WAIT_LIMIT_MS);
         const auto start = BenchClock::now();
         dialog.OnPrintPreviewButton();
@@ -167,10 +167,10 @@ bool RunPreviewBench() {
     view.OnNumPageChange();
     std::printf(
         "preview  refresh at most every %d ms while a table changes: %.2f%% of the GUI thread\n",
-        CReportPrintHost::PREVIEW_REFRESH_MS, 100.0 * oneMs / CReportPrintHost::PREVIEW_REFRESH_MS);
+        ReportPrintHost::PREVIEW_REFRESH_MS, 100.0 * oneMs / ReportPrintHost::PREVIEW_REFRESH_MS);
 
     // A full-memory upload under the open preview.
-    CPtyMeter meter(MeterImage::WithRecords(RECORD_SLOTS));
+    PtyMeter meter(MeterImage::WithRecords(RECORD_SLOTS));
     if (!meter.Start()) {
         std::printf("preview  upload: no pseudo-terminal\n");
         return false;
@@ -178,12 +178,12 @@ bool RunPreviewBench() {
     page.SetMeterPorts(FixedSerialPorts({meter.PortPath()}));
     bool finished = false;
     PowerUploadResult result{};
-    QObject::connect(&page, &CThreshold::uploadFinished, [&](PowerUploadResult r) {
+    QObject::connect(&page, &PowerPage::uploadFinished, [&](PowerUploadResult r) {
         finished = true;
         result = r;
     });
     // The closing message box ends the measurement; it is answered at once.
-    std::unique_ptr<CStallMeter> stalls = std::make_unique<CStallMeter>();
+    std::unique_ptr<StallMeter> stalls = std::make_unique<StallMeter>();
     RunEventsUntil([&] { return stalls->Ticking(); }, BENCH_WAIT_LIMIT_MS);
     double uploadStallMs = -1.0;
     QTimer answer;
@@ -214,14 +214,14 @@ bool RunPreviewBench() {
     // it shows the first.
     QPrintPreviewWidget widget(&host.Printer());
     QObject::connect(&widget, &QPrintPreviewWidget::paintRequested, [&](QPrinter* printer) {
-        const CReportJob job(
+        const ReportJob job(
             PagedDeviceFigures(*printer), [&] { return dialog.MakeReportSource(); },
             [&] { return dialog.GetReportHeader(); });
         std::vector<int> pages(static_cast<size_t>(job.PageCount()));
         std::iota(pages.begin(), pages.end(), 1);
         PrintReportJob(*printer, job, pages);
     });
-    CStallMeter widgetStalls;
+    StallMeter widgetStalls;
     RunEventsUntil([&] { return widgetStalls.Ticking(); }, BENCH_WAIT_LIMIT_MS);
     widget.show();
     RunEventsUntil([&] { return widget.pageCount() > 0; }, BENCH_WAIT_LIMIT_MS);

@@ -110,7 +110,7 @@ bool RunReportBench() {
     for (int run = 0; run < BENCH_PREVIEW_RUNS; ++run) {
         image.fill(Qt::white);
         QPainter painter(&image);
-        CPainterCanvas canvas(painter, figures.dpiY);
+        PainterCanvas canvas(painter, figures.dpiY);
         DrawReportPage(canvas, frame, source, {1, pageCount, BENCH_HEADER, ReportDateText()});
     }
     const double previewMs = MsSince(start) / BENCH_PREVIEW_RUNS;

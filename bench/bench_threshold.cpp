@@ -28,7 +28,7 @@ double FloorMs(double exchangeMs) {
 }
 
 // Takes the rows and nothing else, so that only the worker and the link are measured.
-class CBenchThresholdPort : public CThresholdJobPort {
+class BenchThresholdPort : public ThresholdJobPort {
   public:
     void ShowStatusLine(bool) override {}
     void SetStatusText(const std::string&) override {}
@@ -36,31 +36,31 @@ class CBenchThresholdPort : public CThresholdJobPort {
     void SetProgressRange(int, int) override {}
     void SetProgressPos(int) override {}
     void ShowMessage(const std::string&) override {}
-    void ReplaceRows(const ThresholdRows&) override { m_bRows = true; }
+    void ReplaceRows(const ThresholdRows&) override { m_rows = true; }
     void RecomputeValidity() override {}
     void RepaintGrid() override {}
     bool AskConfirmation(const std::string&, const std::string&) override { return true; }
     int FocusedRow() override { return 0; }
     std::string CellText(int, int) override { return {}; }
 
-    bool m_bRows = false;
+    bool m_rows = false;
 };
 
 bool RunOne(const char* name, SimDelivery delivery, double exchangeFloorMs) {
     SimOptions options;
     options.delivery = delivery;
-    CPtyMeter meter(MeterImage::Demo(), options);
+    PtyMeter meter(MeterImage::Demo(), options);
     if (!meter.Start()) {
         std::printf("thresholds %-8s could not start the simulated meter\n", name);
         return false;
     }
-    CMeterLink link;
+    MeterLink link;
     // Opened beforehand, so that the upload is timed without the probe.
     if (!link.OpenPort(meter.PortPath())) {
         std::printf("thresholds %-8s could not open the simulated meter\n", name);
         return false;
     }
-    CBenchThresholdPort port;
+    BenchThresholdPort port;
     const auto start = std::chrono::steady_clock::now();
     const ThresholdUploadResult result =
         UploadThresholds(link, FixedSerialPorts({meter.PortPath()}), port);
@@ -68,7 +68,7 @@ bool RunOne(const char* name, SimDelivery delivery, double exchangeFloorMs) {
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     const double floorMs = FloorMs(exchangeFloorMs);
     const double ratio = ms / floorMs;
-    const bool complete = result == ThresholdUploadResult::Success && port.m_bRows;
+    const bool complete = result == ThresholdUploadResult::Success && port.m_rows;
     const bool met = complete && ratio <= BENCH_THRESHOLD_TARGET;
     std::printf("thresholds %-8s %6.0f ms  floor %6.0f ms  ratio %.3f (target <= %.2f)%s\n", name,
                 ms, floorMs, ratio, BENCH_THRESHOLD_TARGET,

@@ -36,7 +36,7 @@ MeterImage FullMemoryImage() {
 }
 
 // Takes the rows and nothing else, so that only the worker and the link are measured.
-class CBenchUploadPort : public CPowerUploadPort {
+class BenchUploadPort : public PowerUploadPort {
   public:
     void ShowStatusLine(bool) override {}
     void SetStatusText(const std::string&) override {}
@@ -60,19 +60,19 @@ class CBenchUploadPort : public CPowerUploadPort {
 bool RunOne(const char* name, SimDelivery delivery, double exchangeFloorMs, double target) {
     SimOptions options;
     options.delivery = delivery;
-    CPtyMeter meter(FullMemoryImage(), options);
+    PtyMeter meter(FullMemoryImage(), options);
     if (!meter.Start()) {
         std::printf("upload %-8s could not start the simulated meter\n", name);
         return false;
     }
     const SerialPortLister ports = FixedSerialPorts({meter.PortPath()});
-    CMeterLink link;
+    MeterLink link;
     // Found beforehand, so that the upload is timed without the probe.
     if (!OpenMeter(link, ports)) {
         std::printf("upload %-8s meter not found\n", name);
         return false;
     }
-    CBenchUploadPort port;
+    BenchUploadPort port;
     const auto start = std::chrono::steady_clock::now();
     const PowerUploadResult result = UploadPowerRecords(link, ports, port);
     const double ms =

@@ -9,7 +9,7 @@
 #include "link/link_trace.h"
 #include "link/meter_discovery.h"
 
-using LinkTracePtr = std::shared_ptr<CLinkTrace>;
+using LinkTracePtr = std::shared_ptr<LinkTrace>;
 
 int RunPortsCommand(const SerialPortLister& ports);
 int RunProbeCommand(const SerialPortLister& ports, const LinkTracePtr& trace);

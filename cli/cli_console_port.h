@@ -2,7 +2,7 @@
 // A job's page on the console: what the page would show becomes lines on stderr (messages,
 // status-line texts, probe hints) and the progress bar a line that updates in place on a terminal.
 // Once the user stopped the job (Ctrl+C), the failures it runs into are no fault of the meter's
-// and are not shown. A command's own port derives from CConsolePagePort<its worker's port>.
+// and are not shown. A command's own port derives from ConsolePagePort<its worker's port>.
 
 #include <unistd.h>
 
@@ -16,10 +16,10 @@
 inline constexpr int CLI_PROGRESS_STEPS = 10;
 
 template <typename Interface>
-class CConsolePagePort : public Interface {
+class ConsolePagePort : public Interface {
   public:
     // unit: what the progress counts ("record", "set").
-    explicit CConsolePagePort(const char* unit)
+    explicit ConsolePagePort(const char* unit)
         : m_unit(unit), m_interactive(::isatty(STDERR_FILENO) == 1) {}
 
     void ShowStatusLine(bool show) override {
@@ -39,7 +39,7 @@ class CConsolePagePort : public Interface {
         m_lastStep = -1;
     }
     void SetProgressPos(int pos) override {
-        if (m_bStopped) {
+        if (m_stopped) {
             return;
         }
         const int span = m_upper - m_lower;
@@ -64,11 +64,11 @@ class CConsolePagePort : public Interface {
     }
 
     // From the thread that waits for the stop signals.
-    void Stop() { m_bStopped = 1; }
+    void Stop() { m_stopped = 1; }
 
   protected:
     void PrintLine(const std::string& text) {
-        if (m_bStopped) {
+        if (m_stopped) {
             return;
         }
         EndProgressLine();
@@ -90,5 +90,5 @@ class CConsolePagePort : public Interface {
     int m_lower = 0;
     int m_upper = 0;
     int m_lastStep = -1;
-    std::atomic<int> m_bStopped{0};
+    std::atomic<int> m_stopped{0};
 };

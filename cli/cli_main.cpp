@@ -96,7 +96,7 @@ int main(int argc, char** argv) {
         return RunReportCommand(args);
     }
 
-    std::shared_ptr<CLinkTrace> trace;
+    std::shared_ptr<LinkTrace> trace;
     std::string traceError;
     if (!OpenProgramTrace(options, "lumaro-cli", &trace, &traceError)) {
         PrintCliLine(traceError);

@@ -19,7 +19,7 @@
 #include "report/threshold_report.h"
 #include "threshold/threshold_csv.h"
 #include "threshold/threshold_job_port.h"
-#include "threshold/threshold_set.h"
+#include "threshold/threshold_set_job.h"
 #include "threshold/threshold_table.h"
 #include "threshold/threshold_upload.h"
 
@@ -30,34 +30,34 @@ const char* const GROUP_NAMES[THRESHOLD_GROUPS] = {"1310nm", "1490nm", "1550nm"}
 // The threshold page on the console. Its grid is a table of its own: the sets an upload hands
 // over, or the limits a command writes, shown as the page shows them. Running the command is the
 // user's answer to the page's question.
-class CConsoleThresholdPort : public CConsolePagePort<CThresholdJobPort> {
+class ConsoleThresholdPort : public ConsolePagePort<ThresholdJobPort> {
   public:
-    CConsoleThresholdPort() : CConsolePagePort("set") {}
+    ConsoleThresholdPort() : ConsolePagePort("set") {}
 
     void ReplaceRows(const ThresholdRows& rows) override {
         m_table.ReplaceRows(rows);
-        m_bRowsReplaced = true;
+        m_rowsReplaced = true;
     }
     void RecomputeValidity() override { m_table.RecomputeValidity(); }
     void RepaintGrid() override {}
     bool AskConfirmation(const std::string&, const std::string&) override { return true; }
-    int FocusedRow() override { return m_nFocusedRow; }
+    int FocusedRow() override { return m_focusedRow; }
     std::string CellText(int column, int row) override { return m_table.CellText(column, row); }
 
     const ThresholdTable& Table() const { return m_table; }
-    bool RowsReplaced() const { return m_bRowsReplaced; }
+    bool RowsReplaced() const { return m_rowsReplaced; }
     // The limits of one set, in the grid's column order, made the focused row.
     void PutSet(int set, const ThresholdLimits& limits) {
         ThresholdRows rows = m_table.Rows();
         rows[set].values = limits;
         m_table.ReplaceRows(rows);
-        m_nFocusedRow = set;
+        m_focusedRow = set;
     }
 
   private:
     ThresholdTable m_table;
-    bool m_bRowsReplaced = false;
-    int m_nFocusedRow = 0;
+    bool m_rowsReplaced = false;
+    int m_focusedRow = 0;
 };
 
 // A whole argument that is a finite number in the C locale ("-24", "-23.5").
@@ -100,8 +100,8 @@ void ReportSetsOutOfOrder(const ThresholdTable& table) {
 
 // Writes the set the port holds as its focused row, stoppable with Ctrl+C; the result, and the
 // signal that stopped it (0 for none).
-std::pair<ThresholdSetResult, int> WriteOneSet(CMeterLink& link, const SerialPortLister& ports,
-                                               CConsoleThresholdPort& port) {
+std::pair<ThresholdSetResult, int> WriteOneSet(MeterLink& link, const SerialPortLister& ports,
+                                               ConsoleThresholdPort& port) {
     ThresholdSetResult result = ThresholdSetResult::NoAnswer;
     const int stoppedBy = RunStoppable([&] { result = WriteThreshold(link, ports, port); },
                                        [&] {
@@ -125,9 +125,9 @@ int RunUploadThresholdsCommand(const std::vector<std::string>& args, const Seria
     if (!targets) {
         return status;
     }
-    CMeterLink link;
+    MeterLink link;
     link.SetTrace(trace);
-    CConsoleThresholdPort port;
+    ConsoleThresholdPort port;
     ThresholdUploadResult result = ThresholdUploadResult::MeterNotFound;
     const int stoppedBy = RunStoppable([&] { result = UploadThresholds(link, ports, port); },
                                        [&] {
@@ -173,9 +173,9 @@ int RunSetThresholdCommand(const std::vector<std::string>& args, const SerialPor
         }
         limits[i] = RoundToSingle(*value);
     }
-    CMeterLink link;
+    MeterLink link;
     link.SetTrace(trace);
-    CConsoleThresholdPort port;
+    ConsoleThresholdPort port;
     port.PutSet(*set, limits);
     const auto [result, stoppedBy] = WriteOneSet(link, ports, port);
     if (stoppedBy != 0) {
@@ -201,9 +201,9 @@ int RunWriteThresholdsCommand(const std::vector<std::string>& args, const Serial
         PrintCliLine(csvPath + " holds power records, not threshold sets");
         return 1;
     }
-    CMeterLink link;
+    MeterLink link;
     link.SetTrace(trace);
-    CConsoleThresholdPort port;
+    ConsoleThresholdPort port;
     for (int set = 0; set < THRESHOLD_SETS; ++set) {
         ThresholdLimits limits{};
         for (int i = 0; i < THRESHOLD_LIMITS; ++i) {

@@ -19,9 +19,9 @@
 namespace {
 
 // The optical power page on the console: the rows it is handed, kept as the page keeps them.
-class CConsoleUploadPort : public CConsolePagePort<CPowerUploadPort> {
+class ConsoleUploadPort : public ConsolePagePort<PowerUploadPort> {
   public:
-    CConsoleUploadPort() : CConsolePagePort("record"), m_table(std::make_unique<PowerTable>()) {}
+    ConsoleUploadPort() : ConsolePagePort("record"), m_table(std::make_unique<PowerTable>()) {}
 
     void ClearTable() override { m_table->Clear(); }
     void SetRecordCount(int count) override {
@@ -30,17 +30,17 @@ class CConsoleUploadPort : public CConsolePagePort<CPowerUploadPort> {
     }
     void StoreRow(int row, const PowerRow& texts) override {
         m_table->SetRow(row, texts);
-        ++m_nRowsStored;
+        ++m_rowsStored;
     }
     void RefreshGrid() override {}
     void SetGridScrollPos(int) override {}
 
     const PowerTable& Table() const { return *m_table; }
-    int RowsStored() const { return m_nRowsStored; }
+    int RowsStored() const { return m_rowsStored; }
 
   private:
     std::unique_ptr<PowerTable> m_table;
-    int m_nRowsStored = 0;
+    int m_rowsStored = 0;
 };
 
 }  // namespace
@@ -52,9 +52,9 @@ int RunUploadPowerCommand(const std::vector<std::string>& args, const SerialPort
     if (!targets) {
         return status;
     }
-    CMeterLink link;
+    MeterLink link;
     link.SetTrace(trace);
-    CConsoleUploadPort port;
+    ConsoleUploadPort port;
     PowerUploadResult result = PowerUploadResult::MeterNotFound;
     const int stoppedBy = RunStoppable([&] { result = UploadPowerRecords(link, ports, port); },
                                        [&] {

@@ -2,7 +2,7 @@
 
 bool ChooseMeterPorts(const ProgramOptions& options, MeterPorts* chosen) {
     if (options.demo) {
-        chosen->demo = std::make_unique<CPtyMeter>(MeterImage::Demo());
+        chosen->demo = std::make_unique<PtyMeter>(MeterImage::Demo());
         if (!chosen->demo->Start()) {
             chosen->demo.reset();
             return false;

@@ -12,7 +12,7 @@ struct MeterPorts {
     SerialPortLister ports;
     // The simulated meter behind --demo, on a pseudo-terminal of this process; it serves while
     // this object lives.
-    std::unique_ptr<CPtyMeter> demo;
+    std::unique_ptr<PtyMeter> demo;
 };
 
 // False when the demo meter could not be started (no pseudo-terminal to be had).

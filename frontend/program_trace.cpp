@@ -3,14 +3,14 @@
 #include <cstdio>
 
 bool OpenProgramTrace(const ProgramOptions& options, const std::string& program,
-                      std::shared_ptr<CLinkTrace>* trace, std::string* error) {
+                      std::shared_ptr<LinkTrace>* trace, std::string* error) {
     trace->reset();
     if (options.trace.empty()) {
         return true;
     }
     const std::string path = options.trace;
     std::string reason;
-    *trace = CLinkTrace::Open(
+    *trace = LinkTrace::Open(
         path,
         [program, path](const std::string& failure) {
             std::fprintf(stderr, "%s: the trace %s could not be written (%s); tracing stopped\n",

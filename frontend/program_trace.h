@@ -12,4 +12,4 @@
 // line to show. A write that fails later is told once on stderr, after "program: ", and the trace
 // stops there.
 bool OpenProgramTrace(const ProgramOptions& options, const std::string& program,
-                      std::shared_ptr<CLinkTrace>* trace, std::string* error);
+                      std::shared_ptr<LinkTrace>* trace, std::string* error);

@@ -1,5 +1,5 @@
-// fuzz_sim_engine: the simulated meter's two pure parts. CFrameAssembler gets a byte stream cut
-// at arbitrary points with arbitrary gaps; CMeterEngine gets arbitrary requests.
+// fuzz_sim_engine: the simulated meter's two pure parts. FrameAssembler gets a byte stream cut
+// at arbitrary points with arbitrary gaps; MeterEngine gets arbitrary requests.
 //
 // Assembler: every frame starts with the start mark; the frames are the same whether the stream
 // comes in one piece or in many, as long as no gap lets a partial frame go stale; a partial frame
@@ -45,11 +45,11 @@ void FuzzAssembler(FuzzedDataProvider& input) {
         input.ConsumeBytes<uint8_t>(input.ConsumeIntegralInRange<int>(0, MAX_STREAM_BYTES));
     const SimClock::time_point start{};
 
-    CFrameAssembler whole;
+    FrameAssembler whole;
     std::vector<SimRequest> fromWhole;
     whole.Feed(stream.data(), stream.size(), start, fromWhole);
 
-    CFrameAssembler pieces;
+    FrameAssembler pieces;
     std::vector<SimRequest> fromPieces;
     SimClock::time_point now = start;
     bool wentStale = false;
@@ -92,7 +92,7 @@ void FuzzAssembler(FuzzedDataProvider& input) {
     }
 }
 
-void CheckAnswer(CMeterEngine& engine, const MeterFrame& request) {
+void CheckAnswer(MeterEngine& engine, const MeterFrame& request) {
     const std::optional<MeterFrame> reply = engine.Answer(request);
     const uint8_t command = request[FRAME_COMMAND];
     const bool known = command == CMD_READ_MEMORY || command == CMD_READ_INDEX_BLOCK ||
@@ -128,7 +128,7 @@ void CheckAnswer(CMeterEngine& engine, const MeterFrame& request) {
 
 void FuzzEngine(FuzzedDataProvider& input) {
     static const MeterImage demo = MeterImage::Demo();
-    CMeterEngine engine(demo);
+    MeterEngine engine(demo);
     while (input.remaining_bytes() > 0) {
         std::vector<uint8_t> bytes = input.ConsumeBytes<uint8_t>(METER_FRAME_SIZE);
         bytes.resize(METER_FRAME_SIZE, 0);

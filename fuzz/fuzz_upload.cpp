@@ -1,4 +1,4 @@
-// fuzz_upload: a whole power upload through the real worker and the real CMeterLink, over an
+// fuzz_upload: a whole power upload through the real worker and the real MeterLink, over an
 // in-memory port whose meter answers from the fuzz input: the record count, the index blocks and
 // the records, each reply possibly short, silent, with bad headers, a hang-up, or written to in
 // small pieces. Checks that the worker asks for exactly the frames it must, in order, fills the
@@ -72,9 +72,9 @@ struct ReplyPlan {
 };
 
 // The meter of one upload, and what the worker must do with it.
-class CScriptedMeter final : public CMemoryMeter {
+class ScriptedMeter final : public MemoryMeter {
   public:
-    explicit CScriptedMeter(FuzzedDataProvider& data) : m_data(data) {
+    explicit ScriptedMeter(FuzzedDataProvider& data) : m_data(data) {
         m_count = m_data.ConsumeIntegral<uint16_t>();
     }
 
@@ -139,7 +139,7 @@ class CScriptedMeter final : public CMemoryMeter {
     std::unique_ptr<PowerTable> m_table = std::make_unique<PowerTable>();
 };
 
-ReplyPlan CScriptedMeter::NextPlan() {
+ReplyPlan ScriptedMeter::NextPlan() {
     ReplyPlan plan;
     if (m_data.remaining_bytes() == 0) {
         return plan;
@@ -168,13 +168,13 @@ ReplyPlan CScriptedMeter::NextPlan() {
     return plan;
 }
 
-std::vector<uint8_t> CScriptedMeter::Bytes(size_t count, uint8_t fill) {
+std::vector<uint8_t> ScriptedMeter::Bytes(size_t count, uint8_t fill) {
     std::vector<uint8_t> bytes = m_data.ConsumeBytes<uint8_t>(count);
     bytes.resize(count, fill);
     return bytes;
 }
 
-void CScriptedMeter::PlanRecordReads() {
+void ScriptedMeter::PlanRecordReads() {
     const int rows = std::min(m_count, RECORD_SLOTS);
     for (int n = 0; n < rows; ++n) {
         for (int slot = 0; slot < RECORD_SLOTS; ++slot) {
@@ -185,7 +185,7 @@ void CScriptedMeter::PlanRecordReads() {
     }
 }
 
-MemoryReply CScriptedMeter::Answer(const MeterFrame& request) {
+MemoryReply ScriptedMeter::Answer(const MeterFrame& request) {
     m_frameUnanswered = false;
     MeterFrame reply{};
     std::copy_n(request.begin(), FRAME_DATA, reply.begin());
@@ -306,7 +306,7 @@ MemoryReply CScriptedMeter::Answer(const MeterFrame& request) {
     return out;
 }
 
-bool CScriptedMeter::ResultAllowed(PowerUploadResult result) const {
+bool ScriptedMeter::ResultAllowed(PowerUploadResult result) const {
     if (m_resultKnown) {
         // A silent count may still be taken for an answer when the watcher reported input late:
         // the reply buffer then holds only zeros, a count of 0.
@@ -333,9 +333,9 @@ bool CScriptedMeter::ResultAllowed(PowerUploadResult result) const {
 }
 
 // The page as the worker sees it: each call is checked against the script as it comes.
-class CCheckingPage final : public CPowerUploadPort {
+class CheckingPage final : public PowerUploadPort {
   public:
-    explicit CCheckingPage(CScriptedMeter& meter) : m_meter(meter) {}
+    explicit CheckingPage(ScriptedMeter& meter) : m_meter(meter) {}
 
     void ShowStatusLine(bool) override { Called(); }
     void SetStatusText(const std::string& text) override {
@@ -377,14 +377,14 @@ class CCheckingPage final : public CPowerUploadPort {
   private:
     void Called() { Require(!m_ended, "a page call after the upload ended"); }
 
-    CScriptedMeter& m_meter;
+    ScriptedMeter& m_meter;
     bool m_ended = false;
     int m_lastRow = 0;
     std::vector<std::string> m_messages;
     std::string m_status;
 };
 
-void CheckEnd(PowerUploadResult result, const CCheckingPage& page, const CMeterLink& link) {
+void CheckEnd(PowerUploadResult result, const CheckingPage& page, const MeterLink& link) {
     using Messages = std::vector<std::string>;
     switch (result) {
         case PowerUploadResult::Success:
@@ -415,13 +415,13 @@ void CheckEnd(PowerUploadResult result, const CCheckingPage& page, const CMeterL
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzedDataProvider input(data, size);
-    CScriptedMeter meter(input);
-    CCheckingPage page(meter);
-    CMeterLink link;
+    ScriptedMeter meter(input);
+    CheckingPage page(meter);
+    MeterLink link;
     link.SetTiming(FuzzTiming());
     link.SetPortFactory([&meter](const std::string&, SerialOpenError* error) {
         *error = SerialOpenError::None;
-        return std::make_unique<CMemoryPort>(meter);
+        return std::make_unique<MemoryPort>(meter);
     });
     Require(link.OpenPort("fuzz-meter"), "the in-memory port did not open");
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
-bool CMemoryPort::ClearError() {
+bool MemoryPort::ClearError() {
     std::lock_guard<std::mutex> lock(m_mutex);
     // The reply is queued by now, so a reader that honours it gets it despite the hang-up.
     if (m_hangUpArmed && std::this_thread::get_id() == m_writer) {
@@ -14,7 +14,7 @@ bool CMemoryPort::ClearError() {
     return m_hungUp;
 }
 
-int CMemoryPort::QueuedInput() {
+int MemoryPort::QueuedInput() {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (m_input.empty() && m_hungUp) {
         return -1;
@@ -22,17 +22,17 @@ int CMemoryPort::QueuedInput() {
     return static_cast<int>(m_input.size());
 }
 
-void CMemoryPort::Purge() {
+void MemoryPort::Purge() {
     PurgeInput();
 }
 
-void CMemoryPort::PurgeInput() {
+void MemoryPort::PurgeInput() {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_input.clear();
     m_unreported = 0;
 }
 
-int CMemoryPort::Write(const uint8_t* bytes, int count, int /*timeoutMs*/) {
+int MemoryPort::Write(const uint8_t* bytes, int count, int /*timeoutMs*/) {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (m_hungUp) {
         return -1;
@@ -57,7 +57,7 @@ int CMemoryPort::Write(const uint8_t* bytes, int count, int /*timeoutMs*/) {
     return taken;
 }
 
-int CMemoryPort::Read(uint8_t* buffer, int count) {
+int MemoryPort::Read(uint8_t* buffer, int count) {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (m_input.empty() && m_hungUp) {
         return -1;
@@ -68,7 +68,7 @@ int CMemoryPort::Read(uint8_t* buffer, int count) {
     return got;
 }
 
-CSerialPort::Event CMemoryPort::WaitEvent(int timeoutMs) {
+SerialPort::Event MemoryPort::WaitEvent(int timeoutMs) {
     std::unique_lock<std::mutex> lock(m_mutex);
     m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs),
                        [this] { return m_woken || m_unreported > 0 || m_hungUp; });
@@ -83,7 +83,7 @@ CSerialPort::Event CMemoryPort::WaitEvent(int timeoutMs) {
     return m_hungUp ? Event::LineError : Event::Timeout;
 }
 
-void CMemoryPort::Wake() {
+void MemoryPort::Wake() {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_woken = true;
     m_changed.notify_all();

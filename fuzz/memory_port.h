@@ -1,5 +1,5 @@
 #pragma once
-// A CSerialPort in memory for the fuzzers: whatever the link writes goes to a meter object frame
+// A SerialPort in memory for the fuzzers: whatever the link writes goes to a meter object frame
 // by frame, and the meter's answer is queued as input at once. Safe for the link's two threads.
 
 #include <condition_variable>
@@ -22,17 +22,17 @@ struct MemoryReply {
     Then then = Then::Stay;
 };
 
-class CMemoryMeter {
+class MemoryMeter {
   public:
-    virtual ~CMemoryMeter() = default;
+    virtual ~MemoryMeter() = default;
     // A new frame begins: the most bytes each write of it may take.
     virtual int FrameStarts() = 0;
     virtual MemoryReply Answer(const MeterFrame& request) = 0;
 };
 
-class CMemoryPort final : public CSerialPort {
+class MemoryPort final : public SerialPort {
   public:
-    explicit CMemoryPort(CMemoryMeter& meter) : m_meter(meter) {}
+    explicit MemoryPort(MemoryMeter& meter) : m_meter(meter) {}
 
     bool ClearError() override;
     int QueuedInput() override;
@@ -44,7 +44,7 @@ class CMemoryPort final : public CSerialPort {
     void Wake() override;
 
   private:
-    CMemoryMeter& m_meter;
+    MemoryMeter& m_meter;
     std::mutex m_mutex;
     std::condition_variable m_changed;
     std::deque<uint8_t> m_input;

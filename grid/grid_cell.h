@@ -5,7 +5,7 @@
 #include <QColor>
 #include <QString>
 
-class CVirtualGridCtrl;
+class VirtualGrid;
 
 // Notification codes (the low word of the kit's negative codes).
 constexpr unsigned GRIDN_GETCELLINFO = 0xFF4F;  // text (mask 1) or colours (mask 4) wanted
@@ -16,16 +16,16 @@ constexpr unsigned GRID_MASK_TEXT = 0x1;
 constexpr unsigned GRID_MASK_COLORS = 0x4;
 
 struct NMGRIDHDR {
-    const CVirtualGridCtrl* hwndFrom = nullptr;
+    const VirtualGrid* hwndFrom = nullptr;
     int idFrom = 0;
     unsigned code = 0;
 };
 
 // Stands in for the drawing context of a cell: it carries the grid's default colours, and the
 // owner may change them while answering a colour request.
-class CGridCellDC {
+class GridCellDC {
   public:
-    CGridCellDC(const QColor& background, const QColor& text) : m_bk(background), m_text(text) {}
+    GridCellDC(const QColor& background, const QColor& text) : m_bk(background), m_text(text) {}
 
     QColor SetBkColor(const QColor& color) {
         const QColor old = m_bk;
@@ -57,13 +57,13 @@ struct NMGRIDCELL {
     int column = 0;
     int row = 0;
     QString text;
-    CGridCellDC* dc = nullptr;  // set with GRID_MASK_COLORS only
+    GridCellDC* dc = nullptr;  // set with GRID_MASK_COLORS only
 };
 
 // Implemented by the page that owns a grid.
-class CGridOwner {
+class GridOwner {
   public:
-    virtual ~CGridOwner() = default;
+    virtual ~GridOwner() = default;
     // Answers one notification; returns the notification result (0 when handled).
     virtual int OnGridNotify(NMGRIDCELL& cell) = 0;
 };

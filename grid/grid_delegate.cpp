@@ -2,7 +2,7 @@
 
 #include <QLineEdit>
 
-QWidget* CGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                      const QModelIndex& index) const {
     auto* editor = new QLineEdit(parent);
     editor->setFrame(false);
@@ -13,7 +13,7 @@ QWidget* CGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem
     return editor;
 }
 
-void CGridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+void GridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
     auto* line = qobject_cast<QLineEdit*>(editor);
     if (!line) {
         QStyledItemDelegate::setEditorData(editor, index);

@@ -7,12 +7,12 @@
 
 class QLineEdit;
 
-class CGridDelegate : public QStyledItemDelegate {
+class GridDelegate : public QStyledItemDelegate {
     Q_OBJECT
   public:
     using EditorHook = std::function<void(QLineEdit* editor, int column, int row)>;
 
-    explicit CGridDelegate(QObject* parent = nullptr) : QStyledItemDelegate(parent) {}
+    explicit GridDelegate(QObject* parent = nullptr) : QStyledItemDelegate(parent) {}
 
     void SetStartEmpty(bool empty) { m_startEmpty = empty; }
     void SetEditorHook(EditorHook hook) { m_hook = std::move(hook); }

@@ -9,7 +9,7 @@ constexpr int HEADER_TEXT_MARGIN = 4;
 
 }  // namespace
 
-CGridHeader::CGridHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {
+GridHeader::GridHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {
     setSectionsClickable(false);
     setHighlightSections(false);
     setSortIndicatorShown(false);
@@ -18,14 +18,14 @@ CGridHeader::CGridHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) 
     connect(this, &QHeaderView::sectionResized, this, [this] { viewport()->update(); });
 }
 
-void CGridHeader::SetGroups(std::vector<CGridHeaderGroup> groups) {
+void GridHeader::SetGroups(std::vector<GridHeaderGroup> groups) {
     m_groups = std::move(groups);
     updateGeometry();
     viewport()->update();
 }
 
-const CGridHeaderGroup* CGridHeader::GroupOf(int column) const {
-    for (const CGridHeaderGroup& group : m_groups) {
+const GridHeaderGroup* GridHeader::GroupOf(int column) const {
+    for (const GridHeaderGroup& group : m_groups) {
         if (column >= group.firstColumn && column < group.firstColumn + group.columnCount) {
             return &group;
         }
@@ -33,17 +33,17 @@ const CGridHeaderGroup* CGridHeader::GroupOf(int column) const {
     return nullptr;
 }
 
-int CGridHeader::LevelHeight() const {
+int GridHeader::LevelHeight() const {
     return fontMetrics().height() + 2 * HEADER_TEXT_MARGIN;
 }
 
-QSize CGridHeader::sizeHint() const {
+QSize GridHeader::sizeHint() const {
     QSize size = QHeaderView::sizeHint();
     size.setHeight(LevelHeight() * (m_groups.empty() ? 1 : 2));
     return size;
 }
 
-QRect CGridHeader::SpanRect(const CGridHeaderGroup& group, const QRect& section) const {
+QRect GridHeader::SpanRect(const GridHeaderGroup& group, const QRect& section) const {
     bool found = false;
     int left = section.left();
     int width = 0;
@@ -61,13 +61,13 @@ QRect CGridHeader::SpanRect(const CGridHeaderGroup& group, const QRect& section)
     return QRect(left, section.top(), width, LevelHeight());
 }
 
-void CGridHeader::PaintCaption(QPainter* painter, const QRect& cell, const QString& text) const {
+void GridHeader::PaintCaption(QPainter* painter, const QRect& cell, const QString& text) const {
     painter->setPen(palette().color(QPalette::ButtonText));
     painter->drawText(cell.adjusted(HEADER_TEXT_MARGIN, 0, -HEADER_TEXT_MARGIN, 0),
                       Qt::AlignCenter | Qt::TextSingleLine, text);
 }
 
-void CGridHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const {
+void GridHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const {
     painter->save();
     painter->setClipRect(rect, Qt::IntersectClip);
     painter->fillRect(rect, palette().color(QPalette::Button));
@@ -77,7 +77,7 @@ void CGridHeader::paintSection(QPainter* painter, const QRect& rect, int logical
         model() ? model()->headerData(logicalIndex, orientation()).toString() : QString();
 
     QRect leafRect = rect;
-    const CGridHeaderGroup* group = GroupOf(logicalIndex);
+    const GridHeaderGroup* group = GroupOf(logicalIndex);
     // A column outside every group lets its caption use both levels.
     if (group) {
         const int split = rect.top() + LevelHeight();

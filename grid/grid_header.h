@@ -1,25 +1,25 @@
 #pragma once
-// CGridHeader: the grid's column header, one level (the columns' captions) or two (top sections
+// GridHeader: the grid's column header, one level (the columns' captions) or two (top sections
 // that span runs of leaf columns, with the leaves below). Every caption is centred.
 
 #include <QHeaderView>
 #include <vector>
 
-struct CGridHeaderGroup {
+struct GridHeaderGroup {
     QString caption;
     int firstColumn = 0;
     int columnCount = 1;
 };
 
-class CGridHeader : public QHeaderView {
+class GridHeader : public QHeaderView {
     Q_OBJECT
   public:
-    explicit CGridHeader(QWidget* parent = nullptr);
+    explicit GridHeader(QWidget* parent = nullptr);
 
-    void SetGroups(std::vector<CGridHeaderGroup> groups);
-    const std::vector<CGridHeaderGroup>& Groups() const { return m_groups; }
+    void SetGroups(std::vector<GridHeaderGroup> groups);
+    const std::vector<GridHeaderGroup>& Groups() const { return m_groups; }
     // The group over a column, or nullptr when the header has one level.
-    const CGridHeaderGroup* GroupOf(int column) const;
+    const GridHeaderGroup* GroupOf(int column) const;
     int LevelHeight() const;
 
     QSize sizeHint() const override;
@@ -29,7 +29,7 @@ class CGridHeader : public QHeaderView {
 
   private:
     void PaintCaption(QPainter* painter, const QRect& cell, const QString& text) const;
-    QRect SpanRect(const CGridHeaderGroup& group, const QRect& section) const;
+    QRect SpanRect(const GridHeaderGroup& group, const QRect& section) const;
 
-    std::vector<CGridHeaderGroup> m_groups;
+    std::vector<GridHeaderGroup> m_groups;
 };

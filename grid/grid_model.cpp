@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "grid/virtual_grid_ctrl.h"
+#include "grid/virtual_grid.h"
 
-CVirtualGridModel::CVirtualGridModel(CVirtualGridCtrl* grid)
+GridModel::GridModel(VirtualGrid* grid)
     : QAbstractTableModel(grid), m_grid(grid), m_defaultBk(Qt::white), m_defaultText(Qt::black) {}
 
-int CVirtualGridModel::AppendColumn(const CGridColumn& column) {
+int GridModel::AppendColumn(const GridColumn& column) {
     const int at = static_cast<int>(m_columns.size());
     beginInsertColumns({}, at, at);
     m_columns.push_back(column);
@@ -15,7 +15,7 @@ int CVirtualGridModel::AppendColumn(const CGridColumn& column) {
     return at;
 }
 
-void CVirtualGridModel::SetLeafCaption(int column, const QString& caption) {
+void GridModel::SetLeafCaption(int column, const QString& caption) {
     if (column < 0 || column >= static_cast<int>(m_columns.size())) {
         return;
     }
@@ -23,7 +23,7 @@ void CVirtualGridModel::SetLeafCaption(int column, const QString& caption) {
     emit headerDataChanged(Qt::Horizontal, column, column);
 }
 
-void CVirtualGridModel::SetRowCount(int rows) {
+void GridModel::SetRowCount(int rows) {
     rows = std::max(rows, 0);
     if (rows > m_rows) {
         beginInsertRows({}, m_rows, rows - 1);
@@ -36,12 +36,12 @@ void CVirtualGridModel::SetRowCount(int rows) {
     }
 }
 
-void CVirtualGridModel::SetDefaultColors(const QColor& background, const QColor& text) {
+void GridModel::SetDefaultColors(const QColor& background, const QColor& text) {
     m_defaultBk = background;
     m_defaultText = text;
 }
 
-NMGRIDCELL CVirtualGridModel::MakeCell(unsigned code, unsigned mask, int column, int row) const {
+NMGRIDCELL GridModel::MakeCell(unsigned code, unsigned mask, int column, int row) const {
     NMGRIDCELL cell;
     cell.hdr.hwndFrom = m_grid;
     cell.hdr.idFrom = m_grid->ControlId();
@@ -52,7 +52,7 @@ NMGRIDCELL CVirtualGridModel::MakeCell(unsigned code, unsigned mask, int column,
     return cell;
 }
 
-QString CVirtualGridModel::CellText(int column, int row) const {
+QString GridModel::CellText(int column, int row) const {
     if (!m_owner) {
         return {};
     }
@@ -61,7 +61,7 @@ QString CVirtualGridModel::CellText(int column, int row) const {
     return cell.text;
 }
 
-void CVirtualGridModel::NotifyRowsChanged(int firstRow, int lastRow) {
+void GridModel::NotifyRowsChanged(int firstRow, int lastRow) {
     firstRow = std::max(firstRow, 0);
     lastRow = std::min(lastRow, m_rows - 1);
     if (firstRow > lastRow || m_columns.empty()) {
@@ -71,15 +71,15 @@ void CVirtualGridModel::NotifyRowsChanged(int firstRow, int lastRow) {
                      {Qt::DisplayRole, Qt::EditRole, Qt::BackgroundRole, Qt::ForegroundRole});
 }
 
-int CVirtualGridModel::rowCount(const QModelIndex& parent) const {
+int GridModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : m_rows;
 }
 
-int CVirtualGridModel::columnCount(const QModelIndex& parent) const {
+int GridModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(m_columns.size());
 }
 
-QVariant CVirtualGridModel::data(const QModelIndex& index, int role) const {
+QVariant GridModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) {
         return {};
     }
@@ -94,7 +94,7 @@ QVariant CVirtualGridModel::data(const QModelIndex& index, int role) const {
             if (!m_owner) {
                 return {};
             }
-            CGridCellDC dc(m_defaultBk, m_defaultText);
+            GridCellDC dc(m_defaultBk, m_defaultText);
             NMGRIDCELL cell =
                 MakeCell(GRIDN_GETCELLINFO, GRID_MASK_COLORS, index.column(), index.row());
             cell.dc = &dc;
@@ -112,7 +112,7 @@ QVariant CVirtualGridModel::data(const QModelIndex& index, int role) const {
     }
 }
 
-bool CVirtualGridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+bool GridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     if (!index.isValid() || role != Qt::EditRole || !m_editable || !m_owner ||
         index.column() < m_fixedColumns) {
         return false;
@@ -126,7 +126,7 @@ bool CVirtualGridModel::setData(const QModelIndex& index, const QVariant& value,
     return true;
 }
 
-QVariant CVirtualGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || section < 0 ||
         section >= static_cast<int>(m_columns.size())) {
         return {};
@@ -140,7 +140,7 @@ QVariant CVirtualGridModel::headerData(int section, Qt::Orientation orientation,
     return {};
 }
 
-Qt::ItemFlags CVirtualGridModel::flags(const QModelIndex& index) const {
+Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
     if (!index.isValid()) {
         return Qt::NoItemFlags;
     }

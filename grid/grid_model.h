@@ -1,5 +1,5 @@
 #pragma once
-// The item model behind CVirtualGridCtrl: it answers every question by asking the grid's owner,
+// The item model behind VirtualGrid: it answers every question by asking the grid's owner,
 // and announces changes as targeted row ranges so that streaming rows never reset the view.
 
 #include <QAbstractTableModel>
@@ -8,22 +8,22 @@
 
 #include "grid/grid_cell.h"
 
-class CVirtualGridCtrl;
+class VirtualGrid;
 
-struct CGridColumn {
+struct GridColumn {
     QString caption;
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
 };
 
-class CVirtualGridModel : public QAbstractTableModel {
+class GridModel : public QAbstractTableModel {
     Q_OBJECT
   public:
-    explicit CVirtualGridModel(CVirtualGridCtrl* grid);
+    explicit GridModel(VirtualGrid* grid);
 
-    void SetOwner(CGridOwner* owner) { m_owner = owner; }
-    CGridOwner* Owner() const { return m_owner; }
+    void SetOwner(GridOwner* owner) { m_owner = owner; }
+    GridOwner* Owner() const { return m_owner; }
 
-    int AppendColumn(const CGridColumn& column);
+    int AppendColumn(const GridColumn& column);
     void SetLeafCaption(int column, const QString& caption);
     void SetRowCount(int rows);
     void SetFixedColumnCount(int count) { m_fixedColumns = count; }
@@ -45,9 +45,9 @@ class CVirtualGridModel : public QAbstractTableModel {
   private:
     NMGRIDCELL MakeCell(unsigned code, unsigned mask, int column, int row) const;
 
-    CVirtualGridCtrl* m_grid;
-    CGridOwner* m_owner = nullptr;
-    std::vector<CGridColumn> m_columns;
+    VirtualGrid* m_grid;
+    GridOwner* m_owner = nullptr;
+    std::vector<GridColumn> m_columns;
     int m_rows = 0;
     int m_fixedColumns = 0;
     bool m_editable = false;

@@ -33,7 +33,7 @@ std::string PortWordAndArgument(const std::string& port, LinkTraceKind kind, con
 
 }  // namespace
 
-std::shared_ptr<CLinkTrace> CLinkTrace::Open(const std::string& path, ErrorReporter onWriteError,
+std::shared_ptr<LinkTrace> LinkTrace::Open(const std::string& path, ErrorReporter onWriteError,
                                              std::string* error) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY,
                           LINK_TRACE_FILE_MODE);
@@ -41,7 +41,7 @@ std::shared_ptr<CLinkTrace> CLinkTrace::Open(const std::string& path, ErrorRepor
         *error = ErrnoText(errno);
         return nullptr;
     }
-    std::shared_ptr<CLinkTrace> trace(new CLinkTrace(path, fd, std::move(onWriteError)));
+    std::shared_ptr<LinkTrace> trace(new LinkTrace(path, fd, std::move(onWriteError)));
     // The format line goes out at once, so that a file that takes nothing (a full disk) is known
     // before the first exchange.
     trace->Flush();
@@ -53,14 +53,14 @@ std::shared_ptr<CLinkTrace> CLinkTrace::Open(const std::string& path, ErrorRepor
     return trace;
 }
 
-CLinkTrace::CLinkTrace(std::string path, int fd, ErrorReporter onWriteError)
+LinkTrace::LinkTrace(std::string path, int fd, ErrorReporter onWriteError)
     : m_path(std::move(path)), m_fd(fd), m_onWriteError(std::move(onWriteError)) {
     m_pending = std::string(LINK_TRACE_HEADER) + '\n';
     m_queued = 1;
-    m_writer = std::thread(&CLinkTrace::RunWriter, this);
+    m_writer = std::thread(&LinkTrace::RunWriter, this);
 }
 
-CLinkTrace::~CLinkTrace() {
+LinkTrace::~LinkTrace() {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_stop = true;
@@ -70,7 +70,7 @@ CLinkTrace::~CLinkTrace() {
     ::close(m_fd);
 }
 
-void CLinkTrace::Written(const std::string& port, const uint8_t* bytes, int count) {
+void LinkTrace::Written(const std::string& port, const uint8_t* bytes, int count) {
     if (count <= 0) {
         return;
     }
@@ -79,7 +79,7 @@ void CLinkTrace::Written(const std::string& port, const uint8_t* bytes, int coun
     Record(line);
 }
 
-void CLinkTrace::Read(const std::string& port, const uint8_t* bytes, int count) {
+void LinkTrace::Read(const std::string& port, const uint8_t* bytes, int count) {
     if (count <= 0) {
         return;
     }
@@ -88,31 +88,31 @@ void CLinkTrace::Read(const std::string& port, const uint8_t* bytes, int count) 
     Record(line);
 }
 
-void CLinkTrace::Event(const std::string& port, LinkTraceKind kind) {
+void LinkTrace::Event(const std::string& port, LinkTraceKind kind) {
     Record(PortAndWord(port, kind));
 }
 
-void CLinkTrace::OpenFailed(const std::string& port, SerialOpenError error) {
+void LinkTrace::OpenFailed(const std::string& port, SerialOpenError error) {
     Record(PortWordAndArgument(port, LinkTraceKind::OpenFailed, OpenFailureWord(error)));
 }
 
-void CLinkTrace::Probe(const std::string& port, ProbeVerdict verdict) {
+void LinkTrace::Probe(const std::string& port, ProbeVerdict verdict) {
     Record(PortWordAndArgument(port, LinkTraceKind::Probe, ProbeVerdictWord(verdict)));
 }
 
-void CLinkTrace::Flush() {
+void LinkTrace::Flush() {
     std::unique_lock<std::mutex> lock(m_mutex);
     m_flushWanted = true;
     m_changed.notify_all();
     m_changed.wait(lock, [this] { return m_failed || m_written == m_queued; });
 }
 
-bool CLinkTrace::Failed() const {
+bool LinkTrace::Failed() const {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_failed;
 }
 
-void CLinkTrace::Record(const std::string& line) {
+void LinkTrace::Record(const std::string& line) {
     bool writerAsleep = false;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -142,7 +142,7 @@ void CLinkTrace::Record(const std::string& line) {
     }
 }
 
-void CLinkTrace::RunWriter() {
+void LinkTrace::RunWriter() {
     // A pipe whose reader has gone fails the write instead of ending the program.
     sigset_t brokenPipe;
     sigemptyset(&brokenPipe);
@@ -183,7 +183,7 @@ void CLinkTrace::RunWriter() {
     }
 }
 
-bool CLinkTrace::WriteAll(const std::string& text) {
+bool LinkTrace::WriteAll(const std::string& text) {
     size_t done = 0;
     while (done < text.size()) {
         const ssize_t n = ::write(m_fd, text.data() + done, text.size() - done);

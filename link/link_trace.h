@@ -1,5 +1,5 @@
 #pragma once
-// CLinkTrace: the record of what the meter links of one program run wrote, read and went
+// LinkTrace: the record of what the meter links of one program run wrote, read and went
 // through, kept in a file for support (the format: link/link_trace_format.h). The front end makes
 // one and hands it to every link; any thread may write to it.
 //
@@ -25,19 +25,19 @@ inline constexpr size_t LINK_TRACE_PENDING_LIMIT = 8u << 20;
 // at a time, and little left unwritten should the program be killed.
 inline constexpr std::chrono::milliseconds LINK_TRACE_BATCH_WAIT{50};
 
-class CLinkTrace {
+class LinkTrace {
   public:
     // Told once, from the writer thread, why writing stopped.
     using ErrorReporter = std::function<void(const std::string& message)>;
 
     // Creates or empties the file at path (with the user's umask) and writes the format line.
     // nullptr with *error saying why when the file cannot be written.
-    static std::shared_ptr<CLinkTrace> Open(const std::string& path, ErrorReporter onWriteError,
+    static std::shared_ptr<LinkTrace> Open(const std::string& path, ErrorReporter onWriteError,
                                             std::string* error);
     // Writes what is still queued, then closes the file.
-    ~CLinkTrace();
-    CLinkTrace(const CLinkTrace&) = delete;
-    CLinkTrace& operator=(const CLinkTrace&) = delete;
+    ~LinkTrace();
+    LinkTrace(const LinkTrace&) = delete;
+    LinkTrace& operator=(const LinkTrace&) = delete;
 
     void Written(const std::string& port, const uint8_t* bytes, int count);
     void Read(const std::string& port, const uint8_t* bytes, int count);
@@ -53,7 +53,7 @@ class CLinkTrace {
     const std::string& Path() const { return m_path; }
 
   private:
-    CLinkTrace(std::string path, int fd, ErrorReporter onWriteError);
+    LinkTrace(std::string path, int fd, ErrorReporter onWriteError);
 
     // Stamps the line (PORT EVENT..., without the time) and queues it.
     void Record(const std::string& line);

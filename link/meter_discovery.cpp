@@ -128,7 +128,7 @@ SerialPortLister FixedSerialPorts(std::vector<std::string> ports) {
 }
 
 std::string ProbeMeterPort(const std::vector<std::string>& ports, ProbeReport* report,
-                           const std::shared_ptr<CLinkTrace>& trace) {
+                           const std::shared_ptr<LinkTrace>& trace) {
     ProbeReport local;
     ProbeReport& result = report ? *report : local;
     result = ProbeReport{};
@@ -140,7 +140,7 @@ std::string ProbeMeterPort(const std::vector<std::string>& ports, ProbeReport* r
     const MeterFrame request = BuildProbeRequest();
     // Kept across ports on purpose: a later short answer is judged over what is left in it.
     MeterFrame reply{};
-    CMeterLink link;
+    MeterLink link;
     link.SetTrace(trace);
     for (const std::string& port : ports) {
         link.ClosePort();
@@ -189,7 +189,7 @@ std::string ProbeMeterPort(const std::vector<std::string>& ports, ProbeReport* r
     return "";
 }
 
-bool OpenMeter(CMeterLink& link, const SerialPortLister& ports, ProbeReport* report) {
+bool OpenMeter(MeterLink& link, const SerialPortLister& ports, ProbeReport* report) {
     if (link.IsOpen()) {
         if (report) {
             *report = ProbeReport{};

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-class CLinkTrace;
-class CMeterLink;
+class LinkTrace;
+class MeterLink;
 
 // The ports to look for the meter on. The caller hands them to the probe; they are asked anew at
 // every probe, so that a meter plugged in after the start is found.
@@ -52,11 +52,11 @@ struct ProbeReport {
 // Tries the ports in order; returns the one where the meter answered, or "". The probe's own link
 // records in trace, with each port's verdict.
 std::string ProbeMeterPort(const std::vector<std::string>& ports, ProbeReport* report = nullptr,
-                           const std::shared_ptr<CLinkTrace>& trace = nullptr);
+                           const std::shared_ptr<LinkTrace>& trace = nullptr);
 
 // Opens the page's link on the meter unless it is open already: the ports are probed only while
 // the link is closed, into the trace of the link. False when no meter could be reached.
-bool OpenMeter(CMeterLink& link, const SerialPortLister& ports, ProbeReport* report = nullptr);
+bool OpenMeter(MeterLink& link, const SerialPortLister& ports, ProbeReport* report = nullptr);
 
 // One-line status-line hint for a failed probe ("" when the meter was found).
 std::string ProbeHint(const ProbeReport& report);

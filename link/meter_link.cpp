@@ -18,19 +18,19 @@ std::string DevicePath(const std::string& name) {
 
 }  // namespace
 
-CMeterLink::CMeterLink() : m_portFactory(OpenSerialDevice) {}
+MeterLink::MeterLink() : m_portFactory(OpenSerialDevice) {}
 
-CMeterLink::~CMeterLink() {
+MeterLink::~MeterLink() {
     ClosePort();
 }
 
-bool CMeterLink::OpenPort(const std::string& name) {
+bool MeterLink::OpenPort(const std::string& name) {
     ClosePort();
     SerialOpenError error = SerialOpenError::None;
     m_portPath = DevicePath(name);
-    m_bHangUpTraced = 0;
-    m_hPort = m_portFactory(m_portPath, &error);
-    if (!m_hPort && error == SerialOpenError::None) {
+    m_hangUpTraced = 0;
+    m_fd = m_portFactory(m_portPath, &error);
+    if (!m_fd && error == SerialOpenError::None) {
         error = SerialOpenError::Other;
     }
     m_lastOpenError = error;
@@ -41,62 +41,62 @@ bool CMeterLink::OpenPort(const std::string& name) {
             m_trace->OpenFailed(m_portPath, error);
         }
     }
-    return m_hPort && error == SerialOpenError::None;
+    return m_fd && error == SerialOpenError::None;
 }
 
-bool CMeterLink::IsOpen() const {
-    return m_hPort != nullptr;
+bool MeterLink::IsOpen() const {
+    return m_fd != nullptr;
 }
 
-SerialOpenError CMeterLink::LastOpenError() const {
+SerialOpenError MeterLink::LastOpenError() const {
     return m_lastOpenError;
 }
 
-void CMeterLink::ClosePort() {
-    m_bKeepWatching = 0;
-    m_bDataArrived = 0;
-    m_bWatcherRunning = 0;
+void MeterLink::ClosePort() {
+    m_keepWatching = 0;
+    m_dataArrived = 0;
+    m_watcherRunning = 0;
     // The watcher may be blocked on the descriptor: end its wait and let it go before the port
     // does.
-    if (m_hPort) {
-        m_hPort->Wake();
+    if (m_fd) {
+        m_fd->Wake();
     }
-    if (m_pWatcher.joinable()) {
-        m_pWatcher.join();
+    if (m_watcher.joinable()) {
+        m_watcher.join();
     }
-    if (m_hPort) {
-        m_hPort->Purge();
-        m_hPort.reset();
+    if (m_fd) {
+        m_fd->Purge();
+        m_fd.reset();
         TraceEvent(LinkTraceKind::Close);
     }
 }
 
-void CMeterLink::SetPortFactory(PortFactory factory) {
+void MeterLink::SetPortFactory(PortFactory factory) {
     m_portFactory = std::move(factory);
 }
 
-void CMeterLink::SetTiming(const LinkTiming& timing) {
+void MeterLink::SetTiming(const LinkTiming& timing) {
     m_timing = timing;
 }
 
-void CMeterLink::SetTrace(std::shared_ptr<CLinkTrace> trace) {
+void MeterLink::SetTrace(std::shared_ptr<LinkTrace> trace) {
     m_trace = std::move(trace);
 }
 
-void CMeterLink::TraceEvent(LinkTraceKind kind) {
+void MeterLink::TraceEvent(LinkTraceKind kind) {
     if (m_trace) {
         m_trace->Event(m_portPath, kind);
     }
 }
 
-void CMeterLink::TraceHangUp() {
-    if (m_trace && m_bHangUpTraced.exchange(1) == 0) {
+void MeterLink::TraceHangUp() {
+    if (m_trace && m_hangUpTraced.exchange(1) == 0) {
         m_trace->Event(m_portPath, LinkTraceKind::HangUp);
     }
 }
 
-void CMeterLink::DrainInput() {
-    if (!m_hPort) {
+void MeterLink::DrainInput() {
+    if (!m_fd) {
         return;
     }
     const auto deadline =
@@ -104,7 +104,7 @@ void CMeterLink::DrainInput() {
     uint8_t scratch[LINK_DRAIN_CHUNK];
     int drained = 0;
     while (drained < LINK_DRAIN_MAX_BYTES && std::chrono::steady_clock::now() < deadline &&
-           m_hPort->QueuedInput() > 0) {
+           m_fd->QueuedInput() > 0) {
         const int got = ReadQueued(scratch, LINK_DRAIN_CHUNK, m_timing.drainWaitMs);
         if (got == 0) {
             break;
@@ -113,45 +113,45 @@ void CMeterLink::DrainInput() {
     }
 }
 
-int CMeterLink::WriteBytes(const uint8_t* bytes, int count) {
-    if (!m_hPort) {
+int MeterLink::WriteBytes(const uint8_t* bytes, int count) {
+    if (!m_fd) {
         return 0;
     }
-    m_hPort->ClearError();
-    m_hPort->Purge();
+    m_fd->ClearError();
+    m_fd->Purge();
     TraceEvent(LinkTraceKind::Purge);
-    const int written = m_hPort->Write(bytes, count, m_timing.writeTimeoutMs);
+    const int written = m_fd->Write(bytes, count, m_timing.writeTimeoutMs);
     if (m_trace) {
         m_trace->Written(m_portPath, bytes, written);
     }
     return written > 0 ? written : 0;
 }
 
-int CMeterLink::ReadQueued(uint8_t* buffer, int maxCount, int /*waitMs*/) {
+int MeterLink::ReadQueued(uint8_t* buffer, int maxCount, int /*waitMs*/) {
     // Queued bytes are read at once on POSIX, so the wait limit never comes into play.
-    if (!m_hPort || maxCount <= 0) {
+    if (!m_fd || maxCount <= 0) {
         return 0;
     }
     // A reply that came just before a hang-up is handed out; the error counts once it is read.
-    const bool lineError = m_hPort->ClearError();
-    const int queued = m_hPort->QueuedInput();
+    const bool lineError = m_fd->ClearError();
+    const int queued = m_fd->QueuedInput();
     if (queued <= 0) {
         if (lineError) {
-            m_hPort->PurgeInput();
+            m_fd->PurgeInput();
             TraceHangUp();
         }
         return 0;
     }
     std::memset(buffer, 0, static_cast<size_t>(std::min(LINK_CLEARED_HEAD, maxCount)));
-    const int got = m_hPort->Read(buffer, std::min(maxCount, queued));
+    const int got = m_fd->Read(buffer, std::min(maxCount, queued));
     if (m_trace) {
         m_trace->Read(m_portPath, buffer, got);
     }
     return got > 0 ? got : 0;
 }
 
-SendResult CMeterLink::SendFrame(const uint8_t* frame) {
-    if (m_bInterrupted) {
+SendResult MeterLink::SendFrame(const uint8_t* frame) {
+    if (m_interrupted) {
         return SendResult::NoAnswer;
     }
     DrainInput();
@@ -168,23 +168,23 @@ SendResult CMeterLink::SendFrame(const uint8_t* frame) {
         return SendResult::NotWritten;
     }
 
-    m_bDataArrived = 0;
+    m_dataArrived = 0;
     SetStatus(LINK_IDLE);
-    if (m_bWatcherRunning == 0) {
+    if (m_watcherRunning == 0) {
         // The watcher that ran before has ended (or never started): reap it before the next.
-        if (m_pWatcher.joinable()) {
-            m_pWatcher.join();
+        if (m_watcher.joinable()) {
+            m_watcher.join();
         }
-        m_bWatcherRunning = 1;
-        m_bKeepWatching = 1;
-        m_pWatcher = std::thread(&CMeterLink::WatchEvents, this);
+        m_watcherRunning = 1;
+        m_keepWatching = 1;
+        m_watcher = std::thread(&MeterLink::WatchEvents, this);
     } else {
-        m_bDataArrived = 0;
+        m_dataArrived = 0;
     }
     // The input was purged by the write, so whatever is queued now is the reply. If it came before
     // the status was cleared above, the watcher's report of it was overwritten and no further
     // event will come for it.
-    if (m_hPort->QueuedInput() > 0) {
+    if (m_fd->QueuedInput() > 0) {
         SetStatus(LINK_DATA);
     }
 
@@ -196,17 +196,17 @@ SendResult CMeterLink::SendFrame(const uint8_t* frame) {
         std::unique_lock<std::mutex> lock(m_statusMutex);
         m_statusChanged.wait_until(lock, std::chrono::steady_clock::now() + m_timing.replyWait,
                                    [this, &seen] {
-                                       seen = m_nStatus;
-                                       return seen != LINK_IDLE || m_bInterrupted;
+                                       seen = m_status;
+                                       return seen != LINK_IDLE || m_interrupted;
                                    });
     }
-    if (m_bInterrupted) {
+    if (m_interrupted) {
         return SendResult::NoAnswer;
     }
     // The watcher may report the hang-up that followed the reply before this thread saw the
     // reply: data that arrived for this frame and is still queued is the meter's answer.
     const bool replyBeforeHangUp =
-        seen == LINK_ERROR && m_bDataArrived != 0 && m_hPort->QueuedInput() > 0;
+        seen == LINK_ERROR && m_dataArrived != 0 && m_fd->QueuedInput() > 0;
     if (seen == LINK_DATA || replyBeforeHangUp) {
         std::this_thread::sleep_for(m_timing.afterFirstByte);
         return SendResult::Answered;
@@ -217,7 +217,7 @@ SendResult CMeterLink::SendFrame(const uint8_t* frame) {
     return SendResult::NoAnswer;
 }
 
-int CMeterLink::ReadReply(uint8_t* reply, int waitMs) {
+int MeterLink::ReadReply(uint8_t* reply, int waitMs) {
     const auto wait = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
         std::chrono::duration<double, std::milli>(waitMs * m_timing.readReplyWaitScale));
     const auto deadline = std::chrono::steady_clock::now() + wait;
@@ -228,7 +228,7 @@ int CMeterLink::ReadReply(uint8_t* reply, int waitMs) {
         const int got = ReadQueued(scratch, METER_FRAME_SIZE - collected, waitMs);
         std::memcpy(reply + collected, scratch, static_cast<size_t>(got));
         collected += got;
-        if (collected >= METER_FRAME_SIZE || !m_hPort || m_bInterrupted ||
+        if (collected >= METER_FRAME_SIZE || !m_fd || m_interrupted ||
             std::chrono::steady_clock::now() >= deadline) {
             return collected;
         }
@@ -236,60 +236,60 @@ int CMeterLink::ReadReply(uint8_t* reply, int waitMs) {
     }
 }
 
-void CMeterLink::Interrupt() {
-    m_bInterrupted = 1;
+void MeterLink::Interrupt() {
+    m_interrupted = 1;
     { std::lock_guard<std::mutex> lock(m_statusMutex); }
     m_statusChanged.notify_all();
 }
 
-void CMeterLink::SetStatus(int status) {
-    m_nStatus = status;
+void MeterLink::SetStatus(int status) {
+    m_status = status;
     { std::lock_guard<std::mutex> lock(m_statusMutex); }
     m_statusChanged.notify_all();
 }
 
-void CMeterLink::ParkWhileDataArrived() {
-    while (m_bDataArrived != 0) {
+void MeterLink::ParkWhileDataArrived() {
+    while (m_dataArrived != 0) {
         std::this_thread::sleep_for(m_timing.parkStep);
     }
 }
 
-void CMeterLink::WatchEvents() {
-    // The owner does not replace or drop m_hPort while a watcher runs: ClosePort joins it first.
-    CSerialPort* port = m_hPort.get();
+void MeterLink::WatchEvents() {
+    // The owner does not replace or drop m_fd while a watcher runs: ClosePort joins it first.
+    SerialPort* port = m_fd.get();
     if (!port) {
         SetStatus(LINK_NOT_OPEN);
-        m_bWatcherRunning = 0;
+        m_watcherRunning = 0;
         return;
     }
-    // m_bKeepWatching was set by SendFrame before this thread started; setting it here could undo
+    // m_keepWatching was set by SendFrame before this thread started; setting it here could undo
     // a ClosePort that came first.
     SetStatus(LINK_IDLE);
-    while (m_bKeepWatching != 0) {
+    while (m_keepWatching != 0) {
         port->ClearError();
         if (port->QueuedInput() > 0) {
             SetStatus(LINK_DATA);
         }
         switch (port->WaitEvent(m_timing.watchTimeoutMs)) {
-            case CSerialPort::Event::Data:
+            case SerialPort::Event::Data:
                 SetStatus(LINK_DATA);
-                m_bDataArrived = 1;
+                m_dataArrived = 1;
                 break;
-            case CSerialPort::Event::LineError:
+            case SerialPort::Event::LineError:
                 TraceHangUp();
-                m_bKeepWatching = 0;
+                m_keepWatching = 0;
                 SetStatus(LINK_ERROR);
                 ParkWhileDataArrived();
                 break;
-            case CSerialPort::Event::Timeout:
+            case SerialPort::Event::Timeout:
                 TraceEvent(LinkTraceKind::WatcherTimeout);
                 SetStatus(LINK_TIMEOUT);
-                m_bKeepWatching = 0;
+                m_keepWatching = 0;
                 break;
-            case CSerialPort::Event::Woken:
+            case SerialPort::Event::Woken:
                 ParkWhileDataArrived();
                 break;
         }
     }
-    m_bWatcherRunning = 0;
+    m_watcherRunning = 0;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// CMeterLink: the program's one channel to the meter. One serial port, a watcher thread that
+// MeterLink: the program's one channel to the meter. One serial port, a watcher thread that
 // reports input and line errors through shared flags, and the fixed waits, retries and pauses the
 // meter's exchanges are paced by.
 
@@ -58,12 +58,12 @@ enum class SendResult {
     NoAnswer,    // written, but no reply began within the wait, or the line failed first
 };
 
-class CMeterLink {
+class MeterLink {
   public:
-    CMeterLink();
-    ~CMeterLink();
-    CMeterLink(const CMeterLink&) = delete;
-    CMeterLink& operator=(const CMeterLink&) = delete;
+    MeterLink();
+    ~MeterLink();
+    MeterLink(const MeterLink&) = delete;
+    MeterLink& operator=(const MeterLink&) = delete;
 
     // Opens the port (a path such as /dev/ttyUSB0, or a bare name looked up under /dev) at 19200
     // baud. Returns false on failure; a port whose settings could not be applied stays open.
@@ -97,40 +97,40 @@ class CMeterLink {
     // Lets tests put a port of their own (one that takes part of each write, say) under the link.
     // The factory gets the device path and reports why it gave no port (or a port it could not
     // configure) through *error, as OpenSerialDevice does.
-    using PortFactory = std::function<std::unique_ptr<CSerialPort>(const std::string& path,
+    using PortFactory = std::function<std::unique_ptr<SerialPort>(const std::string& path,
                                                                    SerialOpenError* error)>;
     void SetPortFactory(PortFactory factory);
     // Replaces the waits and pauses; call it while no watcher runs (before the first exchange).
     void SetTiming(const LinkTiming& timing);
     // Records what the link does in the trace (none: nothing is recorded). Like SetTiming, while
     // no watcher runs.
-    void SetTrace(std::shared_ptr<CLinkTrace> trace);
-    const std::shared_ptr<CLinkTrace>& Trace() const { return m_trace; }
+    void SetTrace(std::shared_ptr<LinkTrace> trace);
+    const std::shared_ptr<LinkTrace>& Trace() const { return m_trace; }
     // The device path the last OpenPort tried, as the trace names it.
     const std::string& PortPath() const { return m_portPath; }
 
   private:
     void WatchEvents();
-    // Sets m_nStatus and wakes a SendFrame waiting for it to leave LINK_IDLE.
+    // Sets m_status and wakes a SendFrame waiting for it to leave LINK_IDLE.
     void SetStatus(int status);
     void ParkWhileDataArrived();
     // Either thread: the first line error after an open is traced, the rest are the same one.
     void TraceHangUp();
     void TraceEvent(LinkTraceKind kind);
 
-    std::unique_ptr<CSerialPort> m_hPort;
+    std::unique_ptr<SerialPort> m_fd;
     PortFactory m_portFactory;
     SerialOpenError m_lastOpenError = SerialOpenError::None;
     LinkTiming m_timing;
-    std::shared_ptr<CLinkTrace> m_trace;
+    std::shared_ptr<LinkTrace> m_trace;
     std::string m_portPath;
-    std::atomic<int> m_bHangUpTraced{0};
-    std::atomic<int> m_bKeepWatching{1};
-    std::atomic<int> m_nStatus{LINK_IDLE};
-    std::atomic<int> m_bDataArrived{0};
-    std::atomic<int> m_bWatcherRunning{0};
-    std::atomic<int> m_bInterrupted{0};
-    std::thread m_pWatcher;
+    std::atomic<int> m_hangUpTraced{0};
+    std::atomic<int> m_keepWatching{1};
+    std::atomic<int> m_status{LINK_IDLE};
+    std::atomic<int> m_dataArrived{0};
+    std::atomic<int> m_watcherRunning{0};
+    std::atomic<int> m_interrupted{0};
+    std::thread m_watcher;
     std::mutex m_statusMutex;  // only for m_statusChanged; the status itself is atomic
     std::condition_variable m_statusChanged;
 };

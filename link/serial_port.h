@@ -1,5 +1,5 @@
 #pragma once
-// The serial device under CMeterLink, as small as the link needs it. One implementation per
+// The serial device under MeterLink, as small as the link needs it. One implementation per
 // operating system (serial_port_posix.cpp here); tests may put their own beneath a link.
 
 #include <cstdint>
@@ -15,9 +15,9 @@ enum class SerialOpenError {
     Other,
 };
 
-class CSerialPort {
+class SerialPort {
   public:
-    virtual ~CSerialPort() = default;
+    virtual ~SerialPort() = default;
 
     // Clears the error state; returns true when a communication error (hang-up, I/O error) was
     // pending.
@@ -44,7 +44,7 @@ class CSerialPort {
 
 // Opens and configures a serial device for the meter: exclusive, raw, 19200 baud. On a settings
 // failure the port is still returned, with *error = SerialOpenError::Settings.
-std::unique_ptr<CSerialPort> OpenSerialDevice(const std::string& path, SerialOpenError* error);
+std::unique_ptr<SerialPort> OpenSerialDevice(const std::string& path, SerialOpenError* error);
 
 // Whether this program itself holds the device open (another of its links has it): a busy port is
 // then no other program's doing.

@@ -1,4 +1,4 @@
-// CSerialPort over termios. The link's watcher waits on the device while the owner thread reads
+// SerialPort over termios. The link's watcher waits on the device while the owner thread reads
 // and writes it, so every wait is a poll() beside an eventfd that Wake() signals.
 //
 // poll() is level-triggered: input that sits unread would wake the watcher over and over. The
@@ -72,11 +72,11 @@ bool ApplyLineSettings(int fd) {
     return tcsetattr(fd, TCSANOW, &tio) == 0;
 }
 
-class CPosixSerialPort final : public CSerialPort {
+class PosixSerialPort final : public SerialPort {
   public:
-    CPosixSerialPort(int fd, int wakeFd, int roomFd)
+    PosixSerialPort(int fd, int wakeFd, int roomFd)
         : m_fd(fd), m_wakeFd(wakeFd), m_roomFd(roomFd) {}
-    ~CPosixSerialPort() override {
+    ~PosixSerialPort() override {
         ioctl(m_fd, TIOCNXCL);
         close(m_fd);
         close(m_wakeFd);
@@ -273,7 +273,7 @@ class CPosixSerialPort final : public CSerialPort {
 
 }  // namespace
 
-std::unique_ptr<CSerialPort> OpenSerialDevice(const std::string& path, SerialOpenError* error) {
+std::unique_ptr<SerialPort> OpenSerialDevice(const std::string& path, SerialOpenError* error) {
     SerialOpenError ignored;
     SerialOpenError& result = error ? *error : ignored;
     result = SerialOpenError::None;
@@ -311,7 +311,7 @@ std::unique_ptr<CSerialPort> OpenSerialDevice(const std::string& path, SerialOpe
         result = SerialOpenError::Other;
         return nullptr;
     }
-    auto port = std::make_unique<CPosixSerialPort>(fd, wakeFd, roomFd);
+    auto port = std::make_unique<PosixSerialPort>(fd, wakeFd, roomFd);
     if (!ApplyLineSettings(fd)) {
         result = SerialOpenError::Settings;
     }

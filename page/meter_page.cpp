@@ -11,7 +11,7 @@
 #include <QWheelEvent>
 
 #include "csv/safe_save.h"
-#include "grid/virtual_grid_ctrl.h"
+#include "grid/virtual_grid.h"
 #include "ui/control_id.h"
 #include "ui/icon_button.h"
 
@@ -22,7 +22,7 @@ constexpr int PAGE_FONT_POINTS = 9;
 
 }  // namespace
 
-CMeterPage::CMeterPage(const QString& objectName, const DuRect& size, QWidget* parent)
+MeterPage::MeterPage(const QString& objectName, const DuRect& size, QWidget* parent)
     : QWidget(parent),
       m_units(MakeDialogFont(QStringLiteral("Arial"), PAGE_FONT_POINTS)),
       m_jobs([this](bool running) { OnJobRunningChanged(running); }) {
@@ -32,20 +32,20 @@ CMeterPage::CMeterPage(const QString& objectName, const DuRect& size, QWidget* p
     resize(m_units.X(size.width), m_units.Y(size.height));
 }
 
-CMeterPage::~CMeterPage() {
+MeterPage::~MeterPage() {
     StopJob();
 }
 
-CIconButton* CMeterPage::AddButton(int id, const QString& text, ButtonIcon icon,
+IconButton* MeterPage::AddButton(int id, const QString& text, ButtonIcon icon,
                                    const DuRect& rect) {
     auto* button =
-        new CIconButton(text, DrawButtonIcon(icon, false), DrawButtonIcon(icon, true), this);
+        new IconButton(text, DrawButtonIcon(icon, false), DrawButtonIcon(icon, true), this);
     SetControlId(button, id);
     button->setGeometry(m_units.Map(rect));
     return button;
 }
 
-void CMeterPage::AddStatusLine(int id, const DuRect& rect) {
+void MeterPage::AddStatusLine(int id, const DuRect& rect) {
     m_status = new QLabel(this);
     SetControlId(m_status, id);
     m_status->setGeometry(m_units.Map(rect));
@@ -54,7 +54,7 @@ void CMeterPage::AddStatusLine(int id, const DuRect& rect) {
     m_status->hide();
 }
 
-void CMeterPage::AddProgressBar(int id, const DuRect& rect) {
+void MeterPage::AddProgressBar(int id, const DuRect& rect) {
     m_progress = new QProgressBar(this);
     SetControlId(m_progress, id);
     m_progress->setGeometry(m_units.Map(rect));
@@ -64,28 +64,28 @@ void CMeterPage::AddProgressBar(int id, const DuRect& rect) {
     m_progress->hide();
 }
 
-CVirtualGridCtrl* CMeterPage::AddGrid(int id, const DuRect& rect) {
-    m_grid = new CVirtualGridCtrl(id, this, this);
+VirtualGrid* MeterPage::AddGrid(int id, const DuRect& rect) {
+    m_grid = new VirtualGrid(id, this, this);
     m_grid->setGeometry(m_units.Map(rect));
     m_gridLayout.Remember(m_grid);
     m_gridLayout.Apply(m_grid);
     return m_grid;
 }
 
-void CMeterPage::AddJobButton(QWidget* button) {
+void MeterPage::AddJobButton(QWidget* button) {
     m_jobButtons.push_back(button);
 }
 
-bool CMeterPage::StartJob(std::shared_ptr<CPageCallQueue> queue, std::function<void()> body) {
+bool MeterPage::StartJob(std::shared_ptr<PageCallQueue> queue, std::function<void()> body) {
     return m_jobs.Start(std::move(queue), std::move(body));
 }
 
-void CMeterPage::StopJob() {
+void MeterPage::StopJob() {
     // A worker inside a wait on the meter (up to five seconds with a silent one) ends at once.
     m_jobs.Stop([this] { m_link.Interrupt(); });
 }
 
-void CMeterPage::OnJobRunningChanged(bool running) {
+void MeterPage::OnJobRunningChanged(bool running) {
     for (QWidget* button : m_jobButtons) {
         button->setEnabled(!running);
     }
@@ -95,7 +95,7 @@ void CMeterPage::OnJobRunningChanged(bool running) {
     }
 }
 
-void CMeterPage::resizeEvent(QResizeEvent* event) {
+void MeterPage::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (m_grid) {
         m_gridLayout.Apply(m_grid);
@@ -103,44 +103,44 @@ void CMeterPage::resizeEvent(QResizeEvent* event) {
     }
 }
 
-void CMeterPage::wheelEvent(QWheelEvent* event) {
+void MeterPage::wheelEvent(QWheelEvent* event) {
     if (m_grid) {
         m_grid->ScrollLines(WheelLineStep(event->angleDelta().y()));
     }
     event->accept();
 }
 
-void CMeterPage::OnPrintPreview() {
+void MeterPage::OnPrintPreview() {
     emit printPreviewRequested();
 }
 
-void CMeterPage::OnPrint() {
+void MeterPage::OnPrint() {
     emit printRequested();
 }
 
-void CMeterPage::ShowStatusLine(bool show) {
+void MeterPage::ShowStatusLine(bool show) {
     m_status->setVisible(show);
 }
 
-void CMeterPage::SetStatusText(const std::string& text) {
+void MeterPage::SetStatusText(const std::string& text) {
     m_status->setText(QString::fromStdString(text));
     m_status->setToolTip(QString());
 }
 
-void CMeterPage::ShowProgress(bool show) {
+void MeterPage::ShowProgress(bool show) {
     m_progress->setVisible(show);
 }
 
-void CMeterPage::SetProgressRange(int lower, int upper) {
+void MeterPage::SetProgressRange(int lower, int upper) {
     m_progress->setRange(lower, upper);
 }
 
-void CMeterPage::SetProgressPos(int pos) {
+void MeterPage::SetProgressPos(int pos) {
     m_progress->setValue(pos);
 }
 
-void CMeterPage::ShowMessageBox(const std::string& text) {
-    QPointer<CMeterPage> alive(this);
+void MeterPage::ShowMessageBox(const std::string& text) {
+    QPointer<MeterPage> alive(this);
     QPointer<QMessageBox> box =
         new QMessageBox(QMessageBox::NoIcon, QApplication::applicationName(),
                         QString::fromStdString(text), QMessageBox::Ok, this);
@@ -151,8 +151,8 @@ void CMeterPage::ShowMessageBox(const std::string& text) {
     }
 }
 
-bool CMeterPage::AskOkCancel(const std::string& text, const std::string& caption) {
-    QPointer<CMeterPage> alive(this);
+bool MeterPage::AskOkCancel(const std::string& text, const std::string& caption) {
+    QPointer<MeterPage> alive(this);
     QPointer<QMessageBox> box =
         new QMessageBox(QMessageBox::Warning, QString::fromStdString(caption),
                         QString::fromStdString(text), QMessageBox::Ok | QMessageBox::Cancel, this);
@@ -163,7 +163,7 @@ bool CMeterPage::AskOkCancel(const std::string& text, const std::string& caption
     return alive && answer == QMessageBox::Ok;
 }
 
-void CMeterPage::ShowProbeHint(const std::string& hint) {
+void MeterPage::ShowProbeHint(const std::string& hint) {
     if (hint.empty()) {
         return;
     }
@@ -175,7 +175,7 @@ void CMeterPage::ShowProbeHint(const std::string& hint) {
     m_status->show();
 }
 
-QString CMeterPage::ChooseSavePathWithDialog(const QString& proposed) const {
+QString MeterPage::ChooseSavePathWithDialog(const QString& proposed) const {
     QFileDialog dialog(nullptr);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -189,7 +189,7 @@ QString CMeterPage::ChooseSavePathWithDialog(const QString& proposed) const {
     return dialog.selectedFiles().first();
 }
 
-void CMeterPage::SaveTable(const std::string& proposedName,
+void MeterPage::SaveTable(const std::string& proposedName,
                            const std::function<std::string()>& bytes) {
     const QString proposed = QString::fromStdString(proposedName);
     const QString path =

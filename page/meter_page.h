@@ -1,5 +1,5 @@
 #pragma once
-// CMeterPage: what both pages of the main window are built from. A borderless grey page laid out
+// MeterPage: what both pages of the main window are built from. A borderless grey page laid out
 // from its dialog template, with icon buttons, a status line and a progress bar that the page's
 // meter jobs drive, a grid that asks the page for every cell and keeps its distances to the
 // page's edges, one meter link, one job runner, and the save of the page's table as a file.
@@ -18,27 +18,27 @@
 #include "page/page_job_runner.h"
 #include "ui/button_icons.h"
 #include "ui/dialog_units.h"
-#include "ui/edge_layout.h"
+#include "ui/edge_anchored_layout.h"
 
-class CIconButton;
-class CPageCallQueue;
-class CVirtualGridCtrl;
+class IconButton;
+class PageCallQueue;
+class VirtualGrid;
 class QLabel;
 class QProgressBar;
 
-class CMeterPage : public QWidget, public CGridOwner {
+class MeterPage : public QWidget, public GridOwner {
     Q_OBJECT
   public:
-    ~CMeterPage() override;
+    ~MeterPage() override;
 
-    CVirtualGridCtrl* Grid() const { return m_grid; }
-    CMeterLink& Link() { return m_link; }
+    VirtualGrid* Grid() const { return m_grid; }
+    MeterLink& Link() { return m_link; }
     // Where the page's jobs look for the meter while its link is closed: the system's serial
     // ports unless the program was told otherwise (--port, --demo).
     void SetMeterPorts(SerialPortLister ports) { m_meterPorts = std::move(ports); }
     const SerialPortLister& MeterPorts() const { return m_meterPorts; }
     // Where the page's link records what it does (--trace); before the first job.
-    void SetLinkTrace(std::shared_ptr<CLinkTrace> trace) { m_link.SetTrace(std::move(trace)); }
+    void SetLinkTrace(std::shared_ptr<LinkTrace> trace) { m_link.SetTrace(std::move(trace)); }
     // True from the press that started a job until the job has ended.
     bool IsJobRunning() const { return m_jobs.IsRunning(); }
 
@@ -74,20 +74,20 @@ class CMeterPage : public QWidget, public CGridOwner {
 
   protected:
     // objectName: the page's class name; size: its template's size in dialog units of Arial 9.
-    CMeterPage(const QString& objectName, const DuRect& size, QWidget* parent);
+    MeterPage(const QString& objectName, const DuRect& size, QWidget* parent);
 
-    const CDialogUnits& Units() const { return m_units; }
+    const DialogUnits& Units() const { return m_units; }
     // Controls at their template rectangles.
-    CIconButton* AddButton(int id, const QString& text, ButtonIcon icon, const DuRect& rect);
+    IconButton* AddButton(int id, const QString& text, ButtonIcon icon, const DuRect& rect);
     void AddStatusLine(int id, const DuRect& rect);
     void AddProgressBar(int id, const DuRect& rect);
     // The page's grid; it keeps its distances to the page's edges from here on.
-    CVirtualGridCtrl* AddGrid(int id, const DuRect& rect);
+    VirtualGrid* AddGrid(int id, const DuRect& rect);
     // A button that starts a job: all of them are disabled while any job runs.
     void AddJobButton(QWidget* button);
 
     // Runs body as the page's job on a worker thread; false while another job runs.
-    bool StartJob(std::shared_ptr<CPageCallQueue> queue, std::function<void()> body);
+    bool StartJob(std::shared_ptr<PageCallQueue> queue, std::function<void()> body);
     // Ends a running job at once and joins it. A page whose members a job reaches calls it in its
     // destructor, before they go.
     void StopJob();
@@ -105,13 +105,13 @@ class CMeterPage : public QWidget, public CGridOwner {
     QString ChooseSavePathWithDialog(const QString& proposed) const;
     void OnJobRunningChanged(bool running);
 
-    CDialogUnits m_units;
-    CMeterLink m_link;
+    DialogUnits m_units;
+    MeterLink m_link;
     SerialPortLister m_meterPorts = SystemSerialPorts();
-    CPageJobRunner m_jobs;
+    PageJobRunner m_jobs;
     std::vector<QWidget*> m_jobButtons;
-    CVirtualGridCtrl* m_grid = nullptr;
-    CEdgeAnchoredLayout m_gridLayout;
+    VirtualGrid* m_grid = nullptr;
+    EdgeAnchoredLayout m_gridLayout;
     QLabel* m_status = nullptr;
     QProgressBar* m_progress = nullptr;
     SavePathChooser m_chooseSavePath;

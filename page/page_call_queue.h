@@ -2,7 +2,7 @@
 // The worker side of a page: calls made on a worker thread run on the page, on the GUI thread, in
 // the order they were made. Post does not wait; Ask waits for the call's answer (a message box
 // closed, a cell text read). When the page goes, it abandons the queue: a worker waiting in Ask
-// is woken, and every later call throws CJobAbandoned, which only the job runner catches, so the
+// is woken, and every later call throws JobAbandoned, which only the job runner catches, so the
 // worker unwinds at once and never waits on a page that no longer serves it.
 
 #include <QPointer>
@@ -12,39 +12,39 @@
 #include <mutex>
 #include <optional>
 
-class CMeterPage;
+class MeterPage;
 
-struct CJobAbandoned {};
+struct JobAbandoned {};
 
-class CPageCallQueue : public std::enable_shared_from_this<CPageCallQueue> {
+class PageCallQueue : public std::enable_shared_from_this<PageCallQueue> {
   public:
     // Made on the GUI thread, for one job.
-    explicit CPageCallQueue(CMeterPage* page);
+    explicit PageCallQueue(MeterPage* page);
 
     // GUI thread: the page is going.
     void Abandon();
     bool IsAbandoned() const;
 
     // Worker thread.
-    void Post(std::function<void(CMeterPage&)> call);
+    void Post(std::function<void(MeterPage&)> call);
     template <typename T>
-    T Ask(std::function<T(CMeterPage&)> call);
+    T Ask(std::function<T(MeterPage&)> call);
 
   private:
     void ThrowIfAbandoned() const;
     // Runs call on the GUI thread and waits until it has run; throws when the page went first.
-    void PostAndWait(std::function<void(CMeterPage&)> call);
+    void PostAndWait(std::function<void(MeterPage&)> call);
 
-    QPointer<CMeterPage> m_page;
+    QPointer<MeterPage> m_page;
     mutable std::mutex m_mutex;
     std::condition_variable m_answered;
-    bool m_bAbandoned = false;
-    int m_nAnswers = 0;  // counts the answers given, so that each Ask knows its own has come
+    bool m_abandoned = false;
+    int m_answers = 0;  // counts the answers given, so that each Ask knows its own has come
 };
 
 template <typename T>
-T CPageCallQueue::Ask(std::function<T(CMeterPage&)> call) {
+T PageCallQueue::Ask(std::function<T(MeterPage&)> call) {
     auto answer = std::make_shared<std::optional<T>>();
-    PostAndWait([answer, call = std::move(call)](CMeterPage& page) { *answer = call(page); });
+    PostAndWait([answer, call = std::move(call)](MeterPage& page) { *answer = call(page); });
     return std::move(**answer);
 }

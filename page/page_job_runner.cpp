@@ -2,22 +2,22 @@
 
 #include "page/page_call_queue.h"
 
-CPageJobRunner::CPageJobRunner(RunningChanged onRunningChanged)
+PageJobRunner::PageJobRunner(RunningChanged onRunningChanged)
     : m_onRunningChanged(std::move(onRunningChanged)) {}
 
-CPageJobRunner::~CPageJobRunner() {
+PageJobRunner::~PageJobRunner() {
     Stop([] {});
 }
 
-bool CPageJobRunner::Start(std::shared_ptr<CPageCallQueue> queue, std::function<void()> body) {
-    if (m_bRunning) {
+bool PageJobRunner::Start(std::shared_ptr<PageCallQueue> queue, std::function<void()> body) {
+    if (m_running) {
         return false;
     }
     // The worker of the job before has told its end and only returns from there on.
     if (m_worker.joinable()) {
         m_worker.join();
     }
-    m_bRunning = true;
+    m_running = true;
     m_queue = queue;
     if (m_onRunningChanged) {
         m_onRunningChanged(true);
@@ -25,26 +25,26 @@ bool CPageJobRunner::Start(std::shared_ptr<CPageCallQueue> queue, std::function<
     m_worker = std::thread([this, queue = std::move(queue), body = std::move(body)] {
         try {
             body();
-            queue->Post([this](CMeterPage&) { OnEnded(); });
-        } catch (const CJobAbandoned&) {
+            queue->Post([this](MeterPage&) { OnEnded(); });
+        } catch (const JobAbandoned&) {
             // The page is going; Stop joins this thread.
         }
     });
     return true;
 }
 
-void CPageJobRunner::OnEnded() {
+void PageJobRunner::OnEnded() {
     if (m_worker.joinable()) {
         m_worker.join();
     }
     m_queue.reset();
-    m_bRunning = false;
+    m_running = false;
     if (m_onRunningChanged) {
         m_onRunningChanged(false);
     }
 }
 
-void CPageJobRunner::Stop(const std::function<void()>& interrupt) {
+void PageJobRunner::Stop(const std::function<void()>& interrupt) {
     if (m_queue) {
         m_queue->Abandon();
     }
@@ -53,5 +53,5 @@ void CPageJobRunner::Stop(const std::function<void()>& interrupt) {
         m_worker.join();
     }
     m_queue.reset();
-    m_bRunning = false;
+    m_running = false;
 }

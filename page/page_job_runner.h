@@ -8,22 +8,22 @@
 #include <memory>
 #include <thread>
 
-class CPageCallQueue;
+class PageCallQueue;
 
-class CPageJobRunner {
+class PageJobRunner {
   public:
     // Told on the GUI thread when a job starts (true) and when it has ended (false).
     using RunningChanged = std::function<void(bool running)>;
 
-    explicit CPageJobRunner(RunningChanged onRunningChanged);
-    ~CPageJobRunner();
-    CPageJobRunner(const CPageJobRunner&) = delete;
-    CPageJobRunner& operator=(const CPageJobRunner&) = delete;
+    explicit PageJobRunner(RunningChanged onRunningChanged);
+    ~PageJobRunner();
+    PageJobRunner(const PageJobRunner&) = delete;
+    PageJobRunner& operator=(const PageJobRunner&) = delete;
 
-    bool IsRunning() const { return m_bRunning; }
+    bool IsRunning() const { return m_running; }
     // GUI thread: runs body on a new worker thread, its calls to the page going through queue;
     // false (and nothing started) while another job runs.
-    bool Start(std::shared_ptr<CPageCallQueue> queue, std::function<void()> body);
+    bool Start(std::shared_ptr<PageCallQueue> queue, std::function<void()> body);
     // GUI thread, the page is going: a worker waiting on the page is woken, interrupt() ends a
     // wait on the meter, and the worker is joined.
     void Stop(const std::function<void()>& interrupt);
@@ -33,6 +33,6 @@ class CPageJobRunner {
 
     RunningChanged m_onRunningChanged;
     std::thread m_worker;
-    std::shared_ptr<CPageCallQueue> m_queue;
-    bool m_bRunning = false;
+    std::shared_ptr<PageCallQueue> m_queue;
+    bool m_running = false;
 };

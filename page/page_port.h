@@ -6,9 +6,9 @@
 
 #include <string>
 
-class CPagePort {
+class PagePort {
   public:
-    virtual ~CPagePort() = default;
+    virtual ~PagePort() = default;
 
     virtual void ShowStatusLine(bool show) = 0;
     virtual void SetStatusText(const std::string& text) = 0;

@@ -1,7 +1,7 @@
 #pragma once
 // The window's side of a worker's port: every call of a page port becomes a call on the page, on
 // the GUI thread, through the job's call queue. The calls all pages share are made here once; a
-// page's own port derives from CQueuedPagePort<its worker's port, the page> and adds only its own
+// page's own port derives from QueuedPagePort<its worker's port, the page> and adds only its own
 // calls with PostToPage and AskPage.
 
 #include <memory>
@@ -11,11 +11,11 @@
 #include "page/page_call_queue.h"
 
 template <typename Interface, typename Page>
-class CQueuedPagePort : public Interface {
+class QueuedPagePort : public Interface {
   public:
-    explicit CQueuedPagePort(Page* page) : m_queue(std::make_shared<CPageCallQueue>(page)) {}
+    explicit QueuedPagePort(Page* page) : m_queue(std::make_shared<PageCallQueue>(page)) {}
 
-    const std::shared_ptr<CPageCallQueue>& Queue() const { return m_queue; }
+    const std::shared_ptr<PageCallQueue>& Queue() const { return m_queue; }
 
     void ShowStatusLine(bool show) override {
         PostToPage([show](Page& page) { page.ShowStatusLine(show); });
@@ -46,14 +46,14 @@ class CQueuedPagePort : public Interface {
     template <typename Call>
     void PostToPage(Call call) {
         m_queue->Post(
-            [call = std::move(call)](CMeterPage& page) { call(static_cast<Page&>(page)); });
+            [call = std::move(call)](MeterPage& page) { call(static_cast<Page&>(page)); });
     }
     template <typename T, typename Call>
     T AskPage(Call call) {
         return m_queue->Ask<T>(
-            [call = std::move(call)](CMeterPage& page) { return call(static_cast<Page&>(page)); });
+            [call = std::move(call)](MeterPage& page) { return call(static_cast<Page&>(page)); });
     }
 
   private:
-    std::shared_ptr<CPageCallQueue> m_queue;
+    std::shared_ptr<PageCallQueue> m_queue;
 };

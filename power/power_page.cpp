@@ -4,9 +4,9 @@
 #include <QLabel>
 #include <algorithm>
 
-#include "grid/virtual_grid_ctrl.h"
+#include "grid/virtual_grid.h"
 #include "power/power_csv.h"
-#include "power/power_page_port.h"
+#include "power/queued_power_port.h"
 #include "ui/control_id.h"
 #include "ui/icon_button.h"
 
@@ -16,8 +16,8 @@ namespace {
 constexpr int POWER_COLUMN_WIDTHS[POWER_COLUMNS] = {50, 95, 95, 70, 95, 95, 95, 95};
 constexpr int POWER_ROW_HEIGHT = 26;
 
-const std::vector<CVirtualGridCtrl::HeaderSection>& PowerHeaderSections() {
-    static const std::vector<CVirtualGridCtrl::HeaderSection> sections = {
+const std::vector<VirtualGrid::HeaderSection>& PowerHeaderSections() {
+    static const std::vector<VirtualGrid::HeaderSection> sections = {
         {"", {"No."}},
         {"1310nm", {"REF", "Power", "CW/Burst"}},
         {"1490nm", {"REF", "Power"}},
@@ -41,21 +41,21 @@ const QString COUNT_LABEL_TEMPLATE_TEXT = QStringLiteral("Static");
 
 }  // namespace
 
-CThreshold::CThreshold(QWidget* parent)
-    : CMeterPage(QStringLiteral("CThreshold"), {0, 0, POWER_PAGE_WIDTH_DU, POWER_PAGE_HEIGHT_DU},
+PowerPage::PowerPage(QWidget* parent)
+    : MeterPage(QStringLiteral("PowerPage"), {0, 0, POWER_PAGE_WIDTH_DU, POWER_PAGE_HEIGHT_DU},
                  parent) {
     m_btnUpload =
         AddButton(IDC_POWER_UPLOAD, QStringLiteral("Upload"), ButtonIcon::Upload, RECT_UPLOAD);
-    CIconButton* save =
+    IconButton* save =
         AddButton(IDC_POWER_SAVE, QStringLiteral("Save"), ButtonIcon::Save, RECT_SAVE);
-    CIconButton* preview = AddButton(IDC_POWER_PRINTPREVIEW, QStringLiteral("PrintPreview"),
+    IconButton* preview = AddButton(IDC_POWER_PRINTPREVIEW, QStringLiteral("PrintPreview"),
                                      ButtonIcon::PrintPreview, RECT_PRINTPREVIEW);
-    CIconButton* print =
+    IconButton* print =
         AddButton(IDC_POWER_PRINT, QStringLiteral("Print"), ButtonIcon::Print, RECT_PRINT);
-    connect(m_btnUpload, &QPushButton::clicked, this, &CThreshold::OnUpload);
-    connect(save, &QPushButton::clicked, this, &CThreshold::OnSave);
-    connect(preview, &QPushButton::clicked, this, &CThreshold::OnPrintPreview);
-    connect(print, &QPushButton::clicked, this, &CThreshold::OnPrint);
+    connect(m_btnUpload, &QPushButton::clicked, this, &PowerPage::OnUpload);
+    connect(save, &QPushButton::clicked, this, &PowerPage::OnSave);
+    connect(preview, &QPushButton::clicked, this, &PowerPage::OnPrintPreview);
+    connect(print, &QPushButton::clicked, this, &PowerPage::OnPrint);
     AddJobButton(m_btnUpload);
 
     m_countLabel = new QLabel(COUNT_LABEL_TEMPLATE_TEXT, this);
@@ -69,13 +69,13 @@ CThreshold::CThreshold(QWidget* parent)
     SetUpGrid();
 }
 
-CThreshold::~CThreshold() {
+PowerPage::~PowerPage() {
     // The upload hands rows to this page's table: it must not outlive it.
     StopJob();
 }
 
-void CThreshold::SetUpGrid() {
-    CVirtualGridCtrl* grid = Grid();
+void PowerPage::SetUpGrid() {
+    VirtualGrid* grid = Grid();
     for (int width : POWER_COLUMN_WIDTHS) {
         grid->InsertColumn(QString(), width, Qt::AlignLeft | Qt::AlignVCenter);
     }
@@ -86,36 +86,36 @@ void CThreshold::SetUpGrid() {
     grid->SetDottedGridLines(true);
 }
 
-QString CThreshold::CountLabelText() const {
+QString PowerPage::CountLabelText() const {
     return m_countLabel->text();
 }
 
-int CThreshold::OnGridNotify(NMGRIDCELL& cell) {
+int PowerPage::OnGridNotify(NMGRIDCELL& cell) {
     if (cell.hdr.code == GRIDN_GETCELLINFO) {
         OnGridGetCellInfo(cell);
     }
     return 0;
 }
 
-void CThreshold::OnGridGetCellInfo(NMGRIDCELL& cell) {
+void PowerPage::OnGridGetCellInfo(NMGRIDCELL& cell) {
     // The power page sets no cell colours.
     if (cell.mask & GRID_MASK_TEXT) {
         cell.text = QString::fromStdString(m_table.CellText(cell.column, cell.row));
     }
 }
 
-void CThreshold::OnUpload() {
-    auto port = std::make_shared<CPowerPagePort>(this);
+void PowerPage::OnUpload() {
+    auto port = std::make_shared<QueuedPowerPort>(this);
     StartJob(port->Queue(), [this, port, ports = MeterPorts()] {
         port->Finish(UploadPowerRecords(Link(), ports, *port));
     });
 }
 
-void CThreshold::OnJobEnded() {
+void PowerPage::OnJobEnded() {
     emit uploadFinished(m_uploadResult);
 }
 
-void CThreshold::OnSave() {
+void PowerPage::OnSave() {
     const QDate today = QDate::currentDate();
     // Read through the grid, like the screen; rows are stored whole, so an upload still running
     // never shows a half-written row here.
@@ -126,31 +126,31 @@ void CThreshold::OnSave() {
     });
 }
 
-void CThreshold::ClearTable() {
+void PowerPage::ClearTable() {
     m_table.Clear();
-    m_nDirtyFirst = m_nDirtyLast = -1;
+    m_dirtyFirst = m_dirtyLast = -1;
     Grid()->RefreshAll();
 }
 
-void CThreshold::SetRecordCount(int count) {
+void PowerPage::SetRecordCount(int count) {
     m_table.recordCount = count;
     m_countLabel->setText(QString::asprintf("%d", count));
 }
 
-void CThreshold::StoreRow(int row, const PowerRow& texts) {
+void PowerPage::StoreRow(int row, const PowerRow& texts) {
     m_table.SetRow(row, texts);
-    m_nDirtyFirst = m_nDirtyFirst < 0 ? row : std::min(m_nDirtyFirst, row);
-    m_nDirtyLast = std::max(m_nDirtyLast, row);
+    m_dirtyFirst = m_dirtyFirst < 0 ? row : std::min(m_dirtyFirst, row);
+    m_dirtyLast = std::max(m_dirtyLast, row);
 }
 
-void CThreshold::RefreshGrid() {
-    if (m_nDirtyFirst >= 0) {
-        Grid()->RefreshRows(m_nDirtyFirst, m_nDirtyLast);
+void PowerPage::RefreshGrid() {
+    if (m_dirtyFirst >= 0) {
+        Grid()->RefreshRows(m_dirtyFirst, m_dirtyLast);
     }
-    m_nDirtyFirst = m_nDirtyLast = -1;
+    m_dirtyFirst = m_dirtyLast = -1;
     Grid()->viewport()->update();
 }
 
-void CThreshold::SetGridScrollPos(int row) {
+void PowerPage::SetGridScrollPos(int row) {
     Grid()->SetScrollPos(row);
 }

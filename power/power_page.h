@@ -1,5 +1,5 @@
 #pragma once
-// CThreshold: the "Optical Power" page (template 131). It owns the power table and shows it in a
+// PowerPage: the "Optical Power" page (template 131). It owns the power table and shows it in a
 // virtual grid, runs the upload on a worker thread over the page's meter link, and saves the
 // table as a CSV file.
 
@@ -10,18 +10,18 @@
 #include "power/power_table.h"
 #include "power/power_upload.h"
 
-class CIconButton;
+class IconButton;
 class QLabel;
 
 // Template 131 in dialog units of its font, Arial 9.
 inline constexpr int POWER_PAGE_WIDTH_DU = 425;
 inline constexpr int POWER_PAGE_HEIGHT_DU = 215;
 
-class CThreshold : public CMeterPage {
+class PowerPage : public MeterPage {
     Q_OBJECT
   public:
-    explicit CThreshold(QWidget* parent = nullptr);
-    ~CThreshold() override;
+    explicit PowerPage(QWidget* parent = nullptr);
+    ~PowerPage() override;
 
     const PowerTable& Table() const { return m_table; }
     // The hidden count label's text, where the power report reads the record count.
@@ -53,9 +53,9 @@ class CThreshold : public CMeterPage {
 
     PowerTable m_table;
     PowerUploadResult m_uploadResult = PowerUploadResult::Success;
-    int m_nDirtyFirst = -1;  // rows stored since the last grid refresh
-    int m_nDirtyLast = -1;
+    int m_dirtyFirst = -1;  // rows stored since the last grid refresh
+    int m_dirtyLast = -1;
 
-    CIconButton* m_btnUpload = nullptr;
+    IconButton* m_btnUpload = nullptr;
     QLabel* m_countLabel = nullptr;
 };

@@ -20,9 +20,9 @@ uint32_t SlotAddress(int slot) {
     return RECORD_SLOT_BASE + RECORD_SLOT_SIZE * static_cast<uint32_t>(slot);
 }
 
-class CPowerUpload {
+class PowerUpload {
   public:
-    CPowerUpload(CMeterLink& link, const SerialPortLister& ports, CPowerUploadPort& port)
+    PowerUpload(MeterLink& link, const SerialPortLister& ports, PowerUploadPort& port)
         : m_link(link), m_ports(ports), m_port(port), m_table(std::make_unique<PowerTable>()) {}
 
     PowerUploadResult Run();
@@ -36,19 +36,19 @@ class CPowerUpload {
     // Ends a transfer that lost the meter: the message, the status-line hint, the port closed.
     PowerUploadResult FailTransfer(PowerUploadResult result);
 
-    CMeterLink& m_link;
+    MeterLink& m_link;
     const SerialPortLister& m_ports;
-    CPowerUploadPort& m_port;
+    PowerUploadPort& m_port;
     // Rows are decoded here first, so that a second record of the same sequence number keeps the
     // fields it does not write, then handed to the page whole.
     std::unique_ptr<PowerTable> m_table;
     MeterFrame m_reply{};
     std::array<uint8_t, INDEX_BYTES> m_rawIndex{};
     std::array<uint32_t, RECORD_SLOTS> m_index{};
-    int m_nRecordCount = 0;
+    int m_recordCount = 0;
 };
 
-bool CPowerUpload::ExchangeData(const MeterFrame& request, uint8_t command) {
+bool PowerUpload::ExchangeData(const MeterFrame& request, uint8_t command) {
     if (m_link.SendFrame(request.data()) != SendResult::Answered) {
         return false;
     }
@@ -56,7 +56,7 @@ bool CPowerUpload::ExchangeData(const MeterFrame& request, uint8_t command) {
     return CheckDataReply(m_reply, received, command) == ReplyVerdict::Accepted;
 }
 
-PowerUploadResult CPowerUpload::Run() {
+PowerUploadResult PowerUpload::Run() {
     m_port.ShowStatusLine(false);
     m_port.SetStatusText("");
 
@@ -78,11 +78,11 @@ PowerUploadResult CPowerUpload::Run() {
         m_port.ShowMessage(MSG_UPLOAD_FAILED);
         return PowerUploadResult::CountUnanswered;
     }
-    m_nRecordCount = GetU16(m_reply.data() + FRAME_DATA);
-    m_table->recordCount = m_nRecordCount;
-    m_port.SetRecordCount(m_nRecordCount);
+    m_recordCount = GetU16(m_reply.data() + FRAME_DATA);
+    m_table->recordCount = m_recordCount;
+    m_port.SetRecordCount(m_recordCount);
 
-    if (m_nRecordCount == 0) {
+    if (m_recordCount == 0) {
         m_port.RefreshGrid();
         m_port.ShowMessage(MSG_NO_DATA);
         return PowerUploadResult::NoData;
@@ -94,7 +94,7 @@ PowerUploadResult CPowerUpload::Run() {
     return ReadRecords();
 }
 
-bool CPowerUpload::ReadIndex() {
+bool PowerUpload::ReadIndex() {
     m_port.SetStatusText(STATUS_PREPARING);
     m_port.ShowStatusLine(true);
     for (int block = 0; block < INDEX_BLOCKS; ++block) {
@@ -111,16 +111,16 @@ bool CPowerUpload::ReadIndex() {
     return true;
 }
 
-PowerUploadResult CPowerUpload::ReadRecords() {
+PowerUploadResult PowerUpload::ReadRecords() {
     m_port.ShowStatusLine(false);
     m_port.SetStatusText("");
-    m_port.SetProgressRange(0, m_nRecordCount);
+    m_port.SetProgressRange(0, m_recordCount);
     m_port.SetProgressPos(0);
     m_port.ShowProgress(true);
 
     // Only sequence numbers below the slot count can match, so the scan stops there; rows past it
     // would stay empty anyway.
-    const int rows = std::min(m_nRecordCount, RECORD_SLOTS);
+    const int rows = std::min(m_recordCount, RECORD_SLOTS);
     for (int n = 0; n < rows; ++n) {
         for (int slot = 0; slot < RECORD_SLOTS; ++slot) {
             if (m_index[slot] != static_cast<uint32_t>(n)) {
@@ -148,13 +148,13 @@ PowerUploadResult CPowerUpload::ReadRecords() {
     return PowerUploadResult::Success;
 }
 
-PowerUploadResult CPowerUpload::FailIndex() {
+PowerUploadResult PowerUpload::FailIndex() {
     m_port.ShowStatusLine(false);
     m_port.SetStatusText("");
     return FailTransfer(PowerUploadResult::IndexFailed);
 }
 
-PowerUploadResult CPowerUpload::FailTransfer(PowerUploadResult result) {
+PowerUploadResult PowerUpload::FailTransfer(PowerUploadResult result) {
     m_port.ShowProgress(false);
     m_port.ShowMessage(MSG_UPLOAD_FAILED);
     m_port.SetStatusText(STATUS_INTERRUPTED);
@@ -165,8 +165,8 @@ PowerUploadResult CPowerUpload::FailTransfer(PowerUploadResult result) {
 
 }  // namespace
 
-PowerUploadResult UploadPowerRecords(CMeterLink& link, const SerialPortLister& ports,
-                                     CPowerUploadPort& port) {
-    CPowerUpload upload(link, ports, port);
+PowerUploadResult UploadPowerRecords(MeterLink& link, const SerialPortLister& ports,
+                                     PowerUploadPort& port) {
+    PowerUpload upload(link, ports, port);
     return upload.Run();
 }

@@ -7,10 +7,10 @@
 #include "page/page_texts.h"
 #include "power/power_table.h"
 
-class CMeterLink;
+class MeterLink;
 
 // The optical power page's controls and table as the upload sees them.
-class CPowerUploadPort : public CPagePort {
+class PowerUploadPort : public PagePort {
   public:
     virtual void ClearTable() = 0;
     // The count the meter reported: into the table and, as "%d", into the hidden count label.
@@ -40,5 +40,5 @@ enum class PowerUploadResult {
 };
 
 // ports: where to look for the meter when the link is not open yet.
-PowerUploadResult UploadPowerRecords(CMeterLink& link, const SerialPortLister& ports,
-                                     CPowerUploadPort& port);
+PowerUploadResult UploadPowerRecords(MeterLink& link, const SerialPortLister& ports,
+                                     PowerUploadPort& port);

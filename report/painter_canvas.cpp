@@ -31,7 +31,7 @@ QFont MakeReportFont(int points, int dpiY) {
     return font;
 }
 
-CPainterCanvas::CPainterCanvas(QPainter& painter, int dpiY)
+PainterCanvas::PainterCanvas(QPainter& painter, int dpiY)
     : m_painter(painter),
       m_deviceFont(painter.font()),
       m_titleFont(MakeReportFont(REPORT_TITLE_POINTS, dpiY)),
@@ -41,7 +41,7 @@ CPainterCanvas::CPainterCanvas(QPainter& painter, int dpiY)
     m_painter.setPen(pen);
 }
 
-const QFont& CPainterCanvas::Font(ReportFontId font) const {
+const QFont& PainterCanvas::Font(ReportFontId font) const {
     switch (font) {
         case ReportFontId::Title:
             return m_titleFont;
@@ -53,24 +53,24 @@ const QFont& CPainterCanvas::Font(ReportFontId font) const {
     return m_deviceFont;
 }
 
-ReportFontId CPainterCanvas::SelectFont(ReportFontId font) {
+ReportFontId PainterCanvas::SelectFont(ReportFontId font) {
     const ReportFontId previous = m_current;
     m_current = font;
     m_painter.setFont(Font(font));
     return previous;
 }
 
-void CPainterCanvas::TextOut(int x, int y, const std::string& text) {
+void PainterCanvas::TextOut(int x, int y, const std::string& text) {
     const QFontMetrics metrics(m_painter.font(), m_painter.device());
     m_painter.drawText(QPoint(x, y + metrics.ascent()), FromUtf8(text));
 }
 
-void CPainterCanvas::DrawTextInBand(int x, int top, int bottom, const std::string& text) {
+void PainterCanvas::DrawTextInBand(int x, int top, int bottom, const std::string& text) {
     const QFontMetrics metrics(m_painter.font(), m_painter.device());
     const int cellTop = top + (bottom - top - metrics.height()) / 2;
     m_painter.drawText(QPoint(x, cellTop + metrics.ascent()), FromUtf8(text));
 }
 
-void CPainterCanvas::Line(int fromX, int fromY, int toX, int toY) {
+void PainterCanvas::Line(int fromX, int fromY, int toX, int toY) {
     m_painter.drawLine(QPoint(fromX, fromY), QPoint(toX, toY));
 }

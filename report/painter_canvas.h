@@ -15,10 +15,10 @@ inline constexpr int REPORT_BODY_POINTS = 10;
 // Sans, which has its metrics, where Arial is not installed.
 QFont MakeReportFont(int points, int dpiY);
 
-class CPainterCanvas : public CReportCanvas {
+class PainterCanvas : public ReportCanvas {
   public:
     // The painter must be active on the job's device; dpiY is that device's.
-    CPainterCanvas(QPainter& painter, int dpiY);
+    PainterCanvas(QPainter& painter, int dpiY);
 
     ReportFontId SelectFont(ReportFontId font) override;
     void TextOut(int x, int y, const std::string& text) override;

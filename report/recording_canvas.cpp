@@ -34,21 +34,21 @@ std::string DescribeCanvasCall(const CanvasCall& call) {
     return "?";
 }
 
-ReportFontId CRecordingCanvas::SelectFont(ReportFontId font) {
+ReportFontId RecordingCanvas::SelectFont(ReportFontId font) {
     const ReportFontId previous = m_font;
     m_font = font;
     m_calls.push_back({CanvasCallKind::SelectFont, font, 0, 0, 0, 0, {}});
     return previous;
 }
 
-void CRecordingCanvas::TextOut(int x, int y, const std::string& text) {
+void RecordingCanvas::TextOut(int x, int y, const std::string& text) {
     m_calls.push_back({CanvasCallKind::TextOut, m_font, x, y, 0, 0, text});
 }
 
-void CRecordingCanvas::DrawTextInBand(int x, int top, int bottom, const std::string& text) {
+void RecordingCanvas::DrawTextInBand(int x, int top, int bottom, const std::string& text) {
     m_calls.push_back({CanvasCallKind::DrawText, m_font, x, top, 0, bottom, text});
 }
 
-void CRecordingCanvas::Line(int fromX, int fromY, int toX, int toY) {
+void RecordingCanvas::Line(int fromX, int fromY, int toX, int toY) {
     m_calls.push_back({CanvasCallKind::Line, m_font, fromX, fromY, toX, toY, {}});
 }

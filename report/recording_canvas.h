@@ -24,7 +24,7 @@ struct CanvasCall {
 // One readable line per call, for failure messages and tools.
 std::string DescribeCanvasCall(const CanvasCall& call);
 
-class CRecordingCanvas : public CReportCanvas {
+class RecordingCanvas : public ReportCanvas {
   public:
     ReportFontId SelectFont(ReportFontId font) override;
     void TextOut(int x, int y, const std::string& text) override;

@@ -11,9 +11,9 @@ enum class ReportFontId {
     Body,    // 10 points
 };
 
-class CReportCanvas {
+class ReportCanvas {
   public:
-    virtual ~CReportCanvas() = default;
+    virtual ~ReportCanvas() = default;
 
     // Makes font current; returns the one that was, so that the caller can put it back.
     virtual ReportFontId SelectFont(ReportFontId font) = 0;

@@ -6,28 +6,28 @@
 #include "report/painter_canvas.h"
 #include "report/report_page.h"
 
-CReportJob::CReportJob(const ReportDeviceFigures& device, ReportSourceFactory makeSource,
+ReportJob::ReportJob(const ReportDeviceFigures& device, ReportSourceFactory makeSource,
                        ReportHeaderReader readHeader, ReportDateReader readDate)
     : m_device(device),
       m_frame(ComputeReportFrame(device)),
       m_makeSource(std::move(makeSource)),
       m_readHeader(std::move(readHeader)),
       m_readDate(std::move(readDate)) {
-    m_nPageCount = ReportJobPageCount(m_frame, m_makeSource ? m_makeSource() : ReportSource{});
+    m_pageCount = ReportJobPageCount(m_frame, m_makeSource ? m_makeSource() : ReportSource{});
 }
 
-void CReportJob::DrawPage(QPainter& painter, int page) const {
+void ReportJob::DrawPage(QPainter& painter, int page) const {
     painter.save();
-    CPainterCanvas canvas(painter, m_device.dpiY);
+    PainterCanvas canvas(painter, m_device.dpiY);
     DrawPage(canvas, page);
     painter.restore();
 }
 
-void CReportJob::DrawPage(CReportCanvas& canvas, int page) const {
+void ReportJob::DrawPage(ReportCanvas& canvas, int page) const {
     const ReportSource source = m_makeSource ? m_makeSource() : ReportSource{};
     ReportPageRequest request;
     request.page = page;
-    request.pageCount = m_nPageCount;
+    request.pageCount = m_pageCount;
     if (m_readHeader) {
         request.header = m_readHeader();
     }
@@ -62,7 +62,7 @@ std::vector<int> ReportPrintPages(int pageCount, const ReportPrintChoice& choice
     return pages;
 }
 
-bool PrintReportJob(QPagedPaintDevice& device, const CReportJob& job,
+bool PrintReportJob(QPagedPaintDevice& device, const ReportJob& job,
                     const std::vector<int>& pages) {
     if (pages.empty()) {
         return true;

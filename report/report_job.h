@@ -21,20 +21,20 @@ using ReportSourceFactory = std::function<ReportSource()>;
 using ReportHeaderReader = std::function<ReportHeader()>;
 using ReportDateReader = std::function<std::string()>;
 
-class CReportJob {
+class ReportJob {
   public:
-    CReportJob(
+    ReportJob(
         const ReportDeviceFigures& device, ReportSourceFactory makeSource,
         ReportHeaderReader readHeader, ReportDateReader readDate = [] { return ReportDateText(); });
 
     const ReportDeviceFigures& Device() const { return m_device; }
     const ReportFrame& Frame() const { return m_frame; }
-    int PageCount() const { return m_nPageCount; }
+    int PageCount() const { return m_pageCount; }
 
     // Page is 1-based. The painter is active on the job's device, or on a view that shows the
     // device's pixels scaled; its state is left as it was.
     void DrawPage(QPainter& painter, int page) const;
-    void DrawPage(CReportCanvas& canvas, int page) const;
+    void DrawPage(ReportCanvas& canvas, int page) const;
 
   private:
     ReportDeviceFigures m_device;
@@ -42,7 +42,7 @@ class CReportJob {
     ReportSourceFactory m_makeSource;
     ReportHeaderReader m_readHeader;
     ReportDateReader m_readDate;
-    int m_nPageCount = 1;
+    int m_pageCount = 1;
 };
 
 // What the user chose in the print dialog, as far as the job itself must carry it out.
@@ -58,5 +58,5 @@ std::vector<int> ReportPrintPages(int pageCount, const ReportPrintChoice& choice
 
 // Draws the pages on the device, one sheet each. No page: nothing is begun at all. False when the
 // device could not be painted on or a sheet could not be started.
-bool PrintReportJob(QPagedPaintDevice& device, const CReportJob& job,
+bool PrintReportJob(QPagedPaintDevice& device, const ReportJob& job,
                     const std::vector<int>& pages);

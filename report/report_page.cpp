@@ -33,7 +33,7 @@ int RuleX(const ReportFrame& frame, const ReportColumn& column) {
     return frame.X0 + column.boundary * frame.u;
 }
 
-void DrawInLine(CReportCanvas& canvas, const ReportFrame& frame, int x, int line,
+void DrawInLine(ReportCanvas& canvas, const ReportFrame& frame, int x, int line,
                 const std::string& text) {
     // An empty text leaves no call behind, as it leaves nothing on paper.
     if (!text.empty()) {
@@ -41,7 +41,7 @@ void DrawInLine(CReportCanvas& canvas, const ReportFrame& frame, int x, int line
     }
 }
 
-void DrawTitleBlock(CReportCanvas& canvas, const ReportFrame& frame, const ReportLayout& layout,
+void DrawTitleBlock(ReportCanvas& canvas, const ReportFrame& frame, const ReportLayout& layout,
                     const ReportHeader& header) {
     const ReportFontId previous = canvas.SelectFont(ReportFontId::Title);
     canvas.TextOut(frame.W / 2 - TITLE_LEFT_OF_MIDDLE_UNITS * frame.u, frame.LH, layout.title);
@@ -60,7 +60,7 @@ void DrawTitleBlock(CReportCanvas& canvas, const ReportFrame& frame, const Repor
     }
 }
 
-void DrawRows(CReportCanvas& canvas, const ReportFrame& frame, const ReportSource& source,
+void DrawRows(ReportCanvas& canvas, const ReportFrame& frame, const ReportSource& source,
               ReportRowRange rows, int firstLine) {
     const std::span<const ReportColumn> columns = source.layout->columns;
     for (int row = rows.begin; row < rows.end; ++row) {
@@ -73,7 +73,7 @@ void DrawRows(CReportCanvas& canvas, const ReportFrame& frame, const ReportSourc
     }
 }
 
-void DrawRuling(CReportCanvas& canvas, const ReportFrame& frame, const ReportLayout& layout,
+void DrawRuling(ReportCanvas& canvas, const ReportFrame& frame, const ReportLayout& layout,
                 int topLine, int bottomLine) {
     for (int line = topLine; line <= bottomLine; ++line) {
         canvas.Line(frame.X0, frame.LineTop(line), frame.W, frame.LineTop(line));
@@ -87,7 +87,7 @@ void DrawRuling(CReportCanvas& canvas, const ReportFrame& frame, const ReportLay
     canvas.Line(frame.W, top, frame.W, bottom);
 }
 
-void DrawFooter(CReportCanvas& canvas, const ReportFrame& frame, const ReportPageRequest& request) {
+void DrawFooter(ReportCanvas& canvas, const ReportFrame& frame, const ReportPageRequest& request) {
     const int y = frame.H - 2 * frame.LH / 3;
     canvas.TextOut(DATE_X_UNITS * frame.u, y, DATE_LABEL + request.dateText);
     canvas.TextOut(
@@ -101,7 +101,7 @@ int ReportJobPageCount(const ReportFrame& frame, const ReportSource& source) {
     return source.layout == nullptr ? 1 : ReportPageCount(frame, source.rowCount);
 }
 
-void DrawReportPage(CReportCanvas& canvas, const ReportFrame& frame, const ReportSource& source,
+void DrawReportPage(ReportCanvas& canvas, const ReportFrame& frame, const ReportSource& source,
                     const ReportPageRequest& request) {
     if (source.layout == nullptr) {
         return;

@@ -21,5 +21,5 @@ struct ReportPageRequest {
 int ReportJobPageCount(const ReportFrame& frame, const ReportSource& source);
 
 // Nothing at all when the source has no layout.
-void DrawReportPage(CReportCanvas& canvas, const ReportFrame& frame, const ReportSource& source,
+void DrawReportPage(ReportCanvas& canvas, const ReportFrame& frame, const ReportSource& source,
                     const ReportPageRequest& request);

@@ -36,7 +36,7 @@ int DrawAllPages(QPdfWriter& writer, QPainter& painter, const ReportSource& sour
     const ReportDeviceFigures figures = PagedDeviceFigures(writer);
     const ReportFrame frame = ComputeReportFrame(figures);
     const int pageCount = source.layout == nullptr ? 1 : ReportPageCount(frame, source.rowCount);
-    CPainterCanvas canvas(painter, figures.dpiY);
+    PainterCanvas canvas(painter, figures.dpiY);
     ReportPageRequest request{1, pageCount, header, dateText};
     for (int page = 1; page <= pageCount; ++page) {
         if (page > 1) {

@@ -1,6 +1,6 @@
 #include "sim/frame_assembler.h"
 
-void CFrameAssembler::Feed(const uint8_t* data, size_t count, SimClock::time_point now,
+void FrameAssembler::Feed(const uint8_t* data, size_t count, SimClock::time_point now,
                            std::vector<SimRequest>& out) {
     DropStale(now);
     for (size_t i = 0; i < count; ++i) {
@@ -21,13 +21,13 @@ void CFrameAssembler::Feed(const uint8_t* data, size_t count, SimClock::time_poi
     }
 }
 
-void CFrameAssembler::DropStale(SimClock::time_point now) {
+void FrameAssembler::DropStale(SimClock::time_point now) {
     if (m_fill > 0 && now - m_lastByte > SIM_STALE_FRAME) {
         m_fill = 0;
     }
 }
 
-std::optional<SimClock::time_point> CFrameAssembler::StaleAt() const {
+std::optional<SimClock::time_point> FrameAssembler::StaleAt() const {
     if (m_fill == 0) {
         return std::nullopt;
     }

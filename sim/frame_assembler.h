@@ -19,7 +19,7 @@ struct SimRequest {
     SimClock::time_point firstByte;  // when the frame's start mark arrived
 };
 
-class CFrameAssembler {
+class FrameAssembler {
   public:
     // Takes bytes that arrived at `now`; whole frames are appended to `out`.
     void Feed(const uint8_t* data, size_t count, SimClock::time_point now,

@@ -38,9 +38,9 @@ uint8_t ReadIndexByte(const MeterImage& image, uint32_t offset) {
 
 }  // namespace
 
-CMeterEngine::CMeterEngine(MeterImage image) : m_image(std::move(image)) {}
+MeterEngine::MeterEngine(MeterImage image) : m_image(std::move(image)) {}
 
-std::optional<MeterFrame> CMeterEngine::Answer(const MeterFrame& request) {
+std::optional<MeterFrame> MeterEngine::Answer(const MeterFrame& request) {
     if (request[0] != FRAME_START) {
         return std::nullopt;
     }

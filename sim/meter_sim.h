@@ -59,9 +59,9 @@ struct SimOptions {
 };
 
 // Answers requests exactly as the meter does. Pure: no I/O, no threads.
-class CMeterEngine {
+class MeterEngine {
   public:
-    explicit CMeterEngine(MeterImage image = {});
+    explicit MeterEngine(MeterImage image = {});
     // The reply to one request, or nothing when the meter would not answer it (no start mark, an
     // unknown command, a threshold set index beyond the ten).
     std::optional<MeterFrame> Answer(const MeterFrame& request);
@@ -73,15 +73,15 @@ class CMeterEngine {
 };
 
 // A simulated meter on a pseudo-terminal. The program opens PortPath() like any serial device.
-class CPtyMeter {
+class PtyMeter {
   public:
-    explicit CPtyMeter(MeterImage image = {}, SimOptions options = {});
+    explicit PtyMeter(MeterImage image = {}, SimOptions options = {});
     // A meter that answers from a trace instead of an image. It has no faults of its own (those of
     // the traced meter are in its replies); the delivery mode still applies.
-    explicit CPtyMeter(CTraceReplay replay, SimOptions options = {});
-    ~CPtyMeter();
-    CPtyMeter(const CPtyMeter&) = delete;
-    CPtyMeter& operator=(const CPtyMeter&) = delete;
+    explicit PtyMeter(TraceReplay replay, SimOptions options = {});
+    ~PtyMeter();
+    PtyMeter(const PtyMeter&) = delete;
+    PtyMeter& operator=(const PtyMeter&) = delete;
 
     bool Start();  // false when no pseudo-terminal could be had
     void Stop();

@@ -38,10 +38,10 @@ int main(int argc, char** argv) {
         std::printf("lumaro-metersim %s\n", LUMARO_VERSION);
         return 0;
     }
-    std::optional<CTraceReplay> replay;
+    std::optional<TraceReplay> replay;
     if (!options.replay.empty()) {
         std::string error;
-        replay = CTraceReplay::FromFile(options.replay, &error);
+        replay = TraceReplay::FromFile(options.replay, &error);
         if (!replay) {
             std::fprintf(stderr, "lumaro-metersim: %s: %s\n", options.replay.c_str(),
                          error.c_str());
@@ -58,9 +58,9 @@ int main(int argc, char** argv) {
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
-    const std::unique_ptr<CPtyMeter> meter =
-        replay ? std::make_unique<CPtyMeter>(std::move(*replay), options.sim)
-               : std::make_unique<CPtyMeter>(image, options.sim);
+    const std::unique_ptr<PtyMeter> meter =
+        replay ? std::make_unique<PtyMeter>(std::move(*replay), options.sim)
+               : std::make_unique<PtyMeter>(image, options.sim);
     if (options.log) {
         meter->SetRequestObserver(PrintRequest);
     }

@@ -51,11 +51,11 @@ void KeepLineRaw(int master) {
 
 }  // namespace
 
-struct CPtyMeter::Impl {
+struct PtyMeter::Impl {
     mutable std::mutex mutex;
     std::condition_variable unplugDone;
-    CMeterEngine engine;                 // guarded by mutex
-    std::optional<CTraceReplay> replay;  // guarded by mutex; answers instead of the engine
+    MeterEngine engine;                 // guarded by mutex
+    std::optional<TraceReplay> replay;  // guarded by mutex; answers instead of the engine
     SimOptions options;                  // guarded by mutex
     std::vector<MeterFrame> log;         // guarded by mutex
     std::function<void(const MeterFrame&)> observer;
@@ -71,12 +71,12 @@ struct CPtyMeter::Impl {
     std::atomic<int> unplugged{0};  // guarded by mutex for the condition variable's sake
 
     // Serving thread only.
-    CFrameAssembler assembler;
+    FrameAssembler assembler;
     int requestCount = 0;
     uint32_t garbageState = SIM_GARBAGE_SEED;
 
     Impl(MeterImage image, SimOptions opts) : engine(std::move(image)), options(opts) {}
-    Impl(CTraceReplay traced, SimOptions opts) : replay(std::move(traced)) { SetOptions(opts); }
+    Impl(TraceReplay traced, SimOptions opts) : replay(std::move(traced)) { SetOptions(opts); }
 
     // A replaying meter's faults are the traced meter's, in its replies. The caller holds mutex
     // once the meter serves.
@@ -290,13 +290,13 @@ struct CPtyMeter::Impl {
     }
 };
 
-CPtyMeter::CPtyMeter(MeterImage image, SimOptions options)
+PtyMeter::PtyMeter(MeterImage image, SimOptions options)
     : m_impl(std::make_unique<Impl>(std::move(image), options)) {}
 
-CPtyMeter::CPtyMeter(CTraceReplay replay, SimOptions options)
+PtyMeter::PtyMeter(TraceReplay replay, SimOptions options)
     : m_impl(std::make_unique<Impl>(std::move(replay), options)) {}
 
-CPtyMeter::~CPtyMeter() {
+PtyMeter::~PtyMeter() {
     Stop();
     if (m_impl->wakeRead >= 0) {
         close(m_impl->wakeRead);
@@ -304,7 +304,7 @@ CPtyMeter::~CPtyMeter() {
     }
 }
 
-bool CPtyMeter::Start() {
+bool PtyMeter::Start() {
     Impl& d = *m_impl;
     if (d.master >= 0 || d.running.load() || d.unplugged.load()) {
         return false;
@@ -336,7 +336,7 @@ bool CPtyMeter::Start() {
     return true;
 }
 
-void CPtyMeter::Stop() {
+void PtyMeter::Stop() {
     Impl& d = *m_impl;
     if (d.thread.joinable()) {
         d.stopRequested = 1;
@@ -347,16 +347,16 @@ void CPtyMeter::Stop() {
     d.CloseMaster();
 }
 
-std::string CPtyMeter::PortPath() const {
+std::string PtyMeter::PortPath() const {
     return m_impl->path;
 }
 
-void CPtyMeter::SetOptions(const SimOptions& options) {
+void PtyMeter::SetOptions(const SimOptions& options) {
     std::lock_guard<std::mutex> lock(m_impl->mutex);
     m_impl->SetOptions(options);
 }
 
-void CPtyMeter::Unplug() {
+void PtyMeter::Unplug() {
     Impl& d = *m_impl;
     if (!d.running.load()) {
         d.DoUnplug();
@@ -368,21 +368,21 @@ void CPtyMeter::Unplug() {
     d.unplugDone.wait_for(lock, SIM_UNPLUG_WAIT, [&d] { return d.unplugged.load() != 0; });
 }
 
-void CPtyMeter::SetRequestObserver(std::function<void(const MeterFrame&)> observer) {
+void PtyMeter::SetRequestObserver(std::function<void(const MeterFrame&)> observer) {
     m_impl->observer = std::move(observer);
 }
 
-std::vector<MeterFrame> CPtyMeter::RequestLog() const {
+std::vector<MeterFrame> PtyMeter::RequestLog() const {
     std::lock_guard<std::mutex> lock(m_impl->mutex);
     return m_impl->log;
 }
 
-void CPtyMeter::ClearLog() {
+void PtyMeter::ClearLog() {
     std::lock_guard<std::mutex> lock(m_impl->mutex);
     m_impl->log.clear();
 }
 
-MeterImage CPtyMeter::ImageSnapshot() const {
+MeterImage PtyMeter::ImageSnapshot() const {
     std::lock_guard<std::mutex> lock(m_impl->mutex);
     return m_impl->engine.Image();
 }

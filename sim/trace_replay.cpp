@@ -21,7 +21,7 @@ struct PortState {
 
 }  // namespace
 
-std::optional<CTraceReplay> CTraceReplay::FromText(std::string_view text, std::string* error) {
+std::optional<TraceReplay> TraceReplay::FromText(std::string_view text, std::string* error) {
     const LinkTraceParse parse = ParseLinkTrace(text);
     if (!parse.error.empty()) {
         *error = parse.error;
@@ -38,7 +38,7 @@ std::optional<CTraceReplay> CTraceReplay::FromText(std::string_view text, std::s
         return std::nullopt;
     }
 
-    CTraceReplay replay;
+    TraceReplay replay;
     std::map<std::string, PortState> ports;
     for (const LinkTraceLine& line : parse.lines) {
         if (meterPorts.count(line.port) == 0) {
@@ -79,7 +79,7 @@ std::optional<CTraceReplay> CTraceReplay::FromText(std::string_view text, std::s
     return replay;
 }
 
-std::optional<CTraceReplay> CTraceReplay::FromFile(const std::string& path, std::string* error) {
+std::optional<TraceReplay> TraceReplay::FromFile(const std::string& path, std::string* error) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         *error = std::string("cannot be read: ") + std::strerror(errno);
@@ -93,7 +93,7 @@ std::optional<CTraceReplay> CTraceReplay::FromFile(const std::string& path, std:
     return FromText(text, error);
 }
 
-std::vector<uint8_t> CTraceReplay::Answer(const MeterFrame& request) {
+std::vector<uint8_t> TraceReplay::Answer(const MeterFrame& request) {
     const auto found = m_replies.find(request);
     if (found == m_replies.end()) {
         return {};

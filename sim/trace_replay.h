@@ -18,11 +18,11 @@
 
 #include "link/meter_frame.h"
 
-class CTraceReplay {
+class TraceReplay {
   public:
     // nullopt with *error when the text is no well-formed trace or no probe in it found the meter.
-    static std::optional<CTraceReplay> FromText(std::string_view text, std::string* error);
-    static std::optional<CTraceReplay> FromFile(const std::string& path, std::string* error);
+    static std::optional<TraceReplay> FromText(std::string_view text, std::string* error);
+    static std::optional<TraceReplay> FromFile(const std::string& path, std::string* error);
 
     // The reply to this request (empty: no answer), counting it as asked once more.
     std::vector<uint8_t> Answer(const MeterFrame& request);
@@ -30,7 +30,7 @@ class CTraceReplay {
     int TracedRequests() const { return m_tracedRequests; }
 
   private:
-    CTraceReplay() = default;
+    TraceReplay() = default;
 
     std::map<MeterFrame, std::vector<std::vector<uint8_t>>> m_replies;  // by occurrence
     std::map<MeterFrame, size_t> m_asked;

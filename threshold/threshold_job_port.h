@@ -7,7 +7,7 @@
 #include "page/page_port.h"
 #include "threshold/threshold_table.h"
 
-class CThresholdJobPort : public CPagePort {
+class ThresholdJobPort : public PagePort {
   public:
     // The rows rebuilt aside; the page swaps them in whole on the GUI thread.
     virtual void ReplaceRows(const ThresholdRows& rows) = 0;

@@ -4,10 +4,10 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-#include "grid/virtual_grid_ctrl.h"
+#include "grid/virtual_grid.h"
 #include "threshold/threshold_csv.h"
 #include "threshold/threshold_key_filter.h"
-#include "threshold/threshold_page_port.h"
+#include "threshold/queued_threshold_port.h"
 #include "ui/icon_button.h"
 
 namespace {
@@ -17,8 +17,8 @@ constexpr int THRESHOLD_NUMBER_WIDTH = 34;
 constexpr int THRESHOLD_LIMIT_WIDTH = 75;
 constexpr int THRESHOLD_ROW_HEIGHT = 30;
 
-const std::vector<CVirtualGridCtrl::HeaderSection>& ThresholdHeaderSections() {
-    static const std::vector<CVirtualGridCtrl::HeaderSection> sections = {
+const std::vector<VirtualGrid::HeaderSection>& ThresholdHeaderSections() {
+    static const std::vector<VirtualGrid::HeaderSection> sections = {
         {"", {"No."}},
         {"ONU:1310nm", {"Pass(dBm)", "Warn(dBm)", "Fail(dBm)"}},
         {"OLT:1490nm", {"Pass(dBm)", "Warn(dBm)", "Fail(dBm)"}},
@@ -43,24 +43,24 @@ QColor ToQColor(ColorRef color) {
 
 }  // namespace
 
-CPower::CPower(QWidget* parent)
-    : CMeterPage(QStringLiteral("CPower"),
+ThresholdPage::ThresholdPage(QWidget* parent)
+    : MeterPage(QStringLiteral("ThresholdPage"),
                  {0, 0, THRESHOLD_PAGE_WIDTH_DU, THRESHOLD_PAGE_HEIGHT_DU}, parent) {
-    CIconButton* upload =
+    IconButton* upload =
         AddButton(IDC_THRESHOLD_UPLOAD, QStringLiteral("Upload"), ButtonIcon::Upload, RECT_UPLOAD);
-    CIconButton* set =
+    IconButton* set =
         AddButton(IDC_THRESHOLD_SET, QStringLiteral("Set"), ButtonIcon::Set, RECT_SET);
-    CIconButton* save =
+    IconButton* save =
         AddButton(IDC_THRESHOLD_SAVE, QStringLiteral("Save"), ButtonIcon::Save, RECT_SAVE);
-    CIconButton* preview = AddButton(IDC_THRESHOLD_PRINTPREVIEW, QStringLiteral("PrintPreview"),
+    IconButton* preview = AddButton(IDC_THRESHOLD_PRINTPREVIEW, QStringLiteral("PrintPreview"),
                                      ButtonIcon::PrintPreview, RECT_PRINTPREVIEW);
-    CIconButton* print =
+    IconButton* print =
         AddButton(IDC_THRESHOLD_PRINT, QStringLiteral("Print"), ButtonIcon::Print, RECT_PRINT);
-    connect(upload, &QPushButton::clicked, this, &CPower::OnUpload);
-    connect(set, &QPushButton::clicked, this, &CPower::OnSet);
-    connect(save, &QPushButton::clicked, this, &CPower::OnSave);
-    connect(preview, &QPushButton::clicked, this, &CPower::OnPrintPreview);
-    connect(print, &QPushButton::clicked, this, &CPower::OnPrint);
+    connect(upload, &QPushButton::clicked, this, &ThresholdPage::OnUpload);
+    connect(set, &QPushButton::clicked, this, &ThresholdPage::OnSet);
+    connect(save, &QPushButton::clicked, this, &ThresholdPage::OnSave);
+    connect(preview, &QPushButton::clicked, this, &ThresholdPage::OnPrintPreview);
+    connect(print, &QPushButton::clicked, this, &ThresholdPage::OnPrint);
     // Upload and Set share the page's one link: while either runs, neither can start.
     AddJobButton(upload);
     AddJobButton(set);
@@ -78,13 +78,13 @@ CPower::CPower(QWidget* parent)
     Grid()->SetEditorHook([this](QLineEdit* editor, int, int) { FilterKeysOf(editor); });
 }
 
-CPower::~CPower() {
+ThresholdPage::~ThresholdPage() {
     // A job reads and replaces this page's rows: it must not outlive them.
     StopJob();
 }
 
-void CPower::SetUpGrid() {
-    CVirtualGridCtrl* grid = Grid();
+void ThresholdPage::SetUpGrid() {
+    VirtualGrid* grid = Grid();
     grid->InsertColumn(QString(), THRESHOLD_NUMBER_WIDTH, Qt::AlignLeft | Qt::AlignVCenter);
     for (int limit = 0; limit < THRESHOLD_LIMITS; ++limit) {
         grid->InsertColumn(QString(), THRESHOLD_LIMIT_WIDTH, Qt::AlignLeft | Qt::AlignVCenter);
@@ -97,11 +97,11 @@ void CPower::SetUpGrid() {
     grid->SetFixedColumnCount(1);
 }
 
-void CPower::FilterKeysOf(QObject* object) {
+void ThresholdPage::FilterKeysOf(QObject* object) {
     object->installEventFilter(this);
 }
 
-bool CPower::eventFilter(QObject* watched, QEvent* event) {
+bool ThresholdPage::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (type == QEvent::KeyPress || type == QEvent::ShortcutOverride) {
         auto* key = static_cast<QKeyEvent*>(event);
@@ -111,10 +111,10 @@ bool CPower::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
-    return CMeterPage::eventFilter(watched, event);
+    return MeterPage::eventFilter(watched, event);
 }
 
-int CPower::OnGridNotify(NMGRIDCELL& cell) {
+int ThresholdPage::OnGridNotify(NMGRIDCELL& cell) {
     if (cell.hdr.code == GRIDN_GETCELLINFO) {
         OnGridGetCellInfo(cell);
     } else if (cell.hdr.code == GRIDN_CELLEDITED) {
@@ -123,7 +123,7 @@ int CPower::OnGridNotify(NMGRIDCELL& cell) {
     return 0;
 }
 
-void CPower::OnGridGetCellInfo(NMGRIDCELL& cell) {
+void ThresholdPage::OnGridGetCellInfo(NMGRIDCELL& cell) {
     if (cell.mask & GRID_MASK_TEXT) {
         cell.text = QString::fromStdString(m_table.CellText(cell.column, cell.row));
     }
@@ -134,30 +134,30 @@ void CPower::OnGridGetCellInfo(NMGRIDCELL& cell) {
     }
 }
 
-void CPower::OnGridCellEdited(NMGRIDCELL& cell) {
+void ThresholdPage::OnGridCellEdited(NMGRIDCELL& cell) {
     // The table recomputes the flags from the texts it gives the grid; the grid repaints the
     // edited row, the only one whose colours can change.
     m_table.CommitEdit(cell.column, cell.row, cell.text.toStdString());
 }
 
-void CPower::RecomputeValidity() {
+void ThresholdPage::RecomputeValidity() {
     m_table.RecomputeValidity(
         [this](int column, int row) { return Grid()->GetCellText(column, row).toStdString(); });
     Grid()->RefreshAll();
 }
 
-void CPower::ReplaceRows(const ThresholdRows& rows) {
+void ThresholdPage::ReplaceRows(const ThresholdRows& rows) {
     m_table.ReplaceRows(rows);
     Grid()->RefreshAll();
 }
 
-void CPower::RepaintGrid() {
+void ThresholdPage::RepaintGrid() {
     Grid()->RefreshAll();
     Grid()->viewport()->update();
 }
 
-void CPower::OnUpload() {
-    auto port = std::make_shared<CThresholdPagePort>(this);
+void ThresholdPage::OnUpload() {
+    auto port = std::make_shared<QueuedThresholdPort>(this);
     if (StartJob(port->Queue(), [this, port, ports = MeterPorts()] {
             port->Finish(UploadThresholds(Link(), ports, *port));
         })) {
@@ -165,8 +165,8 @@ void CPower::OnUpload() {
     }
 }
 
-void CPower::OnSet() {
-    auto port = std::make_shared<CThresholdPagePort>(this);
+void ThresholdPage::OnSet() {
+    auto port = std::make_shared<QueuedThresholdPort>(this);
     if (StartJob(port->Queue(), [this, port, ports = MeterPorts()] {
             port->Finish(WriteThreshold(Link(), ports, *port));
         })) {
@@ -174,7 +174,7 @@ void CPower::OnSet() {
     }
 }
 
-void CPower::OnJobEnded() {
+void ThresholdPage::OnJobEnded() {
     const Job ended = m_job;
     m_job = Job::None;
     if (ended == Job::Upload) {
@@ -184,7 +184,7 @@ void CPower::OnJobEnded() {
     }
 }
 
-void CPower::OnSave() {
+void ThresholdPage::OnSave() {
     const QDate today = QDate::currentDate();
     // Read through the grid, like the screen; an upload swaps its rows in whole, so the file
     // never holds half of the old sets and half of the new.

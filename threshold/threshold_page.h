@@ -1,5 +1,5 @@
 #pragma once
-// CPower: the "Threshold" page (template 130). It owns the ten threshold sets and shows them in
+// ThresholdPage: the "Threshold" page (template 130). It owns the ten threshold sets and shows them in
 // an editable virtual grid that colours the sets whose limits are out of order, uploads them from
 // the meter, writes the set of the focused row back (Set) and saves them as a CSV file.
 
@@ -7,21 +7,21 @@
 
 #include "page/meter_page.h"
 #include "threshold/threshold_ids.h"
-#include "threshold/threshold_set.h"
+#include "threshold/threshold_set_job.h"
 #include "threshold/threshold_table.h"
 #include "threshold/threshold_upload.h"
 
-class CIconButton;
+class IconButton;
 
 // Template 130 in dialog units of its font, Arial 9.
 inline constexpr int THRESHOLD_PAGE_WIDTH_DU = 425;
 inline constexpr int THRESHOLD_PAGE_HEIGHT_DU = 215;
 
-class CPower : public CMeterPage {
+class ThresholdPage : public MeterPage {
     Q_OBJECT
   public:
-    explicit CPower(QWidget* parent = nullptr);
-    ~CPower() override;
+    explicit ThresholdPage(QWidget* parent = nullptr);
+    ~ThresholdPage() override;
 
     const ThresholdTable& Table() const { return m_table; }
 

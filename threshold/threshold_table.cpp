@@ -35,7 +35,7 @@ bool IsConsistent(double pass, double warn, double fail) {
 
 ThresholdTable::ThresholdTable() {
     for (int row = 0; row < THRESHOLD_ROWS; ++row) {
-        m_rows[row] = CDemoGridRow(row, PLACEHOLDER_LIMITS);
+        m_rows[row] = ThresholdRow(row, PLACEHOLDER_LIMITS);
         m_rows[row].backColor = THRESHOLD_CONSISTENT_COLOR;
     }
     m_groupValid.fill(1);

@@ -61,9 +61,9 @@ using ThresholdLimits = std::array<float, THRESHOLD_LIMITS>;
 
 // One grid row: a threshold set. text, textColor and flag are carried as a row is made and
 // copied; nothing reads them.
-struct CDemoGridRow {
-    CDemoGridRow() = default;
-    CDemoGridRow(int setNumber, const ThresholdLimits& limits)
+struct ThresholdRow {
+    ThresholdRow() = default;
+    ThresholdRow(int setNumber, const ThresholdLimits& limits)
         : number(setNumber), values(limits) {}
 
     int number = 0;
@@ -74,7 +74,7 @@ struct CDemoGridRow {
     int flag = 1;
 };
 
-using ThresholdRows = std::array<CDemoGridRow, THRESHOLD_ROWS>;
+using ThresholdRows = std::array<ThresholdRow, THRESHOLD_ROWS>;
 
 // A cell's display text, as the grid shows it now.
 using ThresholdCellTextFn = std::function<std::string(int column, int row)>;

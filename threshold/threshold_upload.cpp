@@ -16,9 +16,9 @@ enum class UploadPass {
     Progress,  // the second pass, moving the bar
 };
 
-class CThresholdUpload {
+class ThresholdUpload {
   public:
-    CThresholdUpload(CMeterLink& link, const SerialPortLister& ports, CThresholdJobPort& port)
+    ThresholdUpload(MeterLink& link, const SerialPortLister& ports, ThresholdJobPort& port)
         : m_link(link), m_ports(ports), m_port(port) {}
 
     ThresholdUploadResult Run();
@@ -28,14 +28,14 @@ class CThresholdUpload {
     ThresholdUploadResult ReadSet(int set);
     ThresholdUploadResult Fail(ThresholdUploadResult result, UploadPass pass);
 
-    CMeterLink& m_link;
+    MeterLink& m_link;
     const SerialPortLister& m_ports;
-    CThresholdJobPort& m_port;
+    ThresholdJobPort& m_port;
     ThresholdTexts m_texts;
     MeterFrame m_reply{};
 };
 
-ThresholdUploadResult CThresholdUpload::Run() {
+ThresholdUploadResult ThresholdUpload::Run() {
     m_port.ShowStatusLine(false);
     m_port.SetStatusText("");
 
@@ -74,7 +74,7 @@ ThresholdUploadResult CThresholdUpload::Run() {
     return ThresholdUploadResult::Success;
 }
 
-ThresholdUploadResult CThresholdUpload::ReadAllSets(UploadPass pass) {
+ThresholdUploadResult ThresholdUpload::ReadAllSets(UploadPass pass) {
     for (int set = 0; set < THRESHOLD_SETS; ++set) {
         const ThresholdUploadResult result = ReadSet(set);
         if (result != ThresholdUploadResult::Success) {
@@ -87,7 +87,7 @@ ThresholdUploadResult CThresholdUpload::ReadAllSets(UploadPass pass) {
     return ThresholdUploadResult::Success;
 }
 
-ThresholdUploadResult CThresholdUpload::ReadSet(int set) {
+ThresholdUploadResult ThresholdUpload::ReadSet(int set) {
     const MeterFrame request = BuildReadThresholdSet(static_cast<uint8_t>(set));
     if (m_link.SendFrame(request.data()) != SendResult::Answered) {
         return ThresholdUploadResult::NoAnswer;
@@ -108,7 +108,7 @@ ThresholdUploadResult CThresholdUpload::ReadSet(int set) {
     return ThresholdUploadResult::Success;
 }
 
-ThresholdUploadResult CThresholdUpload::Fail(ThresholdUploadResult result, UploadPass pass) {
+ThresholdUploadResult ThresholdUpload::Fail(ThresholdUploadResult result, UploadPass pass) {
     if (pass == UploadPass::Progress) {
         m_port.ShowProgress(false);
     }
@@ -125,8 +125,8 @@ ThresholdUploadResult CThresholdUpload::Fail(ThresholdUploadResult result, Uploa
 
 }  // namespace
 
-ThresholdUploadResult UploadThresholds(CMeterLink& link, const SerialPortLister& ports,
-                                       CThresholdJobPort& port) {
-    CThresholdUpload upload(link, ports, port);
+ThresholdUploadResult UploadThresholds(MeterLink& link, const SerialPortLister& ports,
+                                       ThresholdJobPort& port) {
+    ThresholdUpload upload(link, ports, port);
     return upload.Run();
 }

@@ -8,7 +8,7 @@
 
 #include "threshold/threshold_job_port.h"
 
-class CMeterLink;
+class MeterLink;
 
 // The meter's pacing of a set read: a pause after the request was answered, then the reply is
 // collected within a wait limit.
@@ -27,5 +27,5 @@ enum class ThresholdUploadResult {
 };
 
 // ports: where to look for the meter when the link is not open yet.
-ThresholdUploadResult UploadThresholds(CMeterLink& link, const SerialPortLister& ports,
-                                       CThresholdJobPort& port);
+ThresholdUploadResult UploadThresholds(MeterLink& link, const SerialPortLister& ports,
+                                       ThresholdJobPort& port);

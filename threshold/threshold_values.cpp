@@ -79,7 +79,7 @@ ThresholdRows BuildThresholdRows(const ThresholdTexts& texts) {
             limits[first + GROUP_COL_WARN] = ReadLimit(texts.WarnTexts[entry]);
             limits[first + GROUP_COL_FAIL] = ReadLimit(texts.FailTexts[entry]);
         }
-        rows[row] = CDemoGridRow(row, limits);
+        rows[row] = ThresholdRow(row, limits);
     }
     return rows;
 }

@@ -6,13 +6,13 @@
 
 namespace {
 
-struct CIconColors {
+struct IconColors {
     QColor ink;     // outlines
     QColor body;    // main fill
     QColor accent;  // the arrow, the lens, the paper
 };
 
-CIconColors ColorsFor(bool hover) {
+IconColors ColorsFor(bool hover) {
     if (hover) {
         return {QColor(20, 40, 90), QColor(120, 170, 240), QColor(255, 190, 40)};
     }
@@ -21,7 +21,7 @@ CIconColors ColorsFor(bool hover) {
 
 // The meter below and an arrow above it: leaving it towards the computer (Upload) or coming
 // down into it (Set).
-void DrawMeterWithArrow(QPainter& p, const CIconColors& c, bool intoTheMeter) {
+void DrawMeterWithArrow(QPainter& p, const IconColors& c, bool intoTheMeter) {
     p.setPen(QPen(c.ink, 1.5));
     p.setBrush(c.body);
     p.drawRoundedRect(QRectF(7, 18, 18, 11), 2, 2);
@@ -39,7 +39,7 @@ void DrawMeterWithArrow(QPainter& p, const CIconColors& c, bool intoTheMeter) {
     p.drawPath(arrow);
 }
 
-void DrawSave(QPainter& p, const CIconColors& c) {
+void DrawSave(QPainter& p, const IconColors& c) {
     p.setPen(QPen(c.ink, 1.5));
     p.setBrush(c.body);
     QPainterPath disk;
@@ -59,7 +59,7 @@ void DrawSave(QPainter& p, const CIconColors& c) {
     p.drawLine(QPointF(11, 24), QPointF(21, 24));
 }
 
-void DrawPage(QPainter& p, const CIconColors& c, const QRectF& sheet) {
+void DrawPage(QPainter& p, const IconColors& c, const QRectF& sheet) {
     p.setPen(QPen(c.ink, 1.5));
     p.setBrush(Qt::white);
     p.drawRect(sheet);
@@ -69,7 +69,7 @@ void DrawPage(QPainter& p, const CIconColors& c, const QRectF& sheet) {
     }
 }
 
-void DrawPrintPreview(QPainter& p, const CIconColors& c) {
+void DrawPrintPreview(QPainter& p, const IconColors& c) {
     DrawPage(p, c, QRectF(4, 3, 17, 23));
     p.setPen(QPen(c.ink, 3, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(22, 22), QPointF(29, 29));
@@ -80,7 +80,7 @@ void DrawPrintPreview(QPainter& p, const CIconColors& c) {
     p.drawEllipse(QPointF(18, 18), 6.5, 6.5);
 }
 
-void DrawPrint(QPainter& p, const CIconColors& c) {
+void DrawPrint(QPainter& p, const IconColors& c) {
     DrawPage(p, c, QRectF(9, 3, 14, 12));
     p.setPen(QPen(c.ink, 1.5));
     p.setBrush(c.body);
@@ -99,7 +99,7 @@ QPixmap DrawButtonIcon(ButtonIcon icon, bool hover) {
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
-    const CIconColors colors = ColorsFor(hover);
+    const IconColors colors = ColorsFor(hover);
     switch (icon) {
         case ButtonIcon::Upload:
             DrawMeterWithArrow(painter, colors, false);

@@ -41,7 +41,7 @@ QFont MakeDialogFont(const QString& face, int points) {
     return font;
 }
 
-CDialogUnits::CDialogUnits(const QFont& font) {
+DialogUnits::DialogUnits(const QFont& font) {
     const QFontMetrics metrics(font);
     const int alphabet = metrics.horizontalAdvance(
         QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
@@ -49,15 +49,15 @@ CDialogUnits::CDialogUnits(const QFont& font) {
     m_baseY = CellHeight(font, metrics);
 }
 
-int CDialogUnits::X(int dialogUnits) const {
+int DialogUnits::X(int dialogUnits) const {
     return MulDiv(dialogUnits, m_baseX, 4);
 }
 
-int CDialogUnits::Y(int dialogUnits) const {
+int DialogUnits::Y(int dialogUnits) const {
     return MulDiv(dialogUnits, m_baseY, 8);
 }
 
-QRect CDialogUnits::Map(int x, int y, int width, int height) const {
+QRect DialogUnits::Map(int x, int y, int width, int height) const {
     // Mapped as the rectangle's edges, like the toolkit maps a template rectangle.
     return QRect(X(x), Y(y), X(x + width) - X(x), Y(y + height) - Y(y));
 }

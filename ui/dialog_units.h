@@ -19,9 +19,9 @@ struct DuRect {
     int height = 0;
 };
 
-class CDialogUnits {
+class DialogUnits {
   public:
-    explicit CDialogUnits(const QFont& font);
+    explicit DialogUnits(const QFont& font);
 
     int BaseX() const { return m_baseX; }
     int BaseY() const { return m_baseY; }

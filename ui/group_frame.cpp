@@ -2,9 +2,9 @@
 
 #include <QPainter>
 
-CGroupFrame::CGroupFrame(QWidget* parent) : QGroupBox(parent) {}
+GroupFrame::GroupFrame(QWidget* parent) : QGroupBox(parent) {}
 
-void CGroupFrame::paintEvent(QPaintEvent* /*event*/) {
+void GroupFrame::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     const int top = fontMetrics().height() / 2;
     // The shadow line and the light line one pixel right and down give the etched edge.

@@ -4,10 +4,10 @@
 
 #include <QGroupBox>
 
-class CGroupFrame : public QGroupBox {
+class GroupFrame : public QGroupBox {
     Q_OBJECT
   public:
-    explicit CGroupFrame(QWidget* parent = nullptr);
+    explicit GroupFrame(QWidget* parent = nullptr);
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -9,7 +9,7 @@ constexpr int BUTTON_ICON_MARGIN = 6;
 
 }  // namespace
 
-CIconButton::CIconButton(const QString& text, const QPixmap& resting, const QPixmap& hover,
+IconButton::IconButton(const QString& text, const QPixmap& resting, const QPixmap& hover,
                          QWidget* parent)
     : QPushButton(text, parent), m_resting(resting), m_hover(hover) {
     setToolTip(text);
@@ -21,22 +21,22 @@ CIconButton::CIconButton(const QString& text, const QPixmap& resting, const QPix
     ShowIcon(false);
 }
 
-void CIconButton::ShowIcon(bool hover) {
+void IconButton::ShowIcon(bool hover) {
     m_hovered = hover;
     setIcon(QIcon(hover ? m_hover : m_resting));
 }
 
-void CIconButton::enterEvent(QEnterEvent* event) {
+void IconButton::enterEvent(QEnterEvent* event) {
     ShowIcon(true);
     QPushButton::enterEvent(event);
 }
 
-void CIconButton::leaveEvent(QEvent* event) {
+void IconButton::leaveEvent(QEvent* event) {
     ShowIcon(false);
     QPushButton::leaveEvent(event);
 }
 
-void CIconButton::resizeEvent(QResizeEvent* event) {
+void IconButton::resizeEvent(QResizeEvent* event) {
     // The 32-pixel icons are shown as large as the template's short buttons allow.
     const int side = std::clamp(height() - BUTTON_ICON_MARGIN, 8, m_resting.width());
     setIconSize(QSize(side, side));

@@ -4,10 +4,10 @@
 #include <QPixmap>
 #include <QPushButton>
 
-class CIconButton : public QPushButton {
+class IconButton : public QPushButton {
     Q_OBJECT
   public:
-    CIconButton(const QString& text, const QPixmap& resting, const QPixmap& hover,
+    IconButton(const QString& text, const QPixmap& resting, const QPixmap& hover,
                 QWidget* parent = nullptr);
 
     bool IsHovered() const { return m_hovered; }

@@ -10,9 +10,9 @@
 #include <QTest>
 #include <memory>
 
-#include "app/about_dlg.h"
-#include "app/lumaro_dlg.h"
-#include "app/lumaro_ids.h"
+#include "app/about_box.h"
+#include "app/main_window.h"
+#include "app/main_window_ids.h"
 #include "tests/support/gui_wait.h"
 #include "ui/control_id.h"
 #include "ui/dialog_units.h"
@@ -30,7 +30,7 @@ struct AboutSeen {
 
 // Records the About box once it is up and closes it with its OK button.
 void CheckAboutAndPressOk(AboutSeen* seen) {
-    WhenShown(ModalOfType<CAboutDlg>(), [seen](QWidget* about) {
+    WhenShown(ModalOfType<AboutBox>(), [seen](QWidget* about) {
         seen->shown = true;
         seen->caption = about->windowTitle();
         if (auto* text = about->findChild<QLabel*>(QStringLiteral("aboutText"))) {
@@ -51,14 +51,14 @@ void ExpectAboutBox(const AboutSeen& seen) {
     EXPECT_EQ(seen.caption, QStringLiteral("About Lumaro"));
     EXPECT_EQ(seen.text, QStringLiteral("Lumaro Version 1.0"));
     EXPECT_TRUE(seen.hasIcon);
-    const CDialogUnits units(MakeDialogFont(QStringLiteral("MS Shell Dlg"), 8));
+    const DialogUnits units(MakeDialogFont(QStringLiteral("MS Shell Dlg"), 8));
     EXPECT_EQ(seen.size, units.Map(0, 0, 235, 55).size());
 }
 
 class AboutTest : public testing::Test {
   protected:
     void SetUp() override {
-        m_dlg = std::make_unique<CLumaroDlg>();
+        m_dlg = std::make_unique<MainWindow>();
         m_dlg->show();
         m_dlg->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(m_dlg.get()));
@@ -70,7 +70,7 @@ class AboutTest : public testing::Test {
         QApplication::sendEvent(target, &event);
     }
 
-    std::unique_ptr<CLumaroDlg> m_dlg;
+    std::unique_ptr<MainWindow> m_dlg;
 };
 
 TEST_F(AboutTest, ContextMenuOffersAboutOnGreyAreaAndHeader) {
@@ -79,7 +79,7 @@ TEST_F(AboutTest, ContextMenuOffersAboutOnGreyAreaAndHeader) {
         QWidget* widget;
         QPoint pos;
     };
-    auto* group = m_dlg->findChild<CGroupFrame*>();
+    auto* group = m_dlg->findChild<GroupFrame*>();
     ASSERT_NE(group, nullptr);
     const Target targets[] = {
         {"window", m_dlg.get(), QPoint(2, 2)},

@@ -73,7 +73,7 @@ TEST(LumaroBinaryTest, ScreenshotSavesTheMainWindow) {
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QImage image(file);
     ASSERT_FALSE(image.isNull());
-    const CDialogUnits units(MakeDialogFont(QStringLiteral("MS Shell Dlg"), 8));
+    const DialogUnits units(MakeDialogFont(QStringLiteral("MS Shell Dlg"), 8));
     EXPECT_EQ(image.size(), units.Map(0, 0, 485, 346).size());
     EXPECT_EQ(image.pixel(2, 2) & 0xffffff, 0x808080u);
 

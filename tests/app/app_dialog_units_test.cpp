@@ -13,20 +13,20 @@ TEST(DialogUnitsTest, TemplateFontsGiveTheirBaseUnits) {
     // is measured, its fallback having Arial's metrics.
     const QFont shell = MakeDialogFont(QStringLiteral("MS Shell Dlg"), 8);
     EXPECT_EQ(shell.pixelSize(), 11);
-    const CDialogUnits shellUnits(shell);
+    const DialogUnits shellUnits(shell);
     EXPECT_EQ(shellUnits.BaseX(), 6);
     EXPECT_EQ(shellUnits.BaseY(), 13);
 
     const QFont arial = MakeDialogFont(QStringLiteral("Arial"), 9);
     EXPECT_EQ(arial.pixelSize(), 12);
-    const CDialogUnits arialUnits(arial);
+    const DialogUnits arialUnits(arial);
     EXPECT_EQ(arialUnits.BaseY(), QFontMetrics(arial).height());
     EXPECT_GE(arialUnits.BaseX(), 6);
     EXPECT_LE(arialUnits.BaseX(), 8);
 }
 
 TEST(DialogUnitsTest, RectanglesAreMappedByTheirEdges) {
-    const CDialogUnits units(MakeDialogFont(QStringLiteral("MS Shell Dlg"), 8));
+    const DialogUnits units(MakeDialogFont(QStringLiteral("MS Shell Dlg"), 8));
     struct Case {
         QRect du;
         QRect pixels;

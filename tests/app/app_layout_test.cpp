@@ -6,9 +6,9 @@
 #include <QTest>
 #include <memory>
 
-#include "app/en_tab_ctrl.h"
-#include "app/lumaro_dlg.h"
-#include "app/lumaro_ids.h"
+#include "app/page_tabs.h"
+#include "app/main_window.h"
+#include "app/main_window_ids.h"
 #include "power/power_page.h"
 #include "tests/support/gui_wait.h"
 #include "threshold/threshold_page.h"
@@ -19,7 +19,7 @@ namespace {
 class LayoutTest : public testing::Test {
   protected:
     void SetUp() override {
-        m_dlg = std::make_unique<CLumaroDlg>();
+        m_dlg = std::make_unique<MainWindow>();
         m_tabsAtStart = m_dlg->GetTabs()->geometry();
     }
 
@@ -43,7 +43,7 @@ class LayoutTest : public testing::Test {
         EXPECT_EQ(m_dlg->height() - tabs.bottom(), start.height() - m_tabsAtStart.bottom());
     }
 
-    std::unique_ptr<CLumaroDlg> m_dlg;
+    std::unique_ptr<MainWindow> m_dlg;
     QRect m_tabsAtStart;
 };
 

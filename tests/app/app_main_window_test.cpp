@@ -10,11 +10,11 @@
 #include <QTimer>
 #include <memory>
 
-#include "app/en_tab_ctrl.h"
+#include "app/page_tabs.h"
 #include "app/lumaro_app.h"
-#include "app/lumaro_dlg.h"
-#include "app/lumaro_ids.h"
-#include "grid/virtual_grid_ctrl.h"
+#include "app/main_window.h"
+#include "app/main_window_ids.h"
+#include "grid/virtual_grid.h"
 #include "power/power_page.h"
 #include "tests/support/gui_wait.h"
 #include "threshold/threshold_page.h"
@@ -39,11 +39,11 @@ const ControlCase MAIN_CONTROLS[] = {
     {1016, "QLineEdit", "", QRect(71, 18, 400, 14)},
     {1017, "QLineEdit", "", QRect(71, 38, 400, 14)},
     {1018, "QLineEdit", "", QRect(71, 58, 400, 14)},
-    {1000, "CEnTabCtrl", "", QRect(0, 81, 484, 262)},
+    {1000, "PageTabs", "", QRect(0, 81, 484, 262)},
 };
 
 QRect Pixels(const QRect& du) {
-    const CDialogUnits units(MakeDialogFont(QStringLiteral("MS Shell Dlg"), 8));
+    const DialogUnits units(MakeDialogFont(QStringLiteral("MS Shell Dlg"), 8));
     return units.Map(du.x(), du.y(), du.width(), du.height());
 }
 
@@ -63,14 +63,14 @@ bool IsGrey(QRgb pixel) {
 
 class MainWindowTest : public testing::Test {
   protected:
-    void SetUp() override { m_dlg = std::make_unique<CLumaroDlg>(); }
+    void SetUp() override { m_dlg = std::make_unique<MainWindow>(); }
 
     QPoint TabCentre(int index) const {
-        CTabStrip* strip = m_dlg->GetTabs()->GetStrip();
+        TabStrip* strip = m_dlg->GetTabs()->GetStrip();
         return strip->tabRect(index).center();
     }
 
-    std::unique_ptr<CLumaroDlg> m_dlg;
+    std::unique_ptr<MainWindow> m_dlg;
 };
 
 TEST_F(MainWindowTest, WindowHasCaptionButtonsAndTemplateSize) {
@@ -84,7 +84,7 @@ TEST_F(MainWindowTest, WindowHasCaptionButtonsAndTemplateSize) {
     EXPECT_FALSE(m_dlg->windowIcon().isNull());
 
     // The dialog font's units are those of an 8 point sans face at 96 dpi.
-    const CDialogUnits units(m_dlg->font());
+    const DialogUnits units(m_dlg->font());
     EXPECT_GE(units.BaseX(), 5);
     EXPECT_LE(units.BaseX(), 7);
     EXPECT_GE(units.BaseY(), 12);
@@ -111,7 +111,7 @@ TEST_F(MainWindowTest, EveryControlHasItsIdTextAndTemplatePlace) {
             EXPECT_EQ(control->geometry(), expected);
         }
     }
-    auto* group = m_dlg->findChild<CGroupFrame*>(QString(), Qt::FindDirectChildrenOnly);
+    auto* group = m_dlg->findChild<GroupFrame*>(QString(), Qt::FindDirectChildrenOnly);
     ASSERT_NE(group, nullptr);
     EXPECT_TRUE(group->title().isEmpty());
     EXPECT_EQ(group->geometry(), Pixels(QRect(5, 7, 474, 70)));
@@ -170,12 +170,12 @@ TEST_F(MainWindowTest, WindowIsGreyAndStaticTextsAreTransparent) {
 }
 
 TEST_F(MainWindowTest, TabsSwitchPagesByShowingAndHiding) {
-    CEnTabCtrl* tabs = m_dlg->GetTabs();
+    PageTabs* tabs = m_dlg->GetTabs();
     ASSERT_EQ(tabs->GetItemCount(), 2);
     EXPECT_EQ(tabs->GetItemText(0), QStringLiteral("Threshold"));
     EXPECT_EQ(tabs->GetItemText(1), QStringLiteral("Optical Power"));
-    QPointer<CPower> threshold = m_dlg->GetThresholdPage();
-    QPointer<CThreshold> power = m_dlg->GetPowerPage();
+    QPointer<ThresholdPage> threshold = m_dlg->GetThresholdPage();
+    QPointer<PowerPage> power = m_dlg->GetPowerPage();
     ASSERT_TRUE(threshold && power);
     EXPECT_EQ(threshold->parentWidget(), tabs);
     EXPECT_EQ(power->parentWidget(), tabs);
@@ -192,7 +192,7 @@ TEST_F(MainWindowTest, TabsSwitchPagesByShowingAndHiding) {
     const Step steps[] = {{1, false}, {0, true}, {1, false}, {0, true}};
     for (const Step& step : steps) {
         SCOPED_TRACE(step.tab);
-        CTabStrip* strip = tabs->GetStrip();
+        TabStrip* strip = tabs->GetStrip();
         if (&step == &steps[3]) {
             // By keyboard, as well as by mouse.
             strip->setFocus();
@@ -239,7 +239,7 @@ TEST_F(MainWindowTest, EnterAndEscapeNeverEndTheWindowOnlyClosingDoes) {
 // No button of the window or its pages is a default button: Enter in a header edit, in a grid or
 // on a page neither starts an upload (which would clear the table) nor opens Save.
 TEST_F(MainWindowTest, EnterPressesNoButtonOfThePages) {
-    CThreshold* power = m_dlg->GetPowerPage();
+    PowerPage* power = m_dlg->GetPowerPage();
     int saveDialogs = 0;
     power->SetSavePathChooser([&](const QString&) {
         ++saveDialogs;
@@ -269,11 +269,11 @@ TEST_F(MainWindowTest, EnterPressesNoButtonOfThePages) {
 }
 
 TEST(LumaroAppTest, RunsTheMainWindowUntilItIsClosed) {
-    CLumaroApp* app = CLumaroApp::Instance();
+    LumaroApp* app = LumaroApp::Instance();
     ASSERT_NE(app, nullptr);
-    QPointer<CLumaroDlg> seen;
+    QPointer<MainWindow> seen;
     QTimer::singleShot(100, [&] {
-        seen = app->m_pMainDialog;
+        seen = app->m_mainDialog;
         if (seen.isNull()) {
             ADD_FAILURE() << "no main window while the application runs";
             QApplication::activeModalWidget()->close();
@@ -284,7 +284,7 @@ TEST(LumaroAppTest, RunsTheMainWindowUntilItIsClosed) {
         seen->close();
     });
     EXPECT_EQ(app->RunMainDialog(), 0);
-    EXPECT_EQ(app->m_pMainDialog, nullptr);
+    EXPECT_EQ(app->m_mainDialog, nullptr);
     // The window went with the run.
     EXPECT_TRUE(seen.isNull());
 }

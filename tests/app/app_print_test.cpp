@@ -27,14 +27,14 @@
 #include <string>
 #include <vector>
 
-#include "app/en_tab_ctrl.h"
+#include "app/page_tabs.h"
 #include "app/lumaro_app.h"
-#include "app/lumaro_dlg.h"
-#include "app/lumaro_ids.h"
-#include "app/print_preview_frame.h"
+#include "app/main_window.h"
+#include "app/main_window_ids.h"
+#include "app/report_preview_window.h"
 #include "app/report_preview_view.h"
 #include "app/report_print_host.h"
-#include "grid/virtual_grid_ctrl.h"
+#include "grid/virtual_grid.h"
 #include "link/meter_discovery.h"
 #include "page/meter_page.h"
 #include "power/power_page.h"
@@ -115,7 +115,7 @@ PowerRow SampleRow(int row) {
 }
 
 // The table as an upload leaves it: the count in the label, then the rows.
-void FillPowerTable(CThreshold* page, int rows) {
+void FillPowerTable(PowerPage* page, int rows) {
     page->ClearTable();
     page->SetRecordCount(rows);
     for (int row = 0; row < rows; ++row) {
@@ -149,7 +149,7 @@ class PrintTest : public testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(m_dir.isValid());
-        m_dlg = std::make_unique<CLumaroDlg>();
+        m_dlg = std::make_unique<MainWindow>();
         m_dlg->show();
         QApplication::processEvents();
         SelectTab(TAB_POWER);
@@ -166,17 +166,17 @@ class PrintTest : public testing::Test {
     }
 
     void SelectTab(int index) {
-        CTabStrip* strip = m_dlg->GetTabs()->GetStrip();
+        TabStrip* strip = m_dlg->GetTabs()->GetStrip();
         QTest::mouseClick(strip, Qt::LeftButton, {}, strip->tabRect(index).center());
         ASSERT_EQ(m_dlg->GetTabs()->GetCurSel(), index);
     }
 
-    CReportPrintHost* Host() const { return m_dlg->GetPrintHost(); }
+    ReportPrintHost* Host() const { return m_dlg->GetPrintHost(); }
     QPrinter& Printer() const { return Host()->Printer(); }
-    CChildFrame* Frame() const { return Host()->Frame(); }
-    CMyPreviewView* View() const { return Frame()->View(); }
-    CThreshold* PowerPage() const { return m_dlg->GetPowerPage(); }
-    QPushButton* PowerButton(int id) const { return FindControl<QPushButton>(PowerPage(), id); }
+    ReportPreviewWindow* Frame() const { return Host()->Frame(); }
+    ReportPreviewView* View() const { return Frame()->View(); }
+    PowerPage* PowerTab() const { return m_dlg->GetPowerPage(); }
+    QPushButton* PowerButton(int id) const { return FindControl<QPushButton>(PowerTab(), id); }
     std::string PdfPath() const {
         return m_dir.filePath(QStringLiteral("print.pdf")).toStdString();
     }
@@ -201,7 +201,7 @@ class PrintTest : public testing::Test {
     void ExpectPreviewShown() const {
         EXPECT_TRUE(Frame()->isVisible());
         EXPECT_FALSE(m_dlg->isVisible());
-        EXPECT_EQ(CLumaroApp::Instance()->m_pMainWnd, Frame());
+        EXPECT_EQ(LumaroApp::Instance()->m_mainWnd, Frame());
     }
 
     // Every way out ends here: the preview hidden, the main window shown as the application's.
@@ -209,7 +209,7 @@ class PrintTest : public testing::Test {
         EXPECT_FALSE(Host()->IsPreviewing());
         EXPECT_FALSE(Frame()->isVisible());
         EXPECT_TRUE(m_dlg->isVisible());
-        EXPECT_EQ(CLumaroApp::Instance()->m_pMainWnd, m_dlg.get());
+        EXPECT_EQ(LumaroApp::Instance()->m_mainWnd, m_dlg.get());
     }
 
     // What the preview window shows on the screen right now (not painted anew for the asking).
@@ -218,20 +218,20 @@ class PrintTest : public testing::Test {
     }
 
     QTemporaryDir m_dir;
-    std::unique_ptr<CLumaroDlg> m_dlg;
+    std::unique_ptr<MainWindow> m_dlg;
 };
 
 // The report of the selected tab as it stands when a page is drawn: tab 1 the power report with
 // the label's count and the grid's texts, a tab without a report one blank page.
 TEST_F(PrintTest, EachPageIsDrawnFromTheSelectedTabAsItStands) {
-    FillPowerTable(PowerPage(), 100);
+    FillPowerTable(PowerTab(), 100);
     TypeHeader(QStringLiteral("ACME Fibre"), QStringLiteral("J. Smith"), QStringLiteral("Route 7"));
-    CReportJob job(
+    ReportJob job(
         LETTER_600DPI, [this] { return m_dlg->MakeReportSource(); },
         [this] { return m_dlg->GetReportHeader(); }, [] { return std::string("03/07/2011"); });
     EXPECT_EQ(job.PageCount(), 2);
 
-    CRecordingCanvas first;
+    RecordingCanvas first;
     job.DrawPage(first, 1);
     for (const char* text : {"Optical Power Data Report", "Company Name:ACME Fibre",
                              "User Name:J. Smith", "Note:Route 7", "CW/Pluse(1310)", "-9.87dBm",
@@ -241,8 +241,8 @@ TEST_F(PrintTest, EachPageIsDrawnFromTheSelectedTabAsItStands) {
     EXPECT_EQ(FirstColumn(first.Calls(), job.Frame()).size(), 48u);
 
     // The table has grown since the job began: page 2 is full now, the job's page count stays.
-    FillPowerTable(PowerPage(), 200);
-    CRecordingCanvas second;
+    FillPowerTable(PowerTab(), 200);
+    RecordingCanvas second;
     job.DrawPage(second, 2);
     const std::vector<std::string> rows = FirstColumn(second.Calls(), job.Frame());
     ASSERT_EQ(rows.size(), 54u);
@@ -254,11 +254,11 @@ TEST_F(PrintTest, EachPageIsDrawnFromTheSelectedTabAsItStands) {
     m_dlg->GetTabs()->InsertItem(2, QStringLiteral("Other"));
     SelectTab(2);
     EXPECT_EQ(m_dlg->MakeReportSource().layout, nullptr);
-    CReportJob blank(
+    ReportJob blank(
         LETTER_600DPI, [this] { return m_dlg->MakeReportSource(); },
         [this] { return m_dlg->GetReportHeader(); });
     EXPECT_EQ(blank.PageCount(), 1);
-    CRecordingCanvas nothing;
+    RecordingCanvas nothing;
     blank.DrawPage(nothing, 1);
     EXPECT_TRUE(nothing.Calls().empty());
 }
@@ -266,22 +266,22 @@ TEST_F(PrintTest, EachPageIsDrawnFromTheSelectedTabAsItStands) {
 // The count label as the original read it: "Static" before any upload is no rows.
 TEST_F(PrintTest, PowerReportCountsTheRowsTheLabelShows) {
     const ReportSource before = m_dlg->MakeReportSource();
-    EXPECT_EQ(PowerPage()->CountLabelText(), QStringLiteral("Static"));
+    EXPECT_EQ(PowerTab()->CountLabelText(), QStringLiteral("Static"));
     EXPECT_EQ(before.layout, &PowerReportLayout());
     EXPECT_EQ(before.rowCount, 0);
-    FillPowerTable(PowerPage(), 3);
+    FillPowerTable(PowerTab(), 3);
     const ReportSource after = m_dlg->MakeReportSource();
     EXPECT_EQ(after.rowCount, 3);
     for (int column = 0; column < 8; ++column) {
         EXPECT_EQ(after.cellText(column, 2),
-                  PowerPage()->Grid()->GetCellText(column, 2).toStdString());
+                  PowerTab()->Grid()->GetCellText(column, 2).toStdString());
     }
 }
 
 // Tab 0 prints the threshold report over the threshold page's grid. Runs once that page is built
 // on the page kit; until then it has no grid to print from.
 TEST_F(PrintTest, ThresholdTabPrintsTheThresholdReportFromItsGrid) {
-    auto* page = qobject_cast<CMeterPage*>(static_cast<QWidget*>(m_dlg->GetThresholdPage()));
+    auto* page = qobject_cast<MeterPage*>(static_cast<QWidget*>(m_dlg->GetThresholdPage()));
     if (page == nullptr) {
         GTEST_SKIP() << "the threshold page has no grid yet";
     }
@@ -289,10 +289,10 @@ TEST_F(PrintTest, ThresholdTabPrintsTheThresholdReportFromItsGrid) {
     const ReportSource source = m_dlg->MakeReportSource();
     ASSERT_EQ(source.layout, &ThresholdReportLayout());
     EXPECT_EQ(source.rowCount, 10);
-    CReportJob job(
+    ReportJob job(
         LETTER_600DPI, [this] { return m_dlg->MakeReportSource(); },
         [this] { return m_dlg->GetReportHeader(); });
-    CRecordingCanvas canvas;
+    RecordingCanvas canvas;
     job.DrawPage(canvas, 1);
     EXPECT_TRUE(HasText(canvas.Calls(), "Threshold Data Report"));
     for (int row = 0; row < 10; ++row) {
@@ -305,7 +305,7 @@ TEST_F(PrintTest, ThresholdTabPrintsTheThresholdReportFromItsGrid) {
 // The page's Print button: the print dialog, which offers a PDF file also where there is no
 // printer, then the whole report on the printer.
 TEST_F(PrintTest, PrintButtonPrintsThePowerReport) {
-    FillPowerTable(PowerPage(), 3);
+    FillPowerTable(PowerTab(), 3);
     TypeHeader(QStringLiteral("ACME Fibre"), QStringLiteral("J. Smith"), QString());
     QStringList offered;
     AnswerPrintDialog(PrintAnswer::Print, {}, &offered);
@@ -328,7 +328,7 @@ TEST_F(PrintTest, PrintButtonPrintsThePowerReport) {
 }
 
 TEST_F(PrintTest, CancelledPrintDialogPrintsNothing) {
-    FillPowerTable(PowerPage(), 3);
+    FillPowerTable(PowerTab(), 3);
     AnswerPrintDialog(PrintAnswer::Cancel);
     QTest::mouseClick(PowerButton(IDC_POWER_PRINT), Qt::LeftButton);
     EXPECT_FALSE(PdfWritten());
@@ -340,7 +340,7 @@ TEST_F(PrintTest, OnlyTheChosenPagesArePrintedEachWithTheJobsPageCount) {
     const int rows = 2 * (frame.L - 2);
     ASSERT_LE(rows, 900);
     ASSERT_EQ(ReportPageCount(frame, rows), 3);
-    FillPowerTable(PowerPage(), rows);
+    FillPowerTable(PowerTab(), rows);
 
     AnswerPrintDialog(PrintAnswer::Print, ChoosePages(2, 2));
     QTest::mouseClick(PowerButton(IDC_POWER_PRINT), Qt::LeftButton);
@@ -363,11 +363,11 @@ TEST_F(PrintTest, OnlyTheChosenPagesArePrintedEachWithTheJobsPageCount) {
 
 // A job the printer refuses (here a file that cannot be made) is told, not passed over.
 TEST_F(PrintTest, APrintThatFailsIsTold) {
-    FillPowerTable(PowerPage(), 3);
+    FillPowerTable(PowerTab(), 3);
     const QString inTheWay = m_dir.filePath(QStringLiteral("folder.pdf"));
     ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("folder.pdf")));
     Printer().setOutputFileName(inTheWay);
-    CMessageAnswerer answerer;
+    MessageAnswerer answerer;
     AnswerPrintDialog(PrintAnswer::AcceptAsIs);
     QTest::mouseClick(PowerButton(IDC_POWER_PRINT), Qt::LeftButton);
     ASSERT_TRUE(WaitFor([&] { return !answerer.seen.empty(); }, PRINT_DIALOG_WAIT_MS));
@@ -389,7 +389,7 @@ class PreviewWayOutTest : public PrintTest, public testing::WithParamInterface<W
     void Leave(WayOut way) {
         switch (way) {
             case WayOut::CloseButton:
-                Frame()->Action(CChildFrame::CLOSE_ACTION)->trigger();
+                Frame()->Action(ReportPreviewWindow::CLOSE_ACTION)->trigger();
                 break;
             case WayOut::Escape:
                 // A key reaches the window the user looks at, once it has been activated.
@@ -401,11 +401,11 @@ class PreviewWayOutTest : public PrintTest, public testing::WithParamInterface<W
                 break;
             case WayOut::PrintThenCancel:
                 AnswerPrintDialog(PrintAnswer::Cancel);
-                Frame()->Action(CChildFrame::PRINT_ACTION)->trigger();
+                Frame()->Action(ReportPreviewWindow::PRINT_ACTION)->trigger();
                 break;
             case WayOut::PrintToFile:
                 AnswerPrintDialog(PrintAnswer::Print);
-                Frame()->Action(CChildFrame::PRINT_ACTION)->trigger();
+                Frame()->Action(ReportPreviewWindow::PRINT_ACTION)->trigger();
                 break;
         }
     }
@@ -414,8 +414,8 @@ class PreviewWayOutTest : public PrintTest, public testing::WithParamInterface<W
 // Every way out of the preview ends with the main window shown again as the application's; a
 // second preview is the same frame and behaves as the first did.
 TEST_P(PreviewWayOutTest, EndsWithTheMainWindowShownAgain) {
-    FillPowerTable(PowerPage(), 3);
-    QPointer<CChildFrame> frame = Frame();
+    FillPowerTable(PowerTab(), 3);
+    QPointer<ReportPreviewWindow> frame = Frame();
     for (int round = 1; round <= 2; ++round) {
         SCOPED_TRACE(round);
         OpenPreview();
@@ -451,15 +451,15 @@ INSTANTIATE_TEST_SUITE_P(Ways, PreviewWayOutTest,
 // next preview starts again on page 1, fitted.
 TEST_F(PrintTest, PreviewToolbarTurnsPagesShowsTwoAndZooms) {
     const ReportFrame frame = PrinterFrame();
-    FillPowerTable(PowerPage(), 2 * (frame.L - 2));
+    FillPowerTable(PowerTab(), 2 * (frame.L - 2));
     OpenPreview();
     auto* status = Frame()->findChild<QLabel*>();
     ASSERT_NE(status, nullptr);
-    QAction* next = Frame()->Action(CChildFrame::NEXT_ACTION);
-    QAction* prev = Frame()->Action(CChildFrame::PREV_ACTION);
-    QAction* numPage = Frame()->Action(CChildFrame::NUMPAGE_ACTION);
-    QAction* zoomIn = Frame()->Action(CChildFrame::ZOOM_IN_ACTION);
-    QAction* zoomOut = Frame()->Action(CChildFrame::ZOOM_OUT_ACTION);
+    QAction* next = Frame()->Action(ReportPreviewWindow::NEXT_ACTION);
+    QAction* prev = Frame()->Action(ReportPreviewWindow::PREV_ACTION);
+    QAction* numPage = Frame()->Action(ReportPreviewWindow::NUMPAGE_ACTION);
+    QAction* zoomIn = Frame()->Action(ReportPreviewWindow::ZOOM_IN_ACTION);
+    QAction* zoomOut = Frame()->Action(ReportPreviewWindow::ZOOM_OUT_ACTION);
 
     EXPECT_EQ(status->text(), QStringLiteral("Page 1 of 3"));
     EXPECT_FALSE(prev->isEnabled());
@@ -498,7 +498,7 @@ TEST_F(PrintTest, PreviewToolbarTurnsPagesShowsTwoAndZooms) {
     EXPECT_FALSE(zoomOut->isEnabled());
     EXPECT_EQ(View()->PagesShown(), 2);
 
-    Frame()->Action(CChildFrame::CLOSE_ACTION)->trigger();
+    Frame()->Action(ReportPreviewWindow::CLOSE_ACTION)->trigger();
     OpenPreview();
     EXPECT_EQ(View()->CurrentPage(), 1);
     EXPECT_EQ(View()->Zoom(), PreviewZoom::Fit);
@@ -511,15 +511,15 @@ TEST_F(PrintTest, PreviewFollowsAnUploadThatIsRunning) {
     constexpr int RECORDS = 30;
     SimOptions options;
     options.delivery = SimDelivery::Paced;  // about 40 ms an exchange: long enough to look on
-    CPtyMeter meter(MeterImage::WithRecords(RECORDS), options);
+    PtyMeter meter(MeterImage::WithRecords(RECORDS), options);
     ASSERT_TRUE(meter.Start());
     m_dlg->SetMeterPorts(FixedSerialPorts({meter.PortPath()}));
-    CMessageAnswerer answerer;
+    MessageAnswerer answerer;
 
     bool finished = false;
-    QObject::connect(PowerPage(), &CThreshold::uploadFinished, [&] { finished = true; });
+    QObject::connect(PowerTab(), &PowerPage::uploadFinished, [&] { finished = true; });
     QTest::mouseClick(PowerButton(IDC_POWER_UPLOAD), Qt::LeftButton);
-    ASSERT_TRUE(WaitFor([&] { return PowerPage()->CountLabelText() == QString::number(RECORDS); },
+    ASSERT_TRUE(WaitFor([&] { return PowerTab()->CountLabelText() == QString::number(RECORDS); },
                         UPLOAD_WAIT_MS));
     OpenPreview();
     ASSERT_TRUE(WaitFor([&] { return !PreviewOnScreen().isNull(); }, PREVIEW_REPAINT_WAIT_MS));
@@ -528,11 +528,11 @@ TEST_F(PrintTest, PreviewFollowsAnUploadThatIsRunning) {
     EXPECT_EQ(answerer.Texts(), std::vector<QString>{"Upload all the data successfully!"});
     EXPECT_TRUE(Host()->IsPreviewing()) << "the message box left the preview open";
     // Well past the preview's refresh after the last rows.
-    SpinEvents(CReportPrintHost::PREVIEW_REFRESH_MS * 4);
+    SpinEvents(ReportPrintHost::PREVIEW_REFRESH_MS * 4);
     const QImage followed = PreviewOnScreen();
 
     // What a preview opened now, on the whole table, shows.
-    Frame()->Action(CChildFrame::CLOSE_ACTION)->trigger();
+    Frame()->Action(ReportPreviewWindow::CLOSE_ACTION)->trigger();
     OpenPreview();
     QImage fresh;
     ASSERT_TRUE(WaitFor(
@@ -541,7 +541,7 @@ TEST_F(PrintTest, PreviewFollowsAnUploadThatIsRunning) {
             return !fresh.isNull();
         },
         PREVIEW_REPAINT_WAIT_MS));
-    SpinEvents(CReportPrintHost::PREVIEW_REFRESH_MS);
+    SpinEvents(ReportPrintHost::PREVIEW_REFRESH_MS);
     fresh = PreviewOnScreen();
     EXPECT_NE(early, fresh) << "the preview was opened before the rows had arrived";
     EXPECT_EQ(followed, fresh);
@@ -550,21 +550,21 @@ TEST_F(PrintTest, PreviewFollowsAnUploadThatIsRunning) {
 // The application's run goes on while the preview hides its main window, and ends only when the
 // main window is closed.
 TEST(LumaroAppPreviewTest, RunOutlastsAPreview) {
-    CLumaroApp* app = CLumaroApp::Instance();
+    LumaroApp* app = LumaroApp::Instance();
     ASSERT_NE(app, nullptr);
     bool previewed = false;
     bool backAfterPreview = false;
     QTimer::singleShot(100, [&] {
-        CLumaroDlg* dialog = app->m_pMainDialog;
+        MainWindow* dialog = app->m_mainDialog;
         ASSERT_NE(dialog, nullptr);
         dialog->OnPrintPreviewButton();
-        CChildFrame* frame = dialog->GetPrintHost()->Frame();
+        ReportPreviewWindow* frame = dialog->GetPrintHost()->Frame();
         QTimer::singleShot(100, [&, dialog, frame] {
-            previewed = frame->isVisible() && !dialog->isVisible() && app->m_pMainWnd == frame;
+            previewed = frame->isVisible() && !dialog->isVisible() && app->m_mainWnd == frame;
             frame->close();
             QTimer::singleShot(100, [&, dialog] {
                 backAfterPreview = dialog->isVisible() && dialog->isModal() &&
-                                   app->m_pMainWnd == dialog && app->m_pMainDialog == dialog;
+                                   app->m_mainWnd == dialog && app->m_mainDialog == dialog;
                 dialog->close();
             });
         });
@@ -572,7 +572,7 @@ TEST(LumaroAppPreviewTest, RunOutlastsAPreview) {
     EXPECT_EQ(app->RunMainDialog(), 0);
     EXPECT_TRUE(previewed);
     EXPECT_TRUE(backAfterPreview);
-    EXPECT_EQ(app->m_pMainWnd, nullptr);
+    EXPECT_EQ(app->m_mainWnd, nullptr);
 }
 
 }  // namespace

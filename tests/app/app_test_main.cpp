@@ -6,6 +6,6 @@
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
-    CLumaroApp app(argc, argv);
+    LumaroApp app(argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app/lumaro_dlg.h"
+#include "app/main_window.h"
 #include "link/link_trace.h"
 #include "link/link_trace_reader.h"
 #include "power/power_ids.h"
@@ -41,16 +41,16 @@ TEST(AppTraceTest, BothPagesWriteIntoTheTraceTheWindowIsGiven) {
     QTemporaryDir dir;
     const std::string path = dir.filePath("window.trace").toStdString();
     std::string error;
-    const std::shared_ptr<CLinkTrace> trace = CLinkTrace::Open(path, nullptr, &error);
+    const std::shared_ptr<LinkTrace> trace = LinkTrace::Open(path, nullptr, &error);
     ASSERT_TRUE(trace) << error;
-    CPtyMeter meter(MeterImage::Demo());
+    PtyMeter meter(MeterImage::Demo());
     ASSERT_TRUE(meter.Start());
 
-    CLumaroDlg dlg;
+    MainWindow dlg;
     dlg.SetMeterPorts(FixedSerialPorts({meter.PortPath()}));
     dlg.SetLinkTrace(trace);
     dlg.show();
-    CMessageAnswerer answerer;
+    MessageAnswerer answerer;
     QTest::mouseClick(
         dlg.GetThresholdPage()->findChild<QPushButton*>(QString::number(IDC_THRESHOLD_UPLOAD)),
         Qt::LeftButton);

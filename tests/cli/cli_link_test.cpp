@@ -21,9 +21,9 @@ CliRunResult RunCli(const std::vector<std::string>& args, const std::string& pre
 const char* const NOT_FOUND = "Please check USB connection or state of meter!\n";
 
 TEST(CliLink, ProbeFindsTheMeterAlsoAsTheThirdPort) {
-    CPtyMeter meter;
-    CRawPty first;
-    CRawPty second;
+    PtyMeter meter;
+    RawPty first;
+    RawPty second;
     ASSERT_TRUE(meter.Start() && first.Ok() && second.Ok());
 
     const CliRunResult alone = RunCli({"--port", meter.PortPath(), "probe"});
@@ -43,7 +43,7 @@ TEST(CliLink, ProbeFindsTheMeterAlsoAsTheThirdPort) {
 TEST(CliLink, ProbeRefusesALoopBackAndSaysSo) {
     SimOptions echo;
     echo.fault = SimFault::Echo;
-    CPtyMeter loopBack(MeterImage{}, echo);
+    PtyMeter loopBack(MeterImage{}, echo);
     ASSERT_TRUE(loopBack.Start());
     const CliRunResult result = RunCli({"--port", loopBack.PortPath(), "probe"});
     EXPECT_EQ(result.exitCode, 1);
@@ -53,9 +53,9 @@ TEST(CliLink, ProbeRefusesALoopBackAndSaysSo) {
 }
 
 TEST(CliLink, ProbeNamesAPortThatAnotherProgramHolds) {
-    CPtyMeter meter;
+    PtyMeter meter;
     ASSERT_TRUE(meter.Start());
-    CMeterLink holder;
+    MeterLink holder;
     ASSERT_TRUE(holder.OpenPort(meter.PortPath()));
     const CliRunResult result = RunCli({"--port", meter.PortPath(), "probe"});
     EXPECT_EQ(result.exitCode, 1);
@@ -69,7 +69,7 @@ TEST(CliLink, ProbeWithoutPermissionSaysHowToGetIt) {
     if (!CanRunAsNobody()) {
         GTEST_SKIP() << "needs root and setpriv to run the program as another user";
     }
-    CRawPty pty;  // a pseudo-terminal's slave belongs to root and may not be opened by nobody
+    RawPty pty;  // a pseudo-terminal's slave belongs to root and may not be opened by nobody
     ASSERT_TRUE(pty.Ok());
     const CliRunResult result = RunCli({"--port", pty.Path(), "probe"}, AS_NOBODY);
     EXPECT_EQ(result.exitCode, 1);

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "sim/meter_sim.h"
-#include "tests/support/temp_dir.h"
+#include "tests/support/temp_folder.h"
 #include "tests/support/test_files.h"
 
 namespace {
@@ -31,9 +31,9 @@ std::string BinPath(const std::string& program) {
 }
 
 // A program of the project running beside the test, its output read through pipes.
-class CChild {
+class ChildProgram {
   public:
-    CChild(const std::string& program, const std::vector<std::string>& args) {
+    ChildProgram(const std::string& program, const std::vector<std::string>& args) {
         int out[2];
         int err[2];
         if (::pipe2(out, O_CLOEXEC) != 0 || ::pipe2(err, O_CLOEXEC) != 0) {
@@ -59,7 +59,7 @@ class CChild {
         m_out = out[0];
         m_err = err[0];
     }
-    ~CChild() {
+    ~ChildProgram() {
         if (m_pid > 0 && m_status < 0) {
             ::kill(m_pid, SIGKILL);
             ::waitpid(m_pid, nullptr, 0);
@@ -70,8 +70,8 @@ class CChild {
             }
         }
     }
-    CChild(const CChild&) = delete;
-    CChild& operator=(const CChild&) = delete;
+    ChildProgram(const ChildProgram&) = delete;
+    ChildProgram& operator=(const ChildProgram&) = delete;
 
     bool Started() const { return m_pid > 0; }
     // The first line of its output, "" if none came in time.
@@ -129,7 +129,7 @@ struct CliRun {
 };
 
 CliRun RunCli(const std::vector<std::string>& args) {
-    CChild cli("lumaro-cli", args);
+    ChildProgram cli("lumaro-cli", args);
     CliRun run;
     run.status = cli.Wait(RUN_MS);
     run.errors = cli.Errors();
@@ -141,7 +141,7 @@ class CliTraceTest : public ::testing::Test {
     void SetUp() override { ASSERT_TRUE(m_dir.Ok()); }
     std::string File(const std::string& name) const { return m_dir.File(name); }
 
-    CTempDir m_dir;
+    TempFolder m_dir;
 };
 
 // The upload of the demo meter, traced; the trace replayed by the simulator; the upload again
@@ -156,7 +156,7 @@ TEST_F(CliTraceTest, AReplayedTraceGivesTheSameFile) {
         const CliRun traced = RunCli({"--demo", "--trace", trace, command, "--csv", original});
         ASSERT_EQ(traced.status, 0) << traced.errors;
 
-        CChild replay("lumaro-metersim", {"--replay", trace});
+        ChildProgram replay("lumaro-metersim", {"--replay", trace});
         ASSERT_TRUE(replay.Started());
         const std::string port = replay.FirstLine(STARTUP_MS);
         ASSERT_FALSE(port.empty()) << replay.Errors();
@@ -173,7 +173,7 @@ TEST_F(CliTraceTest, AReplayedTraceGivesTheSameFile) {
 
 // A trace that cannot be written stops the program before it talks to any meter.
 TEST_F(CliTraceTest, AnUnwritableTraceIsAStartUpError) {
-    CPtyMeter meter;
+    PtyMeter meter;
     ASSERT_TRUE(meter.Start());
     struct Case {
         std::string path;
@@ -202,7 +202,7 @@ TEST_F(CliTraceTest, ATraceThatFailsLaterIsToldOnceAndTheUploadGoesOn) {
     const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     ASSERT_GE(reader, 0);
     const std::string csv = File("thresholds.csv");
-    CChild cli("lumaro-cli", {"--demo", "--trace", fifo, "upload-thresholds", "--csv", csv});
+    ChildProgram cli("lumaro-cli", {"--demo", "--trace", fifo, "upload-thresholds", "--csv", csv});
     ASSERT_TRUE(cli.Started());
     pollfd p{reader, POLLIN, 0};
     EXPECT_EQ(::poll(&p, 1, STARTUP_MS), 1) << "the format line came";
@@ -224,7 +224,7 @@ TEST_F(CliTraceTest, TheReplayRefusesAMalformedTraceWithItsLine) {
               "# Lumaro link trace, format 1\n"
               "1.000 /dev/ttyUSB0 probe meter\n"
               "2.000 /dev/ttyUSB0 > AA 20 0\n");
-    CChild replay("lumaro-metersim", {"--replay", trace});
+    ChildProgram replay("lumaro-metersim", {"--replay", trace});
     ASSERT_TRUE(replay.Started());
     EXPECT_EQ(replay.Wait(STARTUP_MS), 1);
     EXPECT_EQ(replay.Errors(), "lumaro-metersim: " + trace +

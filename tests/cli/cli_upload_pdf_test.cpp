@@ -26,7 +26,7 @@ namespace {
 class CliUploadPdfTest : public testing::Test {
   protected:
     void StartMeter(const MeterImage& image, const SimOptions& options = {}) {
-        m_meter = std::make_unique<CPtyMeter>(image, options);
+        m_meter = std::make_unique<PtyMeter>(image, options);
         ASSERT_TRUE(m_meter->Start());
     }
     std::string PathOf(const char* name) const { return m_dir.filePath(name).toStdString(); }
@@ -41,7 +41,7 @@ class CliUploadPdfTest : public testing::Test {
     }
 
     QTemporaryDir m_dir;
-    std::unique_ptr<CPtyMeter> m_meter;
+    std::unique_ptr<PtyMeter> m_meter;
 };
 
 TEST_F(CliUploadPdfTest, FullUploadPrintsTheReportBesideTheCsv) {

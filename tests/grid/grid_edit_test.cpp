@@ -8,7 +8,7 @@
 
 namespace {
 
-QLineEdit* OpenEditor(CVirtualGridCtrl& grid) {
+QLineEdit* OpenEditor(VirtualGrid& grid) {
     for (QLineEdit* editor : grid.findChildren<QLineEdit*>()) {
         if (editor->isVisible()) {
             return editor;
@@ -41,7 +41,7 @@ TEST_F(GridTest, TypingOpensTheEditorAndEnterHandsTheTextToTheOwner) {
     grid->SetEditingEnabled(true);
     owner.normalise = &Upper;
     owner.texts[{2, 3}] = "old";
-    QSignalSpy edited(grid.get(), &CVirtualGridCtrl::cellEdited);
+    QSignalSpy edited(grid.get(), &VirtualGrid::cellEdited);
     ASSERT_TRUE(grid->SetFocusedCell(2, 3));
 
     QTest::keyClick(grid.get(), 'x');

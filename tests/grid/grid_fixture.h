@@ -8,8 +8,8 @@
 #include <QTableView>
 #include <memory>
 
-#include "grid/virtual_grid_ctrl.h"
-#include "tests/grid/grid_test_owner.h"
+#include "grid/virtual_grid.h"
+#include "tests/grid/test_grid_owner.h"
 
 constexpr int TEST_GRID_ID = 1234;
 constexpr int TEST_ROWS = 200;
@@ -19,7 +19,7 @@ inline const int TEST_WIDTHS[] = {40, 80, 60, 100, 70};
 class GridTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        grid = std::make_unique<CVirtualGridCtrl>(TEST_GRID_ID, &owner);
+        grid = std::make_unique<VirtualGrid>(TEST_GRID_ID, &owner);
         for (int width : TEST_WIDTHS) {
             grid->InsertColumn(QString(), width);
         }
@@ -35,6 +35,6 @@ class GridTest : public ::testing::Test {
 
     QTableView* FixedView() const { return grid->findChild<QTableView*>(); }
 
-    CTestGridOwner owner;
-    std::unique_ptr<CVirtualGridCtrl> grid;
+    TestGridOwner owner;
+    std::unique_ptr<VirtualGrid> grid;
 };

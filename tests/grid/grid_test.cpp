@@ -12,7 +12,7 @@
 
 namespace {
 
-QModelIndex Cell(CVirtualGridCtrl& grid, int column, int row) {
+QModelIndex Cell(VirtualGrid& grid, int column, int row) {
     return grid.model()->index(row, column);
 }
 
@@ -96,9 +96,9 @@ TEST_F(GridTest, HeaderHasTwoCentredLevelsWithSpans) {
         {0, "", 0, 1, "#"},   {1, "A", 1, 2, "a1"}, {2, "A", 1, 2, "a2"},
         {3, "B", 3, 2, "b1"}, {4, "B", 3, 2, "b2"},
     };
-    CGridHeader* header = grid->Header();
+    GridHeader* header = grid->Header();
     for (const Expect& e : cases) {
-        const CGridHeaderGroup* group = header->GroupOf(e.column);
+        const GridHeaderGroup* group = header->GroupOf(e.column);
         ASSERT_NE(group, nullptr) << e.column;
         EXPECT_EQ(group->caption, e.top);
         EXPECT_EQ(group->firstColumn, e.first);
@@ -111,8 +111,8 @@ TEST_F(GridTest, HeaderHasTwoCentredLevelsWithSpans) {
     }
     EXPECT_EQ(header->height(), 2 * header->LevelHeight());
 
-    CTestGridOwner other;
-    CVirtualGridCtrl single(1, &other);
+    TestGridOwner other;
+    VirtualGrid single(1, &other);
     single.InsertColumn("only", 50);
     EXPECT_EQ(single.Header()->sizeHint().height(), single.Header()->LevelHeight());
 }

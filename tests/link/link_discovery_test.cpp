@@ -29,7 +29,7 @@ std::vector<uint8_t> ProbeBytes() {
 class MeterDiscovery : public ::testing::Test {
   protected:
     static bool CanOpen(const std::string& path) {
-        CMeterLink link;
+        MeterLink link;
         return link.OpenPort(path);
     }
 };
@@ -45,16 +45,16 @@ TEST_F(MeterDiscovery, EmptyPortListGivesNothingAtOnce) {
 }
 
 TEST_F(MeterDiscovery, MeterOnTheThirdPortAfterTwoProbedAndClosed) {
-    CRawPty first;
-    CRawPty second;
-    CPtyMeter meter;
+    RawPty first;
+    RawPty second;
+    PtyMeter meter;
     ASSERT_TRUE(first.Ok() && second.Ok() && meter.Start());
     ProbeReport report;
     EXPECT_EQ(ProbeMeterPort({first.Path(), second.Path(), meter.PortPath()}, &report),
               meter.PortPath());
     EXPECT_EQ(report.diagnosis, ProbeDiagnosis::Found);
     EXPECT_EQ(ProbeHint(report), "");
-    for (CRawPty* pty : {&first, &second}) {
+    for (RawPty* pty : {&first, &second}) {
         EXPECT_EQ(pty->Received(), ProbeBytes()) << pty->Path();
     }
     const std::vector<MeterFrame> log = meter.RequestLog();
@@ -81,7 +81,7 @@ TEST_F(MeterDiscovery, ReplyDecidesByStartMarkCommandAndProbeFlag) {
         reply[0] = c.b0;
         reply[1] = c.b1;
         reply[5] = c.b5;
-        CRawPty pty([reply](CRawPty& p, const std::vector<uint8_t>& received) {
+        RawPty pty([reply](RawPty& p, const std::vector<uint8_t>& received) {
             if (received.size() == METER_FRAME_SIZE) {
                 p.Send(reply);
             }
@@ -96,11 +96,11 @@ TEST_F(MeterDiscovery, ReplyDecidesByStartMarkCommandAndProbeFlag) {
 TEST_F(MeterDiscovery, LoopBackAndBusyPortsAreNotTaken) {
     SimOptions echo;
     echo.fault = SimFault::Echo;
-    CPtyMeter loopBack(MeterImage{}, echo);
-    CPtyMeter held;
-    CPtyMeter meter;
+    PtyMeter loopBack(MeterImage{}, echo);
+    PtyMeter held;
+    PtyMeter meter;
     ASSERT_TRUE(loopBack.Start() && held.Start() && meter.Start());
-    CMeterLink holder;
+    MeterLink holder;
     ASSERT_TRUE(holder.OpenPort(held.PortPath()));
 
     EXPECT_EQ(ProbeMeterPort({loopBack.PortPath(), held.PortPath(), meter.PortPath()}),
@@ -132,7 +132,7 @@ TEST_F(MeterDiscovery, LoopBackAndBusyPortsAreNotTaken) {
 }
 
 TEST_F(MeterDiscovery, OpenMeterProbesOnlyWhileTheLinkIsClosed) {
-    CPtyMeter meter;
+    PtyMeter meter;
     ASSERT_TRUE(meter.Start());
     // Asked anew at every probe, and only then.
     int asked = 0;
@@ -141,7 +141,7 @@ TEST_F(MeterDiscovery, OpenMeterProbesOnlyWhileTheLinkIsClosed) {
         return std::vector<std::string>{meter.PortPath()};
     };
 
-    CMeterLink link;
+    MeterLink link;
     ASSERT_TRUE(OpenMeter(link, ports));
     EXPECT_TRUE(link.IsOpen());
     EXPECT_EQ(meter.RequestLog().size(), 1u);
@@ -154,7 +154,7 @@ TEST_F(MeterDiscovery, OpenMeterProbesOnlyWhileTheLinkIsClosed) {
     EXPECT_EQ(asked, 1);
 
     // The page's link holds the port, so a second page finds no meter.
-    CMeterLink otherPage;
+    MeterLink otherPage;
     ProbeReport report;
     EXPECT_FALSE(OpenMeter(otherPage, ports, &report));
     EXPECT_FALSE(otherPage.IsOpen());

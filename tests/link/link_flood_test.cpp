@@ -14,7 +14,7 @@
 #include "link/meter_link.h"
 #include "power/power_upload.h"
 #include "sim/meter_sim.h"
-#include "tests/power/upload_test_port.h"
+#include "tests/support/recording_upload_port.h"
 
 namespace {
 
@@ -55,9 +55,9 @@ double ProcessCpuMs() {
 }
 
 // The real port, with the largest queue it ever reported kept aside.
-class CQueueWatchPort : public CSerialPort {
+class QueueWatchPort : public SerialPort {
   public:
-    CQueueWatchPort(std::unique_ptr<CSerialPort> real, std::atomic<int>* maxQueued)
+    QueueWatchPort(std::unique_ptr<SerialPort> real, std::atomic<int>* maxQueued)
         : m_real(std::move(real)), m_maxQueued(maxQueued) {}
     bool ClearError() override { return m_real->ClearError(); }
     int QueuedInput() override {
@@ -77,7 +77,7 @@ class CQueueWatchPort : public CSerialPort {
     void Wake() override { m_real->Wake(); }
 
   private:
-    std::unique_ptr<CSerialPort> m_real;
+    std::unique_ptr<SerialPort> m_real;
     std::atomic<int>* m_maxQueued;
 };
 
@@ -95,11 +95,11 @@ class LinkFlood : public ::testing::Test {
         SimOptions options;
         options.fault = SimFault::Flood;
         options.faultAfter = faultAfter;
-        m_meter = std::make_unique<CPtyMeter>(TwoRecords(), options);
+        m_meter = std::make_unique<PtyMeter>(TwoRecords(), options);
         ASSERT_TRUE(m_meter->Start());
         m_link.SetPortFactory([this](const std::string& path, SerialOpenError* error) {
-            std::unique_ptr<CSerialPort> real = OpenSerialDevice(path, error);
-            return real ? std::make_unique<CQueueWatchPort>(std::move(real), &m_maxQueued)
+            std::unique_ptr<SerialPort> real = OpenSerialDevice(path, error);
+            return real ? std::make_unique<QueueWatchPort>(std::move(real), &m_maxQueued)
                         : nullptr;
         });
     }
@@ -110,8 +110,8 @@ class LinkFlood : public ::testing::Test {
         }
     }
 
-    std::unique_ptr<CPtyMeter> m_meter;
-    CMeterLink m_link;
+    std::unique_ptr<PtyMeter> m_meter;
+    MeterLink m_link;
     std::atomic<int> m_maxQueued{0};
 };
 
@@ -160,7 +160,7 @@ class LinkFloodUpload : public LinkFlood, public ::testing::WithParamInterface<F
 TEST_P(LinkFloodUpload, EndsOnItsFailurePathInTimeWithFlatMemory) {
     const FloodUploadCase c = GetParam();
     StartFlood(c.faultAfter);
-    CRecordingUploadPort port;
+    RecordingUploadPort port;
     const long rssBefore = ResidentKb();
     const auto start = Clock::now();
     EXPECT_EQ(UploadPowerRecords(m_link, FixedSerialPorts({m_meter->PortPath()}), port), c.result);

@@ -1,4 +1,4 @@
-// CMeterLink's mechanics on a bare pseudo-terminal the test drives: writes, retries, reads, the
+// MeterLink's mechanics on a bare pseudo-terminal the test drives: writes, retries, reads, the
 // watcher's life.
 
 #include <gtest/gtest.h>
@@ -28,10 +28,10 @@ MeterFrame TestFrame(uint8_t seed) {
 }
 
 // Answers every whole 40-byte frame with `reply`, after `delayMs`.
-CRawPty::Responder ReplyPerFrame(std::vector<uint8_t> reply, int delayMs,
+RawPty::Responder ReplyPerFrame(std::vector<uint8_t> reply, int delayMs,
                                  std::atomic<int64_t>* sentAtNs = nullptr) {
     auto answered = std::make_shared<size_t>(0);
-    return [=](CRawPty& pty, const std::vector<uint8_t>& received) {
+    return [=](RawPty& pty, const std::vector<uint8_t>& received) {
         while (received.size() / METER_FRAME_SIZE > *answered) {
             ++*answered;
             std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
@@ -44,9 +44,9 @@ CRawPty::Responder ReplyPerFrame(std::vector<uint8_t> reply, int delayMs,
 }
 
 // Passes writes to the real port but lets each one take at most m_take bytes.
-class CPartialWritePort : public CSerialPort {
+class PartialWritePort : public SerialPort {
   public:
-    CPartialWritePort(std::unique_ptr<CSerialPort> real, int take)
+    PartialWritePort(std::unique_ptr<SerialPort> real, int take)
         : m_real(std::move(real)), m_take(take) {}
     bool ClearError() override { return m_real->ClearError(); }
     int QueuedInput() override { return m_real->QueuedInput(); }
@@ -60,18 +60,18 @@ class CPartialWritePort : public CSerialPort {
     void Wake() override { m_real->Wake(); }
 
   private:
-    std::unique_ptr<CSerialPort> m_real;
+    std::unique_ptr<SerialPort> m_real;
     int m_take;
 };
 
 // A write that returns only after the reply is in (a slow driver, a busy machine): the watcher
 // reports the reply while SendFrame is still writing.
-class CLateReturningWritePort : public CPartialWritePort {
+class LateReturningWritePort : public PartialWritePort {
   public:
-    explicit CLateReturningWritePort(std::unique_ptr<CSerialPort> real)
-        : CPartialWritePort(std::move(real), METER_FRAME_SIZE) {}
+    explicit LateReturningWritePort(std::unique_ptr<SerialPort> real)
+        : PartialWritePort(std::move(real), METER_FRAME_SIZE) {}
     int Write(const uint8_t* bytes, int count, int timeoutMs) override {
-        const int written = CPartialWritePort::Write(bytes, count, timeoutMs);
+        const int written = PartialWritePort::Write(bytes, count, timeoutMs);
         const auto end = Clock::now() + std::chrono::milliseconds(500);
         while (QueuedInput() == 0 && Clock::now() < end) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -82,12 +82,12 @@ class CLateReturningWritePort : public CPartialWritePort {
 };
 
 TEST(MeterLinkPty, AReplyThatComesBeforeTheWriteReturnsIsSeen) {
-    CRawPty pty(ReplyPerFrame(std::vector<uint8_t>(METER_FRAME_SIZE, 0x42), 0));
+    RawPty pty(ReplyPerFrame(std::vector<uint8_t>(METER_FRAME_SIZE, 0x42), 0));
     ASSERT_TRUE(pty.Ok());
-    CMeterLink link;
+    MeterLink link;
     link.SetPortFactory([](const std::string& path, SerialOpenError* error) {
-        std::unique_ptr<CSerialPort> real = OpenSerialDevice(path, error);
-        return real ? std::make_unique<CLateReturningWritePort>(std::move(real)) : nullptr;
+        std::unique_ptr<SerialPort> real = OpenSerialDevice(path, error);
+        return real ? std::make_unique<LateReturningWritePort>(std::move(real)) : nullptr;
     });
     ASSERT_TRUE(link.OpenPort(pty.Path()));
     for (int i = 0; i < 3; ++i) {  // from the second on, the watcher runs during the write
@@ -103,9 +103,9 @@ TEST(MeterLinkPty, AReplyThatComesBeforeTheWriteReturnsIsSeen) {
 
 TEST(MeterLinkPty, FrameWrittenWholeReturnsOneTenMsAfterInputAndKeepsOneWatcher) {
     std::atomic<int64_t> sentAt{0};
-    CRawPty pty(ReplyPerFrame({0xAA, 0x20, 0x01}, 30, &sentAt));
+    RawPty pty(ReplyPerFrame({0xAA, 0x20, 0x01}, 30, &sentAt));
     ASSERT_TRUE(pty.Ok());
-    CMeterLink link;
+    MeterLink link;
     ASSERT_TRUE(link.OpenPort(pty.Path()));
     const int threadsBefore = CountThreads();
 
@@ -143,12 +143,12 @@ class MeterLinkPartialWrite : public ::testing::TestWithParam<PartialWriteCase> 
 
 TEST_P(MeterLinkPartialWrite, TailGoesInAtMostFiveMoreWrites) {
     const PartialWriteCase c = GetParam();
-    CRawPty pty(ReplyPerFrame({0xAA}, 0));
+    RawPty pty(ReplyPerFrame({0xAA}, 0));
     ASSERT_TRUE(pty.Ok());
-    CMeterLink link;
+    MeterLink link;
     link.SetPortFactory([&](const std::string& path, SerialOpenError* error) {
-        std::unique_ptr<CSerialPort> real = OpenSerialDevice(path, error);
-        return real ? std::make_unique<CPartialWritePort>(std::move(real), c.take) : nullptr;
+        std::unique_ptr<SerialPort> real = OpenSerialDevice(path, error);
+        return real ? std::make_unique<PartialWritePort>(std::move(real), c.take) : nullptr;
     });
     ASSERT_TRUE(link.OpenPort(pty.Path()));
     const int threadsBefore = CountThreads();
@@ -180,9 +180,9 @@ TEST(MeterLinkPty, ReadQueuedTakesWhatIsQueuedAndLeavesTheRest) {
     };
     for (const Case c : {Case{0, 40, 0}, Case{25, 40, 25}, Case{40, 40, 40}, Case{30, 10, 10}}) {
         SCOPED_TRACE(c.queued);
-        CRawPty pty;
+        RawPty pty;
         ASSERT_TRUE(pty.Ok());
-        CMeterLink link;
+        MeterLink link;
         ASSERT_TRUE(link.OpenPort(pty.Path()));
         std::vector<uint8_t> sent;
         for (int i = 0; i < c.queued; ++i) {
@@ -206,9 +206,9 @@ TEST(MeterLinkPty, ReadQueuedTakesWhatIsQueuedAndLeavesTheRest) {
 }
 
 TEST(MeterLinkPty, EveryWriteDiscardsUnreadInput) {
-    CRawPty pty;
+    RawPty pty;
     ASSERT_TRUE(pty.Ok());
-    CMeterLink link;
+    MeterLink link;
     ASSERT_TRUE(link.OpenPort(pty.Path()));
     pty.Send(std::vector<uint8_t>(12, 0x33));
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -223,13 +223,13 @@ TEST(MeterLinkPty, AnUnreadReplyIsGoneAfterTheNextRequest) {
     std::vector<uint8_t> first(METER_FRAME_SIZE, 0x11);
     std::vector<uint8_t> second(METER_FRAME_SIZE, 0x22);
     auto answered = std::make_shared<std::atomic<int>>(0);
-    CRawPty pty([&, answered](CRawPty& p, const std::vector<uint8_t>& received) {
+    RawPty pty([&, answered](RawPty& p, const std::vector<uint8_t>& received) {
         while (static_cast<int>(received.size() / METER_FRAME_SIZE) > *answered) {
             p.Send(++*answered == 1 ? first : second);
         }
     });
     ASSERT_TRUE(pty.Ok());
-    CMeterLink link;
+    MeterLink link;
     ASSERT_TRUE(link.OpenPort(pty.Path()));
     ASSERT_EQ(link.SendFrame(TestFrame(1).data()), SendResult::Answered);
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -240,11 +240,11 @@ TEST(MeterLinkPty, AnUnreadReplyIsGoneAfterTheNextRequest) {
 }
 
 TEST(MeterLinkPty, ClosePortEndsABlockedWatcherAndFreesThePort) {
-    CRawPty pty(ReplyPerFrame({0xAA, 0x20}, 0));
+    RawPty pty(ReplyPerFrame({0xAA, 0x20}, 0));
     ASSERT_TRUE(pty.Ok());
     const int threadsBefore = CountThreads();
     {
-        CMeterLink link;
+        MeterLink link;
         ASSERT_TRUE(link.OpenPort(pty.Path()));
         ASSERT_EQ(link.SendFrame(TestFrame(4).data()), SendResult::Answered);
         std::this_thread::sleep_for(std::chrono::milliseconds(30));  // watcher now in its wait
@@ -261,12 +261,12 @@ TEST(MeterLinkPty, ClosePortEndsABlockedWatcherAndFreesThePort) {
         EXPECT_EQ(CountThreads(), threadsBefore + 1);
     }  // the destructor closes and joins
     EXPECT_EQ(CountThreads(), threadsBefore);
-    CMeterLink other;
+    MeterLink other;
     EXPECT_TRUE(other.OpenPort(pty.Path())) << "the port was released";
 }
 
 TEST(MeterLinkPty, LinkWithoutPortDoesNothingAndSendFrameFailsAfterItsRetries) {
-    CMeterLink link;
+    MeterLink link;
     link.ClosePort();
     EXPECT_FALSE(link.IsOpen());
     const MeterFrame frame = TestFrame(0);
@@ -285,9 +285,9 @@ TEST(MeterLinkPty, LinkWithoutPortDoesNothingAndSendFrameFailsAfterItsRetries) {
 }
 
 TEST(MeterLinkPty, OpenPortSaysWhyItGotNoPort) {
-    CRawPty pty;
+    RawPty pty;
     ASSERT_TRUE(pty.Ok());
-    CMeterLink holder;
+    MeterLink holder;
     ASSERT_TRUE(holder.OpenPort(pty.Path()));
 
     const std::string plainFile = ::testing::TempDir() + "lumaro_not_a_port.txt";
@@ -302,7 +302,7 @@ TEST(MeterLinkPty, OpenPortSaysWhyItGotNoPort) {
                           Case{"lumaro-no-such-port", SerialOpenError::Missing},
                           Case{plainFile, SerialOpenError::Other}}) {
         SCOPED_TRACE(c.name);
-        CMeterLink link;
+        MeterLink link;
         EXPECT_FALSE(link.OpenPort(c.name));
         EXPECT_FALSE(link.IsOpen());
         EXPECT_EQ(link.LastOpenError(), c.error);
@@ -312,7 +312,7 @@ TEST(MeterLinkPty, OpenPortSaysWhyItGotNoPort) {
     EXPECT_EQ(contents, "keep me");
 
     // A bare name is looked up under /dev.
-    CMeterLink bare;
+    MeterLink bare;
     EXPECT_TRUE(bare.OpenPort("ptmx"));
     EXPECT_EQ(bare.LastOpenError(), SerialOpenError::None);
 }

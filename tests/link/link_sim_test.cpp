@@ -38,7 +38,7 @@ MeterFrame RecordRequest(int slot) {
 }
 
 MeterFrame Expected(const MeterFrame& request) {
-    CMeterEngine engine(TestImage());
+    MeterEngine engine(TestImage());
     const auto reply = engine.Answer(request);
     return reply ? *reply : MeterFrame{};
 }
@@ -48,9 +48,9 @@ class MeterLinkSim : public ::testing::TestWithParam<SimDelivery> {};
 TEST_P(MeterLinkSim, ExchangesGetTheWholeFreshReply) {
     SimOptions options;
     options.delivery = GetParam();
-    CPtyMeter meter(TestImage(), options);
+    PtyMeter meter(TestImage(), options);
     ASSERT_TRUE(meter.Start());
-    CMeterLink link;
+    MeterLink link;
     ASSERT_TRUE(link.OpenPort(meter.PortPath()));
 
     // Alternate two different replies so that a stale byte from the one before would show.
@@ -81,9 +81,9 @@ TEST(MeterLinkSimFaults, ShortReplyReturnsShortAtTheWaitLimitAndKeepsTheRest) {
     SimOptions options;
     options.fault = SimFault::ShortReply;
     options.shortBytes = 20;
-    CPtyMeter meter(TestImage(), options);
+    PtyMeter meter(TestImage(), options);
     ASSERT_TRUE(meter.Start());
-    CMeterLink link;
+    MeterLink link;
     ASSERT_TRUE(link.OpenPort(meter.PortPath()));
 
     const MeterFrame request = RecordRequest(0);
@@ -104,11 +104,11 @@ TEST(MeterLinkSimFaults, UnpluggedMidUploadFailsWithoutHangOrCrash) {
     SimOptions options;
     options.fault = SimFault::UnplugAfter;
     options.faultAfter = 2;
-    CPtyMeter meter(TestImage(), options);
+    PtyMeter meter(TestImage(), options);
     ASSERT_TRUE(meter.Start());
     const int threadsBefore = CountThreads();
     {
-        CMeterLink link;
+        MeterLink link;
         ASSERT_TRUE(link.OpenPort(meter.PortPath()));
         MeterFrame reply{};
         for (int i = 0; i < 2; ++i) {
@@ -144,10 +144,10 @@ TEST(MeterLinkSimFaults, AReplyThatCameJustBeforeTheHangUpIsReadWhole) {
     SimOptions options;
     options.fault = SimFault::UnplugAfterReply;
     options.faultAfter = 1;
-    CPtyMeter meter(TestImage(), options);
+    PtyMeter meter(TestImage(), options);
     ASSERT_TRUE(meter.Start());
     const std::string path = meter.PortPath();
-    CMeterLink link;
+    MeterLink link;
     ASSERT_TRUE(link.OpenPort(path));
     MeterFrame reply{};
     ASSERT_EQ(link.SendFrame(RecordRequest(0).data()), SendResult::Answered);
@@ -169,9 +169,9 @@ TEST(MeterLinkSimFaults, AReplyThatCameJustBeforeTheHangUpIsReadWhole) {
 }
 
 TEST(MeterLinkSimFaults, WatcherSleepsWhileAReplySitsUnread) {
-    CPtyMeter meter(TestImage());
+    PtyMeter meter(TestImage());
     ASSERT_TRUE(meter.Start());
-    CMeterLink link;
+    MeterLink link;
     ASSERT_TRUE(link.OpenPort(meter.PortPath()));
     ASSERT_EQ(link.SendFrame(RecordRequest(0).data()), SendResult::Answered);
 

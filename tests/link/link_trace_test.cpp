@@ -20,7 +20,7 @@
 #include "link/meter_link.h"
 #include "sim/meter_sim.h"
 #include "tests/link/raw_pty.h"
-#include "tests/support/temp_dir.h"
+#include "tests/support/temp_folder.h"
 #include "tests/support/test_files.h"
 
 namespace {
@@ -100,9 +100,9 @@ class LinkTraceTest : public ::testing::Test {
     void SetUp() override { ASSERT_TRUE(m_dir.Ok()); }
 
     // A fresh trace file for each case: pseudo-terminal paths come back from one case to the next.
-    std::shared_ptr<CLinkTrace> NewTrace(const std::string& name) {
+    std::shared_ptr<LinkTrace> NewTrace(const std::string& name) {
         std::string error;
-        auto trace = CLinkTrace::Open(
+        auto trace = LinkTrace::Open(
             m_dir.File(name + ".trace"),
             [this](const std::string& failure) {
                 std::lock_guard<std::mutex> lock(m_failuresMutex);
@@ -112,7 +112,7 @@ class LinkTraceTest : public ::testing::Test {
         EXPECT_TRUE(trace) << error;
         return trace;
     }
-    static std::vector<TraceEntry> Entries(CLinkTrace& trace) {
+    static std::vector<TraceEntry> Entries(LinkTrace& trace) {
         trace.Flush();
         return ReadEntries(trace.Path());
     }
@@ -121,7 +121,7 @@ class LinkTraceTest : public ::testing::Test {
         return m_failures;
     }
 
-    CTempDir m_dir;
+    TempFolder m_dir;
     std::mutex m_failuresMutex;
     std::vector<std::string> m_failures;
 };
@@ -131,22 +131,22 @@ TEST_F(LinkTraceTest, AnExchangeIsTracedAsWrittenAndAsRead) {
     for (const SimDelivery delivery : {SimDelivery::Instant, SimDelivery::Chunked}) {
         const char* name = delivery == SimDelivery::Instant ? "instant" : "chunked";
         SCOPED_TRACE(name);
-        const std::shared_ptr<CLinkTrace> trace = NewTrace(name);
+        const std::shared_ptr<LinkTrace> trace = NewTrace(name);
         ASSERT_TRUE(trace);
         SimOptions options;
         options.delivery = delivery;
-        CPtyMeter meter(MeterImage::Demo(), options);
+        PtyMeter meter(MeterImage::Demo(), options);
         ASSERT_TRUE(meter.Start());
         const MeterFrame request = BuildReadMemory(RECORD_COUNT_ADDRESS, READ_LENGTH_COUNT);
         MeterFrame reply{};
         {
-            CMeterLink link;
+            MeterLink link;
             link.SetTrace(trace);
             ASSERT_TRUE(link.OpenPort(meter.PortPath()));
             ASSERT_EQ(link.SendFrame(request.data()), SendResult::Answered);
             ASSERT_EQ(link.ReadReply(reply.data(), REPLY_WAIT_MS), METER_FRAME_SIZE);
         }
-        CMeterEngine engine(MeterImage::Demo());
+        MeterEngine engine(MeterImage::Demo());
         EXPECT_EQ(reply, *engine.Answer(request));
 
         const std::vector<std::string> events = EventsOf(Entries(*trace), meter.PortPath());
@@ -169,20 +169,20 @@ TEST_F(LinkTraceTest, AnExchangeIsTracedAsWrittenAndAsRead) {
 // Each port the probe tries gets its verdict; the probe's own link writes into the trace of the
 // link OpenMeter opens, which then opens the meter's port.
 TEST_F(LinkTraceTest, TheProbeTellsWhatItMadeOfEachPort) {
-    CRawPty silent;
+    RawPty silent;
     SimOptions echo;
     echo.fault = SimFault::Echo;
-    CPtyMeter loopBack(MeterImage{}, echo);
-    CPtyMeter held;
-    CPtyMeter meter;
+    PtyMeter loopBack(MeterImage{}, echo);
+    PtyMeter held;
+    PtyMeter meter;
     ASSERT_TRUE(silent.Ok() && loopBack.Start() && held.Start() && meter.Start());
-    CMeterLink holder;
+    MeterLink holder;
     ASSERT_TRUE(holder.OpenPort(held.PortPath()));
     const std::string missing = m_dir.File("no such port");
 
-    const std::shared_ptr<CLinkTrace> trace = NewTrace("probe");
+    const std::shared_ptr<LinkTrace> trace = NewTrace("probe");
     ASSERT_TRUE(trace);
-    CMeterLink link;
+    MeterLink link;
     link.SetTrace(trace);
     ASSERT_TRUE(OpenMeter(link, FixedSerialPorts({silent.Path(), missing, held.PortPath(),
                                                   loopBack.PortPath(), meter.PortPath()})));
@@ -230,15 +230,15 @@ TEST_F(LinkTraceTest, HangUpAndTimeOutAreLinesOfTheirOwn) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::shared_ptr<CLinkTrace> trace = NewTrace(c.name);
+        const std::shared_ptr<LinkTrace> trace = NewTrace(c.name);
         ASSERT_TRUE(trace);
         SimOptions options;
         options.fault = c.fault;
-        CPtyMeter meter(MeterImage::Demo(), options);
+        PtyMeter meter(MeterImage::Demo(), options);
         ASSERT_TRUE(meter.Start());
         const MeterFrame request = BuildReadMemory(RECORD_COUNT_ADDRESS, READ_LENGTH_COUNT);
         {
-            CMeterLink link;
+            MeterLink link;
             link.SetTrace(trace);
             ASSERT_TRUE(link.OpenPort(meter.PortPath()));
             EXPECT_EQ(link.SendFrame(request.data()), SendResult::NoAnswer);
@@ -253,11 +253,11 @@ TEST_F(LinkTraceTest, HangUpAndTimeOutAreLinesOfTheirOwn) {
 
 // The watcher's own limit, shortened here so that the test need not sit through ten seconds.
 TEST_F(LinkTraceTest, AWatcherThatWaitedInVainIsTraced) {
-    const std::shared_ptr<CLinkTrace> trace = NewTrace("watcher");
+    const std::shared_ptr<LinkTrace> trace = NewTrace("watcher");
     ASSERT_TRUE(trace);
-    CPtyMeter meter(MeterImage::Demo());
+    PtyMeter meter(MeterImage::Demo());
     ASSERT_TRUE(meter.Start());
-    CMeterLink link;
+    MeterLink link;
     link.SetTrace(trace);
     LinkTiming timing;
     timing.watchTimeoutMs = 100;
@@ -277,13 +277,13 @@ TEST_F(LinkTraceTest, AWatcherThatWaitedInVainIsTraced) {
 // Two pages' links on two threads, and their watchers, write into one trace at once.
 TEST_F(LinkTraceTest, LinksOnSeveralThreadsShareOneTrace) {
     constexpr int EXCHANGES = 40;
-    const std::shared_ptr<CLinkTrace> trace = NewTrace("threads");
+    const std::shared_ptr<LinkTrace> trace = NewTrace("threads");
     ASSERT_TRUE(trace);
-    CPtyMeter first(MeterImage::Demo());
-    CPtyMeter second(MeterImage::Demo());
+    PtyMeter first(MeterImage::Demo());
+    PtyMeter second(MeterImage::Demo());
     ASSERT_TRUE(first.Start() && second.Start());
     auto talk = [&trace](const std::string& port, uint8_t set) {
-        CMeterLink link;
+        MeterLink link;
         link.SetTrace(trace);
         ASSERT_TRUE(link.OpenPort(port));
         const MeterFrame request = BuildReadThresholdSet(set);
@@ -327,16 +327,16 @@ TEST_F(LinkTraceTest, AFileThatFailsLaterIsToldOnceAndTheExchangesGoOn) {
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     ASSERT_GE(reader, 0);
-    const std::shared_ptr<CLinkTrace> trace = NewTrace("fifo");
+    const std::shared_ptr<LinkTrace> trace = NewTrace("fifo");
     ASSERT_TRUE(trace);
     char header[64] = {};
     EXPECT_GT(::read(reader, header, sizeof header - 1), 0);
     EXPECT_EQ(std::string(header), "# Lumaro link trace, format 1\n");
     ::close(reader);
 
-    CPtyMeter meter(MeterImage::Demo());
+    PtyMeter meter(MeterImage::Demo());
     ASSERT_TRUE(meter.Start());
-    CMeterLink link;
+    MeterLink link;
     link.SetTrace(trace);
     ASSERT_TRUE(link.OpenPort(meter.PortPath()));
     const MeterFrame request = BuildReadMemory(RECORD_COUNT_ADDRESS, READ_LENGTH_COUNT);
@@ -360,7 +360,7 @@ TEST_F(LinkTraceTest, AFileThatFallsBehindLosesLinesAndSaysHowMany) {
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     ASSERT_GE(reader, 0);
-    std::shared_ptr<CLinkTrace> trace = NewTrace("stuck");
+    std::shared_ptr<LinkTrace> trace = NewTrace("stuck");
     ASSERT_TRUE(trace);
     const MeterFrame frame = BuildProbeRequest();
     for (size_t i = 0; i < lines; ++i) {
@@ -403,13 +403,13 @@ TEST_F(LinkTraceTest, AFileThatFallsBehindLosesLinesAndSaysHowMany) {
 
 // The trace is the user's file like any other: the umask decides who may read it.
 TEST(LinkTraceFile, IsCreatedWithTheUsersUmask) {
-    CTempDir dir;
+    TempFolder dir;
     ASSERT_TRUE(dir.Ok());
     for (const mode_t mask : {mode_t{022}, mode_t{077}}) {
         const mode_t before = ::umask(mask);
         std::string error;
         const std::string path = dir.File("umask" + std::to_string(mask));
-        const bool opened = CLinkTrace::Open(path, nullptr, &error) != nullptr;
+        const bool opened = LinkTrace::Open(path, nullptr, &error) != nullptr;
         ::umask(before);
         ASSERT_TRUE(opened) << error;
         struct stat st {};

@@ -16,12 +16,12 @@
 #include <thread>
 #include <vector>
 
-class CRawPty {
+class RawPty {
   public:
     // onReceived runs on the reader thread with everything received so far.
-    using Responder = std::function<void(CRawPty& pty, const std::vector<uint8_t>& received)>;
+    using Responder = std::function<void(RawPty& pty, const std::vector<uint8_t>& received)>;
 
-    explicit CRawPty(Responder responder = {}) : m_responder(std::move(responder)) {
+    explicit RawPty(Responder responder = {}) : m_responder(std::move(responder)) {
         char name[256] = {};
         m_ok = openpty(&m_master, &m_slave, name, nullptr, nullptr) == 0;
         m_path = name;
@@ -29,7 +29,7 @@ class CRawPty {
             m_reader = std::thread([this] { ReadLoop(); });
         }
     }
-    ~CRawPty() {
+    ~RawPty() {
         m_stop = 1;
         if (m_reader.joinable()) {
             m_reader.join();
@@ -39,8 +39,8 @@ class CRawPty {
             close(m_slave);
         }
     }
-    CRawPty(const CRawPty&) = delete;
-    CRawPty& operator=(const CRawPty&) = delete;
+    RawPty(const RawPty&) = delete;
+    RawPty& operator=(const RawPty&) = delete;
 
     bool Ok() const { return m_ok; }
     const std::string& Path() const { return m_path; }

@@ -49,6 +49,6 @@ TEST(DesktopIdentityTest, EntryIsNamedAndKeyedAsTheApplicationAnnouncesItself) {
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
-    CLumaroApp app(argc, argv);
+    LumaroApp app(argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -33,14 +33,14 @@ ProgramRun RunCli(const QStringList& args) {
 class CliUploadPowerTest : public ::testing::Test {
   protected:
     void StartMeter(const MeterImage& image, const SimOptions& options = {}) {
-        m_meter = std::make_unique<CPtyMeter>(image, options);
+        m_meter = std::make_unique<PtyMeter>(image, options);
         ASSERT_TRUE(m_meter->Start());
     }
     QString Port() const { return QString::fromStdString(m_meter->PortPath()); }
     QString Csv() const { return m_dir.filePath("out.csv"); }
 
     QTemporaryDir m_dir;
-    std::unique_ptr<CPtyMeter> m_meter;
+    std::unique_ptr<PtyMeter> m_meter;
 };
 
 TEST_F(CliUploadPowerTest, FullUploadWritesTheFileAndExitsZero) {

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "grid/virtual_grid_ctrl.h"
+#include "grid/virtual_grid.h"
 #include "power/power_page.h"
 #include "power/power_record.h"
 #include "sim/meter_image.h"
@@ -40,7 +40,7 @@ class PageTest : public ::testing::Test {
   protected:
     void SetUp() override {
         QApplication::setApplicationName("Lumaro");
-        page = std::make_unique<CThreshold>();
+        page = std::make_unique<PowerPage>();
         page->show();
         QApplication::processEvents();
     }
@@ -49,9 +49,9 @@ class PageTest : public ::testing::Test {
     T* Control(int id) const {
         return page->findChild<T*>(QString::number(id));
     }
-    CVirtualGridCtrl* Grid() const { return page->Grid(); }
+    VirtualGrid* Grid() const { return page->Grid(); }
     // Notes the progress bar as {shown, position, maximum} while a message box is up.
-    CMessageAnswerer::Snapshot ProgressSnapshot() const {
+    MessageAnswerer::Snapshot ProgressSnapshot() const {
         return [this] {
             auto* progress = Control<QProgressBar>(IDC_POWER_PROGRESS);
             return std::vector<int>{progress->isVisible() ? 1 : 0, progress->value(),
@@ -59,5 +59,5 @@ class PageTest : public ::testing::Test {
         };
     }
 
-    std::unique_ptr<CThreshold> page;
+    std::unique_ptr<PowerPage> page;
 };

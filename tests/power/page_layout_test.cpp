@@ -17,7 +17,7 @@ void SendWheel(QWidget* target, const QPoint& at, int deltaY) {
 }  // namespace
 
 TEST_F(PageTest, ControlsFollowTheTemplate) {
-    const CDialogUnits units(MakeDialogFont("Arial", 9));
+    const DialogUnits units(MakeDialogFont("Arial", 9));
     EXPECT_EQ(page->size(), QSize(units.X(425), units.Y(215)));
     EXPECT_EQ(page->font().pixelSize(), 12);
     EXPECT_EQ(page->palette().color(QPalette::Window), QColor(128, 128, 128));
@@ -76,7 +76,7 @@ TEST_F(PageTest, IconButtonsSwapTheirIconUnderTheMouse) {
 }
 
 TEST_F(PageTest, GridHasThePowerColumnsAndHeader) {
-    CVirtualGridCtrl* grid = Grid();
+    VirtualGrid* grid = Grid();
     const int widths[] = {50, 95, 95, 70, 95, 95, 95, 95};
     const char* leaves[] = {"No.", "REF", "Power", "CW/Burst", "REF", "Power", "REF", "Power"};
     const char* tops[] = {"", "1310nm", "1310nm", "1310nm", "1490nm", "1490nm", "1550nm", "1550nm"};
@@ -100,7 +100,7 @@ TEST_F(PageTest, GridHasThePowerColumnsAndHeader) {
 }
 
 TEST_F(PageTest, BeforeAnUploadOnlyTheNumbersShow) {
-    CVirtualGridCtrl* grid = Grid();
+    VirtualGrid* grid = Grid();
     for (int row = 0; row < 900; ++row) {
         ASSERT_EQ(grid->GetCellText(0, row), QString::number(row + 1)) << row;
         for (int column = 1; column < 8; ++column) {

@@ -26,7 +26,7 @@ class PageUploadTest : public PageTest {
     }
 
     void StartMeter(const MeterImage& image, const SimOptions& options = {}) {
-        meter = std::make_unique<CPtyMeter>(image, options);
+        meter = std::make_unique<PtyMeter>(image, options);
         ASSERT_TRUE(meter->Start());
         page->SetMeterPorts(FixedSerialPorts({meter->PortPath()}));
     }
@@ -35,7 +35,7 @@ class PageUploadTest : public PageTest {
     PowerUploadResult RunUpload() {
         bool finished = false;
         PowerUploadResult result{};
-        QObject::connect(page.get(), &CThreshold::uploadFinished,
+        QObject::connect(page.get(), &PowerPage::uploadFinished,
                          [&](PowerUploadResult r) { finished = true, result = r; });
         auto* upload = Control<QPushButton>(IDC_POWER_UPLOAD);
         QTest::mouseClick(upload, Qt::LeftButton);
@@ -67,7 +67,7 @@ class PageUploadTest : public PageTest {
         }
     }
 
-    std::unique_ptr<CPtyMeter> meter;
+    std::unique_ptr<PtyMeter> meter;
     bool sawPreparing = false;
     bool sawProgress = false;
     bool saveDisabledWhileRunning = false;
@@ -78,7 +78,7 @@ class PageUploadTest : public PageTest {
 TEST_F(PageUploadTest, UploadFillsTheGridFromTheMeter) {
     const MeterImage image = MeterImage::Demo();
     StartMeter(image);
-    CMessageAnswerer answerer(ProgressSnapshot());
+    MessageAnswerer answerer(ProgressSnapshot());
     EXPECT_EQ(RunUpload(), PowerUploadResult::Success);
 
     ASSERT_EQ(answerer.seen.size(), 1u);
@@ -111,7 +111,7 @@ TEST_F(PageUploadTest, UnplugDuringTheRecordsKeepsTheRowsReadAndShowsTheHint) {
     options.fault = SimFault::UnplugAfter;
     options.faultAfter = 1 + 1 + INDEX_BLOCKS + RECORDS_SERVED;  // probe, count, index, records
     StartMeter(image, options);
-    CMessageAnswerer answerer(ProgressSnapshot());
+    MessageAnswerer answerer(ProgressSnapshot());
     EXPECT_EQ(RunUpload(), PowerUploadResult::RecordFailed);
 
     ASSERT_EQ(answerer.seen.size(), 1u);
@@ -135,7 +135,7 @@ TEST_F(PageUploadTest, NoMeterShowsTheMessageThenTheProbeHint) {
     const std::string hint = ProbeHint(report);
     ASSERT_FALSE(hint.empty());
 
-    CMessageAnswerer answerer(ProgressSnapshot());
+    MessageAnswerer answerer(ProgressSnapshot());
     EXPECT_EQ(RunUpload(), PowerUploadResult::MeterNotFound);
     ASSERT_EQ(answerer.seen.size(), 1u);
     EXPECT_EQ(answerer.seen[0].text, "Please check USB connection or state of meter!");
@@ -157,7 +157,7 @@ TEST_F(PageUploadTest, NoMeterShowsTheMessageThenTheProbeHint) {
 
 TEST_F(PageUploadTest, ClosingThePageMidUploadEndsTheWorkerPromptly) {
     StartMeter(MeterImage::WithRecords(200));
-    CMessageAnswerer answerer;
+    MessageAnswerer answerer;
     QTest::mouseClick(Control<QPushButton>(IDC_POWER_UPLOAD), Qt::LeftButton);
     ASSERT_TRUE(WaitFor([&] { return Control<QProgressBar>(IDC_POWER_PROGRESS)->value() >= 3; },
                         UPLOAD_TIMEOUT_MS));
@@ -175,7 +175,7 @@ TEST_F(PageUploadTest, SaveWritesWhatTheGridShows) {
     const MeterImage image = MeterImage::Demo();
     StartMeter(image);
     {
-        CMessageAnswerer answerer(ProgressSnapshot());
+        MessageAnswerer answerer(ProgressSnapshot());
         ASSERT_EQ(RunUpload(), PowerUploadResult::Success);
     }
     QTemporaryDir dir;
@@ -231,7 +231,7 @@ TEST_F(PageUploadTest, SaveCancelledOrRefusedLeavesTheFileAlone) {
             ASSERT_EQ(::flock(fd, LOCK_EX), 0);
         }
         page->SetSavePathChooser([&](const QString&) { return c.chosen; });
-        CMessageAnswerer answerer(ProgressSnapshot());
+        MessageAnswerer answerer(ProgressSnapshot());
         QTest::mouseClick(Control<QPushButton>(IDC_POWER_SAVE), Qt::LeftButton);
         ::close(fd);
         if (c.message) {

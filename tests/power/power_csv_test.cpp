@@ -140,13 +140,13 @@ TEST_F(CsvSaveTest, LockedFileIsLeftIntact) {
 
 // Another program's hold on the file, in each of the forms it takes on Linux. Each holder keeps
 // its hold until release() is called.
-struct CLockHolder {
+struct LockHolder {
     std::function<void()> release;
 };
 
 // A record lock taken by another process (a lock that this process took would not stand in its
 // own way): the child locks, says so through a pipe and keeps the lock until told to go.
-CLockHolder HoldInChild(const std::string& path, bool useLockf) {
+LockHolder HoldInChild(const std::string& path, bool useLockf) {
     int ready[2];
     int release[2];
     if (::pipe(ready) != 0 || ::pipe(release) != 0) {
@@ -188,7 +188,7 @@ CLockHolder HoldInChild(const std::string& path, bool useLockf) {
 
 struct LockCase {
     const char* name;
-    std::function<CLockHolder(const std::string& path)> hold;
+    std::function<LockHolder(const std::string& path)> hold;
 };
 
 const LockCase LOCK_CASES[] = {
@@ -196,7 +196,7 @@ const LockCase LOCK_CASES[] = {
      [](const std::string& path) {
          const int fd = ::open(path.c_str(), O_RDONLY);
          EXPECT_EQ(::flock(fd, LOCK_EX), 0);
-         return CLockHolder{[fd] { ::close(fd); }};
+         return LockHolder{[fd] { ::close(fd); }};
      }},
     {"RecordLockOfAnotherProcess",
      [](const std::string& path) { return HoldInChild(path, false); }},
@@ -208,7 +208,7 @@ const LockCase LOCK_CASES[] = {
          lock.l_type = F_WRLCK;
          lock.l_whence = SEEK_SET;
          EXPECT_EQ(::fcntl(fd, F_OFD_SETLK, &lock), 0);
-         return CLockHolder{[fd] { ::close(fd); }};
+         return LockHolder{[fd] { ::close(fd); }};
      }},
     // What a spreadsheet program leaves beside a document it has open.
     {"OfficeLockFile",
@@ -217,7 +217,7 @@ const LockCase LOCK_CASES[] = {
          const std::string lockFile =
              info.dir().filePath(".~lock." + info.fileName() + "#").toStdString();
          WriteFile(lockFile, ",user,host,18.12.2026 10:00,file:///home/user;\n");
-         return CLockHolder{[lockFile] { ::unlink(lockFile.c_str()); }};
+         return LockHolder{[lockFile] { ::unlink(lockFile.c_str()); }};
      }},
 };
 
@@ -225,7 +225,7 @@ class CsvSaveLockTest : public CsvSaveTest, public ::testing::WithParamInterface
 
 TEST_P(CsvSaveLockTest, HeldFileIsLeftIntactUntilReleased) {
     WriteFile(m_path, "old contents\r\n");
-    CLockHolder holder = GetParam().hold(m_path);
+    LockHolder holder = GetParam().hold(m_path);
     EXPECT_EQ(SaveCsvFile(m_path, "new\r\n"), CsvSaveResult::Locked);
     EXPECT_EQ(CsvSaveTargetProblem(m_path), CSV_MSG_LOCKED);
     EXPECT_EQ(ReadFile(m_path), "old contents\r\n");

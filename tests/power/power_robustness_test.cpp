@@ -16,7 +16,7 @@
 #include "power/power_record.h"
 #include "power/power_upload.h"
 #include "sim/meter_sim.h"
-#include "tests/power/upload_test_port.h"
+#include "tests/support/recording_upload_port.h"
 
 namespace {
 
@@ -84,10 +84,10 @@ TEST(PowerRobustness, RandomIndexesUploadInSequenceOrderAndReadEachSlotOnce) {
             image.PutRecord(static_cast<int>(random() % RECORD_SLOTS), sequence,
                             RandomRecord(random));
         }
-        CPtyMeter meter(image);
+        PtyMeter meter(image);
         ASSERT_TRUE(meter.Start());
-        CMeterLink link;
-        CRecordingUploadPort port;
+        MeterLink link;
+        RecordingUploadPort port;
 
         EXPECT_EQ(UploadPowerRecords(link, FixedSerialPorts({meter.PortPath()}), port),
                   PowerUploadResult::Success);

@@ -18,7 +18,7 @@
 #include "power/power_upload.h"
 #include "sim/meter_sim.h"
 #include "tests/power/slot_records.h"
-#include "tests/power/upload_test_port.h"
+#include "tests/support/recording_upload_port.h"
 #include "tests/support/sim_job_test.h"
 #include "tests/support/test_files.h"
 
@@ -49,7 +49,7 @@ uint16_t SlotAddress(int slot) {
     return static_cast<uint16_t>(0x0800 + 32 * slot);
 }
 
-class PowerUploadTest : public CSimJobTest<CRecordingUploadPort> {
+class PowerUploadTest : public SimJobTest<RecordingUploadPort> {
   protected:
     // The file the page's Save would write now.
     std::string SavedCsv() {
@@ -255,7 +255,7 @@ TEST_F(PowerUploadTest, PacedAndChunkedRepliesAreReadWhole) {
         SimOptions options;
         options.delivery = delivery;
         StartMeter(ImageWithSlots(3, {{5, 2}, {0, 0}, {9, 1}}), options);
-        CRecordingUploadPort port;
+        RecordingUploadPort port;
         EXPECT_EQ(UploadPowerRecords(m_link, m_ports, port), PowerUploadResult::Success);
         EXPECT_EQ(port.Table().powerText[0], SlotText(0));
         EXPECT_EQ(port.Table().powerText[3], SlotText(9));

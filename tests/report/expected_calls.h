@@ -10,9 +10,9 @@
 #include "report/recording_canvas.h"
 #include "report/report_frame.h"
 
-class CExpectedCalls {
+class ExpectedCalls {
   public:
-    explicit CExpectedCalls(const ReportFrame& frame) : m_frame(frame) {}
+    explicit ExpectedCalls(const ReportFrame& frame) : m_frame(frame) {}
 
     void Select(ReportFontId font) {
         m_font = font;

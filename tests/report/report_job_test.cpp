@@ -20,7 +20,7 @@ std::string NumberCell(int column, int row) {
 }
 
 // The record numbers a page drew, in order.
-std::vector<std::string> RowsDrawn(const CRecordingCanvas& canvas, const ReportFrame& frame) {
+std::vector<std::string> RowsDrawn(const RecordingCanvas& canvas, const ReportFrame& frame) {
     std::vector<std::string> rows;
     for (const CanvasCall& call : canvas.Calls()) {
         if (call.kind == CanvasCallKind::DrawText && call.x == 6 * frame.u && call.text != "NO.") {
@@ -30,7 +30,7 @@ std::vector<std::string> RowsDrawn(const CRecordingCanvas& canvas, const ReportF
     return rows;
 }
 
-bool Drew(const CRecordingCanvas& canvas, const std::string& text) {
+bool Drew(const RecordingCanvas& canvas, const std::string& text) {
     for (const CanvasCall& call : canvas.Calls()) {
         if (call.text == text) {
             return true;
@@ -44,7 +44,7 @@ TEST(ReportJob, PageCountIsTheJobsRowsHeaderAndDateAreThePages) {
     ReportHeader header{"ACME", "J. Smith", "Route 7"};
     std::string date = "03/07/2011";
     int sourcesMade = 0;
-    const CReportJob job(
+    const ReportJob job(
         LETTER_600DPI,
         [&] {
             ++sourcesMade;
@@ -58,7 +58,7 @@ TEST(ReportJob, PageCountIsTheJobsRowsHeaderAndDateAreThePages) {
     rows = 30;
     header.companyName = "Fibre & Co";
     date = "03/08/2011";
-    CRecordingCanvas first;
+    RecordingCanvas first;
     job.DrawPage(first, 1);
     EXPECT_TRUE(Drew(first, "Company Name:Fibre & Co"));
     EXPECT_TRUE(Drew(first, "Date:03/08/2011"));
@@ -66,7 +66,7 @@ TEST(ReportJob, PageCountIsTheJobsRowsHeaderAndDateAreThePages) {
     EXPECT_EQ(RowsDrawn(first, job.Frame()).size(), 30u);
 
     rows = 60;
-    CRecordingCanvas second;
+    RecordingCanvas second;
     job.DrawPage(second, 2);
     EXPECT_EQ(RowsDrawn(second, job.Frame()),
               (std::vector<std::string>{"49", "50", "51", "52", "53", "54", "55", "56", "57", "58",
@@ -77,10 +77,10 @@ TEST(ReportJob, PageCountIsTheJobsRowsHeaderAndDateAreThePages) {
 }
 
 TEST(ReportJob, NoReportIsOneBlankPage) {
-    const CReportJob job(
+    const ReportJob job(
         LETTER_600DPI, [] { return ReportSource{}; }, [] { return ReportHeader{}; });
     EXPECT_EQ(job.PageCount(), 1);
-    CRecordingCanvas canvas;
+    RecordingCanvas canvas;
     job.DrawPage(canvas, 1);
     EXPECT_TRUE(canvas.Calls().empty());
 }

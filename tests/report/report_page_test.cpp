@@ -72,14 +72,14 @@ class ReportPageTest : public ::testing::Test {
 
     std::vector<CanvasCall> Draw(const ReportSource& source, int page, int pageCount,
                                  const ReportFrame* frame = nullptr) {
-        CRecordingCanvas canvas;
+        RecordingCanvas canvas;
         DrawReportPage(canvas, frame ? *frame : m_frame, source,
                        {page, pageCount, m_header, m_date});
         return canvas.Calls();
     }
 
     // Title block and heading band of page 1.
-    void ExpectTitleBlock(CExpectedCalls& expected, const std::string& title,
+    void ExpectTitleBlock(ExpectedCalls& expected, const std::string& title,
                           const LayoutTable& table, const ReportHeader& header) {
         expected.Select(ReportFontId::Title);
         expected.Text(1840, 118, title);
@@ -93,7 +93,7 @@ class ReportPageTest : public ::testing::Test {
         }
     }
 
-    void ExpectRows(CExpectedCalls& expected, const LayoutTable& table, int begin, int end,
+    void ExpectRows(ExpectedCalls& expected, const LayoutTable& table, int begin, int end,
                     int firstLine, const std::function<std::string(int, int)>& text) {
         for (int row = begin; row < end; ++row) {
             for (size_t c = 0; c < table.textX.size(); ++c) {
@@ -103,7 +103,7 @@ class ReportPageTest : public ::testing::Test {
         }
     }
 
-    void ExpectFooter(CExpectedCalls& expected, int footerY, const std::string& pageText) {
+    void ExpectFooter(ExpectedCalls& expected, int footerY, const std::string& pageText) {
         expected.Text(140, footerY, "Date:" + m_date);
         expected.Text(3960, footerY, pageText);
     }
@@ -113,7 +113,7 @@ TEST_F(ReportPageTest, ThresholdFirstPageCallByCall) {
     const ReportSource source = ThresholdReportSource(PlaceholderCell);
     ASSERT_EQ(ReportJobPageCount(m_frame, source), 1);
 
-    CExpectedCalls expected(m_frame);
+    ExpectedCalls expected(m_frame);
     ExpectTitleBlock(expected, "Threshold Data Report", THRESHOLD_TABLE, m_header);
     expected.Select(ReportFontId::Body);
     ExpectRows(expected, THRESHOLD_TABLE, 0, 10, 6, [](int c, int r) {
@@ -129,7 +129,7 @@ TEST_F(ReportPageTest, PowerLaterPageStartsAtTheTopOfTheGrid) {
     const ReportSource source = PowerReportSource(100, PowerCell);
     ASSERT_EQ(ReportJobPageCount(m_frame, source), 2);
 
-    CExpectedCalls expected(m_frame);
+    ExpectedCalls expected(m_frame);
     expected.Select(ReportFontId::Body);
     ExpectRows(expected, POWER_TABLE, 48, 100, 0, PowerCell);
     expected.Ruling(0, 52, POWER_TABLE.ruleX);
@@ -147,7 +147,7 @@ TEST_F(ReportPageTest, PowerFirstPageOfEmptyTable) {
     const ReportSource source = PowerReportSource(PowerReportRowCount("Static"), PowerCell);
     ASSERT_EQ(ReportJobPageCount(m_frame, source), 1);
 
-    CExpectedCalls expected(m_frame);
+    ExpectedCalls expected(m_frame);
     ExpectTitleBlock(expected, "Optical Power Data Report", POWER_TABLE, m_header);
     expected.Select(ReportFontId::Body);
     expected.Ruling(5, 6, POWER_TABLE.ruleX);
@@ -175,7 +175,7 @@ TEST_F(ReportPageTest, EmptyLastPage) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_EQ(ReportJobPageCount(*c.frame, c.source), 2);
-        CExpectedCalls expected(*c.frame);
+        ExpectedCalls expected(*c.frame);
         expected.Select(ReportFontId::Body);
         expected.Line(21, 56, 4800, 56);
         expected.Line(21, 56, 21, 56);
@@ -285,7 +285,7 @@ TEST_F(ReportPageTest, CellsAskedForOnceAndWithinTheTable) {
         ++asked[{c, r}];
         return PowerCell(c, r);
     };
-    CRecordingCanvas canvas;
+    RecordingCanvas canvas;
     DrawReportPage(canvas, m_frame, ThresholdReportSource(counting), {1, 1, m_header, m_date});
     EXPECT_EQ(asked.size(), 100u);
     for (const auto& [cell, count] : asked) {

@@ -50,7 +50,7 @@ TEST(PainterCanvas, FontsAreMadeForEachJobsDevice) {
         QImage image = DeviceImage(job.dpi);
         ASSERT_EQ(image.logicalDpiY(), job.dpi);
         QPainter painter(&image);
-        CPainterCanvas canvas(painter, image.logicalDpiY());
+        PainterCanvas canvas(painter, image.logicalDpiY());
         EXPECT_EQ(canvas.Font(ReportFontId::Title).pixelSize(), job.titlePixels);
         EXPECT_EQ(canvas.Font(ReportFontId::Body).pixelSize(), job.bodyPixels);
         EXPECT_EQ(canvas.Font(ReportFontId::Body).weight(), QFont::Normal);
@@ -70,7 +70,7 @@ TEST(PainterCanvas, SelectingRestoresTheFontThatWas) {
     QImage image = DeviceImage(600);
     QPainter painter(&image);
     const QFont deviceFont = painter.font();
-    CPainterCanvas canvas(painter, 600);
+    PainterCanvas canvas(painter, 600);
     const ReportFontId previous = canvas.SelectFont(ReportFontId::Title);
     EXPECT_EQ(painter.font().pixelSize(), 133);
     EXPECT_EQ(canvas.SelectFont(previous), ReportFontId::Title);
@@ -84,7 +84,7 @@ TEST(PainterCanvas, TextPlacement) {
     {
         QImage image = DeviceImage(600);
         QPainter painter(&image);
-        CPainterCanvas canvas(painter, 600);
+        PainterCanvas canvas(painter, 600);
         canvas.SelectFont(ReportFontId::Body);
         canvas.TextOut(100, 100, "H");
         painter.end();
@@ -97,7 +97,7 @@ TEST(PainterCanvas, TextPlacement) {
     {
         QImage image = DeviceImage(600);
         QPainter painter(&image);
-        CPainterCanvas canvas(painter, 600);
+        PainterCanvas canvas(painter, 600);
         canvas.SelectFont(ReportFontId::Body);
         canvas.DrawTextInBand(100, 100, 218, "H");
         painter.end();
@@ -112,7 +112,7 @@ TEST(PainterCanvas, TextPlacement) {
 TEST(PainterCanvas, TextIsNotCut) {
     QImage image = DeviceImage(96);
     QPainter painter(&image);
-    CPainterCanvas canvas(painter, 96);
+    PainterCanvas canvas(painter, 96);
     canvas.SelectFont(ReportFontId::Body);
     canvas.DrawTextInBand(10, 10, 29, std::string(200, 'W'));
     painter.end();
@@ -122,7 +122,7 @@ TEST(PainterCanvas, TextIsNotCut) {
 TEST(PainterCanvas, RulesAreOneDevicePixelOfBlack) {
     QImage image = DeviceImage(600);
     QPainter painter(&image);
-    CPainterCanvas canvas(painter, 600);
+    PainterCanvas canvas(painter, 600);
     canvas.Line(10, 50, 300, 50);
     canvas.Line(200, 100, 200, 250);
     painter.end();

@@ -236,7 +236,7 @@ TEST_F(ReportPdfTest, AJobPrintsOnlyTheChosenPages) {
         QPdfWriter writer(QString::fromStdString(path));
         writer.setResolution(REPORT_PDF_DPI);
         writer.setPageLayout(ReportPdfPageLayout());
-        const CReportJob job(
+        const ReportJob job(
             PagedDeviceFigures(writer), [&] { return PowerReportSource(120, cells); },
             [] { return HEADER; }, [] { return std::string(DATE); });
         ASSERT_EQ(job.PageCount(), 3);
@@ -255,7 +255,7 @@ TEST_F(ReportPdfTest, AJobPrintsOnlyTheChosenPages) {
     const std::string none = PathOf("none.pdf");
     {
         QPdfWriter writer(QString::fromStdString(none));
-        const CReportJob job(
+        const ReportJob job(
             PagedDeviceFigures(writer), [&] { return PowerReportSource(120, cells); },
             [] { return HEADER; });
         EXPECT_TRUE(PrintReportJob(writer, job, {}));

@@ -8,11 +8,11 @@
 #include <algorithm>
 #include <cerrno>
 
-CPtyClient::~CPtyClient() {
+PtyClient::~PtyClient() {
     Close();
 }
 
-bool CPtyClient::Open(const std::string& path) {
+bool PtyClient::Open(const std::string& path) {
     Close();
     m_fd = open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
     if (m_fd < 0) {
@@ -27,14 +27,14 @@ bool CPtyClient::Open(const std::string& path) {
     return true;
 }
 
-void CPtyClient::Close() {
+void PtyClient::Close() {
     if (m_fd >= 0) {
         close(m_fd);
         m_fd = -1;
     }
 }
 
-bool CPtyClient::Write(const uint8_t* bytes, size_t count) {
+bool PtyClient::Write(const uint8_t* bytes, size_t count) {
     while (count > 0) {
         const ssize_t n = write(m_fd, bytes, count);
         if (n < 0) {
@@ -51,7 +51,7 @@ bool CPtyClient::Write(const uint8_t* bytes, size_t count) {
     return true;
 }
 
-TimedBytes CPtyClient::Read(size_t count, int timeoutMs) {
+TimedBytes PtyClient::Read(size_t count, int timeoutMs) {
     TimedBytes got;
     const auto deadline = TestClock::now() + std::chrono::milliseconds(timeoutMs);
     while (got.bytes.size() < count) {

@@ -17,12 +17,12 @@ struct TimedBytes {
     bool hungUp = false;                          // the line reported a hang-up or an error
 };
 
-class CPtyClient {
+class PtyClient {
   public:
-    CPtyClient() = default;
-    ~CPtyClient();
-    CPtyClient(const CPtyClient&) = delete;
-    CPtyClient& operator=(const CPtyClient&) = delete;
+    PtyClient() = default;
+    ~PtyClient();
+    PtyClient(const PtyClient&) = delete;
+    PtyClient& operator=(const PtyClient&) = delete;
 
     // Opens the path as the program's serial layer does (O_RDWR | O_NOCTTY, raw); false on failure.
     bool Open(const std::string& path);

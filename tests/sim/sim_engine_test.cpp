@@ -101,7 +101,7 @@ std::vector<EngineCase> EngineCases() {
 TEST(MeterEngine, AnswersEachRequestAsTheMeter) {
     for (const EngineCase& c : EngineCases()) {
         SCOPED_TRACE(c.name);
-        CMeterEngine engine(KnownImage());
+        MeterEngine engine(KnownImage());
         const std::optional<MeterFrame> reply = engine.Answer(c.request);
         ASSERT_EQ(reply.has_value(), c.answers);
         if (!reply) {
@@ -117,7 +117,7 @@ TEST(MeterEngine, AnswersEachRequestAsTheMeter) {
 }
 
 TEST(MeterEngine, WrittenThresholdSetReadsBackAndLeavesTheOthers) {
-    CMeterEngine engine(KnownImage());
+    MeterEngine engine(KnownImage());
     MeterFrame write = MakeRequest(0x07, 7);
     const float limits[9] = {0.001f, 0.002f, 0.1f, 0.0015f, 0.0025f, 0.15f, 0.003f, 0.006f, 1.5f};
     std::memcpy(&write[4], limits, sizeof limits);

@@ -137,7 +137,7 @@ TEST(Metersim, ServesOnThePrintedPathUntilTerminated) {
         ASSERT_GT(child.pid, 0);
         const std::string path = ReadLine(child.out);
         ASSERT_FALSE(path.empty());
-        CPtyClient client;
+        PtyClient client;
         ASSERT_TRUE(client.Open(path)) << path;
         ASSERT_TRUE(client.Write(c.request));
         c.check(client.ReadFor(400).bytes);
@@ -155,7 +155,7 @@ TEST(Metersim, LogPrintsEachRequestInHex) {
     Child child = Spawn({"--log"});
     ASSERT_GT(child.pid, 0);
     const std::string path = ReadLine(child.out);
-    CPtyClient client;
+    PtyClient client;
     ASSERT_TRUE(client.Open(path));
     ASSERT_TRUE(client.Write(MakeProbe()));
     ASSERT_EQ(client.Read(40, 2000).bytes.size(), 40u);

@@ -24,7 +24,7 @@ double MsBetween(TestClock::time_point a, TestClock::time_point b) {
 }
 
 std::vector<uint8_t> ExpectedReply(const MeterFrame& request) {
-    CMeterEngine engine(MeterImage::Demo());
+    MeterEngine engine(MeterImage::Demo());
     const auto reply = engine.Answer(request);
     return reply ? std::vector<uint8_t>(reply->begin(), reply->end()) : std::vector<uint8_t>{};
 }
@@ -55,9 +55,9 @@ TEST(PtyMeter, EveryDeliveryModeReturnsTheExactReply) {
     };
     for (const DeliveryCase& c : cases) {
         SCOPED_TRACE(c.name);
-        CPtyMeter meter(MeterImage::Demo(), c.options);
+        PtyMeter meter(MeterImage::Demo(), c.options);
         ASSERT_TRUE(meter.Start());
-        CPtyClient client;
+        PtyClient client;
         ASSERT_TRUE(client.Open(meter.PortPath()));
         for (const MeterFrame& request : {RecordRequest(), MakeProbe(), MakeRequest(0x06, 4)}) {
             ASSERT_TRUE(client.Write(request));
@@ -72,9 +72,9 @@ TEST(PtyMeter, EveryDeliveryModeReturnsTheExactReply) {
 TEST(PtyMeter, PacedReplyKeepsTheLineTimes) {
     SimOptions options;
     options.delivery = SimDelivery::Paced;
-    CPtyMeter meter(MeterImage::Demo(), options);
+    PtyMeter meter(MeterImage::Demo(), options);
     ASSERT_TRUE(meter.Start());
-    CPtyClient client;
+    PtyClient client;
     ASSERT_TRUE(client.Open(meter.PortPath()));
     for (int round = 0; round < 3; ++round) {
         const auto sent = TestClock::now();
@@ -95,10 +95,10 @@ TEST(PtyMeter, PacedReplyKeepsTheLineTimes) {
 struct FaultCase {
     const char* name;
     SimFault fault;
-    std::function<void(CPtyMeter&, CPtyClient&, const MeterFrame& request)> check;
+    std::function<void(PtyMeter&, PtyClient&, const MeterFrame& request)> check;
 };
 
-void ExpectHeaderFault(CPtyClient& client, const MeterFrame& request, bool bad0, bool bad1) {
+void ExpectHeaderFault(PtyClient& client, const MeterFrame& request, bool bad0, bool bad1) {
     const TimedBytes got = client.Read(40, 2000);
     std::vector<uint8_t> expected = ExpectedReply(request);
     ASSERT_EQ(got.bytes.size(), 40u);
@@ -109,35 +109,35 @@ void ExpectHeaderFault(CPtyClient& client, const MeterFrame& request, bool bad0,
 
 const FaultCase FAULT_CASES[] = {
     {"silent", SimFault::Silent,
-     [](CPtyMeter&, CPtyClient& client, const MeterFrame&) {
+     [](PtyMeter&, PtyClient& client, const MeterFrame&) {
          EXPECT_TRUE(client.ReadFor(300).bytes.empty());
      }},
     {"echo", SimFault::Echo,
-     [](CPtyMeter&, CPtyClient& client, const MeterFrame& request) {
+     [](PtyMeter&, PtyClient& client, const MeterFrame& request) {
          EXPECT_EQ(client.Read(40, 2000).bytes,
                    std::vector<uint8_t>(request.begin(), request.end()));
      }},
     {"bad header byte 0", SimFault::BadHeader0,
-     [](CPtyMeter&, CPtyClient& client, const MeterFrame& request) {
+     [](PtyMeter&, PtyClient& client, const MeterFrame& request) {
          ExpectHeaderFault(client, request, true, false);
      }},
     {"bad header byte 1", SimFault::BadHeader1,
-     [](CPtyMeter&, CPtyClient& client, const MeterFrame& request) {
+     [](PtyMeter&, PtyClient& client, const MeterFrame& request) {
          ExpectHeaderFault(client, request, false, true);
      }},
     {"bad header both", SimFault::BadHeaderBoth,
-     [](CPtyMeter&, CPtyClient& client, const MeterFrame& request) {
+     [](PtyMeter&, PtyClient& client, const MeterFrame& request) {
          ExpectHeaderFault(client, request, true, true);
      }},
     {"short reply", SimFault::ShortReply,
-     [](CPtyMeter&, CPtyClient& client, const MeterFrame& request) {
+     [](PtyMeter&, PtyClient& client, const MeterFrame& request) {
          const TimedBytes got = client.ReadFor(300);
          std::vector<uint8_t> expected = ExpectedReply(request);
          expected.resize(12);
          EXPECT_EQ(got.bytes, expected);
      }},
     {"garbage", SimFault::Garbage,
-     [](CPtyMeter&, CPtyClient& client, const MeterFrame& request) {
+     [](PtyMeter&, PtyClient& client, const MeterFrame& request) {
          const TimedBytes first = client.Read(40, 2000);
          ASSERT_EQ(first.bytes.size(), 40u);
          EXPECT_NE(first.bytes[0], 0xAA);
@@ -146,19 +146,19 @@ const FaultCase FAULT_CASES[] = {
          const TimedBytes second = client.Read(40, 2000);
          EXPECT_NE(first.bytes, second.bytes) << "a new garbage for each reply";
          // The same seed on a fresh meter gives the same bytes.
-         CPtyMeter twin(MeterImage::Demo(), [] {
+         PtyMeter twin(MeterImage::Demo(), [] {
              SimOptions o;
              o.fault = SimFault::Garbage;
              return o;
          }());
          ASSERT_TRUE(twin.Start());
-         CPtyClient other;
+         PtyClient other;
          ASSERT_TRUE(other.Open(twin.PortPath()));
          ASSERT_TRUE(other.Write(request));
          EXPECT_EQ(other.Read(40, 2000).bytes, first.bytes);
      }},
     {"slow first byte", SimFault::SlowFirstByte,
-     [](CPtyMeter&, CPtyClient& client, const MeterFrame& request) {
+     [](PtyMeter&, PtyClient& client, const MeterFrame& request) {
          const auto sent = TestClock::now();
          const TimedBytes early = client.ReadFor(150);
          EXPECT_TRUE(early.bytes.empty());
@@ -168,7 +168,7 @@ const FaultCase FAULT_CASES[] = {
          EXPECT_GE(MsBetween(sent, got.arrivals.front()), 240.0);
      }},
     {"unplug after", SimFault::UnplugAfter,
-     [](CPtyMeter&, CPtyClient& client, const MeterFrame&) {
+     [](PtyMeter&, PtyClient& client, const MeterFrame&) {
          const TimedBytes got = client.ReadFor(2000);
          // The hang-up is what shows the device went: its path may already name another
          // pseudo-terminal of a test running beside this one.
@@ -176,16 +176,16 @@ const FaultCase FAULT_CASES[] = {
          EXPECT_TRUE(got.bytes.empty());
      }},
     {"line error", SimFault::LineError,
-     [](CPtyMeter& meter, CPtyClient& client, const MeterFrame&) {
+     [](PtyMeter& meter, PtyClient& client, const MeterFrame&) {
          const TimedBytes got = client.ReadFor(2000);
          EXPECT_TRUE(got.hungUp);
          EXPECT_TRUE(got.bytes.empty());
-         CPtyClient again;
+         PtyClient again;
          // Hanging up a line needs privilege; without it the meter unplugs instead.
          EXPECT_EQ(again.Open(meter.PortPath()), geteuid() == 0);
      }},
     {"flood", SimFault::Flood,
-     [](CPtyMeter&, CPtyClient& client, const MeterFrame&) {
+     [](PtyMeter&, PtyClient& client, const MeterFrame&) {
          // Far more than replies would carry, and still coming after a pause in reading.
          const TimedBytes first = client.ReadFor(200);
          EXPECT_GT(first.bytes.size(), 100u * METER_FRAME_SIZE);
@@ -199,7 +199,7 @@ const FaultCase FAULT_CASES[] = {
          }
      }},
     {"unplug after reply", SimFault::UnplugAfterReply,
-     [](CPtyMeter&, CPtyClient& client, const MeterFrame& request) {
+     [](PtyMeter&, PtyClient& client, const MeterFrame& request) {
          EXPECT_EQ(client.Read(40, 2000).bytes, ExpectedReply(request));
          const TimedBytes after = client.ReadFor(2000);
          EXPECT_TRUE(after.hungUp);
@@ -215,9 +215,9 @@ TEST(PtyMeter, EachFaultStartsAfterTheNormalRequests) {
         options.faultAfter = 2;
         options.shortBytes = 12;
         options.slowFirstByteMs = 250;
-        CPtyMeter meter(MeterImage::Demo(), options);
+        PtyMeter meter(MeterImage::Demo(), options);
         ASSERT_TRUE(meter.Start());
-        CPtyClient client;
+        PtyClient client;
         ASSERT_TRUE(client.Open(meter.PortPath()));
         for (int i = 0; i < 2; ++i) {
             ASSERT_TRUE(client.Write(MakeProbe()));
@@ -231,9 +231,9 @@ TEST(PtyMeter, EachFaultStartsAfterTheNormalRequests) {
 }
 
 TEST(PtyMeter, LogsWholeFramesOnlyAndCutsTheStreamAtStartMarks) {
-    CPtyMeter meter(MeterImage::Demo());
+    PtyMeter meter(MeterImage::Demo());
     ASSERT_TRUE(meter.Start());
-    CPtyClient client;
+    PtyClient client;
     ASSERT_TRUE(client.Open(meter.PortPath()));
 
     // Noise before a start mark is dropped.
@@ -265,9 +265,9 @@ TEST(PtyMeter, LogsWholeFramesOnlyAndCutsTheStreamAtStartMarks) {
 }
 
 TEST(PtyMeter, ThresholdWriteReachesTheImage) {
-    CPtyMeter meter(MeterImage::Demo());
+    PtyMeter meter(MeterImage::Demo());
     ASSERT_TRUE(meter.Start());
-    CPtyClient client;
+    PtyClient client;
     ASSERT_TRUE(client.Open(meter.PortPath()));
     MeterFrame write = MakeRequest(0x07, 9);
     const float limits[9] = {0.01f, 0.02f, 0.5f, 0.01f, 0.02f, 0.5f, 0.03f, 0.06f, 1.25f};
@@ -290,7 +290,7 @@ termios LineSettings(int fd) {
 }
 
 TEST(PtyMeter, LineIsRawAtFirstOpenAndAfterAReopen) {
-    CPtyMeter meter(MeterImage::Demo());
+    PtyMeter meter(MeterImage::Demo());
     ASSERT_TRUE(meter.Start());
     // A first user that leaves the line cooked when it goes.
     int fd = open(meter.PortPath().c_str(), O_RDWR | O_NOCTTY);
@@ -314,7 +314,7 @@ TEST(PtyMeter, LineIsRawAtFirstOpenAndAfterAReopen) {
     EXPECT_EQ(again.c_iflag & ICRNL, 0u);
 
     // A request with CR and LF bytes in it comes through untouched, and only the reply returns.
-    CPtyClient client;
+    PtyClient client;
     ASSERT_TRUE(client.Open(meter.PortPath()));
     const MeterFrame request = MakeRequest(0x20, 0x0A0D, 0x20);
     ASSERT_TRUE(client.Write(request));
@@ -323,11 +323,11 @@ TEST(PtyMeter, LineIsRawAtFirstOpenAndAfterAReopen) {
 }
 
 TEST(PtyMeter, ServesAgainAfterTheLineWasClosedAndIdlesWithoutSpinning) {
-    CPtyMeter meter(MeterImage::Demo());
+    PtyMeter meter(MeterImage::Demo());
     ASSERT_TRUE(meter.Start());
     for (int round = 0; round < 3; ++round) {
         SCOPED_TRACE(round);
-        CPtyClient client;
+        PtyClient client;
         ASSERT_TRUE(client.Open(meter.PortPath()));
         ASSERT_TRUE(client.Write(MakeProbe()));
         EXPECT_EQ(client.Read(40, 2000).bytes, ExpectedReply(MakeProbe()));
@@ -340,16 +340,16 @@ TEST(PtyMeter, ServesAgainAfterTheLineWasClosedAndIdlesWithoutSpinning) {
     const double cpuMs =
         (after.tv_sec - before.tv_sec) * 1e3 + (after.tv_nsec - before.tv_nsec) / 1e6;
     EXPECT_LT(cpuMs, 150.0);
-    CPtyClient client;
+    PtyClient client;
     ASSERT_TRUE(client.Open(meter.PortPath()));
     ASSERT_TRUE(client.Write(MakeProbe()));
     EXPECT_EQ(client.Read(40, 2000).bytes, ExpectedReply(MakeProbe()));
 }
 
 TEST(PtyMeter, UnplugHangsUpTheReaderAtOnce) {
-    CPtyMeter meter(MeterImage::Demo());
+    PtyMeter meter(MeterImage::Demo());
     ASSERT_TRUE(meter.Start());
-    CPtyClient client;
+    PtyClient client;
     ASSERT_TRUE(client.Open(meter.PortPath()));
     std::thread unplugger([&meter] {
         std::this_thread::sleep_for(100ms);
@@ -367,10 +367,10 @@ TEST(PtyMeter, StopIsPromptEvenInTheMiddleOfAReply) {
     SimOptions options;
     options.fault = SimFault::SlowFirstByte;
     options.slowFirstByteMs = 5000;
-    auto meter = std::make_unique<CPtyMeter>(MeterImage::Demo(), options);
+    auto meter = std::make_unique<PtyMeter>(MeterImage::Demo(), options);
     ASSERT_TRUE(meter->Start());
     const std::string path = meter->PortPath();
-    CPtyClient client;
+    PtyClient client;
     ASSERT_TRUE(client.Open(path));
     ASSERT_TRUE(client.Write(MakeProbe()));
     std::this_thread::sleep_for(100ms);
@@ -385,7 +385,7 @@ TEST(PtyMeter, StopIsPromptEvenInTheMiddleOfAReply) {
     // A meter nobody ever talked to goes as promptly.
     const auto idleStart = TestClock::now();
     {
-        CPtyMeter idle;
+        PtyMeter idle;
         ASSERT_TRUE(idle.Start());
     }
     EXPECT_LT(MsBetween(idleStart, TestClock::now()), 500.0);

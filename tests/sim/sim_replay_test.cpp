@@ -37,19 +37,19 @@ std::vector<uint8_t> Filled(size_t count, uint8_t value) {
 }
 
 // A trace as the program writes it: the format line, then one event a line with rising times.
-class CTraceText {
+class TraceText {
   public:
-    CTraceText& Line(const std::string& port, const std::string& event) {
+    TraceText& Line(const std::string& port, const std::string& event) {
         char time[32];
         std::snprintf(time, sizeof time, "%d.%03d ", m_ms / 1000, m_ms % 1000);
         m_text += time + port + " " + event + "\n";
         m_ms += 1234;
         return *this;
     }
-    CTraceText& Wrote(const std::string& port, const std::vector<uint8_t>& bytes) {
+    TraceText& Wrote(const std::string& port, const std::vector<uint8_t>& bytes) {
         return Line(port, ">" + Hex(bytes));
     }
-    CTraceText& Read(const std::string& port, const std::vector<uint8_t>& bytes) {
+    TraceText& Read(const std::string& port, const std::vector<uint8_t>& bytes) {
         return Line(port, "<" + Hex(bytes));
     }
     std::string Text() const { return "# Lumaro link trace, format 1\n" + m_text; }
@@ -73,14 +73,14 @@ MeterFrame Request(uint8_t command, uint8_t field) {
 // A session with the meter on the second port: the probe's miss on the first port, two answers
 // to one request, a time-out, a late reply drained afterwards, a request written in two pieces
 // and answered in two chunks, a short reply, and a request on the other port later on.
-CTraceText MeterSession() {
+TraceText MeterSession() {
     const MeterFrame probe = MakeProbe();
     MeterFrame probeReply = probe;
     probeReply[5] = 0x00;
     const MeterFrame r1 = Request(0x06, 1);
     const MeterFrame r2 = Request(0x06, 2);
     const MeterFrame r3 = Request(0x06, 3);
-    CTraceText trace;
+    TraceText trace;
     trace.Line(OTHER, "open").Line(OTHER, "purge").Wrote(OTHER, Bytes(probe));
     trace.Read(OTHER, Filled(40, 0x11)).Line(OTHER, "probe not the meter").Line(OTHER, "close");
     trace.Line(METER, "open").Line(METER, "purge").Wrote(METER, Bytes(probe));
@@ -102,15 +102,15 @@ CTraceText MeterSession() {
     return trace;
 }
 
-std::optional<CTraceReplay> Replay(const std::string& text) {
+std::optional<TraceReplay> Replay(const std::string& text) {
     std::string error;
-    std::optional<CTraceReplay> replay = CTraceReplay::FromText(text, &error);
+    std::optional<TraceReplay> replay = TraceReplay::FromText(text, &error);
     EXPECT_TRUE(replay) << error;
     return replay;
 }
 
 TEST(TraceReplay, TheNthRequestGetsTheReplyToItsNthOccurrence) {
-    std::optional<CTraceReplay> replay = Replay(MeterSession().Text());
+    std::optional<TraceReplay> replay = Replay(MeterSession().Text());
     ASSERT_TRUE(replay);
     EXPECT_EQ(replay->TracedRequests(), 6);
     MeterFrame probeReply = MakeProbe();
@@ -175,7 +175,7 @@ TEST(TraceReplay, AMalformedTraceIsRefusedWithTheLineThatIsWrong) {
     };
     for (const Case& c : cases) {
         std::string error;
-        EXPECT_FALSE(CTraceReplay::FromText(c.text, &error)) << c.text;
+        EXPECT_FALSE(TraceReplay::FromText(c.text, &error)) << c.text;
         EXPECT_EQ(error.rfind(c.error, 0), 0u) << "got: " << error << "\nwanted: " << c.error;
     }
 }
@@ -188,7 +188,7 @@ TEST(TraceReplay, CommentsAndEscapedPortsAreRead) {
         "2.000 /tmp/my%20meter open\n"
         "3.000 /tmp/my%20meter >" +
         Hex(Bytes(MakeProbe())) + "\n4.000 /tmp/my%20meter <" + Hex(Filled(40, 0x42)) + "\n";
-    std::optional<CTraceReplay> replay = Replay(text);
+    std::optional<TraceReplay> replay = Replay(text);
     ASSERT_TRUE(replay);
     EXPECT_EQ(replay->Answer(MakeProbe()), Filled(40, 0x42));
 }
@@ -200,11 +200,11 @@ TEST(TraceReplay, ThePtyMeterAnswersFromTheTrace) {
         SimOptions options;
         options.delivery = delivery;
         options.fault = SimFault::Garbage;  // the replay has no faults of its own
-        std::optional<CTraceReplay> replay = Replay(MeterSession().Text());
+        std::optional<TraceReplay> replay = Replay(MeterSession().Text());
         ASSERT_TRUE(replay);
-        CPtyMeter meter(std::move(*replay), options);
+        PtyMeter meter(std::move(*replay), options);
         ASSERT_TRUE(meter.Start());
-        CPtyClient client;
+        PtyClient client;
         ASSERT_TRUE(client.Open(meter.PortPath()));
         MeterFrame probeReply = MakeProbe();
         probeReply[5] = 0x00;

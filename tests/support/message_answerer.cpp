@@ -9,26 +9,26 @@ constexpr int ANSWER_POLL_MS = 5;
 
 }  // namespace
 
-CMessageAnswerer::CMessageAnswerer(Snapshot snapshot, QMessageBox::StandardButton answer)
+MessageAnswerer::MessageAnswerer(Snapshot snapshot, QMessageBox::StandardButton answer)
     : m_snapshot(std::move(snapshot)), m_answer(answer) {
     QObject::connect(&m_timer, &QTimer::timeout, [this] { Answer(); });
     m_timer.start(ANSWER_POLL_MS);
 }
 
-std::vector<QString> CMessageAnswerer::Texts() const {
+std::vector<QString> MessageAnswerer::Texts() const {
     std::vector<QString> texts;
-    for (const CSeenMessage& message : seen) {
+    for (const SeenMessage& message : seen) {
         texts.push_back(message.text);
     }
     return texts;
 }
 
-void CMessageAnswerer::Answer() {
+void MessageAnswerer::Answer() {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (!box || !box->isVisible()) {
         return;
     }
-    CSeenMessage message{box->windowTitle(), box->text(), box->icon(), {}};
+    SeenMessage message{box->windowTitle(), box->text(), box->icon(), {}};
     if (m_snapshot) {
         message.snapshot = m_snapshot();
     }

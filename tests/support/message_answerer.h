@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-struct CSeenMessage {
+struct SeenMessage {
     QString title;
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
@@ -16,17 +16,17 @@ struct CSeenMessage {
     std::vector<int> snapshot;
 };
 
-class CMessageAnswerer {
+class MessageAnswerer {
   public:
     using Snapshot = std::function<std::vector<int>()>;
     // answer: the button pressed on every box (OK by default; Cancel answers a question "no").
-    explicit CMessageAnswerer(Snapshot snapshot = {},
+    explicit MessageAnswerer(Snapshot snapshot = {},
                               QMessageBox::StandardButton answer = QMessageBox::Ok);
 
     void SetAnswer(QMessageBox::StandardButton answer) { m_answer = answer; }
     std::vector<QString> Texts() const;
 
-    std::vector<CSeenMessage> seen;
+    std::vector<SeenMessage> seen;
 
   private:
     void Answer();

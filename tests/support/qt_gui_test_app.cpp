@@ -6,6 +6,6 @@
 namespace {
 
 const ::testing::Environment* const g_guiEnvironment =
-    ::testing::AddGlobalTestEnvironment(new CQtTestEnvironment<QGuiApplication>);
+    ::testing::AddGlobalTestEnvironment(new QtTestEnvironment<QGuiApplication>);
 
 }  // namespace

@@ -6,6 +6,6 @@
 namespace {
 
 const ::testing::Environment* const g_qtEnvironment =
-    ::testing::AddGlobalTestEnvironment(new CQtTestEnvironment<QApplication>);
+    ::testing::AddGlobalTestEnvironment(new QtTestEnvironment<QApplication>);
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <memory>
 
 template <typename Application>
-class CQtTestEnvironment : public ::testing::Environment {
+class QtTestEnvironment : public ::testing::Environment {
   public:
     void SetUp() override {
         static int argc = 1;

@@ -11,10 +11,10 @@
 #include "sim/meter_sim.h"
 
 template <typename Port>
-class CSimJobTest : public ::testing::Test {
+class SimJobTest : public ::testing::Test {
   protected:
     void StartMeter(const MeterImage& image, const SimOptions& options = {}) {
-        m_meter = std::make_unique<CPtyMeter>(image, options);
+        m_meter = std::make_unique<PtyMeter>(image, options);
         ASSERT_TRUE(m_meter->Start());
         m_ports = FixedSerialPorts({m_meter->PortPath()});
     }
@@ -25,8 +25,8 @@ class CSimJobTest : public ::testing::Test {
         }
     }
 
-    std::unique_ptr<CPtyMeter> m_meter;
-    CMeterLink m_link;
+    std::unique_ptr<PtyMeter> m_meter;
+    MeterLink m_link;
     SerialPortLister m_ports;
     Port m_port;
 };

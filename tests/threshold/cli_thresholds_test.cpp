@@ -36,7 +36,7 @@ bool HasWrite(const std::vector<MeterFrame>& log) {
 class CliThresholdsTest : public ::testing::Test {
   protected:
     void StartMeter(const MeterImage& image = MeterImage::Demo(), const SimOptions& options = {}) {
-        m_meter = std::make_unique<CPtyMeter>(image, options);
+        m_meter = std::make_unique<PtyMeter>(image, options);
         ASSERT_TRUE(m_meter->Start());
     }
     ProgramRun Cli(QStringList args) {
@@ -47,7 +47,7 @@ class CliThresholdsTest : public ::testing::Test {
     QString Csv(const char* name = "thresholds.csv") const { return m_dir.filePath(name); }
 
     QTemporaryDir m_dir;
-    std::unique_ptr<CPtyMeter> m_meter;
+    std::unique_ptr<PtyMeter> m_meter;
 };
 
 TEST_F(CliThresholdsTest, UploadWritesTheFileAsSaveWould) {

@@ -7,11 +7,11 @@
 #include <string>
 
 #include "tests/support/sim_job_test.h"
-#include "tests/threshold/threshold_test_port.h"
+#include "tests/support/recording_threshold_port.h"
 #include "threshold/threshold_csv.h"
 #include "threshold/threshold_ids.h"
 
-class ThresholdJobTest : public CSimJobTest<CRecordingThresholdPort> {
+class ThresholdJobTest : public SimJobTest<RecordingThresholdPort> {
   protected:
     // The file the page's Save would write now.
     std::string PageCsv() {

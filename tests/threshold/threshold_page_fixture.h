@@ -10,7 +10,7 @@
 #include <QTest>
 #include <memory>
 
-#include "grid/virtual_grid_ctrl.h"
+#include "grid/virtual_grid.h"
 #include "link/meter_discovery.h"
 #include "sim/meter_sim.h"
 #include "tests/support/gui_wait.h"
@@ -24,7 +24,7 @@ class ThresholdPageTest : public ::testing::Test {
   protected:
     void SetUp() override {
         QApplication::setApplicationName("Lumaro");
-        page = std::make_unique<CPower>();
+        page = std::make_unique<ThresholdPage>();
         page->show();
         QApplication::processEvents();
     }
@@ -34,7 +34,7 @@ class ThresholdPageTest : public ::testing::Test {
     }
 
     void StartMeter(const MeterImage& image = MeterImage::Demo(), const SimOptions& options = {}) {
-        meter = std::make_unique<CPtyMeter>(image, options);
+        meter = std::make_unique<PtyMeter>(image, options);
         ASSERT_TRUE(meter->Start());
         page->SetMeterPorts(FixedSerialPorts({meter->PortPath()}));
     }
@@ -43,7 +43,7 @@ class ThresholdPageTest : public ::testing::Test {
     T* Control(int id) const {
         return page->findChild<T*>(QString::number(id), Qt::FindDirectChildrenOnly);
     }
-    CVirtualGridCtrl* Grid() const { return page->Grid(); }
+    VirtualGrid* Grid() const { return page->Grid(); }
     QString Text(int column, int row) const { return Grid()->GetCellText(column, row); }
     QColor Background(int column, int row) const {
         return Grid()
@@ -52,7 +52,7 @@ class ThresholdPageTest : public ::testing::Test {
             .value<QColor>();
     }
     // {shown, position, maximum} of the progress bar while a message box is up.
-    CMessageAnswerer::Snapshot ProgressSnapshot() const {
+    MessageAnswerer::Snapshot ProgressSnapshot() const {
         return [this] {
             auto* progress = Control<QProgressBar>(IDC_THRESHOLD_PROGRESS);
             return std::vector<int>{progress->isVisible() ? 1 : 0, progress->value(),
@@ -87,14 +87,14 @@ class ThresholdPageTest : public ::testing::Test {
     void RunJob(int buttonId) {
         bool ended = false;
         auto onEnd = [&] { ended = true; };
-        const auto a = QObject::connect(page.get(), &CPower::uploadFinished, onEnd);
-        const auto b = QObject::connect(page.get(), &CPower::setFinished, onEnd);
+        const auto a = QObject::connect(page.get(), &ThresholdPage::uploadFinished, onEnd);
+        const auto b = QObject::connect(page.get(), &ThresholdPage::setFinished, onEnd);
         QTest::mouseClick(Control<QPushButton>(buttonId), Qt::LeftButton);
         EXPECT_TRUE(WaitFor([&] { return ended; }, THRESHOLD_JOB_TIMEOUT_MS));
         QObject::disconnect(a);
         QObject::disconnect(b);
     }
 
-    std::unique_ptr<CPower> page;
-    std::unique_ptr<CPtyMeter> meter;
+    std::unique_ptr<ThresholdPage> page;
+    std::unique_ptr<PtyMeter> meter;
 };

@@ -36,9 +36,9 @@ int MeterIndexOfColumn(int column) {
 }  // namespace
 
 TEST_F(ThresholdPageTest, ControlsFollowTheTemplate) {
-    const CDialogUnits units(MakeDialogFont("Arial", 9));
+    const DialogUnits units(MakeDialogFont("Arial", 9));
     EXPECT_EQ(page->size(), QSize(units.X(425), units.Y(215)));
-    EXPECT_EQ(page->objectName(), "CPower");
+    EXPECT_EQ(page->objectName(), "ThresholdPage");
     struct Expect {
         int id;
         const char* text;  // nullptr: nothing to compare
@@ -67,7 +67,7 @@ TEST_F(ThresholdPageTest, ControlsFollowTheTemplate) {
         }
     }
 
-    CVirtualGridCtrl* grid = Grid();
+    VirtualGrid* grid = Grid();
     ASSERT_EQ(grid->ColumnCount(), 10);
     EXPECT_EQ(grid->ColumnWidth(0), 34);
     for (int column = 1; column < 10; ++column) {
@@ -84,7 +84,7 @@ TEST_F(ThresholdPageTest, ControlsFollowTheTemplate) {
     for (int column = 0; column < 10; ++column) {
         EXPECT_EQ(grid->model()->headerData(column, Qt::Horizontal).toString(), leaves[column]);
     }
-    const std::vector<CGridHeaderGroup> groups = grid->Header()->Groups();
+    const std::vector<GridHeaderGroup> groups = grid->Header()->Groups();
     ASSERT_EQ(groups.size(), 4u);
     EXPECT_EQ(groups[1].caption, "ONU:1310nm");
     EXPECT_EQ(groups[2].caption, "OLT:1490nm");
@@ -199,7 +199,7 @@ TEST_F(ThresholdPageTest, SaveWritesTheTableAsTheGridShowsIt) {
 TEST_F(ThresholdPageTest, UploadShowsTheMeterSetsAndColoursTheOneOutOfOrder) {
     StartMeter();
     const MeterImage image = MeterImage::Demo();
-    CMessageAnswerer answerer(ProgressSnapshot());
+    MessageAnswerer answerer(ProgressSnapshot());
     RunJob(IDC_THRESHOLD_UPLOAD);
     ASSERT_EQ(answerer.Texts(), std::vector<QString>{"Upload all the data successfully!"});
     EXPECT_EQ(answerer.seen[0].snapshot, (std::vector<int>{1, 10, 10})) << "full while it says so";
@@ -233,7 +233,7 @@ TEST_F(ThresholdPageTest, SetWritesTheFocusedRowAfterTheQuestion) {
     TypeIntoCell(1, 7, "-12.345");
     ASSERT_TRUE(Grid()->SetFocusedCell(3, 7));
     {
-        CMessageAnswerer answerer;
+        MessageAnswerer answerer;
         RunJob(IDC_THRESHOLD_SET);
         ASSERT_EQ(answerer.Texts(),
                   (std::vector<QString>{ASK_SET, "Set No. 7 threshold successfully"}));
@@ -251,7 +251,7 @@ TEST_F(ThresholdPageTest, SetWritesTheFocusedRowAfterTheQuestion) {
 
     // Cancel sends nothing.
     meter->ClearLog();
-    CMessageAnswerer cancel({}, QMessageBox::Cancel);
+    MessageAnswerer cancel({}, QMessageBox::Cancel);
     RunJob(IDC_THRESHOLD_SET);
     EXPECT_EQ(cancel.Texts(), std::vector<QString>{ASK_SET});
     for (const MeterFrame& request : meter->RequestLog()) {
@@ -262,11 +262,11 @@ TEST_F(ThresholdPageTest, SetWritesTheFocusedRowAfterTheQuestion) {
 
 TEST_F(ThresholdPageTest, UploadAndSetNeverRunTogether) {
     StartMeter();
-    CMessageAnswerer answerer;
+    MessageAnswerer answerer;
     auto* upload = Control<QPushButton>(IDC_THRESHOLD_UPLOAD);
     auto* set = Control<QPushButton>(IDC_THRESHOLD_SET);
     bool ended = false;
-    QObject::connect(page.get(), &CPower::uploadFinished, [&] { ended = true; });
+    QObject::connect(page.get(), &ThresholdPage::uploadFinished, [&] { ended = true; });
     QTest::mouseClick(upload, Qt::LeftButton);
     EXPECT_FALSE(upload->isEnabled());
     EXPECT_FALSE(set->isEnabled());
@@ -290,7 +290,7 @@ TEST_F(ThresholdPageTest, ClosingThePageEndsAJobAtOnce) {
         options.fault = SimFault::Silent;
         options.faultAfter = 1 + 3;  // the probe and three set reads
         StartMeter(MeterImage::Demo(), options);
-        CMessageAnswerer answerer;  // answers Set's question
+        MessageAnswerer answerer;  // answers Set's question
         page->show();
         QTest::mouseClick(Control<QPushButton>(button), Qt::LeftButton);
         if (button == IDC_THRESHOLD_UPLOAD) {
@@ -308,6 +308,6 @@ TEST_F(ThresholdPageTest, ClosingThePageEndsAJobAtOnce) {
         EXPECT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0) << "the port is still held";
         ::close(fd);
         meter.reset();
-        page = std::make_unique<CPower>();
+        page = std::make_unique<ThresholdPage>();
     }
 }

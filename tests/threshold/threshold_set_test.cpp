@@ -13,7 +13,7 @@
 #include "tests/link/raw_pty.h"
 #include "tests/support/test_files.h"
 #include "tests/threshold/threshold_job_fixture.h"
-#include "threshold/threshold_set.h"
+#include "threshold/threshold_set_job.h"
 #include "threshold/threshold_upload.h"
 #include "threshold/threshold_values.h"
 
@@ -216,7 +216,7 @@ TEST_F(ThresholdSetTest, MeterNotFoundAsksNothing) {
 // believing the set was written.
 TEST_F(ThresholdSetTest, ReplyWithByte0ZeroIsNotAConfirmation) {
     size_t answered = 0;
-    CRawPty pty([&answered](CRawPty& self, const std::vector<uint8_t>& received) {
+    RawPty pty([&answered](RawPty& self, const std::vector<uint8_t>& received) {
         for (; answered < received.size() / METER_FRAME_SIZE; ++answered) {
             self.Send(std::vector<uint8_t>(METER_FRAME_SIZE, 0x00));
         }

@@ -26,7 +26,7 @@ TEST(ThresholdTable, StartsWithTenPlaceholderRowsOnGrey) {
             EXPECT_EQ(table.CellText(column, row), PLACEHOLDER_TEXTS[column - 1]) << column;
             EXPECT_EQ(table.CellBackColor(column, row), GREY) << column;
         }
-        const CDemoGridRow& r = table.Rows()[row];
+        const ThresholdRow& r = table.Rows()[row];
         EXPECT_EQ(r.number, row);
         EXPECT_EQ(r.text, "Double-click me");
         EXPECT_EQ(r.backColor, GREY);
@@ -184,7 +184,7 @@ TEST(ThresholdTable, ReplaceRowsSwapsAllTenAndKeepsTheFlagsUntilRecomputed) {
         const float base = -static_cast<float>(row);
         // Row 2 reversed in the 1490 nm group.
         const float low = row == 2 ? -30.0f : -20.0f, high = row == 2 ? -20.0f : -30.0f;
-        rows[row] = CDemoGridRow(row, {base, base - 1, base - 2, low, -25, high, 1, 0.5f, 0.25f});
+        rows[row] = ThresholdRow(row, {base, base - 1, base - 2, low, -25, high, 1, 0.5f, 0.25f});
     }
     table.ReplaceRows(rows);
     EXPECT_EQ(table.CellText(1, 9), "-9.00");

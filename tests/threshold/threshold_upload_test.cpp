@@ -72,7 +72,7 @@ TEST_F(ThresholdUploadTest, PacedAndChunkedRepliesAreReadWhole) {
         SimOptions options;
         options.delivery = delivery;
         StartMeter(MeterImage::Demo(), options);
-        CRecordingThresholdPort port;
+        RecordingThresholdPort port;
         EXPECT_EQ(UploadThresholds(m_link, m_ports, port), ThresholdUploadResult::Success);
         EXPECT_EQ(FormatThresholdCsv([&](int c, int r) { return port.Table().CellText(c, r); }),
                   ReadFile(TestData("threshold_demo.csv")));

@@ -1,4 +1,4 @@
-#include "app/lumaro_dlg.h"
+#include "app/main_window.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -9,12 +9,12 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "app/about_dlg.h"
-#include "app/en_tab_ctrl.h"
+#include "app/about_box.h"
+#include "app/page_tabs.h"
 #include "app/lumaro_app.h"
-#include "app/lumaro_ids.h"
+#include "app/main_window_ids.h"
 #include "app/report_print_host.h"
-#include "grid/virtual_grid_ctrl.h"
+#include "grid/virtual_grid.h"
 #include "page/meter_page.h"
 #include "power/power_page.h"
 #include "report/power_report.h"
@@ -55,46 +55,46 @@ constexpr int PAGE_RESTORED_HEIGHT = 411;
 constexpr int PAGE_MAXIMIZED_WIDTH = 1404;
 constexpr int PAGE_MAXIMIZED_HEIGHT = 673;
 
-QRect ToPixels(const CDialogUnits& units, const QRect& du) {
+QRect ToPixels(const DialogUnits& units, const QRect& du) {
     return units.Map(du.x(), du.y(), du.width(), du.height());
 }
 
 // The texts a page's grid shows.
-ReportCellTextFn GridCellText(const CMeterPage* page) {
-    const CVirtualGridCtrl* grid = page->Grid();
+ReportCellTextFn GridCellText(const MeterPage* page) {
+    const VirtualGrid* grid = page->Grid();
     return [grid](int column, int row) { return grid->GetCellText(column, row).toStdString(); };
 }
 
 }  // namespace
 
-CLumaroDlg::CLumaroDlg(QWidget* parent)
-    : QDialog(parent), m_hIcon(MakeAppIcon()), m_crTabBack(LOOK_GREY, LOOK_GREY, LOOK_GREY) {
+MainWindow::MainWindow(QWidget* parent)
+    : QDialog(parent), m_icon(MakeAppIcon()), m_tabBackColour(LOOK_GREY, LOOK_GREY, LOOK_GREY) {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Data Manager"));
     setFont(MakeDialogFont(QStringLiteral("MS Shell Dlg"), 8));
     ApplyGreyLook(this);
 
-    const CDialogUnits units(font());
+    const DialogUnits units(font());
     m_sizeTemplate = units.Map(0, 0, MAIN_WIDTH_DU, MAIN_HEIGHT_DU).size();
     resize(m_sizeTemplate);
     // The border is fixed: the window cannot shrink, and a larger normal size is undone in
     // OnSize. No maximum is set, because window managers then withhold the maximize button.
     setMinimumSize(m_sizeTemplate);
 
-    m_groupHeader = new CGroupFrame(this);
+    m_groupHeader = new GroupFrame(this);
     m_groupHeader->setObjectName(QStringLiteral("headerGroup"));
     m_groupHeader->setGeometry(ToPixels(units, MAIN_GROUP_DU));
     CreateHeader();
-    m_tabs = new CEnTabCtrl(this);
+    m_tabs = new PageTabs(this);
     SetControlId(m_tabs, IDC_TABS);
     m_tabs->setGeometry(ToPixels(units, MAIN_TABS_DU));
     OnInitDialog();
 }
 
-CLumaroDlg::~CLumaroDlg() = default;
+MainWindow::~MainWindow() = default;
 
-void CLumaroDlg::CreateHeader() {
+void MainWindow::CreateHeader() {
     const HeaderField fields[HEADER_FIELDS] = {
         {IDC_STATIC_COMPANY, "Company Name:", QRect(9, 20, 54, 8), IDC_EDIT_COMPANY,
          QRect(71, 18, 400, 14)},
@@ -103,7 +103,7 @@ void CLumaroDlg::CreateHeader() {
     };
     QLabel** statics[HEADER_FIELDS] = {&m_staticCompany, &m_staticUser, &m_staticNote};
     QLineEdit** edits[HEADER_FIELDS] = {&m_editCompany, &m_editUser, &m_editNote};
-    const CDialogUnits units(font());
+    const DialogUnits units(font());
     for (int i = 0; i < HEADER_FIELDS; ++i) {
         // Siblings of the group box, made after it so that they lie above its frame.
         QLabel* label = new QLabel(QString::fromLatin1(fields[i].label), this);
@@ -124,21 +124,21 @@ void CLumaroDlg::CreateHeader() {
     }
 }
 
-void CLumaroDlg::OnInitDialog() {
-    m_pAboutAction = new QAction(QStringLiteral("&About Lumaro..."), this);
-    SetControlId(m_pAboutAction, IDM_ABOUTBOX);
-    m_pAboutAction->setShortcut(QKeySequence(Qt::Key_F1));
-    m_pAboutAction->setShortcutContext(Qt::WindowShortcut);
-    connect(m_pAboutAction, &QAction::triggered, this, &CLumaroDlg::OnAbout);
-    addAction(m_pAboutAction);
+void MainWindow::OnInitDialog() {
+    m_aboutAction = new QAction(QStringLiteral("&About Lumaro..."), this);
+    SetControlId(m_aboutAction, IDM_ABOUTBOX);
+    m_aboutAction->setShortcut(QKeySequence(Qt::Key_F1));
+    m_aboutAction->setShortcutContext(Qt::WindowShortcut);
+    connect(m_aboutAction, &QAction::triggered, this, &MainWindow::OnAbout);
+    addAction(m_aboutAction);
 
-    setWindowIcon(m_hIcon);
+    setWindowIcon(m_icon);
 
     m_tabs->InsertItem(0, QStringLiteral("Threshold"));
     m_tabs->InsertItem(1, QStringLiteral("Optical Power"));
 
-    m_pageThreshold = new CPower(m_tabs);
-    m_pagePower = new CThreshold(m_tabs);
+    m_pageThreshold = new ThresholdPage(m_tabs);
+    m_pagePower = new PowerPage(m_tabs);
 
     const QRect client = m_tabs->rect();
     const int right = client.left() + client.width();
@@ -150,48 +150,48 @@ void CLumaroDlg::OnInitDialog() {
     m_pageThreshold->show();
     m_pagePower->hide();
     m_tabs->SetCurSel(TAB_THRESHOLD);
-    connect(m_tabs, &CEnTabCtrl::SelectionChanged, this, &CLumaroDlg::OnSelChangeTabs);
+    connect(m_tabs, &PageTabs::SelectionChanged, this, &MainWindow::OnSelChangeTabs);
 
-    m_tabs->SetBackColour(m_crTabBack);
+    m_tabs->SetBackColour(m_tabBackColour);
 
-    m_pPrintHost = std::make_unique<CReportPrintHost>(
+    m_printHost = std::make_unique<ReportPrintHost>(
         this, [this] { return MakeReportSource(); }, [this] { return GetReportHeader(); });
-    connect(m_pPrintHost.get(), &CReportPrintHost::mainWindowChanged, this, [](QWidget* window) {
-        if (CLumaroApp* app = CLumaroApp::Instance()) {
-            app->m_pMainWnd = window;
+    connect(m_printHost.get(), &ReportPrintHost::mainWindowChanged, this, [](QWidget* window) {
+        if (LumaroApp* app = LumaroApp::Instance()) {
+            app->m_mainWnd = window;
         }
     });
     ConnectReportPage(m_pageThreshold);
     ConnectReportPage(m_pagePower);
     // The count is written before any row arrives, and an upload may end without another one.
-    connect(m_pagePower, &CThreshold::uploadFinished, m_pPrintHost.get(),
-            &CReportPrintHost::OnReportChanged);
+    connect(m_pagePower, &PowerPage::uploadFinished, m_printHost.get(),
+            &ReportPrintHost::OnReportChanged);
 
     const QRect tabs = m_tabs->geometry();
-    m_nTabLeft = tabs.x();
-    m_nTabTop = tabs.y();
-    m_nTabRightGap = width() - (tabs.x() + tabs.width());
-    m_nTabBottomGap = height() - (tabs.y() + tabs.height());
+    m_tabLeft = tabs.x();
+    m_tabTop = tabs.y();
+    m_tabRightGap = width() - (tabs.x() + tabs.width());
+    m_tabBottomGap = height() - (tabs.y() + tabs.height());
     LayoutTabs();
     update();
 }
 
-void CLumaroDlg::SetMeterPorts(const SerialPortLister& ports) {
+void MainWindow::SetMeterPorts(const SerialPortLister& ports) {
     m_pageThreshold->SetMeterPorts(ports);
     m_pagePower->SetMeterPorts(ports);
 }
 
-void CLumaroDlg::SetLinkTrace(const std::shared_ptr<CLinkTrace>& trace) {
+void MainWindow::SetLinkTrace(const std::shared_ptr<LinkTrace>& trace) {
     m_pageThreshold->SetLinkTrace(trace);
     m_pagePower->SetLinkTrace(trace);
 }
 
-ReportHeader CLumaroDlg::GetReportHeader() const {
+ReportHeader MainWindow::GetReportHeader() const {
     return ReportHeader{m_editCompany->text().toStdString(), m_editUser->text().toStdString(),
                         m_editNote->text().toStdString()};
 }
 
-ReportSource CLumaroDlg::MakeReportSource() const {
+ReportSource MainWindow::MakeReportSource() const {
     switch (m_tabs->GetCurSel()) {
         case TAB_THRESHOLD:
             return ThresholdReportSource(GridCellText(m_pageThreshold));
@@ -204,34 +204,34 @@ ReportSource CLumaroDlg::MakeReportSource() const {
     }
 }
 
-void CLumaroDlg::ConnectReportPage(CMeterPage* page) {
-    connect(page, &CMeterPage::printRequested, this, &CLumaroDlg::OnPrintButton);
-    connect(page, &CMeterPage::printPreviewRequested, this, &CLumaroDlg::OnPrintPreviewButton);
+void MainWindow::ConnectReportPage(MeterPage* page) {
+    connect(page, &MeterPage::printRequested, this, &MainWindow::OnPrintButton);
+    connect(page, &MeterPage::printPreviewRequested, this, &MainWindow::OnPrintPreviewButton);
     const QAbstractItemModel* model = page->Grid()->model();
-    CReportPrintHost* host = m_pPrintHost.get();
-    connect(model, &QAbstractItemModel::dataChanged, host, &CReportPrintHost::OnReportChanged);
-    connect(model, &QAbstractItemModel::modelReset, host, &CReportPrintHost::OnReportChanged);
+    ReportPrintHost* host = m_printHost.get();
+    connect(model, &QAbstractItemModel::dataChanged, host, &ReportPrintHost::OnReportChanged);
+    connect(model, &QAbstractItemModel::modelReset, host, &ReportPrintHost::OnReportChanged);
 }
 
-void CLumaroDlg::OnPrintButton() {
-    m_pPrintHost->OnFilePrint(this);
+void MainWindow::OnPrintButton() {
+    m_printHost->OnFilePrint(this);
 }
 
-void CLumaroDlg::OnPrintPreviewButton() {
-    m_pPrintHost->OnStartPreview();
+void MainWindow::OnPrintPreviewButton() {
+    m_printHost->OnStartPreview();
 }
 
-void CLumaroDlg::OnAbout() {
-    CAboutDlg about(this);
+void MainWindow::OnAbout() {
+    AboutBox about(this);
     about.exec();
 }
 
-void CLumaroDlg::SelectTab(int index) {
+void MainWindow::SelectTab(int index) {
     m_tabs->SetCurSel(index);
     OnSelChangeTabs(index);
 }
 
-CMeterPage* CLumaroDlg::Page(int tab) const {
+MeterPage* MainWindow::Page(int tab) const {
     switch (tab) {
         case TAB_THRESHOLD:
             return m_pageThreshold;
@@ -242,7 +242,7 @@ CMeterPage* CLumaroDlg::Page(int tab) const {
     }
 }
 
-void CLumaroDlg::OnSelChangeTabs(int index) {
+void MainWindow::OnSelChangeTabs(int index) {
     if (index == TAB_THRESHOLD) {
         m_pageThreshold->show();
         m_pagePower->hide();
@@ -252,17 +252,17 @@ void CLumaroDlg::OnSelChangeTabs(int index) {
     }
 }
 
-void CLumaroDlg::LayoutTabs() {
-    m_tabs->setGeometry(m_nTabLeft, m_nTabTop, width() - m_nTabRightGap - m_nTabLeft,
-                        height() - m_nTabBottomGap - m_nTabTop);
+void MainWindow::LayoutTabs() {
+    m_tabs->setGeometry(m_tabLeft, m_tabTop, width() - m_tabRightGap - m_tabLeft,
+                        height() - m_tabBottomGap - m_tabTop);
 }
 
-void CLumaroDlg::PlacePages(const QRect& rect) {
+void MainWindow::PlacePages(const QRect& rect) {
     m_pageThreshold->setGeometry(rect);
     m_pagePower->setGeometry(rect);
 }
 
-void CLumaroDlg::OnSize() {
+void MainWindow::OnSize() {
     const Qt::WindowStates state = windowState();
     if (state == Qt::WindowNoState && size() != m_sizeTemplate) {
         // A dragged border: go back to the template's size once the window system is done.
@@ -284,7 +284,7 @@ void CLumaroDlg::OnSize() {
     }
 }
 
-void CLumaroDlg::resizeEvent(QResizeEvent* event) {
+void MainWindow::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
     // The first layout when the window is shown is no size change: the pages keep the place
     // the initialisation gave them.
@@ -293,20 +293,20 @@ void CLumaroDlg::resizeEvent(QResizeEvent* event) {
     }
 }
 
-void CLumaroDlg::changeEvent(QEvent* event) {
+void MainWindow::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange) {
         OnSize();
     }
 }
 
-void CLumaroDlg::contextMenuEvent(QContextMenuEvent* event) {
+void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
     QMenu menu(this);
-    menu.addAction(m_pAboutAction);
+    menu.addAction(m_aboutAction);
     menu.exec(event->globalPos());
 }
 
-void CLumaroDlg::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     done(QDialog::Rejected);
     event->accept();
 }

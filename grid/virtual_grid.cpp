@@ -1,4 +1,4 @@
-#include "grid/virtual_grid_ctrl.h"
+#include "grid/virtual_grid.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>
@@ -11,7 +11,7 @@
 #include "grid/grid_delegate.h"
 #include "grid/grid_header.h"
 #include "grid/grid_model.h"
-#include "ui/edge_layout.h"
+#include "ui/edge_anchored_layout.h"
 
 namespace {
 
@@ -27,14 +27,14 @@ void SetUpRows(QTableView* view) {
 
 }  // namespace
 
-CVirtualGridCtrl::CVirtualGridCtrl(int controlId, CGridOwner* owner, QWidget* parent)
+VirtualGrid::VirtualGrid(int controlId, GridOwner* owner, QWidget* parent)
     : QTableView(parent),
       m_controlId(controlId),
-      m_model(new CVirtualGridModel(this)),
-      m_delegate(new CGridDelegate(this)),
-      m_header(new CGridHeader(this)),
+      m_model(new GridModel(this)),
+      m_delegate(new GridDelegate(this)),
+      m_header(new GridHeader(this)),
       m_fixedView(new QTableView(this)),
-      m_fixedHeader(new CGridHeader(m_fixedView)) {
+      m_fixedHeader(new GridHeader(m_fixedView)) {
     setObjectName(QString::number(controlId));
     m_model->SetOwner(owner);
     m_model->SetDefaultColors(palette().color(QPalette::Base), palette().color(QPalette::Text));
@@ -78,14 +78,14 @@ CVirtualGridCtrl::CVirtualGridCtrl(int controlId, CGridOwner* owner, QWidget* pa
     });
 }
 
-CVirtualGridCtrl::~CVirtualGridCtrl() = default;
+VirtualGrid::~VirtualGrid() = default;
 
-void CVirtualGridCtrl::SetOwner(CGridOwner* owner) {
+void VirtualGrid::SetOwner(GridOwner* owner) {
     m_model->SetOwner(owner);
     RefreshAll();
 }
 
-int CVirtualGridCtrl::InsertColumn(const QString& caption, int width, Qt::Alignment alignment) {
+int VirtualGrid::InsertColumn(const QString& caption, int width, Qt::Alignment alignment) {
     const int column = m_model->AppendColumn({caption, alignment});
     setColumnWidth(column, width);
     m_fixedView->setColumnWidth(column, width);
@@ -94,11 +94,11 @@ int CVirtualGridCtrl::InsertColumn(const QString& caption, int width, Qt::Alignm
     return column;
 }
 
-int CVirtualGridCtrl::ColumnCount() const {
+int VirtualGrid::ColumnCount() const {
     return m_model->columnCount();
 }
 
-void CVirtualGridCtrl::SetHeaderSections(const std::vector<HeaderSection>& sections) {
+void VirtualGrid::SetHeaderSections(const std::vector<HeaderSection>& sections) {
     m_sections = sections;
     int column = 0;
     for (const HeaderSection& section : sections) {
@@ -111,8 +111,8 @@ void CVirtualGridCtrl::SetHeaderSections(const std::vector<HeaderSection>& secti
     updateGeometries();
 }
 
-void CVirtualGridCtrl::ApplyHeaderGroups(CGridHeader* header) const {
-    std::vector<CGridHeaderGroup> groups;
+void VirtualGrid::ApplyHeaderGroups(GridHeader* header) const {
+    std::vector<GridHeaderGroup> groups;
     int column = 0;
     for (const HeaderSection& section : m_sections) {
         const int count = static_cast<int>(section.leaves.size());
@@ -122,7 +122,7 @@ void CVirtualGridCtrl::ApplyHeaderGroups(CGridHeader* header) const {
     header->SetGroups(std::move(groups));
 }
 
-void CVirtualGridCtrl::SetFixedColumnCount(int count) {
+void VirtualGrid::SetFixedColumnCount(int count) {
     m_fixedColumns = std::clamp(count, 0, std::max(ColumnCount(), count));
     m_model->SetFixedColumnCount(m_fixedColumns);
     for (int c = 0; c < ColumnCount(); ++c) {
@@ -135,61 +135,61 @@ void CVirtualGridCtrl::SetFixedColumnCount(int count) {
     UpdateFixedView();
 }
 
-void CVirtualGridCtrl::SetRowCount(int rows) {
+void VirtualGrid::SetRowCount(int rows) {
     m_model->SetRowCount(rows);
 }
 
-int CVirtualGridCtrl::RowCount() const {
+int VirtualGrid::RowCount() const {
     return m_model->rowCount();
 }
 
-void CVirtualGridCtrl::SetRowHeight(int pixels) {
+void VirtualGrid::SetRowHeight(int pixels) {
     verticalHeader()->setDefaultSectionSize(pixels);
     m_fixedView->verticalHeader()->setDefaultSectionSize(pixels);
 }
 
-int CVirtualGridCtrl::RowHeight() const {
+int VirtualGrid::RowHeight() const {
     return verticalHeader()->defaultSectionSize();
 }
 
-void CVirtualGridCtrl::SetDottedGridLines(bool dotted) {
+void VirtualGrid::SetDottedGridLines(bool dotted) {
     const Qt::PenStyle style = dotted ? Qt::DotLine : Qt::SolidLine;
     setGridStyle(style);
     m_fixedView->setGridStyle(style);
 }
 
-void CVirtualGridCtrl::SetEditingEnabled(bool enabled) {
+void VirtualGrid::SetEditingEnabled(bool enabled) {
     m_model->SetEditable(enabled);
     setEditTriggers(enabled ? (QAbstractItemView::DoubleClicked |
                                QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed)
                             : QAbstractItemView::NoEditTriggers);
 }
 
-bool CVirtualGridCtrl::IsEditingEnabled() const {
+bool VirtualGrid::IsEditingEnabled() const {
     return m_model->IsEditable();
 }
 
-void CVirtualGridCtrl::SetEditorHook(EditorHook hook) {
+void VirtualGrid::SetEditorHook(EditorHook hook) {
     m_delegate->SetEditorHook(std::move(hook));
 }
 
-QString CVirtualGridCtrl::GetCellText(int column, int row) const {
+QString VirtualGrid::GetCellText(int column, int row) const {
     // GUI thread only, like every other cell request: a worker asks through its page's port.
     Q_ASSERT(QThread::currentThread() == thread());
     return m_model->CellText(column, row);
 }
 
-int CVirtualGridCtrl::FocusedColumn() const {
+int VirtualGrid::FocusedColumn() const {
     const QModelIndex current = currentIndex();
     return current.isValid() ? current.column() : 0;
 }
 
-int CVirtualGridCtrl::FocusedRow() const {
+int VirtualGrid::FocusedRow() const {
     const QModelIndex current = currentIndex();
     return current.isValid() ? current.row() : 0;
 }
 
-bool CVirtualGridCtrl::SetFocusedCell(int column, int row) {
+bool VirtualGrid::SetFocusedCell(int column, int row) {
     if (column < m_fixedColumns || column >= ColumnCount() || row < 0 || row >= RowCount()) {
         return false;
     }
@@ -197,15 +197,15 @@ bool CVirtualGridCtrl::SetFocusedCell(int column, int row) {
     return true;
 }
 
-void CVirtualGridCtrl::SetScrollPos(int row) {
+void VirtualGrid::SetScrollPos(int row) {
     verticalScrollBar()->setValue(row);
 }
 
-int CVirtualGridCtrl::ScrollPos() const {
+int VirtualGrid::ScrollPos() const {
     return verticalScrollBar()->value();
 }
 
-void CVirtualGridCtrl::ScrollLines(int lines) {
+void VirtualGrid::ScrollLines(int lines) {
     const QAbstractSlider::SliderAction action =
         lines > 0 ? QAbstractSlider::SliderSingleStepAdd : QAbstractSlider::SliderSingleStepSub;
     for (int i = 0; i < std::abs(lines); ++i) {
@@ -213,19 +213,19 @@ void CVirtualGridCtrl::ScrollLines(int lines) {
     }
 }
 
-void CVirtualGridCtrl::RefreshRows(int firstRow, int lastRow) {
+void VirtualGrid::RefreshRows(int firstRow, int lastRow) {
     m_model->NotifyRowsChanged(firstRow, lastRow);
 }
 
-void CVirtualGridCtrl::RefreshAll() {
+void VirtualGrid::RefreshAll() {
     m_model->NotifyRowsChanged(0, RowCount() - 1);
 }
 
-void CVirtualGridCtrl::OnCellEdited(const NMGRIDCELL& cell) {
+void VirtualGrid::OnCellEdited(const NMGRIDCELL& cell) {
     emit cellEdited(cell.column, cell.row, cell.text);
 }
 
-int CVirtualGridCtrl::FixedWidth() const {
+int VirtualGrid::FixedWidth() const {
     int width = 0;
     for (int c = 0; c < m_fixedColumns && c < ColumnCount(); ++c) {
         width += columnWidth(c);
@@ -233,11 +233,11 @@ int CVirtualGridCtrl::FixedWidth() const {
     return width;
 }
 
-int CVirtualGridCtrl::VisibleRowCount() const {
+int VirtualGrid::VisibleRowCount() const {
     return std::max(1, viewport()->height() / std::max(1, RowHeight()));
 }
 
-void CVirtualGridCtrl::UpdateFixedView() {
+void VirtualGrid::UpdateFixedView() {
     const int width = FixedWidth();
     m_fixedView->setVisible(width > 0);
     if (width == 0) {
@@ -250,7 +250,7 @@ void CVirtualGridCtrl::UpdateFixedView() {
     m_fixedView->verticalScrollBar()->setValue(verticalScrollBar()->value());
 }
 
-QModelIndex CVirtualGridCtrl::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+QModelIndex VirtualGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
     const int rows = RowCount();
     const int columns = ColumnCount();
     if (rows == 0 || columns <= m_fixedColumns) {
@@ -304,7 +304,7 @@ QModelIndex CVirtualGridCtrl::moveCursor(CursorAction action, Qt::KeyboardModifi
     return m_model->index(row, column);
 }
 
-void CVirtualGridCtrl::keyPressEvent(QKeyEvent* event) {
+void VirtualGrid::keyPressEvent(QKeyEvent* event) {
     const QString text = event->text();
     const bool modified = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
     if (state() != EditingState && text.size() == 1 && text[0].unicode() >= 0x20 && !modified) {
@@ -328,7 +328,7 @@ void CVirtualGridCtrl::keyPressEvent(QKeyEvent* event) {
     setEditTriggers(triggers);
 }
 
-void CVirtualGridCtrl::focusInEvent(QFocusEvent* event) {
+void VirtualGrid::focusInEvent(QFocusEvent* event) {
     // Gaining the focus does not pick a cell: the focused cell stays (0, 0) until one is chosen.
     const bool hadCurrent = currentIndex().isValid();
     QTableView::focusInEvent(event);
@@ -337,7 +337,7 @@ void CVirtualGridCtrl::focusInEvent(QFocusEvent* event) {
     }
 }
 
-void CVirtualGridCtrl::wheelEvent(QWheelEvent* event) {
+void VirtualGrid::wheelEvent(QWheelEvent* event) {
     const int step = WheelLineStep(event->angleDelta().y());
     if (step == 0) {
         QTableView::wheelEvent(event);
@@ -347,12 +347,12 @@ void CVirtualGridCtrl::wheelEvent(QWheelEvent* event) {
     event->accept();
 }
 
-void CVirtualGridCtrl::resizeEvent(QResizeEvent* event) {
+void VirtualGrid::resizeEvent(QResizeEvent* event) {
     QTableView::resizeEvent(event);
     UpdateFixedView();
 }
 
-void CVirtualGridCtrl::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+void VirtualGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     if (current.isValid() && current.column() < m_fixedColumns && ColumnCount() > m_fixedColumns) {
         // A click on a fixed cell focuses the first cell of its row that can hold the focus.
         setCurrentIndex(m_model->index(current.row(), m_fixedColumns));
@@ -361,16 +361,16 @@ void CVirtualGridCtrl::currentChanged(const QModelIndex& current, const QModelIn
     QTableView::currentChanged(current, previous);
 }
 
-void CVirtualGridCtrl::keyboardSearch(const QString&) {
+void VirtualGrid::keyboardSearch(const QString&) {
     // Typing never jumps around the table.
 }
 
-void CVirtualGridCtrl::updateGeometries() {
+void VirtualGrid::updateGeometries() {
     QTableView::updateGeometries();
     UpdateFixedView();
 }
 
-bool CVirtualGridCtrl::eventFilter(QObject* watched, QEvent* event) {
+bool VirtualGrid::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_fixedView->viewport() && event->type() == QEvent::Wheel) {
         wheelEvent(static_cast<QWheelEvent*>(event));
         return true;
@@ -378,7 +378,7 @@ bool CVirtualGridCtrl::eventFilter(QObject* watched, QEvent* event) {
     return QTableView::eventFilter(watched, event);
 }
 
-void CVirtualGridCtrl::scrollTo(const QModelIndex& index, ScrollHint hint) {
+void VirtualGrid::scrollTo(const QModelIndex& index, ScrollHint hint) {
     if (!index.isValid()) {
         return;
     }

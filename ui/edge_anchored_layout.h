@@ -6,7 +6,7 @@
 
 class QWidget;
 
-class CEdgeAnchoredLayout {
+class EdgeAnchoredLayout {
   public:
     // Remembers the child's distances to the edges of its parent as they are now.
     void Remember(const QWidget* child);
@@ -14,10 +14,10 @@ class CEdgeAnchoredLayout {
     void Apply(QWidget* child) const;
 
   private:
-    int m_nLeft = 0;
-    int m_nTop = 0;
-    int m_nRightGap = 0;
-    int m_nBottomGap = 0;
+    int m_left = 0;
+    int m_top = 0;
+    int m_rightGap = 0;
+    int m_bottomGap = 0;
 };
 
 // One grid row per wheel message, whatever the size of the turn: +1 (a line down) for a turn

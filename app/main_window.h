@@ -1,5 +1,5 @@
 #pragma once
-// CLumaroDlg: the main window "Data Manager" — the report header fields above the tab control
+// MainWindow: the main window "Data Manager" — the report header fields above the tab control
 // that hosts the threshold page (tab 0) and the optical power page (tab 1). It owns the print
 // host, which prints and previews the report of whichever tab is selected when a page is drawn.
 
@@ -7,17 +7,17 @@
 #include <QIcon>
 #include <memory>
 
-#include "app/report_header.h"
+#include "report/report_header.h"
 #include "link/meter_discovery.h"
 #include "report/report_source.h"
 
-class CEnTabCtrl;
-class CLinkTrace;
-class CGroupFrame;
-class CMeterPage;
-class CPower;
-class CReportPrintHost;
-class CThreshold;
+class PageTabs;
+class LinkTrace;
+class GroupFrame;
+class MeterPage;
+class ThresholdPage;
+class ReportPrintHost;
+class PowerPage;
 class QAction;
 class QLabel;
 class QLineEdit;
@@ -26,21 +26,21 @@ class QLineEdit;
 inline constexpr int TAB_THRESHOLD = 0;
 inline constexpr int TAB_POWER = 1;
 
-class CLumaroDlg : public QDialog {
+class MainWindow : public QDialog {
     Q_OBJECT
   public:
-    explicit CLumaroDlg(QWidget* parent = nullptr);
-    ~CLumaroDlg() override;
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // Selects a tab and shows its page, as the user's click on it does.
     void SelectTab(int index);
     // The page of a tab (TAB_THRESHOLD, TAB_POWER), or nullptr.
-    CMeterPage* Page(int tab) const;
+    MeterPage* Page(int tab) const;
 
     // Where both pages look for the meter.
     void SetMeterPorts(const SerialPortLister& ports);
     // Where both pages' links record what they do.
-    void SetLinkTrace(const std::shared_ptr<CLinkTrace>& trace);
+    void SetLinkTrace(const std::shared_ptr<LinkTrace>& trace);
 
     // The header texts as the user has typed them so far.
     ReportHeader GetReportHeader() const;
@@ -48,11 +48,11 @@ class CLumaroDlg : public QDialog {
     // report with the count its page's label shows, any other selection none (a blank page).
     // Made anew for every page drawn.
     ReportSource MakeReportSource() const;
-    CReportPrintHost* GetPrintHost() const { return m_pPrintHost.get(); }
+    ReportPrintHost* GetPrintHost() const { return m_printHost.get(); }
 
-    CEnTabCtrl* GetTabs() const { return m_tabs; }
-    CPower* GetThresholdPage() const { return m_pageThreshold; }
-    CThreshold* GetPowerPage() const { return m_pagePower; }
+    PageTabs* GetTabs() const { return m_tabs; }
+    ThresholdPage* GetThresholdPage() const { return m_pageThreshold; }
+    PowerPage* GetPowerPage() const { return m_pagePower; }
     // The window's size in its normal state, from the template.
     QSize GetTemplateSize() const { return m_sizeTemplate; }
 
@@ -78,32 +78,32 @@ class CLumaroDlg : public QDialog {
     void OnInitDialog();
     void OnSelChangeTabs(int index);
     // A page's Print and PrintPreview reach the print host, and an open preview follows its grid.
-    void ConnectReportPage(CMeterPage* page);
+    void ConnectReportPage(MeterPage* page);
     // The window changed size or state: the tab control follows, the pages take the size the
     // new state gives them.
     void OnSize();
     void LayoutTabs();
     void PlacePages(const QRect& rect);
 
-    QIcon m_hIcon;
-    CGroupFrame* m_groupHeader = nullptr;
+    QIcon m_icon;
+    GroupFrame* m_groupHeader = nullptr;
     QLabel* m_staticCompany = nullptr;
     QLabel* m_staticUser = nullptr;
     QLabel* m_staticNote = nullptr;
     QLineEdit* m_editCompany = nullptr;
     QLineEdit* m_editUser = nullptr;
     QLineEdit* m_editNote = nullptr;
-    CEnTabCtrl* m_tabs = nullptr;
-    CPower* m_pageThreshold = nullptr;
-    CThreshold* m_pagePower = nullptr;
-    QAction* m_pAboutAction = nullptr;
-    std::unique_ptr<CReportPrintHost> m_pPrintHost;
-    QColor m_crTabBack;
+    PageTabs* m_tabs = nullptr;
+    ThresholdPage* m_pageThreshold = nullptr;
+    PowerPage* m_pagePower = nullptr;
+    QAction* m_aboutAction = nullptr;
+    std::unique_ptr<ReportPrintHost> m_printHost;
+    QColor m_tabBackColour;
     QSize m_sizeTemplate;
 
     // The tab control's edges as the template placed them, kept when the window is resized.
-    int m_nTabLeft = 0;
-    int m_nTabTop = 0;
-    int m_nTabRightGap = 0;
-    int m_nTabBottomGap = 0;
+    int m_tabLeft = 0;
+    int m_tabTop = 0;
+    int m_tabRightGap = 0;
+    int m_tabBottomGap = 0;
 };

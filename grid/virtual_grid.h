@@ -1,5 +1,5 @@
 #pragma once
-// CVirtualGridCtrl: a table that keeps no cell data. It asks its owner for every cell it shows
+// VirtualGrid: a table that keeps no cell data. It asks its owner for every cell it shows
 // (GRIDN_GETCELLINFO) and reports accepted edits (GRIDN_CELLEDITED); GetCellText asks the same
 // question, so whatever reads the table through the grid sees what the screen shows.
 
@@ -10,19 +10,19 @@
 
 #include "grid/grid_cell.h"
 
-class CGridDelegate;
-class CGridHeader;
-class CVirtualGridModel;
+class GridDelegate;
+class GridHeader;
+class GridModel;
 class QLineEdit;
 
-class CVirtualGridCtrl : public QTableView {
+class VirtualGrid : public QTableView {
     Q_OBJECT
   public:
-    CVirtualGridCtrl(int controlId, CGridOwner* owner, QWidget* parent = nullptr);
-    ~CVirtualGridCtrl() override;
+    VirtualGrid(int controlId, GridOwner* owner, QWidget* parent = nullptr);
+    ~VirtualGrid() override;
 
     int ControlId() const { return m_controlId; }
-    void SetOwner(CGridOwner* owner);
+    void SetOwner(GridOwner* owner);
 
     // Set-up. Columns are added left to right; widths are pixels.
     int InsertColumn(const QString& caption, int width,
@@ -36,7 +36,7 @@ class CVirtualGridCtrl : public QTableView {
         std::vector<QString> leaves;
     };
     void SetHeaderSections(const std::vector<HeaderSection>& sections);
-    CGridHeader* Header() const { return m_header; }
+    GridHeader* Header() const { return m_header; }
     // Leading columns that stay in view when scrolling sideways and never take focus or edit.
     void SetFixedColumnCount(int count);
     int FixedColumnCount() const { return m_fixedColumns; }
@@ -90,14 +90,14 @@ class CVirtualGridCtrl : public QTableView {
     int FixedWidth() const;
     int VisibleRowCount() const;
     void UpdateFixedView();
-    void ApplyHeaderGroups(CGridHeader* header) const;
+    void ApplyHeaderGroups(GridHeader* header) const;
 
     int m_controlId;
     int m_fixedColumns = 0;
-    CVirtualGridModel* m_model;
-    CGridDelegate* m_delegate;
-    CGridHeader* m_header;
+    GridModel* m_model;
+    GridDelegate* m_delegate;
+    GridHeader* m_header;
     QTableView* m_fixedView;
-    CGridHeader* m_fixedHeader;
+    GridHeader* m_fixedHeader;
     std::vector<HeaderSection> m_sections;
 };

@@ -8,7 +8,7 @@
 
 #include "threshold/threshold_job_port.h"
 
-class CMeterLink;
+class MeterLink;
 
 // The meter's pacing of a write: a pause after the request was answered, then the reply is
 // collected within a wait limit.
@@ -25,5 +25,5 @@ enum class ThresholdSetResult {
 };
 
 // ports: where to look for the meter when the link is not open yet.
-ThresholdSetResult WriteThreshold(CMeterLink& link, const SerialPortLister& ports,
-                                  CThresholdJobPort& port);
+ThresholdSetResult WriteThreshold(MeterLink& link, const SerialPortLister& ports,
+                                  ThresholdJobPort& port);

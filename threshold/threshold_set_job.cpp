@@ -1,4 +1,4 @@
-#include "threshold/threshold_set.h"
+#include "threshold/threshold_set_job.h"
 
 #include <thread>
 
@@ -11,9 +11,9 @@
 
 namespace {
 
-class CThresholdSet {
+class ThresholdSetJob {
   public:
-    CThresholdSet(CMeterLink& link, const SerialPortLister& ports, CThresholdJobPort& port)
+    ThresholdSetJob(MeterLink& link, const SerialPortLister& ports, ThresholdJobPort& port)
         : m_link(link), m_ports(ports), m_port(port) {}
 
     ThresholdSetResult Run();
@@ -21,12 +21,12 @@ class CThresholdSet {
   private:
     ThresholdSetResult End(ThresholdSetResult result);
 
-    CMeterLink& m_link;
+    MeterLink& m_link;
     const SerialPortLister& m_ports;
-    CThresholdJobPort& m_port;
+    ThresholdJobPort& m_port;
 };
 
-ThresholdSetResult CThresholdSet::Run() {
+ThresholdSetResult ThresholdSetJob::Run() {
     ProbeReport report;
     if (!OpenMeter(m_link, m_ports, &report)) {
         m_port.ShowMessage(MSG_METER_NOT_FOUND);
@@ -60,7 +60,7 @@ ThresholdSetResult CThresholdSet::Run() {
     return End(ThresholdSetResult::Success);
 }
 
-ThresholdSetResult CThresholdSet::End(ThresholdSetResult result) {
+ThresholdSetResult ThresholdSetJob::End(ThresholdSetResult result) {
     if (m_link.IsOpen()) {
         m_link.ClosePort();
     }
@@ -69,8 +69,8 @@ ThresholdSetResult CThresholdSet::End(ThresholdSetResult result) {
 
 }  // namespace
 
-ThresholdSetResult WriteThreshold(CMeterLink& link, const SerialPortLister& ports,
-                                  CThresholdJobPort& port) {
-    CThresholdSet job(link, ports, port);
+ThresholdSetResult WriteThreshold(MeterLink& link, const SerialPortLister& ports,
+                                  ThresholdJobPort& port) {
+    ThresholdSetJob job(link, ports, port);
     return job.Run();
 }

@@ -9,7 +9,7 @@
 
 #include "grid/grid_cell.h"
 
-class CTestGridOwner : public CGridOwner {
+class TestGridOwner : public GridOwner {
   public:
     std::map<std::pair<int, int>, QString> texts;  // (column, row)
     std::map<std::pair<int, int>, QColor> backgrounds;

@@ -7,22 +7,22 @@
 #include <filesystem>
 #include <string>
 
-class CTempDir {
+class TempFolder {
   public:
-    CTempDir() {
+    TempFolder() {
         std::string pattern = ::testing::TempDir() + "lumaro_XXXXXX";
         if (::mkdtemp(pattern.data()) != nullptr) {
             m_path = pattern;
         }
     }
-    ~CTempDir() {
+    ~TempFolder() {
         if (!m_path.empty()) {
             std::error_code ignored;
             std::filesystem::remove_all(m_path, ignored);
         }
     }
-    CTempDir(const CTempDir&) = delete;
-    CTempDir& operator=(const CTempDir&) = delete;
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
 
     bool Ok() const { return !m_path.empty(); }
     std::string File(const std::string& name) const { return m_path + "/" + name; }

@@ -7,28 +7,28 @@
 #include "power/power_page.h"
 #include "power/power_upload.h"
 
-class CPowerPagePort : public CQueuedPagePort<CPowerUploadPort, CThreshold> {
+class QueuedPowerPort : public QueuedPagePort<PowerUploadPort, PowerPage> {
   public:
-    using CQueuedPagePort::CQueuedPagePort;
+    using QueuedPagePort::QueuedPagePort;
 
     // The worker's last call: hands the result to the page.
     void Finish(PowerUploadResult result) {
-        PostToPage([result](CThreshold& page) { page.OnUploadResult(result); });
+        PostToPage([result](PowerPage& page) { page.OnUploadResult(result); });
     }
 
     void ClearTable() override {
-        PostToPage([](CThreshold& page) { page.ClearTable(); });
+        PostToPage([](PowerPage& page) { page.ClearTable(); });
     }
     void SetRecordCount(int count) override {
-        PostToPage([count](CThreshold& page) { page.SetRecordCount(count); });
+        PostToPage([count](PowerPage& page) { page.SetRecordCount(count); });
     }
     void StoreRow(int row, const PowerRow& texts) override {
-        PostToPage([row, texts](CThreshold& page) { page.StoreRow(row, texts); });
+        PostToPage([row, texts](PowerPage& page) { page.StoreRow(row, texts); });
     }
     void RefreshGrid() override {
-        PostToPage([](CThreshold& page) { page.RefreshGrid(); });
+        PostToPage([](PowerPage& page) { page.RefreshGrid(); });
     }
     void SetGridScrollPos(int row) override {
-        PostToPage([row](CThreshold& page) { page.SetGridScrollPos(row); });
+        PostToPage([row](PowerPage& page) { page.SetGridScrollPos(row); });
     }
 };

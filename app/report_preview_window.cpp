@@ -1,4 +1,4 @@
-#include "app/print_preview_frame.h"
+#include "app/report_preview_window.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -20,8 +20,8 @@ constexpr int STATUS_MARGIN = 4;
 
 }  // namespace
 
-CChildFrame::CChildFrame(const QIcon& icon) {
-    setObjectName(QStringLiteral("CChildFrame"));
+ReportPreviewWindow::ReportPreviewWindow(const QIcon& icon) {
+    setObjectName(QStringLiteral("ReportPreviewWindow"));
     setWindowTitle(QStringLiteral("Print"));
     setWindowIcon(icon);
     // While it stands in for the main window, closing it only ends the preview.
@@ -30,7 +30,7 @@ CChildFrame::CChildFrame(const QIcon& icon) {
     m_toolBar = new QToolBar(this);
     m_toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     m_toolBar->setMovable(false);
-    m_pView = new CMyPreviewView(this);
+    m_view = new ReportPreviewView(this);
     m_status = new QLabel(this);
     m_status->setContentsMargins(STATUS_MARGIN, STATUS_MARGIN, STATUS_MARGIN, STATUS_MARGIN);
 
@@ -38,7 +38,7 @@ CChildFrame::CChildFrame(const QIcon& icon) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(m_toolBar);
-    layout->addWidget(m_pView, 1);
+    layout->addWidget(m_view, 1);
     layout->addWidget(m_status);
 
     QAction* print = AddAction(PRINT_ACTION, QStringLiteral("&Print..."), QKeySequence::Print);
@@ -49,14 +49,14 @@ CChildFrame::CChildFrame(const QIcon& icon) {
     QAction* zoomOut =
         AddAction(ZOOM_OUT_ACTION, QStringLiteral("Zoom &Out"), QKeySequence::ZoomOut);
     QAction* close = AddAction(CLOSE_ACTION, QStringLiteral("&Close"), Qt::Key_Escape);
-    connect(print, &QAction::triggered, this, &CChildFrame::printFromPreviewRequested);
-    connect(next, &QAction::triggered, m_pView, &CMyPreviewView::OnNextPage);
-    connect(prev, &QAction::triggered, m_pView, &CMyPreviewView::OnPrevPage);
-    connect(numPage, &QAction::triggered, m_pView, &CMyPreviewView::OnNumPageChange);
-    connect(zoomIn, &QAction::triggered, m_pView, &CMyPreviewView::OnZoomIn);
-    connect(zoomOut, &QAction::triggered, m_pView, &CMyPreviewView::OnZoomOut);
-    connect(close, &QAction::triggered, this, &CChildFrame::closePreviewRequested);
-    connect(m_pView, &CMyPreviewView::stateChanged, this, &CChildFrame::UpdateControls);
+    connect(print, &QAction::triggered, this, &ReportPreviewWindow::printFromPreviewRequested);
+    connect(next, &QAction::triggered, m_view, &ReportPreviewView::OnNextPage);
+    connect(prev, &QAction::triggered, m_view, &ReportPreviewView::OnPrevPage);
+    connect(numPage, &QAction::triggered, m_view, &ReportPreviewView::OnNumPageChange);
+    connect(zoomIn, &QAction::triggered, m_view, &ReportPreviewView::OnZoomIn);
+    connect(zoomOut, &QAction::triggered, m_view, &ReportPreviewView::OnZoomOut);
+    connect(close, &QAction::triggered, this, &ReportPreviewWindow::closePreviewRequested);
+    connect(m_view, &ReportPreviewView::stateChanged, this, &ReportPreviewWindow::UpdateControls);
 
     const QScreen* screen = QGuiApplication::primaryScreen();
     const int height =
@@ -66,9 +66,9 @@ CChildFrame::CChildFrame(const QIcon& icon) {
     UpdateControls();
 }
 
-CChildFrame::~CChildFrame() = default;
+ReportPreviewWindow::~ReportPreviewWindow() = default;
 
-QAction* CChildFrame::AddAction(const char* name, const QString& text, const QKeySequence& key) {
+QAction* ReportPreviewWindow::AddAction(const char* name, const QString& text, const QKeySequence& key) {
     QAction* action = m_toolBar->addAction(text);
     action->setObjectName(QString::fromLatin1(name));
     action->setShortcut(key);
@@ -76,32 +76,32 @@ QAction* CChildFrame::AddAction(const char* name, const QString& text, const QKe
     return action;
 }
 
-QAction* CChildFrame::Action(const char* name) const {
+QAction* ReportPreviewWindow::Action(const char* name) const {
     return m_toolBar->findChild<QAction*>(QString::fromLatin1(name));
 }
 
-void CChildFrame::UpdateControls() {
-    Action(NEXT_ACTION)->setEnabled(m_pView->CanGoNext());
-    Action(PREV_ACTION)->setEnabled(m_pView->CanGoPrev());
+void ReportPreviewWindow::UpdateControls() {
+    Action(NEXT_ACTION)->setEnabled(m_view->CanGoNext());
+    Action(PREV_ACTION)->setEnabled(m_view->CanGoPrev());
     QAction* numPage = Action(NUMPAGE_ACTION);
-    numPage->setEnabled(m_pView->CanToggleTwoPages());
-    numPage->setText(m_pView->IsTwoPageMode() ? QStringLiteral("&One Page")
+    numPage->setEnabled(m_view->CanToggleTwoPages());
+    numPage->setText(m_view->IsTwoPageMode() ? QStringLiteral("&One Page")
                                               : QStringLiteral("&Two Page"));
-    Action(ZOOM_IN_ACTION)->setEnabled(m_pView->CanZoomIn());
-    Action(ZOOM_OUT_ACTION)->setEnabled(m_pView->CanZoomOut());
+    Action(ZOOM_IN_ACTION)->setEnabled(m_view->CanZoomIn());
+    Action(ZOOM_OUT_ACTION)->setEnabled(m_view->CanZoomOut());
 
-    const int first = m_pView->CurrentPage();
-    const int count = m_pView->PageCount();
-    if (!m_pView->HasJob()) {
+    const int first = m_view->CurrentPage();
+    const int count = m_view->PageCount();
+    if (!m_view->HasJob()) {
         m_status->clear();
-    } else if (m_pView->PagesShown() == 2) {
+    } else if (m_view->PagesShown() == 2) {
         m_status->setText(QStringLiteral("Pages %1-%2 of %3").arg(first).arg(first + 1).arg(count));
     } else {
         m_status->setText(QStringLiteral("Page %1 of %2").arg(first).arg(count));
     }
 }
 
-void CChildFrame::closeEvent(QCloseEvent* event) {
+void ReportPreviewWindow::closeEvent(QCloseEvent* event) {
     // The frame is never destroyed by its close box: it ends the preview, and is hidden then.
     event->ignore();
     emit closePreviewRequested();

@@ -1,23 +1,23 @@
 #pragma once
-// CChildFrame: the window a print preview is shown in, in the main window's place. It is made
+// ReportPreviewWindow: the window a print preview is shown in, in the main window's place. It is made
 // once with the main window and kept hidden between previews. Its toolbar prints, turns the
 // pages, shows one or two of them, zooms and closes; its status line tells the pages in sight.
 
 #include <QIcon>
 #include <QWidget>
 
-class CMyPreviewView;
+class ReportPreviewView;
 class QAction;
 class QLabel;
 class QToolBar;
 
-class CChildFrame : public QWidget {
+class ReportPreviewWindow : public QWidget {
     Q_OBJECT
   public:
-    explicit CChildFrame(const QIcon& icon);
-    ~CChildFrame() override;
+    explicit ReportPreviewWindow(const QIcon& icon);
+    ~ReportPreviewWindow() override;
 
-    CMyPreviewView* View() const { return m_pView; }
+    ReportPreviewView* View() const { return m_view; }
     // The toolbar's actions carry these object names.
     static constexpr const char* PRINT_ACTION = "previewPrint";
     static constexpr const char* NEXT_ACTION = "previewNext";
@@ -41,6 +41,6 @@ class CChildFrame : public QWidget {
     void UpdateControls();
 
     QToolBar* m_toolBar = nullptr;
-    CMyPreviewView* m_pView = nullptr;
+    ReportPreviewView* m_view = nullptr;
     QLabel* m_status = nullptr;
 };

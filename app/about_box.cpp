@@ -1,9 +1,9 @@
-#include "app/about_dlg.h"
+#include "app/about_box.h"
 
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/lumaro_ids.h"
+#include "app/main_window_ids.h"
 #include "lumaro_version.h"
 #include "ui/app_icon.h"
 #include "ui/control_id.h"
@@ -19,18 +19,18 @@ const QRect ABOUT_TEXT_DU(40, 10, 119, 8);
 const QRect ABOUT_OK_DU(178, 7, 50, 16);
 constexpr int ABOUT_ICON_SIZE = 32;
 
-QRect ToPixels(const CDialogUnits& units, const QRect& du) {
+QRect ToPixels(const DialogUnits& units, const QRect& du) {
     return units.Map(du.x(), du.y(), du.width(), du.height());
 }
 
 }  // namespace
 
-CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
+AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("About Lumaro"));
     setFont(MakeDialogFont(QStringLiteral("MS Shell Dlg"), 8));
-    const CDialogUnits units(font());
+    const DialogUnits units(font());
     setFixedSize(units.Map(0, 0, ABOUT_WIDTH_DU, ABOUT_HEIGHT_DU).size());
 
     auto* icon = new QLabel(this);

@@ -1,5 +1,5 @@
 #pragma once
-// CEnTabCtrl: the main window's tab control. A strip of owner-drawn tabs across the top and a
+// PageTabs: the main window's tab control. A strip of owner-drawn tabs across the top and a
 // framed display area below; the pages are plain children of the control, placed by its owner.
 
 #include <QColor>
@@ -7,10 +7,10 @@
 #include <QWidget>
 
 // The strip itself: tabs painted in the control's back colour.
-class CTabStrip : public QTabBar {
+class TabStrip : public QTabBar {
     Q_OBJECT
   public:
-    explicit CTabStrip(QWidget* parent = nullptr);
+    explicit TabStrip(QWidget* parent = nullptr);
 
     void SetBackColour(const QColor& colour);
 
@@ -19,13 +19,13 @@ class CTabStrip : public QTabBar {
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    QColor m_crBack;
+    QColor m_backColour;
 };
 
-class CEnTabCtrl : public QWidget {
+class PageTabs : public QWidget {
     Q_OBJECT
   public:
-    explicit CEnTabCtrl(QWidget* parent = nullptr);
+    explicit PageTabs(QWidget* parent = nullptr);
 
     int InsertItem(int index, const QString& text);
     int GetItemCount() const;
@@ -34,8 +34,8 @@ class CEnTabCtrl : public QWidget {
     // Selects a tab without announcing it, as a program-made selection does not.
     void SetCurSel(int index);
     void SetBackColour(const QColor& colour);
-    QColor GetBackColour() const { return m_crBack; }
-    CTabStrip* GetStrip() const { return m_strip; }
+    QColor GetBackColour() const { return m_backColour; }
+    TabStrip* GetStrip() const { return m_strip; }
 
   signals:
     // The user picked another tab (mouse or keyboard).
@@ -45,9 +45,9 @@ class CEnTabCtrl : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    CTabStrip* m_strip;
-    QColor m_crBack;
-    bool m_bSelecting = false;
+    TabStrip* m_strip;
+    QColor m_backColour;
+    bool m_selecting = false;
 };
 
 // Where the tabs sit in the control: the strip's height and the display frame's top edge.

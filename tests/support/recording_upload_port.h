@@ -1,5 +1,5 @@
 #pragma once
-// A CPowerUploadPort that records every call the upload makes, in order, and keeps the rows it is
+// A PowerUploadPort that records every call the upload makes, in order, and keeps the rows it is
 // handed in a table of its own, as the page does.
 
 #include <memory>
@@ -9,9 +9,9 @@
 #include "power/power_upload.h"
 #include "tests/support/recording_page_port.h"
 
-class CRecordingUploadPort : public CRecordingPagePort<CPowerUploadPort> {
+class RecordingUploadPort : public RecordingPagePort<PowerUploadPort> {
   public:
-    CRecordingUploadPort();
+    RecordingUploadPort();
 
     void ClearTable() override;
     void SetRecordCount(int count) override;

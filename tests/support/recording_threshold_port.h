@@ -1,5 +1,5 @@
 #pragma once
-// A CThresholdJobPort that records every call a worker makes, in order, and keeps the page's
+// A ThresholdJobPort that records every call a worker makes, in order, and keeps the page's
 // ThresholdTable, answering the grid's questions from it as the page does.
 
 #include <mutex>
@@ -11,7 +11,7 @@
 #include "threshold/threshold_job_port.h"
 #include "threshold/threshold_table.h"
 
-class CRecordingThresholdPort : public CRecordingPagePort<CThresholdJobPort> {
+class RecordingThresholdPort : public RecordingPagePort<ThresholdJobPort> {
   public:
     void ReplaceRows(const ThresholdRows& rows) override;
     void RecomputeValidity() override;

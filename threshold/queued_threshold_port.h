@@ -3,45 +3,45 @@
 // the order the job makes them; questions, message boxes and cell texts wait for the page's
 // answer. When the page goes away mid-job its queue is abandoned and the job unwinds.
 
-#include "grid/virtual_grid_ctrl.h"
+#include "grid/virtual_grid.h"
 #include "page/queued_page_port.h"
 #include "threshold/threshold_job_port.h"
 #include "threshold/threshold_page.h"
 
-class CThresholdPagePort : public CQueuedPagePort<CThresholdJobPort, CPower> {
+class QueuedThresholdPort : public QueuedPagePort<ThresholdJobPort, ThresholdPage> {
   public:
-    using CQueuedPagePort::CQueuedPagePort;
+    using QueuedPagePort::QueuedPagePort;
 
     // A job's last calls: hand its result to the page.
     void Finish(ThresholdUploadResult result) {
-        PostToPage([result](CPower& page) { page.OnUploadResult(result); });
+        PostToPage([result](ThresholdPage& page) { page.OnUploadResult(result); });
     }
     void Finish(ThresholdSetResult result) {
-        PostToPage([result](CPower& page) { page.OnSetResult(result); });
+        PostToPage([result](ThresholdPage& page) { page.OnSetResult(result); });
     }
 
     void ReplaceRows(const ThresholdRows& rows) override {
-        PostToPage([rows](CPower& page) { page.ReplaceRows(rows); });
+        PostToPage([rows](ThresholdPage& page) { page.ReplaceRows(rows); });
     }
     void RecomputeValidity() override {
         // Waits, as the check reads the grid's texts and the job goes on from its result.
-        AskPage<bool>([](CPower& page) {
+        AskPage<bool>([](ThresholdPage& page) {
             page.RecomputeValidity();
             return true;
         });
     }
     void RepaintGrid() override {
-        PostToPage([](CPower& page) { page.RepaintGrid(); });
+        PostToPage([](ThresholdPage& page) { page.RepaintGrid(); });
     }
     bool AskConfirmation(const std::string& text, const std::string& caption) override {
         return AskPage<bool>(
-            [text, caption](CPower& page) { return page.AskOkCancel(text, caption); });
+            [text, caption](ThresholdPage& page) { return page.AskOkCancel(text, caption); });
     }
     int FocusedRow() override {
-        return AskPage<int>([](CPower& page) { return page.Grid()->FocusedRow(); });
+        return AskPage<int>([](ThresholdPage& page) { return page.Grid()->FocusedRow(); });
     }
     std::string CellText(int column, int row) override {
-        return AskPage<std::string>([column, row](CPower& page) {
+        return AskPage<std::string>([column, row](ThresholdPage& page) {
             return page.Grid()->GetCellText(column, row).toStdString();
         });
     }

@@ -1,4 +1,4 @@
-#include "app/en_tab_ctrl.h"
+#include "app/page_tabs.h"
 
 #include <QPainter>
 
@@ -13,23 +13,23 @@ constexpr int TAB_BEHIND_DARKER = 115;
 
 }  // namespace
 
-CTabStrip::CTabStrip(QWidget* parent) : QTabBar(parent), m_crBack(Qt::lightGray) {
+TabStrip::TabStrip(QWidget* parent) : QTabBar(parent), m_backColour(Qt::lightGray) {
     setDrawBase(false);
     setExpanding(false);
     setUsesScrollButtons(false);
 }
 
-void CTabStrip::SetBackColour(const QColor& colour) {
-    m_crBack = colour;
+void TabStrip::SetBackColour(const QColor& colour) {
+    m_backColour = colour;
     update();
 }
 
-QSize CTabStrip::tabSizeHint(int index) const {
+QSize TabStrip::tabSizeHint(int index) const {
     return QSize(fontMetrics().horizontalAdvance(tabText(index)) + 2 * TAB_TEXT_PADDING,
                  TAB_STRIP_HEIGHT);
 }
 
-void CTabStrip::paintEvent(QPaintEvent* /*event*/) {
+void TabStrip::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     const int selected = currentIndex();
     for (int i = 0; i < count(); ++i) {
@@ -41,7 +41,7 @@ void CTabStrip::paintEvent(QPaintEvent* /*event*/) {
         if (isSelected) {
             tab.adjust(tab.left() >= 2 ? -2 : 0, -2, 2, 1);
         }
-        painter.fillRect(tab, isSelected ? m_crBack : m_crBack.darker(TAB_BEHIND_DARKER));
+        painter.fillRect(tab, isSelected ? m_backColour : m_backColour.darker(TAB_BEHIND_DARKER));
         painter.setPen(TAB_LIGHT_EDGE);
         painter.drawLine(tab.left(), tab.bottom(), tab.left(), tab.top() + 2);
         painter.drawLine(tab.left() + 2, tab.top(), tab.right() - 2, tab.top());
@@ -63,52 +63,52 @@ void CTabStrip::paintEvent(QPaintEvent* /*event*/) {
     }
 }
 
-CEnTabCtrl::CEnTabCtrl(QWidget* parent)
-    : QWidget(parent), m_strip(new CTabStrip(this)), m_crBack(palette().color(QPalette::Button)) {
+PageTabs::PageTabs(QWidget* parent)
+    : QWidget(parent), m_strip(new TabStrip(this)), m_backColour(palette().color(QPalette::Button)) {
     m_strip->move(0, 0);
     connect(m_strip, &QTabBar::currentChanged, this, [this](int index) {
-        if (!m_bSelecting && index >= 0) {
+        if (!m_selecting && index >= 0) {
             emit SelectionChanged(index);
         }
     });
 }
 
-int CEnTabCtrl::InsertItem(int index, const QString& text) {
-    m_bSelecting = true;
+int PageTabs::InsertItem(int index, const QString& text) {
+    m_selecting = true;
     const int inserted = m_strip->insertTab(index, text);
-    m_bSelecting = false;
+    m_selecting = false;
     // Room for the selected tab, which stands out past its neighbours.
     m_strip->resize(m_strip->sizeHint().width() + 2, TAB_STRIP_HEIGHT);
     return inserted;
 }
 
-int CEnTabCtrl::GetItemCount() const {
+int PageTabs::GetItemCount() const {
     return m_strip->count();
 }
 
-QString CEnTabCtrl::GetItemText(int index) const {
+QString PageTabs::GetItemText(int index) const {
     return m_strip->tabText(index);
 }
 
-int CEnTabCtrl::GetCurSel() const {
+int PageTabs::GetCurSel() const {
     return m_strip->currentIndex();
 }
 
-void CEnTabCtrl::SetCurSel(int index) {
-    m_bSelecting = true;
+void PageTabs::SetCurSel(int index) {
+    m_selecting = true;
     m_strip->setCurrentIndex(index);
-    m_bSelecting = false;
+    m_selecting = false;
 }
 
-void CEnTabCtrl::SetBackColour(const QColor& colour) {
-    m_crBack = colour;
+void PageTabs::SetBackColour(const QColor& colour) {
+    m_backColour = colour;
     m_strip->SetBackColour(colour);
     update();
 }
 
-void CEnTabCtrl::paintEvent(QPaintEvent* /*event*/) {
+void PageTabs::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
-    painter.fillRect(rect(), m_crBack);
+    painter.fillRect(rect(), m_backColour);
     // The display frame starts where the unselected tabs end.
     const QRect frame(0, TAB_STRIP_HEIGHT - 2, width() - 1, height() - TAB_STRIP_HEIGHT + 1);
     painter.setPen(TAB_LIGHT_EDGE);

@@ -1,2 +1,0 @@
-#pragma once
-#include "report/report_header.h"  // IWYU pragma: export

@@ -1,0 +1,44 @@
+#include "tests/support/recording_threshold_port.h"
+
+void RecordingThresholdPort::ReplaceRows(const ThresholdRows& rows) {
+    m_table.ReplaceRows(rows);
+    Record("rows");
+}
+
+void RecordingThresholdPort::RecomputeValidity() {
+    m_table.RecomputeValidity();
+    Record("validity");
+}
+
+void RecordingThresholdPort::RepaintGrid() {
+    Record("repaint");
+}
+
+bool RecordingThresholdPort::AskConfirmation(const std::string& text, const std::string& caption) {
+    Record("ask", text + "|" + caption);
+    return m_confirm;
+}
+
+int RecordingThresholdPort::FocusedRow() {
+    Record("focus");
+    return m_focusedRow;
+}
+
+std::string RecordingThresholdPort::CellText(int column, int row) {
+    {
+        std::lock_guard<std::mutex> lock(m_cellMutex);
+        m_cellReads.emplace_back(column, row);
+    }
+    return m_table.CellText(column, row);
+}
+
+void RecordingThresholdPort::ClearEvents() {
+    RecordingPagePort::ClearEvents();
+    std::lock_guard<std::mutex> lock(m_cellMutex);
+    m_cellReads.clear();
+}
+
+std::vector<std::pair<int, int>> RecordingThresholdPort::CellReads() const {
+    std::lock_guard<std::mutex> lock(m_cellMutex);
+    return m_cellReads;
+}
