@@ -64,7 +64,9 @@ void TabStrip::paintEvent(QPaintEvent* /*event*/) {
 }
 
 PageTabs::PageTabs(QWidget* parent)
-    : QWidget(parent), m_strip(new TabStrip(this)), m_backColour(palette().color(QPalette::Button)) {
+    : QWidget(parent),
+      m_strip(new TabStrip(this)),
+      m_backColour(palette().color(QPalette::Button)) {
     m_strip->move(0, 0);
     connect(m_strip, &QTabBar::currentChanged, this, [this](int index) {
         if (!m_selecting && index >= 0) {

@@ -68,7 +68,8 @@ ReportPreviewWindow::ReportPreviewWindow(const QIcon& icon) {
 
 ReportPreviewWindow::~ReportPreviewWindow() = default;
 
-QAction* ReportPreviewWindow::AddAction(const char* name, const QString& text, const QKeySequence& key) {
+QAction* ReportPreviewWindow::AddAction(const char* name, const QString& text,
+                                        const QKeySequence& key) {
     QAction* action = m_toolBar->addAction(text);
     action->setObjectName(QString::fromLatin1(name));
     action->setShortcut(key);
@@ -86,7 +87,7 @@ void ReportPreviewWindow::UpdateControls() {
     QAction* numPage = Action(NUMPAGE_ACTION);
     numPage->setEnabled(m_view->CanToggleTwoPages());
     numPage->setText(m_view->IsTwoPageMode() ? QStringLiteral("&One Page")
-                                              : QStringLiteral("&Two Page"));
+                                             : QStringLiteral("&Two Page"));
     Action(ZOOM_IN_ACTION)->setEnabled(m_view->CanZoomIn());
     Action(ZOOM_OUT_ACTION)->setEnabled(m_view->CanZoomOut());
 
