@@ -11,7 +11,7 @@
 
 namespace {
 
-// Template 100 in dialog units.
+// The box and its controls, in dialog units of its font.
 constexpr int ABOUT_WIDTH_DU = 235;
 constexpr int ABOUT_HEIGHT_DU = 55;
 const QRect ABOUT_ICON_DU(11, 17, 20, 20);

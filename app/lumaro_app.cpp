@@ -1,12 +1,10 @@
 #include "app/lumaro_app.h"
 
-#include <QEventLoop>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTimer>
 #include <cstdio>
-#include <memory>
 
 #include "app/main_window.h"
 #include "lumaro_version.h"
@@ -27,6 +25,9 @@ LumaroApp::LumaroApp(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationVersion(QLatin1String(LUMARO_VERSION));
     setDesktopFileName(QLatin1String(LUMARO_APP_ID));
     setWindowIcon(MakeAppIcon());
+    // The run ends when the main window is closed and by nothing else (Run): not when some
+    // last window closes, as the main window is hidden while a print preview stands in its place.
+    setQuitOnLastWindowClosed(false);
 }
 
 LumaroApp::~LumaroApp() = default;
@@ -35,41 +36,25 @@ LumaroApp* LumaroApp::Instance() {
     return qobject_cast<LumaroApp*>(QCoreApplication::instance());
 }
 
-void LumaroApp::RunUntilClosed(MainWindow& dialog) {
-    m_mainDialog = &dialog;
-    m_mainWnd = &dialog;
-    QEventLoop loop;
-    connect(&dialog, &QDialog::finished, &loop, &QEventLoop::quit);
-    dialog.setWindowModality(Qt::ApplicationModal);
-    dialog.show();
-    loop.exec();
-    m_mainWnd = nullptr;
-    m_mainDialog = nullptr;
+int LumaroApp::Run(MainWindow& window) {
+    const QMetaObject::Connection ends =
+        connect(&window, &MainWindow::closed, this, [] { QCoreApplication::exit(0); });
+    window.show();
+    const int code = exec();
+    disconnect(ends);
+    return code;
 }
 
-int LumaroApp::RunMainDialog(const SerialPortLister& ports,
-                              const std::shared_ptr<LinkTrace>& trace) {
-    auto dialog = std::make_unique<MainWindow>();
-    dialog->SetMeterPorts(ports);
-    dialog->SetLinkTrace(trace);
-    RunUntilClosed(*dialog);
-    return 0;
-}
-
-int LumaroApp::RunForScreenshot(const QString& path, const SerialPortLister& ports,
-                                 const ScreenshotPlan& plan,
-                                 const std::shared_ptr<LinkTrace>& trace) {
-    auto dialog = std::make_unique<MainWindow>();
-    dialog->SetMeterPorts(ports);
-    dialog->SetLinkTrace(trace);
+int LumaroApp::RunForScreenshot(MainWindow& window, const QString& path,
+                                const ScreenshotPlan& plan) {
     bool saved = false;
     const auto takeShot = [&] {
-        QTimer::singleShot(APP_SCREENSHOT_DELAY_MS, dialog.get(), [&] {
-            saved = dialog->grab().save(path, "PNG");
-            dialog->close();
+        QTimer::singleShot(APP_SCREENSHOT_DELAY_MS, &window, [&] {
+            saved = window.grab().save(path, "PNG");
+            window.close();
         });
     };
-    MeterPage* page = dialog->Page(plan.tab);
+    MeterPage* page = window.Page(plan.tab);
     QTimer answerer;
     if (plan.upload && page) {
         // The upload's closing message is answered as a user answers it, then the page is shot.
@@ -79,13 +64,13 @@ int LumaroApp::RunForScreenshot(const QString& path, const SerialPortLister& por
             }
         });
         answerer.start(APP_ANSWER_POLL_MS);
-        connect(page, &MeterPage::jobEnded, dialog.get(), takeShot);
+        connect(page, &MeterPage::jobEnded, &window, takeShot);
         QTimer::singleShot(0, page, [page] { page->OnUpload(); });
     } else {
         takeShot();
     }
-    dialog->SelectTab(plan.tab);
-    RunUntilClosed(*dialog);
+    window.SelectTab(plan.tab);
+    Run(window);
     if (!saved) {
         std::fprintf(stderr, "lumaro: could not write the screenshot to %s\n",
                      path.toLocal8Bit().constData());

@@ -7,6 +7,7 @@
 
 #include "app/lumaro_app.h"
 #include "app/main_window.h"
+#include "app/page_kind.h"
 #include "frontend/meter_ports.h"
 #include "frontend/program_options.h"
 #include "frontend/program_trace.h"
@@ -15,19 +16,18 @@
 namespace {
 
 void PrintUsage(FILE* out) {
-    std::fprintf(
-        out,
-        "Usage: lumaro [--port PATH]... [--demo] [--trace FILE]\n"
-        "              [--screenshot FILE [--tab PAGE] [--upload]]\n"
-        "\n"
-        "Uploads, shows, prints and saves the power records and threshold sets of a\n"
-        "handheld PON optical power meter attached by USB.\n"
-        "\n"
-        "Options:\n%s"
-        "  --screenshot FILE  show the window, save a PNG picture of it to FILE and quit\n"
-        "  --tab PAGE         with --screenshot: show the page threshold (the default) or power\n"
-        "  --upload           with --screenshot: upload the page from the meter first\n",
-        CommonOptionsHelp().c_str());
+    std::fprintf(out,
+                 "Usage: lumaro [--port PATH]... [--demo] [--trace FILE]\n"
+                 "              [--screenshot FILE [--tab PAGE] [--upload]]\n"
+                 "\n"
+                 "Uploads, shows, prints and saves the power records and threshold sets of a\n"
+                 "handheld PON optical power meter attached by USB.\n"
+                 "\n"
+                 "Options:\n%s"
+                 "  --screenshot FILE  show the window, save a PNG picture of it to FILE and quit\n"
+                 "  --tab PAGE         with --screenshot: show the page %s\n"
+                 "  --upload           with --screenshot: upload the page from the meter first\n",
+                 CommonOptionsHelp().c_str(), PageTabNames(" (the default)").c_str());
 }
 
 struct AppOptions {
@@ -35,18 +35,6 @@ struct AppOptions {
     ScreenshotPlan plan;
     std::string error;
 };
-
-// The tab a --tab value names.
-bool TabNamed(const std::string& name, int* tab) {
-    if (name == "threshold") {
-        *tab = TAB_THRESHOLD;
-    } else if (name == "power") {
-        *tab = TAB_POWER;
-    } else {
-        return false;
-    }
-    return true;
-}
 
 // The options only the window program knows, from what the shared parser left over.
 AppOptions ParseAppOptions(const std::vector<std::string>& rest) {
@@ -65,8 +53,9 @@ AppOptions ParseAppOptions(const std::vector<std::string>& rest) {
                 return options;
             }
         } else if (rest[i] == "--tab") {
-            if (i + 1 >= rest.size() || !TabNamed(rest[i + 1], &options.plan.tab)) {
-                options.error = "--tab needs threshold or power";
+            options.plan.tab = i + 1 < rest.size() ? PageTabNamed(rest[i + 1]) : -1;
+            if (options.plan.tab < 0) {
+                options.error = "--tab needs " + PageTabNames();
                 return options;
             }
             ++i;
@@ -77,7 +66,7 @@ AppOptions ParseAppOptions(const std::vector<std::string>& rest) {
             return options;
         }
     }
-    if (options.screenshot.empty() && (options.plan.upload || options.plan.tab != TAB_THRESHOLD)) {
+    if (options.screenshot.empty() && (options.plan.upload || options.plan.tab != 0)) {
         options.error = "--tab and --upload go with --screenshot";
     }
     return options;
@@ -119,9 +108,12 @@ int main(int argc, char** argv) {
     // Qt's own options are not offered: the command line is ours alone.
     int qtArgc = 1;
     LumaroApp app(qtArgc, argv);
+    MainWindow window;
+    window.SetMeterPorts(meter.ports);
+    window.SetLinkTrace(trace);
     if (!appOptions.screenshot.empty()) {
-        return app.RunForScreenshot(QString::fromLocal8Bit(appOptions.screenshot.c_str()),
-                                    meter.ports, appOptions.plan, trace);
+        return app.RunForScreenshot(window, QString::fromLocal8Bit(appOptions.screenshot.c_str()),
+                                    appOptions.plan);
     }
-    return app.RunMainDialog(meter.ports, trace);
+    return app.Run(window);
 }

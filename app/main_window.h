@@ -1,32 +1,31 @@
 #pragma once
 // MainWindow: the main window "Data Manager" — the report header fields above the tab control
-// that hosts the threshold page (tab 0) and the optical power page (tab 1). It owns the print
+// that holds the pages of the page table (app/page_kind.h), one tab each. It owns the print
 // host, which prints and previews the report of whichever tab is selected when a page is drawn.
+// Closing the window ends the program; Enter and Escape do nothing in it.
 
-#include <QDialog>
+#include <QColor>
 #include <QIcon>
+#include <QWidget>
 #include <memory>
+#include <vector>
 
-#include "report/report_header.h"
 #include "link/meter_discovery.h"
+#include "report/report_header.h"
 #include "report/report_source.h"
+#include "ui/edge_anchored_layout.h"
 
 class PageTabs;
 class LinkTrace;
 class GroupFrame;
 class MeterPage;
-class ThresholdPage;
 class ReportPrintHost;
-class PowerPage;
+struct PageKind;
 class QAction;
 class QLabel;
 class QLineEdit;
 
-// The tabs, in their order.
-inline constexpr int TAB_THRESHOLD = 0;
-inline constexpr int TAB_POWER = 1;
-
-class MainWindow : public QDialog {
+class MainWindow : public QWidget {
     Q_OBJECT
   public:
     explicit MainWindow(QWidget* parent = nullptr);
@@ -34,36 +33,42 @@ class MainWindow : public QDialog {
 
     // Selects a tab and shows its page, as the user's click on it does.
     void SelectTab(int index);
-    // The page of a tab (TAB_THRESHOLD, TAB_POWER), or nullptr.
+    // The page of a tab, or nullptr.
     MeterPage* Page(int tab) const;
+    // The first page of type P, or nullptr.
+    template <class P>
+    P* PageOf() const {
+        for (const TabPage& tab : m_pages) {
+            if (auto* page = qobject_cast<P*>(tab.page)) {
+                return page;
+            }
+        }
+        return nullptr;
+    }
 
-    // Where both pages look for the meter.
+    // Where every page looks for the meter.
     void SetMeterPorts(const SerialPortLister& ports);
-    // Where both pages' links record what they do.
+    // Where every page's link records what it does.
     void SetLinkTrace(const std::shared_ptr<LinkTrace>& trace);
 
     // The header texts as the user has typed them so far.
     ReportHeader GetReportHeader() const;
-    // The report of the selected tab as it stands: tab 0 the threshold report, tab 1 the power
-    // report with the count its page's label shows, any other selection none (a blank page).
-    // Made anew for every page drawn.
+    // The report of the selected tab's page as it stands; a selection without a page has none
+    // (a blank page). Made anew for every page drawn.
     ReportSource MakeReportSource() const;
     ReportPrintHost* GetPrintHost() const { return m_printHost.get(); }
 
     PageTabs* GetTabs() const { return m_tabs; }
-    ThresholdPage* GetThresholdPage() const { return m_pageThreshold; }
-    PowerPage* GetPowerPage() const { return m_pagePower; }
-    // The window's size in its normal state, from the template.
-    QSize GetTemplateSize() const { return m_sizeTemplate; }
+    // The window's size in its normal state: it cannot be resized to another.
+    QSize NormalSize() const { return m_normalSize; }
 
-    // Enter and Escape reach these through the dialog's default keys; they must not end the
-    // program, only closing the window does.
-    void accept() override {}
-    void reject() override {}
+  signals:
+    // The user closed the window: the program's run ends.
+    void closed();
 
   public slots:
     void OnAbout();
-    // Both pages' Print and PrintPreview buttons.
+    // Every page's Print and PrintPreview buttons.
     void OnPrintButton();
     void OnPrintPreviewButton();
 
@@ -74,36 +79,35 @@ class MainWindow : public QDialog {
     void contextMenuEvent(QContextMenuEvent* event) override;
 
   private:
+    // A page of the table as the window made it.
+    struct TabPage {
+        const PageKind* kind;
+        MeterPage* page;
+    };
+
     void CreateHeader();
-    void OnInitDialog();
-    void OnSelChangeTabs(int index);
-    // A page's Print and PrintPreview reach the print host, and an open preview follows its grid.
-    void ConnectReportPage(MeterPage* page);
+    void CreateAboutAction();
+    void CreatePages();
+    void OnTabSelected(int index);
+    // A page's Print and PrintPreview reach the print host, and an open preview follows its
+    // report's changes.
+    void ConnectReportPage(const TabPage& tab);
     // The window changed size or state: the tab control follows, the pages take the size the
     // new state gives them.
     void OnSize();
-    void LayoutTabs();
     void PlacePages(const QRect& rect);
 
     QIcon m_icon;
-    GroupFrame* m_groupHeader = nullptr;
-    QLabel* m_staticCompany = nullptr;
-    QLabel* m_staticUser = nullptr;
-    QLabel* m_staticNote = nullptr;
-    QLineEdit* m_editCompany = nullptr;
-    QLineEdit* m_editUser = nullptr;
-    QLineEdit* m_editNote = nullptr;
+    GroupFrame* m_headerGroup = nullptr;
+    QLineEdit* m_companyEdit = nullptr;
+    QLineEdit* m_userEdit = nullptr;
+    QLineEdit* m_noteEdit = nullptr;
     PageTabs* m_tabs = nullptr;
-    ThresholdPage* m_pageThreshold = nullptr;
-    PowerPage* m_pagePower = nullptr;
+    std::vector<TabPage> m_pages;
     QAction* m_aboutAction = nullptr;
     std::unique_ptr<ReportPrintHost> m_printHost;
     QColor m_tabBackColour;
-    QSize m_sizeTemplate;
-
-    // The tab control's edges as the template placed them, kept when the window is resized.
-    int m_tabLeft = 0;
-    int m_tabTop = 0;
-    int m_tabRightGap = 0;
-    int m_tabBottomGap = 0;
+    QSize m_normalSize;
+    // The tab control keeps its distances to the window's edges as the window is resized.
+    EdgeAnchoredLayout m_tabsLayout;
 };

@@ -1,6 +1,7 @@
 #pragma once
-// PageTabs: the main window's tab control. A strip of owner-drawn tabs across the top and a
-// framed display area below; the pages are plain children of the control, placed by its owner.
+// PageTabs: the main window's tab control. A strip of tabs painted in the control's back colour
+// across the top and a framed display area below; the pages are plain children of the control,
+// placed by its owner.
 
 #include <QColor>
 #include <QTabBar>

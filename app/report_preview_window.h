@@ -1,6 +1,6 @@
 #pragma once
-// ReportPreviewWindow: the window a print preview is shown in, in the main window's place. It is made
-// once with the main window and kept hidden between previews. Its toolbar prints, turns the
+// ReportPreviewWindow: the window a print preview is shown in, in the main window's place. It is
+// made once with the main window and kept hidden between previews. Its toolbar prints, turns the
 // pages, shows one or two of them, zooms and closes; its status line tells the pages in sight.
 
 #include <QIcon>

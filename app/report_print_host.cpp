@@ -8,8 +8,8 @@
 #include <QWidget>
 #include <utility>
 
-#include "app/report_preview_window.h"
 #include "app/report_preview_view.h"
+#include "app/report_preview_window.h"
 #include "report/device_figures.h"
 
 namespace {
@@ -43,20 +43,21 @@ PreviewPaper PaperOf(const QPrinter& printer) {
 }  // namespace
 
 ReportPrintHost::ReportPrintHost(QWidget* mainWindow, ReportSourceFactory makeSource,
-                                   ReportHeaderReader readHeader, QObject* parent)
+                                 ReportHeaderReader readHeader, QObject* parent)
     : QObject(parent),
       m_mainWindow(mainWindow),
       m_makeSource(std::move(makeSource)),
       m_readHeader(std::move(readHeader)),
       m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution)),
-      m_frame(std::make_unique<ReportPreviewWindow>(mainWindow->windowIcon())) {
-    connect(m_frame.get(), &ReportPreviewWindow::closePreviewRequested, this,
+      m_preview(std::make_unique<ReportPreviewWindow>(mainWindow->windowIcon())) {
+    connect(m_preview.get(), &ReportPreviewWindow::closePreviewRequested, this,
             &ReportPrintHost::OnClosePreview);
-    connect(m_frame.get(), &ReportPreviewWindow::printFromPreviewRequested, this,
+    connect(m_preview.get(), &ReportPreviewWindow::printFromPreviewRequested, this,
             &ReportPrintHost::OnPrintFromPreview);
     m_refresh.setSingleShot(true);
     m_refresh.setInterval(PREVIEW_REFRESH_MS);
-    connect(&m_refresh, &QTimer::timeout, this, [this] { m_frame->View()->viewport()->update(); });
+    connect(&m_refresh, &QTimer::timeout, this,
+            [this] { m_preview->View()->viewport()->update(); });
 }
 
 ReportPrintHost::~ReportPrintHost() = default;
@@ -92,38 +93,36 @@ bool ReportPrintHost::OnFilePrint(QWidget* parent) {
 
 void ReportPrintHost::OnStartPreview() {
     if (m_previewing) {
-        m_frame->raise();
+        m_preview->raise();
         return;
     }
     m_previewing = true;
-    m_frame->View()->SetJob(BeginJob(), PaperOf(*m_printer));
+    m_preview->View()->SetJob(BeginJob(), PaperOf(*m_printer));
     // Shown before the main window goes, so that the application never lacks a window, and
     // activated after, as hiding the active window leaves none active.
-    m_frame->show();
-    emit mainWindowChanged(m_frame.get());
+    m_preview->show();
     m_mainWindow->hide();
-    m_frame->raise();
-    m_frame->activateWindow();
+    m_preview->raise();
+    m_preview->activateWindow();
 }
 
 void ReportPrintHost::OnClosePreview() {
     if (!m_previewing) {
-        m_frame->hide();
+        m_preview->hide();
         return;
     }
     m_previewing = false;
     m_refresh.stop();
     m_mainWindow->show();
-    emit mainWindowChanged(m_mainWindow);
-    m_frame->hide();
-    m_frame->View()->ClearJob();
+    m_preview->hide();
+    m_preview->View()->ClearJob();
     m_mainWindow->raise();
     m_mainWindow->activateWindow();
 }
 
 void ReportPrintHost::OnPrintFromPreview() {
     // Printed or cancelled, the preview has done its part.
-    OnFilePrint(m_frame.get());
+    OnFilePrint(m_preview.get());
     OnClosePreview();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // ReportPrintHost: prints and previews the main window's reports. It owns the printer every job
-// goes to (its settings are kept for the session) and the preview frame. Print runs the print
+// goes to (its settings are kept for the session) and the preview window. Print runs the print
 // dialog, then the pages of the chosen range; the preview stands in the main window's place
 // until it is closed, printed from or cancelled, and shows the main window again every time.
 // Which report a page shows is the caller's to say, at the moment the page is drawn.
@@ -21,11 +21,11 @@ class ReportPrintHost : public QObject {
     // mainWindow: the window the preview stands in for. makeSource and readHeader are asked for
     // every page drawn.
     ReportPrintHost(QWidget* mainWindow, ReportSourceFactory makeSource,
-                     ReportHeaderReader readHeader, QObject* parent = nullptr);
+                    ReportHeaderReader readHeader, QObject* parent = nullptr);
     ~ReportPrintHost() override;
 
     QPrinter& Printer() { return *m_printer; }
-    ReportPreviewWindow* Frame() const { return m_frame.get(); }
+    ReportPreviewWindow* PreviewWindow() const { return m_preview.get(); }
     bool IsPreviewing() const { return m_previewing; }
 
     // The print dialog over parent, then the job; returns when the job has ended. False when
@@ -41,11 +41,6 @@ class ReportPrintHost : public QObject {
     // How soon an open preview follows a change of its table.
     static constexpr int PREVIEW_REFRESH_MS = 250;
 
-  signals:
-    // The window that stands for the application: the preview while it is shown, the main
-    // window again after it.
-    void mainWindowChanged(QWidget* window);
-
   private:
     std::shared_ptr<ReportJob> BeginJob() const;
 
@@ -53,7 +48,7 @@ class ReportPrintHost : public QObject {
     ReportSourceFactory m_makeSource;
     ReportHeaderReader m_readHeader;
     std::unique_ptr<QPrinter> m_printer;
-    std::unique_ptr<ReportPreviewWindow> m_frame;
+    std::unique_ptr<ReportPreviewWindow> m_preview;
     QTimer m_refresh;
     bool m_previewing = false;
 };

@@ -20,10 +20,11 @@
 #include <numeric>
 #include <vector>
 
-#include "app/page_tabs.h"
 #include "app/main_window.h"
-#include "app/report_preview_window.h"
+#include "app/page_kind.h"
+#include "app/page_tabs.h"
 #include "app/report_preview_view.h"
+#include "app/report_preview_window.h"
 #include "app/report_print_host.h"
 #include "bench/bench.h"
 #include "link/meter_discovery.h"
@@ -115,14 +116,14 @@ const char* Verdict(bool met) {
 }  // namespace
 
 bool RunPreviewBench() {
-    MainWindow dialog;
-    dialog.show();
-    dialog.GetTabs()->GetStrip()->setCurrentIndex(TAB_POWER);
-    PowerPage& page = *dialog.GetPowerPage();
+    MainWindow window;
+    window.show();
+    window.GetTabs()->GetStrip()->setCurrentIndex(PageTabNamed("power"));
+    PowerPage& page = *window.PageOf<PowerPage>();
     FillFullMemory(page);
     QApplication::processEvents();
-    ReportPrintHost& host = *dialog.GetPrintHost();
-    ReportPreviewView& view = *host.Frame()->View();
+    ReportPrintHost& host = *window.GetPrintHost();
+    ReportPreviewView& view = *host.PreviewWindow()->View();
     PaintCounter paints(view.viewport());
 
     bool met = true;
@@ -131,7 +132,7 @@ bool RunPreviewBench() {
         StallMeter stalls;
         RunEventsUntil([&] { return stalls.Ticking(); }, BENCH_WAIT_LIMIT_MS);
         const auto start = BenchClock::now();
-        dialog.OnPrintPreviewButton();
+        window.OnPrintPreviewButton();
         RunEventsUntil([&] { return paints.Count() > 0; }, BENCH_WAIT_LIMIT_MS);
         const double firstPaintMs =
             std::chrono::duration<double, std::milli>(BenchClock::now() - start).count();
@@ -215,8 +216,8 @@ bool RunPreviewBench() {
     QPrintPreviewWidget widget(&host.Printer());
     QObject::connect(&widget, &QPrintPreviewWidget::paintRequested, [&](QPrinter* printer) {
         const ReportJob job(
-            PagedDeviceFigures(*printer), [&] { return dialog.MakeReportSource(); },
-            [&] { return dialog.GetReportHeader(); });
+            PagedDeviceFigures(*printer), [&] { return window.MakeReportSource(); },
+            [&] { return window.GetReportHeader(); });
         std::vector<int> pages(static_cast<size_t>(job.PageCount()));
         std::iota(pages.begin(), pages.end(), 1);
         PrintReportJob(*printer, job, pages);

@@ -58,10 +58,10 @@ void ExpectAboutBox(const AboutSeen& seen) {
 class AboutTest : public testing::Test {
   protected:
     void SetUp() override {
-        m_dlg = std::make_unique<MainWindow>();
-        m_dlg->show();
-        m_dlg->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(m_dlg.get()));
+        m_window = std::make_unique<MainWindow>();
+        m_window->show();
+        m_window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
     }
 
     // Right-clicks target at pos as the window system would report it.
@@ -70,7 +70,7 @@ class AboutTest : public testing::Test {
         QApplication::sendEvent(target, &event);
     }
 
-    std::unique_ptr<MainWindow> m_dlg;
+    std::unique_ptr<MainWindow> m_window;
 };
 
 TEST_F(AboutTest, ContextMenuOffersAboutOnGreyAreaAndHeader) {
@@ -79,12 +79,12 @@ TEST_F(AboutTest, ContextMenuOffersAboutOnGreyAreaAndHeader) {
         QWidget* widget;
         QPoint pos;
     };
-    auto* group = m_dlg->findChild<GroupFrame*>();
+    auto* group = m_window->findChild<GroupFrame*>();
     ASSERT_NE(group, nullptr);
     const Target targets[] = {
-        {"window", m_dlg.get(), QPoint(2, 2)},
+        {"window", m_window.get(), QPoint(2, 2)},
         {"header group", group, QPoint(group->width() - 4, group->height() - 6)},
-        {"label", FindControl(m_dlg.get(), IDC_STATIC_USER), QPoint(2, 2)},
+        {"label", FindControl(m_window.get(), IDC_STATIC_USER), QPoint(2, 2)},
     };
     for (const Target& target : targets) {
         SCOPED_TRACE(target.where);
@@ -110,9 +110,9 @@ TEST_F(AboutTest, ChoosingTheMenuItemOpensTheAboutBox) {
     WhenShown([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); },
               [](QWidget* menu) { QTest::keyClick(menu, Qt::Key_A); });
     CheckAboutAndPressOk(&seen);
-    RightClick(m_dlg.get(), QPoint(4, 4));
+    RightClick(m_window.get(), QPoint(4, 4));
     ExpectAboutBox(seen);
-    EXPECT_TRUE(m_dlg->isVisible());
+    EXPECT_TRUE(m_window->isVisible());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
@@ -120,15 +120,15 @@ TEST_F(AboutTest, F1OpensTheAboutBoxFromAnywhereInTheWindow) {
     for (const int id : {IDC_EDIT_COMPANY, IDC_EDIT_NOTE}) {
         SCOPED_TRACE(id);
         // The offscreen platform has no window manager to hand the focus back after a dialog.
-        m_dlg->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(m_dlg.get()));
-        QWidget* edit = FindControl(m_dlg.get(), id);
+        m_window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+        QWidget* edit = FindControl(m_window.get(), id);
         edit->setFocus();
         AboutSeen seen;
         CheckAboutAndPressOk(&seen);
         QTest::keyClick(edit, Qt::Key_F1);
         ExpectAboutBox(seen);
-        EXPECT_TRUE(m_dlg->isVisible());
+        EXPECT_TRUE(m_window->isVisible());
     }
 }
 

@@ -38,6 +38,11 @@ TEST(LumaroBinaryTest, HelpAndVersionPrintAndSucceed) {
     for (const char* option : {"--port PATH", "--demo", "--screenshot FILE", "--version"}) {
         EXPECT_TRUE(help.out.contains(QLatin1String(option))) << option;
     }
+    // The pages --tab names, from the window's page table.
+    EXPECT_TRUE(help.out.contains(
+        QLatin1String("--tab PAGE         with --screenshot: show the page threshold (the "
+                      "default) or power\n")))
+        << help.out.toStdString();
     const RunResult version = RunLumaro({QStringLiteral("--version")});
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.out, QStringLiteral("lumaro 1.0\n"));
@@ -62,6 +67,10 @@ TEST(LumaroBinaryTest, BadOptionsAreRefusedWithExitCode2) {
         EXPECT_TRUE(run.err.startsWith(QStringLiteral("lumaro: "))) << run.err.toStdString();
         EXPECT_TRUE(run.out.isEmpty());
     }
+    const RunResult badTab = RunLumaro({QStringLiteral("--screenshot"), QStringLiteral("x.png"),
+                                        QStringLiteral("--tab"), QStringLiteral("Power")});
+    EXPECT_TRUE(badTab.err.startsWith(QStringLiteral("lumaro: --tab needs threshold or power\n")))
+        << badTab.err.toStdString();
 }
 
 TEST(LumaroBinaryTest, ScreenshotSavesTheMainWindow) {

@@ -1,4 +1,4 @@
-// Dialog units turned into pixels for the two template fonts the program uses.
+// Dialog units turned into pixels for the two fonts the windows are laid out in.
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 namespace {
 
-TEST(DialogUnitsTest, TemplateFontsGiveTheirBaseUnits) {
+TEST(DialogUnitsTest, LayoutFontsGiveTheirBaseUnits) {
     // The shell dialog face keeps its own 13-pixel cell whatever face stands in for it; Arial
     // is measured, its fallback having Arial's metrics.
     const QFont shell = MakeDialogFont(QStringLiteral("MS Shell Dlg"), 8);

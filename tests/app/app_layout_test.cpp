@@ -6,9 +6,9 @@
 #include <QTest>
 #include <memory>
 
-#include "app/page_tabs.h"
 #include "app/main_window.h"
 #include "app/main_window_ids.h"
+#include "app/page_tabs.h"
 #include "power/power_page.h"
 #include "tests/support/gui_wait.h"
 #include "threshold/threshold_page.h"
@@ -19,40 +19,40 @@ namespace {
 class LayoutTest : public testing::Test {
   protected:
     void SetUp() override {
-        m_dlg = std::make_unique<MainWindow>();
-        m_tabsAtStart = m_dlg->GetTabs()->geometry();
+        m_window = std::make_unique<MainWindow>();
+        m_tabsAtStart = m_window->GetTabs()->geometry();
     }
 
     void ShowInState(Qt::WindowState state) {
-        m_dlg->setWindowState(state);
-        m_dlg->show();
+        m_window->setWindowState(state);
+        m_window->show();
         SpinEvents(100);
     }
 
     void ExpectPages(const QRect& rect) {
-        EXPECT_EQ(m_dlg->GetThresholdPage()->geometry(), rect);
-        EXPECT_EQ(m_dlg->GetPowerPage()->geometry(), rect);
+        EXPECT_EQ(m_window->PageOf<ThresholdPage>()->geometry(), rect);
+        EXPECT_EQ(m_window->PageOf<PowerPage>()->geometry(), rect);
     }
 
     // The tab control keeps its distances to the window's left, top, right and bottom edges.
     void ExpectTabsFollowWindow() {
-        const QRect tabs = m_dlg->GetTabs()->geometry();
-        const QSize start = m_dlg->GetTemplateSize();
+        const QRect tabs = m_window->GetTabs()->geometry();
+        const QSize start = m_window->NormalSize();
         EXPECT_EQ(tabs.topLeft(), m_tabsAtStart.topLeft());
-        EXPECT_EQ(m_dlg->width() - tabs.right(), start.width() - m_tabsAtStart.right());
-        EXPECT_EQ(m_dlg->height() - tabs.bottom(), start.height() - m_tabsAtStart.bottom());
+        EXPECT_EQ(m_window->width() - tabs.right(), start.width() - m_tabsAtStart.right());
+        EXPECT_EQ(m_window->height() - tabs.bottom(), start.height() - m_tabsAtStart.bottom());
     }
 
-    std::unique_ptr<MainWindow> m_dlg;
+    std::unique_ptr<MainWindow> m_window;
     QRect m_tabsAtStart;
 };
 
 TEST_F(LayoutTest, PagesStartInTheTabControlsDisplayArea) {
-    const QSize client = m_dlg->GetTabs()->size();
+    const QSize client = m_window->GetTabs()->size();
     const QRect expected(3, 22, client.width() - 5 - 3, client.height() + 5 - 22);
     ExpectPages(expected);
     // Being shown is no size change: the pages stay where the initialisation put them.
-    m_dlg->show();
+    m_window->show();
     SpinEvents(50);
     ExpectPages(expected);
 }
@@ -60,8 +60,8 @@ TEST_F(LayoutTest, PagesStartInTheTabControlsDisplayArea) {
 TEST_F(LayoutTest, MaximizeAndRestoreGiveThePagesTheirFixedRectangles) {
     ShowInState(Qt::WindowNoState);
     // Whatever the pages had before, the window state decides.
-    m_dlg->GetThresholdPage()->setGeometry(10, 40, 100, 100);
-    m_dlg->GetPowerPage()->setGeometry(20, 50, 90, 90);
+    m_window->PageOf<ThresholdPage>()->setGeometry(10, 40, 100, 100);
+    m_window->PageOf<PowerPage>()->setGeometry(20, 50, 90, 90);
 
     struct Step {
         Qt::WindowState state;
@@ -73,9 +73,9 @@ TEST_F(LayoutTest, MaximizeAndRestoreGiveThePagesTheirFixedRectangles) {
         {Qt::WindowMaximized, QRect(3, 22, 1404, 673)},
         {Qt::WindowNoState, QRect(3, 22, 722, 411)},
     };
-    QWidget* header[] = {m_dlg->findChild<QWidget*>(QStringLiteral("headerGroup")),
-                         FindControl(m_dlg.get(), IDC_EDIT_COMPANY),
-                         FindControl(m_dlg.get(), IDC_STATIC_NOTE)};
+    QWidget* header[] = {m_window->findChild<QWidget*>(QStringLiteral("headerGroup")),
+                         FindControl(m_window.get(), IDC_EDIT_COMPANY),
+                         FindControl(m_window.get(), IDC_STATIC_NOTE)};
     QRect headerAtStart[3];
     for (int i = 0; i < 3; ++i) {
         ASSERT_NE(header[i], nullptr);
@@ -83,9 +83,9 @@ TEST_F(LayoutTest, MaximizeAndRestoreGiveThePagesTheirFixedRectangles) {
     }
     for (const Step& step : steps) {
         SCOPED_TRACE(step.state);
-        m_dlg->setWindowState(step.state);
+        m_window->setWindowState(step.state);
         SpinEvents(100);
-        ASSERT_EQ(m_dlg->windowState(), step.state);
+        ASSERT_EQ(m_window->windowState(), step.state);
         ExpectPages(step.pages);
         ExpectTabsFollowWindow();
         // The header block keeps its place at every size.
@@ -93,13 +93,13 @@ TEST_F(LayoutTest, MaximizeAndRestoreGiveThePagesTheirFixedRectangles) {
             EXPECT_EQ(header[i]->geometry(), headerAtStart[i]);
         }
     }
-    EXPECT_EQ(m_dlg->size(), m_dlg->GetTemplateSize());
-    EXPECT_EQ(m_dlg->GetTabs()->geometry(), m_tabsAtStart);
+    EXPECT_EQ(m_window->size(), m_window->NormalSize());
+    EXPECT_EQ(m_window->GetTabs()->geometry(), m_tabsAtStart);
 }
 
 TEST_F(LayoutTest, MaximizedWindowIsLargerAndItsTabControlFollows) {
     ShowInState(Qt::WindowMaximized);
-    EXPECT_NE(m_dlg->size(), m_dlg->GetTemplateSize());
+    EXPECT_NE(m_window->size(), m_window->NormalSize());
     ExpectTabsFollowWindow();
     ExpectPages(QRect(3, 22, 1404, 673));
 }
@@ -107,23 +107,23 @@ TEST_F(LayoutTest, MaximizedWindowIsLargerAndItsTabControlFollows) {
 TEST_F(LayoutTest, MinimizingLeavesThePagesAlone) {
     ShowInState(Qt::WindowNoState);
     const QRect odd(5, 30, 200, 150);
-    m_dlg->GetThresholdPage()->setGeometry(odd);
-    m_dlg->GetPowerPage()->setGeometry(odd);
-    m_dlg->setWindowState(Qt::WindowMinimized);
+    m_window->PageOf<ThresholdPage>()->setGeometry(odd);
+    m_window->PageOf<PowerPage>()->setGeometry(odd);
+    m_window->setWindowState(Qt::WindowMinimized);
     SpinEvents(100);
     ExpectPages(odd);
 }
 
 TEST_F(LayoutTest, BorderCannotBeDraggedToAnotherSize) {
     ShowInState(Qt::WindowNoState);
-    const QSize normal = m_dlg->GetTemplateSize();
-    EXPECT_EQ(m_dlg->minimumSize(), normal);
+    const QSize normal = m_window->NormalSize();
+    EXPECT_EQ(m_window->minimumSize(), normal);
     for (const QSize& dragged : {normal + QSize(80, 40), normal - QSize(80, 40)}) {
         SCOPED_TRACE(dragged.width());
-        m_dlg->resize(dragged);
+        m_window->resize(dragged);
         SpinEvents(100);
-        EXPECT_EQ(m_dlg->size(), normal);
-        EXPECT_EQ(m_dlg->GetTabs()->geometry(), m_tabsAtStart);
+        EXPECT_EQ(m_window->size(), normal);
+        EXPECT_EQ(m_window->GetTabs()->geometry(), m_tabsAtStart);
     }
 }
 

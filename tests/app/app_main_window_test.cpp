@@ -6,14 +6,16 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSizeGrip>
 #include <QTest>
 #include <QTimer>
 #include <memory>
 
-#include "app/page_tabs.h"
 #include "app/lumaro_app.h"
 #include "app/main_window.h"
 #include "app/main_window_ids.h"
+#include "app/page_kind.h"
+#include "app/page_tabs.h"
 #include "grid/virtual_grid.h"
 #include "power/power_page.h"
 #include "tests/support/gui_wait.h"
@@ -31,7 +33,7 @@ struct ControlCase {
     QRect du;
 };
 
-// Template 102, control by control.
+// The window's controls, one by one: id, type, text and place in dialog units.
 const ControlCase MAIN_CONTROLS[] = {
     {1019, "QLabel", "Company Name:", QRect(9, 20, 54, 8)},
     {1020, "QLabel", "User Name:", QRect(9, 40, 38, 8)},
@@ -63,38 +65,38 @@ bool IsGrey(QRgb pixel) {
 
 class MainWindowTest : public testing::Test {
   protected:
-    void SetUp() override { m_dlg = std::make_unique<MainWindow>(); }
+    void SetUp() override { m_window = std::make_unique<MainWindow>(); }
 
     QPoint TabCentre(int index) const {
-        TabStrip* strip = m_dlg->GetTabs()->GetStrip();
+        TabStrip* strip = m_window->GetTabs()->GetStrip();
         return strip->tabRect(index).center();
     }
 
-    std::unique_ptr<MainWindow> m_dlg;
+    std::unique_ptr<MainWindow> m_window;
 };
 
-TEST_F(MainWindowTest, WindowHasCaptionButtonsAndTemplateSize) {
-    EXPECT_EQ(m_dlg->windowTitle(), QStringLiteral("Data Manager"));
-    const Qt::WindowFlags flags = m_dlg->windowFlags();
+TEST_F(MainWindowTest, WindowHasCaptionButtonsAndItsNormalSize) {
+    EXPECT_EQ(m_window->windowTitle(), QStringLiteral("Data Manager"));
+    const Qt::WindowFlags flags = m_window->windowFlags();
     EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_TRUE(flags.testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_TRUE(flags.testFlag(Qt::WindowSystemMenuHint));
-    EXPECT_FALSE(m_dlg->isSizeGripEnabled());
-    EXPECT_EQ(m_dlg->size(), Pixels(QRect(0, 0, 485, 346)).size());
-    EXPECT_FALSE(m_dlg->windowIcon().isNull());
+    EXPECT_EQ(m_window->findChild<QSizeGrip*>(), nullptr);
+    EXPECT_EQ(m_window->size(), Pixels(QRect(0, 0, 485, 346)).size());
+    EXPECT_FALSE(m_window->windowIcon().isNull());
 
     // The dialog font's units are those of an 8 point sans face at 96 dpi.
-    const DialogUnits units(m_dlg->font());
+    const DialogUnits units(m_window->font());
     EXPECT_GE(units.BaseX(), 5);
     EXPECT_LE(units.BaseX(), 7);
     EXPECT_GE(units.BaseY(), 12);
     EXPECT_LE(units.BaseY(), 14);
 }
 
-TEST_F(MainWindowTest, EveryControlHasItsIdTextAndTemplatePlace) {
+TEST_F(MainWindowTest, EveryControlHasItsIdTextAndPlace) {
     for (const ControlCase& c : MAIN_CONTROLS) {
         SCOPED_TRACE(c.id);
-        QWidget* control = FindControl(m_dlg.get(), c.id);
+        QWidget* control = FindControl(m_window.get(), c.id);
         ASSERT_NE(control, nullptr);
         EXPECT_TRUE(control->inherits(c.className)) << control->metaObject()->className();
         EXPECT_EQ(TextOf(control), QString::fromLatin1(c.text));
@@ -111,49 +113,49 @@ TEST_F(MainWindowTest, EveryControlHasItsIdTextAndTemplatePlace) {
             EXPECT_EQ(control->geometry(), expected);
         }
     }
-    auto* group = m_dlg->findChild<GroupFrame*>(QString(), Qt::FindDirectChildrenOnly);
+    auto* group = m_window->findChild<GroupFrame*>(QString(), Qt::FindDirectChildrenOnly);
     ASSERT_NE(group, nullptr);
     EXPECT_TRUE(group->title().isEmpty());
     EXPECT_EQ(group->geometry(), Pixels(QRect(5, 7, 474, 70)));
 }
 
 TEST_F(MainWindowTest, HeaderTextsStartEmptyAndFollowTyping) {
-    const ReportHeader empty = m_dlg->GetReportHeader();
+    const ReportHeader empty = m_window->GetReportHeader();
     EXPECT_EQ(empty.companyName, "");
     EXPECT_EQ(empty.userName, "");
     EXPECT_EQ(empty.note, "");
 
-    m_dlg->show();
-    QTest::keyClicks(FindControl(m_dlg.get(), IDC_EDIT_COMPANY), QStringLiteral("Fibre & Co"));
-    QTest::keyClicks(FindControl(m_dlg.get(), IDC_EDIT_USER), QStringLiteral("A. Tester"));
-    QTest::keyClicks(FindControl(m_dlg.get(), IDC_EDIT_NOTE), QStringLiteral("Span 7, OLT 2"));
-    const ReportHeader typed = m_dlg->GetReportHeader();
+    m_window->show();
+    QTest::keyClicks(FindControl(m_window.get(), IDC_EDIT_COMPANY), QStringLiteral("Fibre & Co"));
+    QTest::keyClicks(FindControl(m_window.get(), IDC_EDIT_USER), QStringLiteral("A. Tester"));
+    QTest::keyClicks(FindControl(m_window.get(), IDC_EDIT_NOTE), QStringLiteral("Span 7, OLT 2"));
+    const ReportHeader typed = m_window->GetReportHeader();
     EXPECT_EQ(typed.companyName, "Fibre & Co");
     EXPECT_EQ(typed.userName, "A. Tester");
     EXPECT_EQ(typed.note, "Span 7, OLT 2");
 
     // No length limit short of the toolkit's own, and the text scrolls within the edit.
     const QString longNote(500, QLatin1Char('x'));
-    auto* note = FindControl<QLineEdit>(m_dlg.get(), IDC_EDIT_NOTE);
+    auto* note = FindControl<QLineEdit>(m_window.get(), IDC_EDIT_NOTE);
     note->clear();
     QTest::keyClicks(note, longNote);
-    EXPECT_EQ(m_dlg->GetReportHeader().note, longNote.toStdString());
+    EXPECT_EQ(m_window->GetReportHeader().note, longNote.toStdString());
 }
 
 TEST_F(MainWindowTest, WindowIsGreyAndStaticTextsAreTransparent) {
-    m_dlg->show();
-    const QImage image = GrabImage(m_dlg.get());
+    m_window->show();
+    const QImage image = GrabImage(m_window.get());
     // Plain window area, between the header group and the tab control, and a strip of the tab
     // control to the right of its tabs.
     EXPECT_TRUE(IsGrey(image.pixel(2, 2)));
     EXPECT_TRUE(IsGrey(image.pixel(image.width() / 2, Pixels(QRect(0, 79, 1, 1)).y())));
-    const QRect tabs = FindControl(m_dlg.get(), IDC_TABS)->geometry();
+    const QRect tabs = FindControl(m_window.get(), IDC_TABS)->geometry();
     EXPECT_TRUE(IsGrey(image.pixel(tabs.right() - 20, tabs.top() + 8)));
-    EXPECT_EQ(m_dlg->GetTabs()->GetBackColour(), QColor(LOOK_GREY, LOOK_GREY, LOOK_GREY));
+    EXPECT_EQ(m_window->GetTabs()->GetBackColour(), QColor(LOOK_GREY, LOOK_GREY, LOOK_GREY));
 
     for (const int id : {IDC_STATIC_COMPANY, IDC_STATIC_USER, IDC_STATIC_NOTE}) {
         SCOPED_TRACE(id);
-        QWidget* label = FindControl(m_dlg.get(), id);
+        QWidget* label = FindControl(m_window.get(), id);
         EXPECT_FALSE(label->autoFillBackground());
         // Past the end of the text the label shows the window's grey, not a fill of its own;
         // the text itself is dark on it.
@@ -170,17 +172,17 @@ TEST_F(MainWindowTest, WindowIsGreyAndStaticTextsAreTransparent) {
 }
 
 TEST_F(MainWindowTest, TabsSwitchPagesByShowingAndHiding) {
-    PageTabs* tabs = m_dlg->GetTabs();
+    PageTabs* tabs = m_window->GetTabs();
     ASSERT_EQ(tabs->GetItemCount(), 2);
     EXPECT_EQ(tabs->GetItemText(0), QStringLiteral("Threshold"));
     EXPECT_EQ(tabs->GetItemText(1), QStringLiteral("Optical Power"));
-    QPointer<ThresholdPage> threshold = m_dlg->GetThresholdPage();
-    QPointer<PowerPage> power = m_dlg->GetPowerPage();
+    QPointer<ThresholdPage> threshold = m_window->PageOf<ThresholdPage>();
+    QPointer<PowerPage> power = m_window->PageOf<PowerPage>();
     ASSERT_TRUE(threshold && power);
     EXPECT_EQ(threshold->parentWidget(), tabs);
     EXPECT_EQ(power->parentWidget(), tabs);
 
-    m_dlg->show();
+    m_window->show();
     EXPECT_EQ(tabs->GetCurSel(), 0);
     EXPECT_TRUE(threshold->isVisible());
     EXPECT_FALSE(power->isVisible());
@@ -209,46 +211,75 @@ TEST_F(MainWindowTest, TabsSwitchPagesByShowingAndHiding) {
     }
 }
 
+// The page table decides the tabs: each tab's title, the page it holds and the --tab name that
+// selects it; no tab past the table holds a page.
+TEST_F(MainWindowTest, EachTabHoldsThePageItsTableRowMakes) {
+    struct TabCase {
+        const char* name;
+        const char* title;
+        const char* pageClass;
+    };
+    const TabCase tabs[] = {
+        {"threshold", "Threshold", "ThresholdPage"},
+        {"power", "Optical Power", "PowerPage"},
+    };
+    ASSERT_EQ(m_window->GetTabs()->GetItemCount(), 2);
+    for (int tab = 0; tab < 2; ++tab) {
+        SCOPED_TRACE(tabs[tab].name);
+        EXPECT_EQ(PageTabNamed(tabs[tab].name), tab);
+        EXPECT_EQ(m_window->GetTabs()->GetItemText(tab), QLatin1String(tabs[tab].title));
+        MeterPage* page = m_window->Page(tab);
+        ASSERT_NE(page, nullptr);
+        EXPECT_TRUE(page->inherits(tabs[tab].pageClass)) << page->metaObject()->className();
+    }
+    EXPECT_EQ(m_window->Page(-1), nullptr);
+    EXPECT_EQ(m_window->Page(2), nullptr);
+    for (const char* unknown : {"", "Power", "records", "threshold "}) {
+        EXPECT_EQ(PageTabNamed(unknown), -1) << unknown;
+    }
+}
+
 TEST_F(MainWindowTest, EnterAndEscapeNeverEndTheWindowOnlyClosingDoes) {
-    auto* company = FindControl<QLineEdit>(m_dlg.get(), IDC_EDIT_COMPANY);
+    LumaroApp* app = LumaroApp::Instance();
+    ASSERT_NE(app, nullptr);
+    auto* company = FindControl<QLineEdit>(m_window.get(), IDC_EDIT_COMPANY);
     bool closedByTest = false;
-    QTimer::singleShot(0, m_dlg.get(), [&] {
+    QTimer::singleShot(0, m_window.get(), [&] {
         company->setFocus();
         QTest::keyClicks(company, QStringLiteral("Acme"));
-        const QRect before = m_dlg->geometry();
-        QWidget* targets[] = {company, m_dlg.get(), m_dlg->GetThresholdPage(),
-                              m_dlg->GetPowerPage()};
+        const QRect before = m_window->geometry();
+        QWidget* targets[] = {company, m_window.get(), m_window->PageOf<ThresholdPage>(),
+                              m_window->PageOf<PowerPage>()};
         for (QWidget* target : targets) {
             for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
                 QTest::keyClick(target, key);
             }
         }
         SpinEvents(50);
-        EXPECT_TRUE(m_dlg->isVisible());
-        EXPECT_EQ(m_dlg->geometry(), before);
+        EXPECT_TRUE(m_window->isVisible());
+        EXPECT_EQ(m_window->geometry(), before);
         EXPECT_EQ(company->text(), QStringLiteral("Acme"));
         closedByTest = true;
-        m_dlg->close();
+        m_window->close();
     });
-    m_dlg->exec();
+    EXPECT_EQ(app->Run(*m_window), 0);
     EXPECT_TRUE(closedByTest);
-    EXPECT_FALSE(m_dlg->isVisible());
-    EXPECT_EQ(m_dlg->result(), QDialog::Rejected);
+    EXPECT_FALSE(m_window->isVisible());
 }
 
 // No button of the window or its pages is a default button: Enter in a header edit, in a grid or
 // on a page neither starts an upload (which would clear the table) nor opens Save.
 TEST_F(MainWindowTest, EnterPressesNoButtonOfThePages) {
-    PowerPage* power = m_dlg->GetPowerPage();
+    PowerPage* power = m_window->PageOf<PowerPage>();
     int saveDialogs = 0;
     power->SetSavePathChooser([&](const QString&) {
         ++saveDialogs;
         return QString();
     });
-    QTimer::singleShot(0, m_dlg.get(), [&] {
-        QTest::mouseClick(m_dlg->GetTabs()->GetStrip(), Qt::LeftButton, {}, TabCentre(1));
+    QTimer::singleShot(0, m_window.get(), [&] {
+        QTest::mouseClick(m_window->GetTabs()->GetStrip(), Qt::LeftButton, {}, TabCentre(1));
         EXPECT_TRUE(power->isVisible());
-        QWidget* targets[] = {FindControl<QLineEdit>(m_dlg.get(), IDC_EDIT_NOTE), power->Grid(),
+        QWidget* targets[] = {FindControl<QLineEdit>(m_window.get(), IDC_EDIT_NOTE), power->Grid(),
                               power};
         for (QWidget* target : targets) {
             target->setFocus();
@@ -258,35 +289,28 @@ TEST_F(MainWindowTest, EnterPressesNoButtonOfThePages) {
                 EXPECT_FALSE(power->IsJobRunning()) << target->objectName().toStdString();
             }
         }
-        for (auto* button : m_dlg->findChildren<QPushButton*>()) {
+        for (auto* button : m_window->findChildren<QPushButton*>()) {
             EXPECT_FALSE(button->isDefault()) << button->objectName().toStdString();
             EXPECT_FALSE(button->autoDefault()) << button->objectName().toStdString();
         }
-        m_dlg->close();
+        m_window->close();
     });
-    m_dlg->exec();
+    LumaroApp::Instance()->Run(*m_window);
     EXPECT_EQ(saveDialogs, 0);
 }
 
 TEST(LumaroAppTest, RunsTheMainWindowUntilItIsClosed) {
     LumaroApp* app = LumaroApp::Instance();
     ASSERT_NE(app, nullptr);
-    QPointer<MainWindow> seen;
+    MainWindow window;
+    bool shown = false;
     QTimer::singleShot(100, [&] {
-        seen = app->m_mainDialog;
-        if (seen.isNull()) {
-            ADD_FAILURE() << "no main window while the application runs";
-            QApplication::activeModalWidget()->close();
-            return;
-        }
-        EXPECT_TRUE(seen->isVisible());
-        EXPECT_TRUE(seen->isModal());
-        seen->close();
+        shown = window.isVisible();
+        window.close();
     });
-    EXPECT_EQ(app->RunMainDialog(), 0);
-    EXPECT_EQ(app->m_mainDialog, nullptr);
-    // The window went with the run.
-    EXPECT_TRUE(seen.isNull());
+    EXPECT_EQ(app->Run(window), 0);
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(window.isVisible());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -27,12 +28,13 @@
 #include <string>
 #include <vector>
 
-#include "app/page_tabs.h"
 #include "app/lumaro_app.h"
 #include "app/main_window.h"
 #include "app/main_window_ids.h"
-#include "app/report_preview_window.h"
+#include "app/page_kind.h"
+#include "app/page_tabs.h"
 #include "app/report_preview_view.h"
+#include "app/report_preview_window.h"
 #include "app/report_print_host.h"
 #include "grid/virtual_grid.h"
 #include "link/meter_discovery.h"
@@ -149,33 +151,33 @@ class PrintTest : public testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(m_dir.isValid());
-        m_dlg = std::make_unique<MainWindow>();
-        m_dlg->show();
+        m_window = std::make_unique<MainWindow>();
+        m_window->show();
         QApplication::processEvents();
-        SelectTab(TAB_POWER);
+        SelectTab(PageTabNamed("power"));
         // Where "Print to File (PDF)" goes; the dialog proposes it.
         Printer().setOutputFormat(QPrinter::PdfFormat);
         Printer().setOutputFileName(QString::fromStdString(PdfPath()));
     }
 
     void TearDown() override {
-        if (m_dlg && Host()->IsPreviewing()) {
+        if (m_window && Host()->IsPreviewing()) {
             Host()->OnClosePreview();
         }
-        m_dlg.reset();
+        m_window.reset();
     }
 
     void SelectTab(int index) {
-        TabStrip* strip = m_dlg->GetTabs()->GetStrip();
+        TabStrip* strip = m_window->GetTabs()->GetStrip();
         QTest::mouseClick(strip, Qt::LeftButton, {}, strip->tabRect(index).center());
-        ASSERT_EQ(m_dlg->GetTabs()->GetCurSel(), index);
+        ASSERT_EQ(m_window->GetTabs()->GetCurSel(), index);
     }
 
-    ReportPrintHost* Host() const { return m_dlg->GetPrintHost(); }
+    ReportPrintHost* Host() const { return m_window->GetPrintHost(); }
     QPrinter& Printer() const { return Host()->Printer(); }
-    ReportPreviewWindow* Frame() const { return Host()->Frame(); }
-    ReportPreviewView* View() const { return Frame()->View(); }
-    PowerPage* PowerTab() const { return m_dlg->GetPowerPage(); }
+    ReportPreviewWindow* PreviewWindow() const { return Host()->PreviewWindow(); }
+    ReportPreviewView* View() const { return PreviewWindow()->View(); }
+    PowerPage* PowerTab() const { return m_window->PageOf<PowerPage>(); }
     QPushButton* PowerButton(int id) const { return FindControl<QPushButton>(PowerTab(), id); }
     std::string PdfPath() const {
         return m_dir.filePath(QStringLiteral("print.pdf")).toStdString();
@@ -183,9 +185,9 @@ class PrintTest : public testing::Test {
     bool PdfWritten() const { return QFile::exists(QString::fromStdString(PdfPath())); }
 
     void TypeHeader(const QString& company, const QString& user, const QString& note) {
-        FindControl<QLineEdit>(m_dlg.get(), IDC_EDIT_COMPANY)->setText(company);
-        FindControl<QLineEdit>(m_dlg.get(), IDC_EDIT_USER)->setText(user);
-        FindControl<QLineEdit>(m_dlg.get(), IDC_EDIT_NOTE)->setText(note);
+        FindControl<QLineEdit>(m_window.get(), IDC_EDIT_COMPANY)->setText(company);
+        FindControl<QLineEdit>(m_window.get(), IDC_EDIT_USER)->setText(user);
+        FindControl<QLineEdit>(m_window.get(), IDC_EDIT_NOTE)->setText(note);
     }
 
     // The printer's own frame: the figures every print and preview job is laid out with.
@@ -194,31 +196,32 @@ class PrintTest : public testing::Test {
     void OpenPreview() {
         QTest::mouseClick(PowerButton(IDC_POWER_PRINTPREVIEW), Qt::LeftButton);
         ASSERT_TRUE(Host()->IsPreviewing());
-        ASSERT_TRUE(WaitFor([this] { return Frame()->isVisible(); }, PREVIEW_REPAINT_WAIT_MS));
+        ASSERT_TRUE(
+            WaitFor([this] { return PreviewWindow()->isVisible(); }, PREVIEW_REPAINT_WAIT_MS));
     }
 
-    // The preview stands in the main window's place.
+    // The preview stands in the main window's place: the window the user works in.
     void ExpectPreviewShown() const {
-        EXPECT_TRUE(Frame()->isVisible());
-        EXPECT_FALSE(m_dlg->isVisible());
-        EXPECT_EQ(LumaroApp::Instance()->m_mainWnd, Frame());
+        EXPECT_TRUE(PreviewWindow()->isVisible());
+        EXPECT_FALSE(m_window->isVisible());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(PreviewWindow()));
     }
 
-    // Every way out ends here: the preview hidden, the main window shown as the application's.
+    // Every way out ends here: the preview hidden, the main window shown and active again.
     void ExpectMainWindowBack() const {
         EXPECT_FALSE(Host()->IsPreviewing());
-        EXPECT_FALSE(Frame()->isVisible());
-        EXPECT_TRUE(m_dlg->isVisible());
-        EXPECT_EQ(LumaroApp::Instance()->m_mainWnd, m_dlg.get());
+        EXPECT_FALSE(PreviewWindow()->isVisible());
+        EXPECT_TRUE(m_window->isVisible());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
     }
 
     // What the preview window shows on the screen right now (not painted anew for the asking).
     QImage PreviewOnScreen() const {
-        return QGuiApplication::primaryScreen()->grabWindow(Frame()->winId()).toImage();
+        return QGuiApplication::primaryScreen()->grabWindow(PreviewWindow()->winId()).toImage();
     }
 
     QTemporaryDir m_dir;
-    std::unique_ptr<MainWindow> m_dlg;
+    std::unique_ptr<MainWindow> m_window;
 };
 
 // The report of the selected tab as it stands when a page is drawn: tab 1 the power report with
@@ -227,8 +230,8 @@ TEST_F(PrintTest, EachPageIsDrawnFromTheSelectedTabAsItStands) {
     FillPowerTable(PowerTab(), 100);
     TypeHeader(QStringLiteral("ACME Fibre"), QStringLiteral("J. Smith"), QStringLiteral("Route 7"));
     ReportJob job(
-        LETTER_600DPI, [this] { return m_dlg->MakeReportSource(); },
-        [this] { return m_dlg->GetReportHeader(); }, [] { return std::string("03/07/2011"); });
+        LETTER_600DPI, [this] { return m_window->MakeReportSource(); },
+        [this] { return m_window->GetReportHeader(); }, [] { return std::string("03/07/2011"); });
     EXPECT_EQ(job.PageCount(), 2);
 
     RecordingCanvas first;
@@ -251,26 +254,26 @@ TEST_F(PrintTest, EachPageIsDrawnFromTheSelectedTabAsItStands) {
     EXPECT_TRUE(HasText(second.Calls(), "Page Num:2/2"));
 
     // A selection without a report: one blank page.
-    m_dlg->GetTabs()->InsertItem(2, QStringLiteral("Other"));
+    m_window->GetTabs()->InsertItem(2, QStringLiteral("Other"));
     SelectTab(2);
-    EXPECT_EQ(m_dlg->MakeReportSource().layout, nullptr);
+    EXPECT_EQ(m_window->MakeReportSource().layout, nullptr);
     ReportJob blank(
-        LETTER_600DPI, [this] { return m_dlg->MakeReportSource(); },
-        [this] { return m_dlg->GetReportHeader(); });
+        LETTER_600DPI, [this] { return m_window->MakeReportSource(); },
+        [this] { return m_window->GetReportHeader(); });
     EXPECT_EQ(blank.PageCount(), 1);
     RecordingCanvas nothing;
     blank.DrawPage(nothing, 1);
     EXPECT_TRUE(nothing.Calls().empty());
 }
 
-// The count label as the original read it: "Static" before any upload is no rows.
+// The count label as the report reads it: its text before any upload ("Static") is no rows.
 TEST_F(PrintTest, PowerReportCountsTheRowsTheLabelShows) {
-    const ReportSource before = m_dlg->MakeReportSource();
+    const ReportSource before = m_window->MakeReportSource();
     EXPECT_EQ(PowerTab()->CountLabelText(), QStringLiteral("Static"));
     EXPECT_EQ(before.layout, &PowerReportLayout());
     EXPECT_EQ(before.rowCount, 0);
     FillPowerTable(PowerTab(), 3);
-    const ReportSource after = m_dlg->MakeReportSource();
+    const ReportSource after = m_window->MakeReportSource();
     EXPECT_EQ(after.rowCount, 3);
     for (int column = 0; column < 8; ++column) {
         EXPECT_EQ(after.cellText(column, 2),
@@ -281,17 +284,17 @@ TEST_F(PrintTest, PowerReportCountsTheRowsTheLabelShows) {
 // Tab 0 prints the threshold report over the threshold page's grid. Runs once that page is built
 // on the page kit; until then it has no grid to print from.
 TEST_F(PrintTest, ThresholdTabPrintsTheThresholdReportFromItsGrid) {
-    auto* page = qobject_cast<MeterPage*>(static_cast<QWidget*>(m_dlg->GetThresholdPage()));
+    auto* page = qobject_cast<MeterPage*>(static_cast<QWidget*>(m_window->PageOf<ThresholdPage>()));
     if (page == nullptr) {
         GTEST_SKIP() << "the threshold page has no grid yet";
     }
-    SelectTab(TAB_THRESHOLD);
-    const ReportSource source = m_dlg->MakeReportSource();
+    SelectTab(PageTabNamed("threshold"));
+    const ReportSource source = m_window->MakeReportSource();
     ASSERT_EQ(source.layout, &ThresholdReportLayout());
     EXPECT_EQ(source.rowCount, 10);
     ReportJob job(
-        LETTER_600DPI, [this] { return m_dlg->MakeReportSource(); },
-        [this] { return m_dlg->GetReportHeader(); });
+        LETTER_600DPI, [this] { return m_window->MakeReportSource(); },
+        [this] { return m_window->GetReportHeader(); });
     RecordingCanvas canvas;
     job.DrawPage(canvas, 1);
     EXPECT_TRUE(HasText(canvas.Calls(), "Threshold Data Report"));
@@ -324,7 +327,7 @@ TEST_F(PrintTest, PrintButtonPrintsThePowerReport) {
     }
     EXPECT_EQ(RowNumbers(text), (std::vector<std::string>{"1", "2", "3"}));
     // The main window stayed where it was.
-    EXPECT_TRUE(m_dlg->isVisible());
+    EXPECT_TRUE(m_window->isVisible());
 }
 
 TEST_F(PrintTest, CancelledPrintDialogPrintsNothing) {
@@ -389,23 +392,23 @@ class PreviewWayOutTest : public PrintTest, public testing::WithParamInterface<W
     void Leave(WayOut way) {
         switch (way) {
             case WayOut::CloseButton:
-                Frame()->Action(ReportPreviewWindow::CLOSE_ACTION)->trigger();
+                PreviewWindow()->Action(ReportPreviewWindow::CLOSE_ACTION)->trigger();
                 break;
             case WayOut::Escape:
                 // A key reaches the window the user looks at, once it has been activated.
-                EXPECT_TRUE(QTest::qWaitForWindowActive(Frame()));
+                EXPECT_TRUE(QTest::qWaitForWindowActive(PreviewWindow()));
                 QTest::keyClick(View(), Qt::Key_Escape);
                 break;
             case WayOut::CloseBox:
-                Frame()->close();
+                PreviewWindow()->close();
                 break;
             case WayOut::PrintThenCancel:
                 AnswerPrintDialog(PrintAnswer::Cancel);
-                Frame()->Action(ReportPreviewWindow::PRINT_ACTION)->trigger();
+                PreviewWindow()->Action(ReportPreviewWindow::PRINT_ACTION)->trigger();
                 break;
             case WayOut::PrintToFile:
                 AnswerPrintDialog(PrintAnswer::Print);
-                Frame()->Action(ReportPreviewWindow::PRINT_ACTION)->trigger();
+                PreviewWindow()->Action(ReportPreviewWindow::PRINT_ACTION)->trigger();
                 break;
         }
     }
@@ -415,12 +418,12 @@ class PreviewWayOutTest : public PrintTest, public testing::WithParamInterface<W
 // second preview is the same frame and behaves as the first did.
 TEST_P(PreviewWayOutTest, EndsWithTheMainWindowShownAgain) {
     FillPowerTable(PowerTab(), 3);
-    QPointer<ReportPreviewWindow> frame = Frame();
+    QPointer<ReportPreviewWindow> frame = PreviewWindow();
     for (int round = 1; round <= 2; ++round) {
         SCOPED_TRACE(round);
         OpenPreview();
         ExpectPreviewShown();
-        EXPECT_EQ(Frame(), frame.data());
+        EXPECT_EQ(PreviewWindow(), frame.data());
         EXPECT_EQ(View()->CurrentPage(), 1);
         EXPECT_EQ(View()->PageCount(), 1);
         Leave(GetParam().way);
@@ -453,13 +456,13 @@ TEST_F(PrintTest, PreviewToolbarTurnsPagesShowsTwoAndZooms) {
     const ReportFrame frame = PrinterFrame();
     FillPowerTable(PowerTab(), 2 * (frame.L - 2));
     OpenPreview();
-    auto* status = Frame()->findChild<QLabel*>();
+    auto* status = PreviewWindow()->findChild<QLabel*>();
     ASSERT_NE(status, nullptr);
-    QAction* next = Frame()->Action(ReportPreviewWindow::NEXT_ACTION);
-    QAction* prev = Frame()->Action(ReportPreviewWindow::PREV_ACTION);
-    QAction* numPage = Frame()->Action(ReportPreviewWindow::NUMPAGE_ACTION);
-    QAction* zoomIn = Frame()->Action(ReportPreviewWindow::ZOOM_IN_ACTION);
-    QAction* zoomOut = Frame()->Action(ReportPreviewWindow::ZOOM_OUT_ACTION);
+    QAction* next = PreviewWindow()->Action(ReportPreviewWindow::NEXT_ACTION);
+    QAction* prev = PreviewWindow()->Action(ReportPreviewWindow::PREV_ACTION);
+    QAction* numPage = PreviewWindow()->Action(ReportPreviewWindow::NUMPAGE_ACTION);
+    QAction* zoomIn = PreviewWindow()->Action(ReportPreviewWindow::ZOOM_IN_ACTION);
+    QAction* zoomOut = PreviewWindow()->Action(ReportPreviewWindow::ZOOM_OUT_ACTION);
 
     EXPECT_EQ(status->text(), QStringLiteral("Page 1 of 3"));
     EXPECT_FALSE(prev->isEnabled());
@@ -498,7 +501,7 @@ TEST_F(PrintTest, PreviewToolbarTurnsPagesShowsTwoAndZooms) {
     EXPECT_FALSE(zoomOut->isEnabled());
     EXPECT_EQ(View()->PagesShown(), 2);
 
-    Frame()->Action(ReportPreviewWindow::CLOSE_ACTION)->trigger();
+    PreviewWindow()->Action(ReportPreviewWindow::CLOSE_ACTION)->trigger();
     OpenPreview();
     EXPECT_EQ(View()->CurrentPage(), 1);
     EXPECT_EQ(View()->Zoom(), PreviewZoom::Fit);
@@ -513,7 +516,7 @@ TEST_F(PrintTest, PreviewFollowsAnUploadThatIsRunning) {
     options.delivery = SimDelivery::Paced;  // about 40 ms an exchange: long enough to look on
     PtyMeter meter(MeterImage::WithRecords(RECORDS), options);
     ASSERT_TRUE(meter.Start());
-    m_dlg->SetMeterPorts(FixedSerialPorts({meter.PortPath()}));
+    m_window->SetMeterPorts(FixedSerialPorts({meter.PortPath()}));
     MessageAnswerer answerer;
 
     bool finished = false;
@@ -532,7 +535,7 @@ TEST_F(PrintTest, PreviewFollowsAnUploadThatIsRunning) {
     const QImage followed = PreviewOnScreen();
 
     // What a preview opened now, on the whole table, shows.
-    Frame()->Action(ReportPreviewWindow::CLOSE_ACTION)->trigger();
+    PreviewWindow()->Action(ReportPreviewWindow::CLOSE_ACTION)->trigger();
     OpenPreview();
     QImage fresh;
     ASSERT_TRUE(WaitFor(
@@ -547,32 +550,41 @@ TEST_F(PrintTest, PreviewFollowsAnUploadThatIsRunning) {
     EXPECT_EQ(followed, fresh);
 }
 
-// The application's run goes on while the preview hides its main window, and ends only when the
-// main window is closed.
+// The application's run goes on while the preview hides its main window, also when a message
+// box is closed meanwhile, and ends only when the main window is closed.
 TEST(LumaroAppPreviewTest, RunOutlastsAPreview) {
     LumaroApp* app = LumaroApp::Instance();
     ASSERT_NE(app, nullptr);
+    MainWindow window;
+    ReportPreviewWindow* preview = window.GetPrintHost()->PreviewWindow();
     bool previewed = false;
+    bool toldDuringPreview = false;
     bool backAfterPreview = false;
     QTimer::singleShot(100, [&] {
-        MainWindow* dialog = app->m_mainDialog;
-        ASSERT_NE(dialog, nullptr);
-        dialog->OnPrintPreviewButton();
-        ReportPreviewWindow* frame = dialog->GetPrintHost()->Frame();
-        QTimer::singleShot(100, [&, dialog, frame] {
-            previewed = frame->isVisible() && !dialog->isVisible() && app->m_mainWnd == frame;
-            frame->close();
-            QTimer::singleShot(100, [&, dialog] {
-                backAfterPreview = dialog->isVisible() && dialog->isModal() &&
-                                   app->m_mainWnd == dialog && app->m_mainDialog == dialog;
-                dialog->close();
+        window.OnPrintPreviewButton();
+        QTimer::singleShot(100, [&] {
+            previewed = preview->isVisible() && !window.isVisible();
+            // A page's message, as an upload's end shows it while the preview is open.
+            QTimer::singleShot(50, [] {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    box->button(QMessageBox::Ok)->click();
+                }
+            });
+            window.Page(0)->ShowMessageBox("Upload all the data successfully!");
+            QTimer::singleShot(100, [&] {
+                toldDuringPreview = preview->isVisible();
+                preview->close();
+                QTimer::singleShot(100, [&] {
+                    backAfterPreview = window.isVisible() && !preview->isVisible();
+                    window.close();
+                });
             });
         });
     });
-    EXPECT_EQ(app->RunMainDialog(), 0);
+    EXPECT_EQ(app->Run(window), 0);
     EXPECT_TRUE(previewed);
+    EXPECT_TRUE(toldDuringPreview);
     EXPECT_TRUE(backAfterPreview);
-    EXPECT_EQ(app->m_mainWnd, nullptr);
 }
 
 }  // namespace

@@ -46,20 +46,21 @@ TEST(AppTraceTest, BothPagesWriteIntoTheTraceTheWindowIsGiven) {
     PtyMeter meter(MeterImage::Demo());
     ASSERT_TRUE(meter.Start());
 
-    MainWindow dlg;
-    dlg.SetMeterPorts(FixedSerialPorts({meter.PortPath()}));
-    dlg.SetLinkTrace(trace);
-    dlg.show();
+    MainWindow window;
+    window.SetMeterPorts(FixedSerialPorts({meter.PortPath()}));
+    window.SetLinkTrace(trace);
+    window.show();
     MessageAnswerer answerer;
+    QTest::mouseClick(window.PageOf<ThresholdPage>()->findChild<QPushButton*>(
+                          QString::number(IDC_THRESHOLD_UPLOAD)),
+                      Qt::LeftButton);
+    ASSERT_TRUE(WaitFor([&] { return !window.PageOf<ThresholdPage>()->IsJobRunning(); },
+                        UPLOAD_TIMEOUT_MS));
     QTest::mouseClick(
-        dlg.GetThresholdPage()->findChild<QPushButton*>(QString::number(IDC_THRESHOLD_UPLOAD)),
+        window.PageOf<PowerPage>()->findChild<QPushButton*>(QString::number(IDC_POWER_UPLOAD)),
         Qt::LeftButton);
     ASSERT_TRUE(
-        WaitFor([&] { return !dlg.GetThresholdPage()->IsJobRunning(); }, UPLOAD_TIMEOUT_MS));
-    QTest::mouseClick(
-        dlg.GetPowerPage()->findChild<QPushButton*>(QString::number(IDC_POWER_UPLOAD)),
-        Qt::LeftButton);
-    ASSERT_TRUE(WaitFor([&] { return !dlg.GetPowerPage()->IsJobRunning(); }, UPLOAD_TIMEOUT_MS));
+        WaitFor([&] { return !window.PageOf<PowerPage>()->IsJobRunning(); }, UPLOAD_TIMEOUT_MS));
     trace->Flush();
 
     const std::vector<uint8_t> commands = CommandsWritten(path, meter.PortPath());

@@ -1,0 +1,85 @@
+#include "app/page_kind.h"
+
+#include "app/report_print_host.h"
+#include "grid/virtual_grid.h"
+#include "page/meter_page.h"
+#include "power/power_page.h"
+#include "report/power_report.h"
+#include "report/threshold_report.h"
+#include "threshold/threshold_page.h"
+
+namespace {
+
+// The texts a page's grid shows, which its report prints.
+ReportCellTextFn GridCellText(const MeterPage& page) {
+    const VirtualGrid* grid = page.Grid();
+    return [grid](int column, int row) { return grid->GetCellText(column, row).toStdString(); };
+}
+
+// A row of the table for pages of type Page: report and followReport see the page as a Page.
+template <class Page>
+PageKind KindOf(const char* title, const char* name, ReportSource (*report)(const Page& page),
+                void (*followReport)(Page& page, ReportPrintHost& host) = nullptr) {
+    PageKind kind;
+    kind.title = QString::fromLatin1(title);
+    kind.name = name;
+    kind.make = [](QWidget* parent) -> MeterPage* { return new Page(parent); };
+    kind.report = [report](const MeterPage& page) {
+        return report(static_cast<const Page&>(page));
+    };
+    if (followReport) {
+        kind.followReport = [followReport](MeterPage& page, ReportPrintHost& host) {
+            followReport(static_cast<Page&>(page), host);
+        };
+    }
+    return kind;
+}
+
+}  // namespace
+
+const std::vector<PageKind>& PageKinds() {
+    static const std::vector<PageKind> kinds = {
+        KindOf<ThresholdPage>(
+            "Threshold", "threshold",
+            [](const ThresholdPage& page) { return ThresholdReportSource(GridCellText(page)); }),
+        // The power report counts the rows its page's count label shows; the label is written
+        // before any row arrives, and an upload may end without another row, so the end of an
+        // upload is a change of the report too.
+        KindOf<PowerPage>(
+            "Optical Power", "power",
+            [](const PowerPage& page) {
+                return PowerReportSource(PowerReportRowCount(page.CountLabelText().toStdString()),
+                                         GridCellText(page));
+            },
+            [](PowerPage& page, ReportPrintHost& host) {
+                QObject::connect(&page, &PowerPage::uploadFinished, &host,
+                                 &ReportPrintHost::OnReportChanged);
+            }),
+    };
+    return kinds;
+}
+
+int PageTabNamed(std::string_view name) {
+    const std::vector<PageKind>& kinds = PageKinds();
+    for (size_t tab = 0; tab < kinds.size(); ++tab) {
+        if (kinds[tab].name == name) {
+            return static_cast<int>(tab);
+        }
+    }
+    return -1;
+}
+
+std::string PageTabNames(std::string_view afterFirst) {
+    const std::vector<PageKind>& kinds = PageKinds();
+    std::string names;
+    for (size_t tab = 0; tab < kinds.size(); ++tab) {
+        if (tab > 0) {
+            names += tab + 1 == kinds.size() ? " or " : ", ";
+        }
+        names += kinds[tab].name;
+        if (tab == 0) {
+            names += afterFirst;
+        }
+    }
+    return names;
+}
