@@ -20,10 +20,10 @@
 #include <numeric>
 #include <vector>
 
-#include "app/page_tabs.h"
 #include "app/main_window.h"
-#include "app/report_preview_window.h"
+#include "app/page_tabs.h"
 #include "app/report_preview_view.h"
+#include "app/report_preview_window.h"
 #include "app/report_print_host.h"
 #include "bench/bench.h"
 #include "link/meter_discovery.h"
@@ -32,7 +32,7 @@
 #include "power/power_table.h"
 #include "report/device_figures.h"
 #include "report/report_job.h"
-#include "sim/meter_sim.h"
+#include "sim/pty_meter.h"
 
 namespace {
 

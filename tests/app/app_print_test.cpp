@@ -27,12 +27,12 @@
 #include <string>
 #include <vector>
 
-#include "app/page_tabs.h"
 #include "app/lumaro_app.h"
 #include "app/main_window.h"
 #include "app/main_window_ids.h"
-#include "app/report_preview_window.h"
+#include "app/page_tabs.h"
 #include "app/report_preview_view.h"
+#include "app/report_preview_window.h"
 #include "app/report_print_host.h"
 #include "grid/virtual_grid.h"
 #include "link/meter_discovery.h"
@@ -43,7 +43,7 @@
 #include "report/recording_canvas.h"
 #include "report/report_frame.h"
 #include "report/threshold_report.h"
-#include "sim/meter_sim.h"
+#include "sim/pty_meter.h"
 #include "tests/support/gui_wait.h"
 #include "tests/support/message_answerer.h"
 #include "tests/support/pdf_text.h"

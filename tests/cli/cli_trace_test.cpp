@@ -16,7 +16,7 @@
 #include <thread>
 #include <vector>
 
-#include "sim/meter_sim.h"
+#include "sim/pty_meter.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_files.h"
 

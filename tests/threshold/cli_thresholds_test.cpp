@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "sim/meter_sim.h"
+#include "sim/pty_meter.h"
 #include "tests/support/pdf_text.h"
 #include "tests/support/program_run.h"
 #include "tests/support/test_files.h"
