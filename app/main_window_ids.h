@@ -1,6 +1,6 @@
 #pragma once
-// The ids of the main window's template and of the About box (controls carry them as object
-// names, see ui/control_id.h).
+// The control ids of the main window and of the About box (controls carry them as object names,
+// see ui/control_id.h).
 
 inline constexpr int IDC_TABS = 1000;
 inline constexpr int IDC_EDIT_COMPANY = 1016;

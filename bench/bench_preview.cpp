@@ -210,7 +210,7 @@ bool RunPreviewBench() {
         BENCH_UPLOAD_STALL_TARGET_MS, Verdict(uploadMet));
     host.OnClosePreview();
 
-    // For comparison: the toolkit's own preview widget, which draws every page of the job before
+    // For comparison: Qt's QPrintPreviewWidget, which draws every page of the job before
     // it shows the first.
     QPrintPreviewWidget widget(&host.Printer());
     QObject::connect(&widget, &QPrintPreviewWidget::paintRequested, [&](QPrinter* printer) {
