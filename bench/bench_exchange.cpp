@@ -14,7 +14,7 @@
 #include "bench/bench.h"
 #include "link/link_trace.h"
 #include "link/meter_link.h"
-#include "sim/meter_sim.h"
+#include "sim/pty_meter.h"
 
 namespace {
 
@@ -32,8 +32,7 @@ constexpr int TRACE_ROUND_EXCHANGES = 100;
 constexpr double TRACE_TARGET_RATIO = 1.02;
 
 // The mean time of one exchange in ms, or a negative value when an exchange failed.
-double MeasureExchanges(const ExchangeRun& run,
-                        const std::shared_ptr<LinkTrace>& trace = nullptr) {
+double MeasureExchanges(const ExchangeRun& run, const std::shared_ptr<LinkTrace>& trace = nullptr) {
     SimOptions options;
     options.delivery = run.delivery;
     MeterImage image;

@@ -14,7 +14,7 @@
 #include "bench/bench.h"
 #include "link/meter_discovery.h"
 #include "power/power_page.h"
-#include "sim/meter_sim.h"
+#include "sim/pty_meter.h"
 #include "threshold/threshold_page.h"
 
 namespace {
@@ -103,9 +103,9 @@ bool MeasurePage(const char* what, const MeterImage& image, Result success) {
 bool RunGuiStallBench() {
     bool met =
         MeasurePage<PowerPage>("900-record power upload", MeterImage::WithRecords(RECORD_SLOTS),
-                                PowerUploadResult::Success);
+                               PowerUploadResult::Success);
     met = MeasurePage<ThresholdPage>("threshold upload", MeterImage::Demo(),
-                              ThresholdUploadResult::Success) &&
+                                     ThresholdUploadResult::Success) &&
           met;
     return met;
 }

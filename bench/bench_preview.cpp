@@ -33,7 +33,7 @@
 #include "power/power_table.h"
 #include "report/device_figures.h"
 #include "report/report_job.h"
-#include "sim/meter_sim.h"
+#include "sim/pty_meter.h"
 
 namespace {
 
@@ -211,7 +211,7 @@ bool RunPreviewBench() {
         BENCH_UPLOAD_STALL_TARGET_MS, Verdict(uploadMet));
     host.OnClosePreview();
 
-    // For comparison: the toolkit's own preview widget, which draws every page of the job before
+    // For comparison: Qt's QPrintPreviewWidget, which draws every page of the job before
     // it shows the first.
     QPrintPreviewWidget widget(&host.Printer());
     QObject::connect(&widget, &QPrintPreviewWidget::paintRequested, [&](QPrinter* printer) {

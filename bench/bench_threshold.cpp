@@ -10,7 +10,7 @@
 #include "bench/bench.h"
 #include "link/meter_discovery.h"
 #include "link/meter_link.h"
-#include "sim/meter_sim.h"
+#include "sim/pty_meter.h"
 #include "threshold/threshold_job_port.h"
 #include "threshold/threshold_upload.h"
 

@@ -12,7 +12,7 @@
 #include "link/meter_discovery.h"
 #include "link/meter_link.h"
 #include "power/power_upload.h"
-#include "sim/meter_sim.h"
+#include "sim/pty_meter.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "frontend/program_options.h"
 #include "link/meter_discovery.h"
-#include "sim/meter_sim.h"
+#include "sim/pty_meter.h"
 
 struct MeterPorts {
     SerialPortLister ports;

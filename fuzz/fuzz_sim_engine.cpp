@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "sim/frame_assembler.h"
-#include "sim/meter_sim.h"
+#include "sim/meter_engine.h"
 
 namespace {
 

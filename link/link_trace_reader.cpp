@@ -41,15 +41,11 @@ std::string ReadLine(std::string_view text, LinkTraceLine* line) {
             line->bytes = std::move(*bytes);
             return "";
         }
-        case LinkTraceKind::OpenFailed: {
-            const std::optional<SerialOpenError> error =
-                argument.empty() ? std::nullopt : OpenFailureOf(argument.substr(1));
-            if (!error) {
+        case LinkTraceKind::OpenFailed:
+            if (argument.empty() || !OpenFailureOf(argument.substr(1))) {
                 return "unknown reason the open failed";
             }
-            line->openError = *error;
             return "";
-        }
         case LinkTraceKind::Probe: {
             const std::optional<ProbeVerdict> verdict =
                 argument.empty() ? std::nullopt : ProbeVerdictOf(argument.substr(1));
@@ -96,7 +92,6 @@ LinkTraceParse ParseLinkTrace(std::string_view text) {
             continue;
         }
         LinkTraceLine line;
-        line.number = number;
         if (const std::string wrong = ReadLine(lineText, &line); !wrong.empty()) {
             refuse(wrong);
             return parse;

@@ -8,14 +8,14 @@
 
 #include "link/link_trace_format.h"
 
+// One event of the trace, with what the replay needs of it. An open-failed line's reason is
+// checked but not kept.
 struct LinkTraceLine {
-    int number = 0;  // in the file, from 1
     double timeMs = 0;
     std::string port;
     LinkTraceKind kind = LinkTraceKind::Open;
-    std::vector<uint8_t> bytes;                         // written or read
-    ProbeVerdict verdict = ProbeVerdict::NoAnswer;      // probe
-    SerialOpenError openError = SerialOpenError::None;  // open-failed
+    std::vector<uint8_t> bytes;                     // written or read
+    ProbeVerdict verdict = ProbeVerdict::NoAnswer;  // probe
 };
 
 struct LinkTraceParse {

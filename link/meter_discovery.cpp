@@ -15,7 +15,6 @@ namespace {
 constexpr auto PROBE_FIRST_PAUSE = std::chrono::milliseconds(50);
 constexpr auto PROBE_RETRY_PAUSE = std::chrono::milliseconds(150);
 constexpr auto PROBE_FOUND_PAUSE = std::chrono::milliseconds(100);
-constexpr int PROBE_READ_WAIT_MS = 5000;
 
 // ttyS2 before ttyS10: runs of digits compare by value.
 bool NaturalLess(const std::string& a, const std::string& b) {
@@ -162,10 +161,10 @@ std::string ProbeMeterPort(const std::vector<std::string>& ports, ProbeReport* r
         }
         link.WriteBytes(request.data(), METER_FRAME_SIZE);
         std::this_thread::sleep_for(PROBE_FIRST_PAUSE);
-        int received = link.ReadQueued(reply.data(), METER_FRAME_SIZE, PROBE_READ_WAIT_MS);
+        int received = link.ReadQueued(reply.data(), METER_FRAME_SIZE);
         if (received == 0) {
             std::this_thread::sleep_for(PROBE_RETRY_PAUSE);
-            received = link.ReadQueued(reply.data(), METER_FRAME_SIZE, PROBE_READ_WAIT_MS);
+            received = link.ReadQueued(reply.data(), METER_FRAME_SIZE);
         }
         const ReplyVerdict verdict = CheckProbeReply(reply);
         if (trace) {

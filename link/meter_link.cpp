@@ -105,7 +105,7 @@ void MeterLink::DrainInput() {
     int drained = 0;
     while (drained < LINK_DRAIN_MAX_BYTES && std::chrono::steady_clock::now() < deadline &&
            m_fd->QueuedInput() > 0) {
-        const int got = ReadQueued(scratch, LINK_DRAIN_CHUNK, m_timing.drainWaitMs);
+        const int got = ReadQueued(scratch, LINK_DRAIN_CHUNK);
         if (got == 0) {
             break;
         }
@@ -127,8 +127,7 @@ int MeterLink::WriteBytes(const uint8_t* bytes, int count) {
     return written > 0 ? written : 0;
 }
 
-int MeterLink::ReadQueued(uint8_t* buffer, int maxCount, int /*waitMs*/) {
-    // Queued bytes are read at once on POSIX, so the wait limit never comes into play.
+int MeterLink::ReadQueued(uint8_t* buffer, int maxCount) {
     if (!m_fd || maxCount <= 0) {
         return 0;
     }
@@ -225,7 +224,7 @@ int MeterLink::ReadReply(uint8_t* reply, int waitMs) {
     for (;;) {
         // ReadQueued zeroes the head of the buffer it is given: read into scratch, then copy.
         uint8_t scratch[METER_FRAME_SIZE];
-        const int got = ReadQueued(scratch, METER_FRAME_SIZE - collected, waitMs);
+        const int got = ReadQueued(scratch, METER_FRAME_SIZE - collected);
         std::memcpy(reply + collected, scratch, static_cast<size_t>(got));
         collected += got;
         if (collected >= METER_FRAME_SIZE || !m_fd || m_interrupted ||

@@ -2,6 +2,18 @@
 // MeterLink: the program's one channel to the meter. One serial port, a watcher thread that
 // reports input and line errors through shared flags, and the fixed waits, retries and pauses the
 // meter's exchanges are paced by.
+//
+// Threads. The link belongs to the thread that runs the exchange: a page's job worker (one job at
+// a time, so one such thread at a time), a lumaro-cli command, the port probe. That thread alone
+// calls every method but Interrupt: OpenPort, the writes and reads (SendFrame, ReadReply,
+// ReadQueued, WriteBytes, DrainInput), ClosePort, the setters and the accessors; the link is
+// destroyed only once no such call runs.
+// - The watcher is started by SendFrame, on the owner's thread, when no watcher runs; the first
+//   SendFrame after a watcher ended (timeout, line error) joins that one before it starts the
+//   next. ClosePort, and the destructor through it, wakes the watcher and joins it, on the owner's
+//   thread, before the port goes.
+// - Interrupt is the one method any thread may call while the owner is in an exchange: the GUI
+//   thread ending a page's job, lumaro-cli's Ctrl+C watcher.
 
 #include <atomic>
 #include <chrono>
@@ -80,7 +92,7 @@ class MeterLink {
     // Reads what is queued (never waits for bytes to arrive); bytes past those read keep their
     // previous contents. After a hang-up what arrived before it is still handed out; the line's
     // error shows once nothing is left (0, and the next SendFrame fails).
-    int ReadQueued(uint8_t* buffer, int maxCount, int waitMs);
+    int ReadQueued(uint8_t* buffer, int maxCount);
     // Writes the frame and waits for the first reply byte: Answered when the meter began to
     // answer, also when the line hung up right after the reply came.
     SendResult SendFrame(const uint8_t* frame);
@@ -88,7 +100,7 @@ class MeterLink {
     // A result below METER_FRAME_SIZE means the reply was still short at the wait limit.
     int ReadReply(uint8_t* reply, int waitMs);
 
-    // May be called from any thread: ends the exchange in progress at once (SendFrame: NoAnswer,
+    // Any thread: ends the exchange in progress at once (SendFrame: NoAnswer,
     // ReadReply returns what it has) and makes every later one fail the same way, so that the
     // owner's worker runs into its failure path and ends. For a link whose owner is going away
     // (the window closing, Ctrl+C): it is not undone.
@@ -97,8 +109,8 @@ class MeterLink {
     // Lets tests put a port of their own (one that takes part of each write, say) under the link.
     // The factory gets the device path and reports why it gave no port (or a port it could not
     // configure) through *error, as OpenSerialDevice does.
-    using PortFactory = std::function<std::unique_ptr<SerialPort>(const std::string& path,
-                                                                   SerialOpenError* error)>;
+    using PortFactory =
+        std::function<std::unique_ptr<SerialPort>(const std::string& path, SerialOpenError* error)>;
     void SetPortFactory(PortFactory factory);
     // Replaces the waits and pauses; call it while no watcher runs (before the first exchange).
     void SetTiming(const LinkTiming& timing);

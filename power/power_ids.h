@@ -1,5 +1,6 @@
 #pragma once
-// Control ids of the optical power page (template 131); controls carry them as object names.
+// Control ids of the optical power page; controls carry them as object names (ui/control_id.h),
+// and the tests find each control by its id.
 
 inline constexpr int IDC_POWER_GRID = 1003;
 inline constexpr int IDC_POWER_UPLOAD = 1005;

@@ -33,7 +33,7 @@ LevelLimits LimitsFor(int wavelength, uint8_t kind, uint8_t mode) {
     return {LIMIT_LO_DOWNSTREAM, LIMIT_HI};
 }
 
-// "%.2f" plus the unit, as printf gives it: a value just below zero keeps its sign ("-0.00").
+// Two decimals ("%.2f") plus the unit: a value just below zero keeps its sign ("-0.00").
 // Infinities (a zero or overflowing reference) fall back to LO/HI and a NaN to the invalid text,
 // so that no "inf" or "nan" reaches the screen or a file.
 std::string FormatLevel(float value, const char* unit) {

@@ -1,7 +1,8 @@
 #pragma once
 // The figures of a paged device (printer, PDF writer) as the report frame wants them: the paint
-// rectangle in device pixels and in whole millimetres, cut as the platform cuts them, and the
-// vertical resolution. The PDF writer and the window's print host both take them from here.
+// rectangle in device pixels and in whole millimetres (cut, not rounded: the frame's scales are
+// pixels per whole millimetre), and the vertical resolution. The PDF writer and the window's print
+// host both take them from here, so that they lay out the same pages.
 
 #include <QPageLayout>
 #include <QPagedPaintDevice>

@@ -9,8 +9,8 @@ namespace {
 
 constexpr int POINTS_PER_INCH = 72;
 
-// a·b/c rounded half away from zero, in 64 bits, as the platform's font sizing rounds.
-int MulDiv(int a, int b, int c) {
+// a·b/c rounded half away from zero, in 64 bits: a font's pixel size from its points.
+int ScaleRounded(int a, int b, int c) {
     const long long product = static_cast<long long>(a) * b;
     const long long half = c / 2;
     return static_cast<int>(product >= 0 ? (product + half) / c : (product - half) / c);
@@ -27,7 +27,7 @@ QFont MakeReportFont(int points, int dpiY) {
     font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
     font.setStyleHint(QFont::SansSerif);
     font.setWeight(QFont::Normal);
-    font.setPixelSize(std::max(1, MulDiv(points, dpiY, POINTS_PER_INCH)));
+    font.setPixelSize(std::max(1, ScaleRounded(points, dpiY, POINTS_PER_INCH)));
     return font;
 }
 

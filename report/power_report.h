@@ -8,9 +8,10 @@
 
 const ReportLayout& PowerReportLayout();
 
-// The record count the page's count label shows, read as the original read it: leading blanks,
-// an optional sign, the leading digits; no number ("Static" before any upload) and negative
-// numbers count 0, and no more rows than the table holds are ever read.
+// The record count the page's count label shows, read as a leading number: leading blanks, an
+// optional sign, the leading digits; no number ("Static" before any upload) and negative numbers
+// count 0, and no more rows than the table holds are ever read, so a label the user could never
+// have seen still gives a report of the rows there are.
 int PowerReportRowCount(std::string_view countLabel);
 
 ReportSource PowerReportSource(int rowCount, ReportCellTextFn cellText);

@@ -9,7 +9,10 @@ constexpr double MM_PER_POINT = 0.35277777777777775;  // 25.4 / 72
 constexpr double POINTS_PER_LINE = 14.25;
 constexpr float LAYOUT_UNITS_PER_MM = 3.0f;
 constexpr int TABLE_LEFT_UNITS = 3;
-constexpr int GRID_TOP_UNITS = 8;  // a horizontal unit used for a vertical offset, as it always was
+// The line grid starts 8 layout units down. The layout unit is measured across (pixels per
+// millimetre of the width), so on a device whose pixels are not square the grid's top follows
+// the width's scale: where the rows sit on paper depends on it, the page breaks do not.
+constexpr int GRID_TOP_UNITS = 8;
 // The lines at the foot of every page that rows leave to the footer.
 constexpr int FOOTER_LINES = 2;
 // The page count reserves one line more on page 1 than its title block and headings take, so the

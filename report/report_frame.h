@@ -1,14 +1,17 @@
 #pragma once
 // The report page frame as plain arithmetic: from the figures a device reports, the layout unit,
-// the line grid, the page count and the rows each page carries. The single precision and the
-// truncations are the original program's, so that pages break exactly where its pages broke.
+// the line grid, the page count and the rows each page carries. The scales are single precision
+// and the line height and layout unit are cut to whole pixels: the lines per page, and so where
+// pages break and how many there are, depend on each of those steps. The printer, the preview and
+// the PDF go through this one computation, so that their pages break at the same rows and the
+// page count the preview shows is the one printed.
 
 // Lines of page 1 above the first table row: the title block (0..4) and the heading band (5).
 inline constexpr int REPORT_TITLE_LINES = 5;
 inline constexpr int REPORT_HEADING_LINE = REPORT_TITLE_LINES;
 inline constexpr int REPORT_FIRST_ROW_LINE = REPORT_HEADING_LINE + 1;
 
-// What a device tells about its printable area, whole numbers as the platform reports them.
+// What a device tells about its printable area, in whole numbers (see device_figures.h).
 struct ReportDeviceFigures {
     int widthPx = 0;   // printable width, device pixels
     int heightPx = 0;  // printable height, device pixels

@@ -1,7 +1,8 @@
 #pragma once
 // One report page over the page frame: the title block and heading band on page 1, the rows of
-// the page, the ruling and the footer, in the order the original drew them. Either report is
-// this routine over its layout.
+// the page, the ruling and the footer, always in that order, so that every canvas (printer,
+// preview, PDF, the tests' recording canvas) gets the same calls. Either report is this routine
+// over its layout.
 
 #include <string>
 

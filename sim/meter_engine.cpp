@@ -1,4 +1,4 @@
-#include "sim/meter_sim.h"
+#include "sim/meter_engine.h"
 
 #include <algorithm>
 

@@ -8,6 +8,8 @@
 
 #include "lumaro_version.h"
 #include "sim/metersim_options.h"
+#include "sim/pty_meter.h"
+#include "sim/trace_replay.h"
 
 namespace {
 

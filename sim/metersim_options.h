@@ -3,7 +3,8 @@
 
 #include <string>
 
-#include "sim/meter_sim.h"
+#include "sim/meter_image.h"
+#include "sim/sim_options.h"
 
 struct MetersimOptions {
     std::string image = "demo";  // demo, empty, or records:N

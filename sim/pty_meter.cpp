@@ -4,13 +4,18 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <condition_variable>
 #include <cstdlib>
+#include <mutex>
+#include <optional>
+#include <thread>
 
 #include "sim/frame_assembler.h"
-#include "sim/meter_sim.h"
+#include "sim/meter_engine.h"
+#include "sim/pty_meter.h"
 #include "sim/reply_plan.h"
 
 // The serving thread owns the master descriptor: only it reads, writes or closes it while it
@@ -56,8 +61,8 @@ struct PtyMeter::Impl {
     std::condition_variable unplugDone;
     MeterEngine engine;                 // guarded by mutex
     std::optional<TraceReplay> replay;  // guarded by mutex; answers instead of the engine
-    SimOptions options;                  // guarded by mutex
-    std::vector<MeterFrame> log;         // guarded by mutex
+    SimOptions options;                 // guarded by mutex
+    std::vector<MeterFrame> log;        // guarded by mutex
     std::function<void(const MeterFrame&)> observer;
 
     std::string path;

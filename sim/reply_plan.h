@@ -7,7 +7,8 @@
 #include <optional>
 #include <vector>
 
-#include "sim/meter_sim.h"
+#include "link/meter_frame.h"
+#include "sim/sim_options.h"
 
 // One request line time at 19200 baud 8N1: ten bits per byte.
 constexpr std::chrono::nanoseconds SIM_BYTE_TIME{520833};

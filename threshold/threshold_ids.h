@@ -1,5 +1,6 @@
 #pragma once
-// Control ids of the threshold page (template 130). The workers address the buttons by them.
+// Control ids of the threshold page; controls carry them as object names (ui/control_id.h), and
+// the tests find each control by its id.
 
 inline constexpr int IDC_THRESHOLD_GRID = 1002;
 inline constexpr int IDC_THRESHOLD_UPLOAD = 1004;

@@ -1,11 +1,15 @@
 #pragma once
 // The threshold page's keyboard filter: which key presses reach the page and its children (the
-// grid and its cell editor). In the editor only digits, the minus sign, the full stop and the
-// editing keys get through, and Shift + an arrow key does nothing.
+// grid and its cell editor). A limit is typed as a number in dBm, so the editor takes digits, the
+// minus sign and the full stop, and the keys that move and edit (arrows, Backspace, Delete,
+// Insert, Tab, Enter, Escape); letters, Space, the function keys F1 to F15, the numeric keypad's
+// digits and operators, Page Up/Down, Home and End, the quote key and the system keys (Print
+// Screen, Help, Menu, the logo keys) are held back, and Shift + an arrow key does nothing.
 //
-// The rule is stated in Windows' numbers, as a message filter sees a key press: the key's
-// virtual-key code is filtered first (a blocked key makes no character either), then the
-// character it types.
+// A press is judged twice: by its key (a held-back key types nothing either), then by every
+// character it types. Of the printable ASCII characters only the digits, '-' and '.' pass;
+// % & ' ( are held back only while Shift is down, as the arrows are, so a layout that types them
+// without Shift gets them through; above ASCII only Þ is held back.
 
 #include <QtCore/qnamespace.h>
 #include <QString>

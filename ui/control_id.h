@@ -1,6 +1,6 @@
 #pragma once
-// Controls keep the numeric ids of their dialog templates as their object names ("1016"), so code
-// and tests address a control by the same number everywhere.
+// Every control of a window carries a numeric id as its object name ("1016"), so that code and
+// tests address a control by the same number everywhere.
 
 #include <QObject>
 #include <QString>

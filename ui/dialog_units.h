@@ -1,17 +1,18 @@
 #pragma once
-// Dialog templates are laid out in dialog units: a quarter of the dialog font's average character
-// width horizontally, an eighth of its height vertically. These helpers turn them into pixels the
-// way the original toolkit does, so every window keeps its template's proportions.
+// The windows are laid out in dialog units: a quarter of the window font's average character
+// width horizontally, an eighth of its height vertically. These helpers turn them into pixels,
+// rounding each edge to the nearest pixel, so every window keeps its proportions with its font
+// and the layout tests can state each control's place in whole pixels.
 
 #include <QFont>
 #include <QRect>
 #include <QString>
 
-// The dialog font of a template: a face and a size in points, shown at 96 dpi. Faces that are not
-// installed fall back to a metric-compatible sans font.
+// A window's font: a face and a size in points, shown at 96 dpi. Faces that are not installed
+// fall back to a metric-compatible sans font.
 QFont MakeDialogFont(const QString& face, int points);
 
-// A control's rectangle in a dialog template, in dialog units.
+// A control's rectangle in its window, in dialog units.
 struct DuRect {
     int x = 0;
     int y = 0;

@@ -1,6 +1,7 @@
 #pragma once
 // A captionless group box drawn as an etched frame that reads on the program's grey. Its top edge
-// sits half a text line down, where a caption's middle would be, as the native group box draws it.
+// sits half a text line down, where a caption's middle would be, so that it lines up with the
+// frames of captioned group boxes.
 
 #include <QGroupBox>
 

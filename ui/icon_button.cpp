@@ -10,7 +10,7 @@ constexpr int BUTTON_ICON_MARGIN = 6;
 }  // namespace
 
 IconButton::IconButton(const QString& text, const QPixmap& resting, const QPixmap& hover,
-                         QWidget* parent)
+                       QWidget* parent)
     : QPushButton(text, parent), m_resting(resting), m_hover(hover) {
     setToolTip(text);
     setAccessibleName(text);
@@ -37,7 +37,7 @@ void IconButton::leaveEvent(QEvent* event) {
 }
 
 void IconButton::resizeEvent(QResizeEvent* event) {
-    // The 32-pixel icons are shown as large as the template's short buttons allow.
+    // The 32-pixel icons are shown as large as the pages' short buttons allow.
     const int side = std::clamp(height() - BUTTON_ICON_MARGIN, 8, m_resting.width());
     setIconSize(QSize(side, side));
     QPushButton::resizeEvent(event);

@@ -45,7 +45,7 @@
 #include "report/recording_canvas.h"
 #include "report/report_frame.h"
 #include "report/threshold_report.h"
-#include "sim/meter_sim.h"
+#include "sim/pty_meter.h"
 #include "tests/support/gui_wait.h"
 #include "tests/support/message_answerer.h"
 #include "tests/support/pdf_text.h"

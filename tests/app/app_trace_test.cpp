@@ -13,7 +13,7 @@
 #include "link/link_trace_reader.h"
 #include "power/power_ids.h"
 #include "power/power_page.h"
-#include "sim/meter_sim.h"
+#include "sim/pty_meter.h"
 #include "tests/support/gui_wait.h"
 #include "tests/support/message_answerer.h"
 #include "tests/support/test_files.h"

@@ -8,7 +8,7 @@
 #include <cstdlib>
 
 #include "link/meter_link.h"
-#include "sim/meter_sim.h"
+#include "sim/pty_meter.h"
 #include "tests/cli/cli_run.h"
 #include "tests/link/raw_pty.h"
 

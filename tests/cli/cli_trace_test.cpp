@@ -16,7 +16,7 @@
 #include <thread>
 #include <vector>
 
-#include "sim/meter_sim.h"
+#include "sim/pty_meter.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_files.h"
 
@@ -150,10 +150,10 @@ TEST_F(CliTraceTest, AReplayedTraceGivesTheSameFile) {
     for (const char* command : {"upload-power", "upload-thresholds"}) {
         SCOPED_TRACE(command);
         const std::string trace = File(std::string(command) + ".trace");
-        const std::string original = File(std::string(command) + "-meter.csv");
+        const std::string fromMeter = File(std::string(command) + "-meter.csv");
         const std::string replayed = File(std::string(command) + "-replay.csv");
 
-        const CliRun traced = RunCli({"--demo", "--trace", trace, command, "--csv", original});
+        const CliRun traced = RunCli({"--demo", "--trace", trace, command, "--csv", fromMeter});
         ASSERT_EQ(traced.status, 0) << traced.errors;
 
         ChildProgram replay("lumaro-metersim", {"--replay", trace});
@@ -165,7 +165,7 @@ TEST_F(CliTraceTest, AReplayedTraceGivesTheSameFile) {
         replay.Terminate();
         EXPECT_EQ(replay.Wait(STARTUP_MS), 0);
 
-        const std::string bytes = ReadFile(original);
+        const std::string bytes = ReadFile(fromMeter);
         EXPECT_GT(bytes.size(), 100u);
         EXPECT_EQ(ReadFile(replayed), bytes);
     }

@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "sim/meter_sim.h"
+#include "sim/pty_meter.h"
 #include "tests/cli/cli_run.h"
 #include "tests/power/slot_records.h"
 #include "tests/support/pdf_text.h"

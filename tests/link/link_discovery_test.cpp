@@ -8,7 +8,7 @@
 
 #include "link/meter_discovery.h"
 #include "link/meter_link.h"
-#include "sim/meter_sim.h"
+#include "sim/pty_meter.h"
 #include "tests/link/raw_pty.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "link/meter_discovery.h"
 #include "link/meter_link.h"
 #include "power/power_upload.h"
-#include "sim/meter_sim.h"
+#include "sim/pty_meter.h"
 #include "tests/support/recording_upload_port.h"
 
 namespace {
@@ -99,8 +99,7 @@ class LinkFlood : public ::testing::Test {
         ASSERT_TRUE(m_meter->Start());
         m_link.SetPortFactory([this](const std::string& path, SerialOpenError* error) {
             std::unique_ptr<SerialPort> real = OpenSerialDevice(path, error);
-            return real ? std::make_unique<QueueWatchPort>(std::move(real), &m_maxQueued)
-                        : nullptr;
+            return real ? std::make_unique<QueueWatchPort>(std::move(real), &m_maxQueued) : nullptr;
         });
     }
     void TearDown() override {

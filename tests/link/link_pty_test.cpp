@@ -29,7 +29,7 @@ MeterFrame TestFrame(uint8_t seed) {
 
 // Answers every whole 40-byte frame with `reply`, after `delayMs`.
 RawPty::Responder ReplyPerFrame(std::vector<uint8_t> reply, int delayMs,
-                                 std::atomic<int64_t>* sentAtNs = nullptr) {
+                                std::atomic<int64_t>* sentAtNs = nullptr) {
     auto answered = std::make_shared<size_t>(0);
     return [=](RawPty& pty, const std::vector<uint8_t>& received) {
         while (received.size() / METER_FRAME_SIZE > *answered) {
@@ -196,7 +196,7 @@ TEST(MeterLinkPty, ReadQueuedTakesWhatIsQueuedAndLeavesTheRest) {
         uint8_t buffer[METER_FRAME_SIZE];
         std::memset(buffer, 0x5A, sizeof buffer);
         const auto start = Clock::now();
-        EXPECT_EQ(link.ReadQueued(buffer, c.max, 5000), c.expected);
+        EXPECT_EQ(link.ReadQueued(buffer, c.max), c.expected);
         EXPECT_LT(ElapsedMs(start), 100) << "ReadQueued never waits for input";
         for (int i = 0; i < METER_FRAME_SIZE; ++i) {
             const uint8_t want = i < c.expected ? sent[i] : 0x5A;
@@ -216,7 +216,7 @@ TEST(MeterLinkPty, EveryWriteDiscardsUnreadInput) {
     const MeterFrame frame = TestFrame(5);
     EXPECT_EQ(link.WriteBytes(frame.data(), METER_FRAME_SIZE), METER_FRAME_SIZE);
     uint8_t buffer[METER_FRAME_SIZE] = {};
-    EXPECT_EQ(link.ReadQueued(buffer, METER_FRAME_SIZE, 100), 0);
+    EXPECT_EQ(link.ReadQueued(buffer, METER_FRAME_SIZE), 0);
 }
 
 TEST(MeterLinkPty, AnUnreadReplyIsGoneAfterTheNextRequest) {
@@ -274,7 +274,7 @@ TEST(MeterLinkPty, LinkWithoutPortDoesNothingAndSendFrameFailsAfterItsRetries) {
     std::memset(buffer, 0x5A, sizeof buffer);
     link.DrainInput();
     EXPECT_EQ(link.WriteBytes(frame.data(), METER_FRAME_SIZE), 0);
-    EXPECT_EQ(link.ReadQueued(buffer, METER_FRAME_SIZE, 5000), 0);
+    EXPECT_EQ(link.ReadQueued(buffer, METER_FRAME_SIZE), 0);
     EXPECT_EQ(buffer[0], 0x5A);
     const int threadsBefore = CountThreads();
     const auto start = Clock::now();

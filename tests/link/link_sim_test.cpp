@@ -12,7 +12,8 @@
 #include <string>
 
 #include "link/meter_link.h"
-#include "sim/meter_sim.h"
+#include "sim/meter_engine.h"
+#include "sim/pty_meter.h"
 #include "tests/link/raw_pty.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include <sstream>
 #include <string>
 
-#include "sim/meter_sim.h"
+#include "sim/pty_meter.h"
 #include "tests/power/slot_records.h"
 #include "tests/support/program_run.h"
 #include "tests/support/test_files.h"

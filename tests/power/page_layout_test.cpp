@@ -1,4 +1,4 @@
-// The optical power page as template 131 lays it out, before any upload.
+// The optical power page as it is laid out before any upload.
 #include <QTest>
 #include <QWheelEvent>
 
@@ -16,7 +16,7 @@ void SendWheel(QWidget* target, const QPoint& at, int deltaY) {
 
 }  // namespace
 
-TEST_F(PageTest, ControlsFollowTheTemplate) {
+TEST_F(PageTest, ControlsSitAtTheirDialogUnitRectangles) {
     const DialogUnits units(MakeDialogFont("Arial", 9));
     EXPECT_EQ(page->size(), QSize(units.X(425), units.Y(215)));
     EXPECT_EQ(page->font().pixelSize(), 12);

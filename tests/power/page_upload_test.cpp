@@ -11,7 +11,7 @@
 
 #include "csv/safe_save.h"
 #include "link/meter_discovery.h"
-#include "sim/meter_sim.h"
+#include "sim/pty_meter.h"
 #include "tests/power/page_fixture.h"
 
 namespace {

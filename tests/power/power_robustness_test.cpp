@@ -15,7 +15,7 @@
 #include "link/meter_link.h"
 #include "power/power_record.h"
 #include "power/power_upload.h"
-#include "sim/meter_sim.h"
+#include "sim/pty_meter.h"
 #include "tests/support/recording_upload_port.h"
 
 namespace {

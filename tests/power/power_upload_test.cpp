@@ -16,7 +16,7 @@
 #include "link/meter_link.h"
 #include "power/power_csv.h"
 #include "power/power_upload.h"
-#include "sim/meter_sim.h"
+#include "sim/sim_options.h"
 #include "tests/power/slot_records.h"
 #include "tests/support/recording_upload_port.h"
 #include "tests/support/sim_job_test.h"

@@ -1,5 +1,5 @@
-// The page frame: device figures to layout figures in the original's single precision, the page
-// count and the rows of each page.
+// The page frame: device figures to layout figures in single precision, the page count and the
+// rows of each page.
 
 #include <gtest/gtest.h>
 

@@ -71,8 +71,8 @@ class ReportPdfTest : public ::testing::Test {
     QTemporaryDir m_dir;
 };
 
-// The PDF page is a printer's: A4 at 600 dpi less a quarter inch all round. The toolkit sizes the
-// sheet in whole points (595 x 842), hence a few pixels off 210 x 297 mm.
+// The PDF page is a printer's: A4 at 600 dpi less a quarter inch all round. Qt's PDF writer sizes
+// the sheet in whole points (595 x 842), hence a few pixels off 210 x 297 mm.
 TEST_F(ReportPdfTest, PageFiguresOfThePdfDevice) {
     QPdfWriter writer(QString::fromStdString(PathOf("figures.pdf")));
     writer.setResolution(REPORT_PDF_DPI);

@@ -14,7 +14,7 @@
 
 namespace {
 
-TEST(PowerReportRowCount, ReadsTheLabelAsTheOriginalDid) {
+TEST(PowerReportRowCount, ReadsTheLeadingNumberOfTheLabel) {
     struct Case {
         const char* label;
         int rows;

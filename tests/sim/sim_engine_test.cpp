@@ -6,7 +6,7 @@
 #include <cstring>
 #include <set>
 
-#include "sim/meter_sim.h"
+#include "sim/meter_engine.h"
 #include "tests/sim/pty_client.h"
 
 namespace {

@@ -12,7 +12,8 @@
 #include <functional>
 #include <thread>
 
-#include "sim/meter_sim.h"
+#include "sim/meter_engine.h"
+#include "sim/pty_meter.h"
 #include "tests/sim/pty_client.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "sim/meter_sim.h"
+#include "sim/pty_meter.h"
 #include "sim/trace_replay.h"
 #include "tests/sim/pty_client.h"
 

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "sim/meter_sim.h"
+#include "sim/pty_meter.h"
 #include "tests/support/pdf_text.h"
 #include "tests/support/program_run.h"
 #include "tests/support/test_files.h"
@@ -153,7 +153,7 @@ TEST_F(CliThresholdsTest, UploadThenWriteLeavesTheSetsAsTheyWere) {
     for (auto& set : other.thresholds) {
         set.fill(1.0f);
     }
-    const MeterImage original = m_meter->ImageSnapshot();
+    const MeterImage saved = m_meter->ImageSnapshot();
     StartMeter(other);
     const ProgramRun run = Cli({"write-thresholds", "--csv", Csv()});
     EXPECT_EQ(run.exitCode, 0) << run.err;
@@ -161,7 +161,7 @@ TEST_F(CliThresholdsTest, UploadThenWriteLeavesTheSetsAsTheyWere) {
     const MeterImage written = m_meter->ImageSnapshot();
     for (int set = 0; set < THRESHOLD_SETS; ++set) {
         for (int i = 0; i < THRESHOLD_LIMITS; ++i) {
-            const double was = 10 * std::log10(original.thresholds[set][i]);
+            const double was = 10 * std::log10(saved.thresholds[set][i]);
             const double is = 10 * std::log10(written.thresholds[set][i]);
             EXPECT_NEAR(is, was, 0.005 + 1e-4) << set << "," << i;
         }

@@ -70,7 +70,7 @@ const KeyCase KEY_CASES[] = {
     {"F1", Qt::Key_F1, NONE, "", false},
     {"F12", Qt::Key_F12, NONE, "", false},
     {"F15", Qt::Key_F15, NONE, "", false},
-    {"Windows key", Qt::Key_Super_L, NONE, "", false},
+    {"logo key", Qt::Key_Super_L, NONE, "", false},
     {"Menu key", Qt::Key_Menu, NONE, "", false},
     {"quote key", Qt::Key_Apostrophe, NONE, "'", false},
     {"Shift+quote key", Qt::Key_QuoteDbl, SHIFT, "\"", false},

@@ -12,7 +12,7 @@
 
 #include "grid/virtual_grid.h"
 #include "link/meter_discovery.h"
-#include "sim/meter_sim.h"
+#include "sim/pty_meter.h"
 #include "tests/support/gui_wait.h"
 #include "tests/support/message_answerer.h"
 #include "threshold/threshold_page.h"

@@ -1,4 +1,4 @@
-// The threshold page on real widgets offscreen: its template, the grid's texts and colours,
+// The threshold page on real widgets offscreen: its layout, the grid's texts and colours,
 // editing through the key filter, and Upload, Set and Save against the simulated meter.
 
 #include <fcntl.h>
@@ -35,7 +35,7 @@ int MeterIndexOfColumn(int column) {
 
 }  // namespace
 
-TEST_F(ThresholdPageTest, ControlsFollowTheTemplate) {
+TEST_F(ThresholdPageTest, ControlsSitAtTheirDialogUnitRectangles) {
     const DialogUnits units(MakeDialogFont("Arial", 9));
     EXPECT_EQ(page->size(), QSize(units.X(425), units.Y(215)));
     EXPECT_EQ(page->objectName(), "ThresholdPage");
