@@ -15,19 +15,19 @@
 namespace {
 
 void PrintUsage(FILE* out) {
-    std::fprintf(
-        out,
-        "Usage: lumaro [--port PATH]... [--demo] [--trace FILE]\n"
-        "              [--screenshot FILE [--tab PAGE] [--upload]]\n"
-        "\n"
-        "Uploads, shows, prints and saves the power records and threshold sets of a\n"
-        "handheld PON optical power meter attached by USB.\n"
-        "\n"
-        "Options:\n%s"
-        "  --screenshot FILE  show the window, save a PNG picture of it to FILE and quit\n"
-        "  --tab PAGE         with --screenshot: show the page threshold (the default) or power\n"
-        "  --upload           with --screenshot: upload the page from the meter first\n",
-        CommonOptionsHelp().c_str());
+    std::fprintf(out,
+                 "Usage: lumaro [--port PATH]... [--demo] [--trace FILE]\n"
+                 "              [--screenshot FILE [--tab PAGE] [--upload]]\n"
+                 "\n"
+                 "Uploads, shows, prints and saves the power records and threshold sets of a\n"
+                 "handheld PON optical power meter attached by USB.\n"
+                 "\n"
+                 "Options:\n%s"
+                 "  --screenshot FILE  show the window, save a PNG picture of it to FILE and quit\n"
+                 "  --tab PAGE         with --screenshot: show the page threshold (the default)\n"
+                 "                     or power\n"
+                 "  --upload           with --screenshot: upload the page from the meter first\n",
+                 CommonOptionsHelp().c_str());
 }
 
 struct AppOptions {
@@ -83,6 +83,14 @@ AppOptions ParseAppOptions(const std::vector<std::string>& rest) {
     return options;
 }
 
+// Whether a window can be shown at all: a platform the user chose (QT_QPA_PLATFORM), else an X
+// or a Wayland display. Without one Qt would abort; the user is told what to use instead.
+bool CanOpenDisplay() {
+    return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
+           !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -101,6 +109,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "lumaro: %s\n", error.c_str());
         PrintUsage(stderr);
         return 2;
+    }
+    if (!CanOpenDisplay()) {
+        std::fputs("lumaro: cannot open a display; use lumaro-cli for headless work\n", stderr);
+        return 1;
     }
 
     std::shared_ptr<LinkTrace> trace;
