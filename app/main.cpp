@@ -25,7 +25,8 @@ void PrintUsage(FILE* out) {
                  "\n"
                  "Options:\n%s"
                  "  --screenshot FILE  show the window, save a PNG picture of it to FILE and quit\n"
-                 "  --tab PAGE         with --screenshot: show the page %s\n"
+                 "  --tab PAGE         with --screenshot: the page to show,\n"
+                 "                     %s\n"
                  "  --upload           with --screenshot: upload the page from the meter first\n",
                  CommonOptionsHelp().c_str(), PageTabNames(" (the default)").c_str());
 }
@@ -72,6 +73,14 @@ AppOptions ParseAppOptions(const std::vector<std::string>& rest) {
     return options;
 }
 
+// Whether a window can be shown at all: a platform the user chose (QT_QPA_PLATFORM), else an X
+// or a Wayland display. Without one Qt would abort; the user is told what to use instead.
+bool CanOpenDisplay() {
+    return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
+           !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -90,6 +99,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "lumaro: %s\n", error.c_str());
         PrintUsage(stderr);
         return 2;
+    }
+    if (!CanOpenDisplay()) {
+        std::fputs("lumaro: cannot open a display; use lumaro-cli for headless work\n", stderr);
+        return 1;
     }
 
     std::shared_ptr<LinkTrace> trace;

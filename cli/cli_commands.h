@@ -1,11 +1,13 @@
 #pragma once
-// The commands of lumaro-cli. Each returns the process exit code; ports are where it looks for
-// the meter, trace where its links record what they do (none: nowhere).
+// The commands of lumaro-cli. Each returns the process exit code; options are what followed the
+// command on its line, ports where it looks for the meter, trace where its links record what they
+// do (none: nowhere).
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "cli/cli_options.h"
 #include "link/link_trace.h"
 #include "link/meter_discovery.h"
 
@@ -13,12 +15,12 @@ using LinkTracePtr = std::shared_ptr<LinkTrace>;
 
 int RunPortsCommand(const SerialPortLister& ports);
 int RunProbeCommand(const SerialPortLister& ports, const LinkTracePtr& trace);
-int RunUploadPowerCommand(const std::vector<std::string>& args, const SerialPortLister& ports,
+int RunUploadPowerCommand(const CommandOptions& options, const SerialPortLister& ports,
                           const LinkTracePtr& trace);
-int RunUploadThresholdsCommand(const std::vector<std::string>& args, const SerialPortLister& ports,
+int RunUploadThresholdsCommand(const CommandOptions& options, const SerialPortLister& ports,
                                const LinkTracePtr& trace);
-int RunSetThresholdCommand(const std::vector<std::string>& args, const SerialPortLister& ports,
+int RunSetThresholdCommand(const CommandOptions& options, const SerialPortLister& ports,
                            const LinkTracePtr& trace);
-int RunWriteThresholdsCommand(const std::vector<std::string>& args, const SerialPortLister& ports,
+int RunWriteThresholdsCommand(const CommandOptions& options, const SerialPortLister& ports,
                               const LinkTracePtr& trace);
-int RunReportCommand(const std::vector<std::string>& args);
+int RunReportCommand(const CommandOptions& options);

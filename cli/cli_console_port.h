@@ -2,7 +2,8 @@
 // A job's page on the console: what the page would show becomes lines on stderr (messages,
 // status-line texts, probe hints) and the progress bar a line that updates in place on a terminal.
 // Once the user stopped the job (Ctrl+C), the failures it runs into are no fault of the meter's
-// and are not shown. A command's own port derives from ConsolePagePort<its worker's port>.
+// and are not shown. With --quiet only the failures are: the progress and the texts of a job that
+// goes well are left out. A command's own port derives from ConsolePagePort<its worker's port>.
 
 #include <unistd.h>
 
@@ -11,9 +12,26 @@
 #include <string>
 
 #include "cli/cli_output.h"
+#include "page/page_texts.h"
+#include "power/power_upload.h"
+#include "threshold/threshold_messages.h"
+#include "threshold/threshold_table.h"
 
 // Plain progress lines when stderr is not a terminal: one at every tenth of the way.
 inline constexpr int CLI_PROGRESS_STEPS = 10;
+
+// Whether a job's message or status text tells of work going well rather than of a failure.
+inline bool IsJobNote(const std::string& text) {
+    if (text == MSG_UPLOAD_DONE || text == STATUS_PREPARING) {
+        return true;
+    }
+    for (int row = 0; row < THRESHOLD_ROWS; ++row) {
+        if (text == ThresholdSetDoneMessage(row)) {
+            return true;
+        }
+    }
+    return false;
+}
 
 template <typename Interface>
 class ConsolePagePort : public Interface {
@@ -39,7 +57,7 @@ class ConsolePagePort : public Interface {
         m_lastStep = -1;
     }
     void SetProgressPos(int pos) override {
-        if (m_stopped) {
+        if (m_stopped || CliQuiet()) {
             return;
         }
         const int span = m_upper - m_lower;
@@ -67,8 +85,13 @@ class ConsolePagePort : public Interface {
     void Stop() { m_stopped = 1; }
 
   protected:
+    void PrintNote(const std::string& text) {
+        if (!CliQuiet()) {
+            PrintLine(text);
+        }
+    }
     void PrintLine(const std::string& text) {
-        if (m_stopped) {
+        if (m_stopped || (CliQuiet() && IsJobNote(text))) {
             return;
         }
         EndProgressLine();

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "cli/cli_commands.h"
+#include "cli/cli_output.h"
 #include "link/meter_discovery.h"
 #include "page/page_texts.h"
 
@@ -21,6 +22,7 @@ int RunProbeCommand(const SerialPortLister& ports, const LinkTracePtr& trace) {
         return 0;
     }
     // The program's message, then why: what the window's status line says after it.
-    std::fprintf(stderr, "%s\n%s\n", MSG_METER_NOT_FOUND, ProbeHint(report).c_str());
+    PrintCliLine(MSG_METER_NOT_FOUND);
+    PrintCliLine(ProbeHint(report));
     return 1;
 }

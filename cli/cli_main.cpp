@@ -2,13 +2,20 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <cctype>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "cli/cli_commands.h"
 #include "cli/cli_interrupt.h"
+#include "cli/cli_options.h"
 #include "cli/cli_output.h"
 #include "cli/cli_report_pdf.h"
+#include "cli/cli_upload_targets.h"
 #include "frontend/meter_ports.h"
 #include "frontend/program_options.h"
 #include "frontend/program_trace.h"
@@ -16,35 +23,104 @@
 
 namespace {
 
-void PrintUsage(FILE* out) {
-    std::fprintf(
-        out,
-        "Usage: lumaro-cli [--port PATH]... [--demo] [--trace FILE] COMMAND\n"
+// The program's own options, before the command.
+const char* const OPTION_PORT = "--port";
+const char* const OPTION_DEMO = "--demo";
+const char* const OPTION_TRACE = "--trace";
+const char* const OPTION_QUIET = "--quiet";
+const char* const OPTION_HELP = "--help";
+const char* const OPTION_VERSION = "--version";
+
+const std::vector<CliOptionSpec> PROGRAM_OPTIONS = {
+    {OPTION_PORT, 0, true},     {OPTION_DEMO, 0, false},   {OPTION_TRACE, 0, true},
+    {OPTION_QUIET, 'q', false}, {OPTION_HELP, 'h', false}, {OPTION_VERSION, 'V', false},
+};
+
+// Every command also takes -h/--help.
+const CliOptionSpec HELP_SPEC = {OPTION_HELP, 'h', false};
+
+// The options of each command, -h/--help included.
+std::vector<CliOptionSpec> CommandSpecs(const std::string& command) {
+    std::vector<CliOptionSpec> specs;
+    if (command == "upload-power" || command == "upload-thresholds" || command == "report") {
+        specs = UploadOptionSpecs();
+    } else if (command == "write-thresholds") {
+        specs = {{CLI_CSV_OPTION, 0, true}};
+    }
+    specs.push_back(HELP_SPEC);
+    return specs;
+}
+
+bool IsCommand(const std::string& command) {
+    for (const char* known : {"ports", "probe", "upload-power", "upload-thresholds",
+                              "set-threshold", "write-thresholds", "report"}) {
+        if (command == known) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// "-1", "-0.5": a word that starts like a negative number.
+bool IsNegativeNumber(const std::string& word) {
+    return word.size() > 1 && word[0] == '-' &&
+           (std::isdigit(static_cast<unsigned char>(word[1])) != 0 || word[1] == '.');
+}
+
+void PrintUsage() {
+    std::fputs(
+        "Usage: lumaro-cli [OPTION]... COMMAND [ARGUMENT]...\n"
+        "Uploads, saves, reports and writes the data of a PON optical power meter.\n"
         "\n"
         "Commands:\n"
         "  ports            list the serial ports the meter is looked for on\n"
         "  probe            find the meter and print its port\n"
         "  upload-power [--csv FILE] [--pdf FILE] [HEADER]\n"
-        "                   upload the stored power records; save them as CSV, print their\n"
-        "                   report to an A4 PDF, or both\n"
+        "                   upload the stored power records; save them as CSV (FILE -\n"
+        "                   for standard output), print their report to a PDF, or both\n"
         "  upload-thresholds [--csv FILE] [--pdf FILE] [HEADER]\n"
-        "                   upload the ten threshold sets; save them as CSV, print their\n"
-        "                   report to an A4 PDF, or both\n"
+        "                   upload the ten threshold sets; save them as CSV (FILE - for\n"
+        "                   standard output), print their report to a PDF, or both\n"
         "  set-threshold SET P1 W1 F1 P2 W2 F2 P3 W3 F3\n"
-        "                   write threshold set SET (0-9): Pass, Warn and Fail in dBm for\n"
-        "                   1310 nm, 1490 nm and 1550 nm\n"
+        "                   write threshold set SET (0-9): Pass, Warn and Fail in dBm\n"
+        "                   for 1310 nm, 1490 nm and 1550 nm\n"
         "  write-thresholds --csv FILE\n"
         "                   write the ten sets of a saved threshold CSV into the meter\n"
         "  report --csv FILE --pdf FILE [HEADER]\n"
-        "                   print the report of a table that either page saved to an A4 PDF\n"
+        "                   print the report of a table that either page saved to a PDF\n"
         "\n"
         "HEADER, the texts at the head of a report (empty unless given):\n"
         "  --company TEXT   Company Name\n"
         "  --user TEXT      User Name\n"
         "  --note TEXT      Note\n"
         "\n"
-        "Options:\n%s",
-        CommonOptionsHelp().c_str());
+        "Options, before the command:\n"
+        "  --port PATH      look for the meter on this serial device (repeatable: these\n"
+        "                   ports, in this order, replace the system's list)\n"
+        "  --demo           use the built-in simulated meter as the only port\n"
+        "  --trace FILE     write every frame to and from the meter, with times, to FILE\n"
+        "                   (for support; lumaro-metersim --replay FILE answers from it)\n"
+        "  -q, --quiet      print only errors\n"
+        "  -h, --help       show this help\n"
+        "  -V, --version    show the version\n"
+        "\n"
+        "Exit status: 0 done, 1 failed, 2 command line not understood, 130 or 143\n"
+        "stopped by Ctrl+C or SIGTERM.\n",
+        stdout);
+}
+
+// Qt says a word at start-up when run without a login session (as root under a service, say):
+// that its runtime folder is not set or not private. lumaro-cli keeps nothing there, so the
+// word is dropped; every other message of Qt is the program's, and is shown as such.
+void ForwardQtMessage(QtMsgType, const QMessageLogContext&, const QString& message) {
+    if (message.startsWith(QLatin1String("QStandardPaths: ")) &&
+        (message.contains(QLatin1String("XDG_RUNTIME_DIR")) ||
+         message.contains(QLatin1String("runtime directory")))) {
+        return;
+    }
+    for (const QString& line : message.split(QLatin1Char('\n'))) {
+        PrintCliLine(line.toStdString());
+    }
 }
 
 // A PDF needs fonts, and fonts a GUI application; a console needs no display for it.
@@ -58,77 +134,126 @@ std::unique_ptr<QCoreApplication> MakeApplication(int& argc, char** argv, bool d
     return std::make_unique<QGuiApplication>(argc, argv);
 }
 
+// The command line read, the command run.
+int RunCli(int argc, char** argv) {
+    std::vector<std::string> args(argv, argv + argc);
+    if (args.empty()) {
+        args.push_back("lumaro-cli");
+    }
+    const CommandOptions program = ParseCliOptions(args, PROGRAM_OPTIONS, UploadOptionSpecs(), "");
+    if (!program.error.empty()) {
+        return CliUsageError(program.error);
+    }
+    if (program.Has(OPTION_HELP)) {
+        PrintUsage();
+        return 0;
+    }
+    if (program.Has(OPTION_VERSION)) {
+        std::printf("lumaro-cli %s\n", LUMARO_VERSION);
+        return 0;
+    }
+    CliQuiet() = program.Has(OPTION_QUIET);
+    for (const std::string& port : program.ports) {
+        if (port.empty()) {
+            return CliUsageError("--port needs a device path");
+        }
+    }
+    if (program.Has(OPTION_TRACE) && program.Value(OPTION_TRACE).empty()) {
+        return CliUsageError("--trace needs a file name");
+    }
+    if (program.Has(OPTION_DEMO) && !program.ports.empty()) {
+        return CliUsageError("--demo and --port cannot be used together");
+    }
+    if (program.operands.empty()) {
+        return CliUsageError("no command given");
+    }
+
+    const std::string command = program.operands.front();
+    if (!IsCommand(command)) {
+        return CliUsageError("unknown command '" + command + "'");
+    }
+    const std::vector<std::string> commandArgs(program.operands.begin(), program.operands.end());
+    CommandOptions options;
+    if (command == "set-threshold" && commandArgs.size() > 1 && IsNegativeNumber(commandArgs[1])) {
+        // A set and its limits, not options ("set-threshold -1 ..." is a wrong set).
+        options.operands.assign(commandArgs.begin() + 1, commandArgs.end());
+    } else {
+        options = ParseCliOptions(commandArgs, CommandSpecs(command), PROGRAM_OPTIONS, command);
+    }
+    if (!options.error.empty()) {
+        return CliUsageError(options.error);
+    }
+    if (options.Has(OPTION_HELP)) {
+        PrintUsage();
+        return 0;
+    }
+    if ((command == "ports" || command == "probe") && !options.operands.empty()) {
+        return CliUsageError(command + " takes no argument: " + options.operands.front());
+    }
+
+    ProgramOptions chosen;
+    chosen.ports = program.ports;
+    chosen.demo = program.Has(OPTION_DEMO);
+    chosen.trace = program.Value(OPTION_TRACE);
+
+    // Qt's own options are not offered: the command line is ours alone.
+    int qtArgc = 1;
+    qInstallMessageHandler(ForwardQtMessage);
+    const std::unique_ptr<QCoreApplication> app =
+        MakeApplication(qtArgc, argv, CommandAsksForPdf(command, options));
+
+    // No meter is needed to print a saved table.
+    if (command == "report") {
+        UnblockStopSignals();
+        return RunReportCommand(options);
+    }
+
+    std::shared_ptr<LinkTrace> trace;
+    std::string traceError;
+    if (!OpenProgramTrace(chosen, "lumaro-cli", &trace, &traceError)) {
+        PrintCliLine(traceError);
+        return 1;
+    }
+    MeterPorts meter;
+    if (!ChooseMeterPorts(chosen, &meter)) {
+        PrintCliLine("could not start the simulated meter");
+        return 1;
+    }
+
+    if (command == "ports") {
+        UnblockStopSignals();
+        return RunPortsCommand(meter.ports);
+    }
+    if (command == "probe") {
+        UnblockStopSignals();
+        return RunProbeCommand(meter.ports, trace);
+    }
+    if (command == "upload-power") {
+        return RunUploadPowerCommand(options, meter.ports, trace);
+    }
+    if (command == "upload-thresholds") {
+        return RunUploadThresholdsCommand(options, meter.ports, trace);
+    }
+    if (command == "set-threshold") {
+        return RunSetThresholdCommand(options, meter.ports, trace);
+    }
+    return RunWriteThresholdsCommand(options, meter.ports, trace);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     // Before any thread exists (the demo meter's, the link's watcher), so that only the command
     // waiting for them sees the stop signals.
     BlockStopSignals();
-    const ProgramOptions options = ParseProgramOptions(argc, argv);
-    if (!options.error.empty()) {
-        PrintCliLine(options.error);
-        PrintUsage(stderr);
-        return 2;
+    const int status = RunCli(argc, argv);
+    // What went to standard output must have arrived: a full disk or a closed pipe is a failure.
+    errno = 0;
+    const bool failedBefore = std::ferror(stdout) != 0;
+    if ((std::fflush(stdout) != 0 || failedBefore) && !CliStdoutFailureTold()) {
+        PrintCliLine(std::string("cannot write to standard output: ") +
+                     (errno != 0 ? std::strerror(errno) : "write error"));
+        return status == 0 ? 1 : status;
     }
-    if (options.help) {
-        PrintUsage(stdout);
-        return 0;
-    }
-    if (options.version) {
-        std::printf("lumaro-cli %s\n", LUMARO_VERSION);
-        return 0;
-    }
-    if (options.rest.empty()) {
-        PrintUsage(stderr);
-        return 2;
-    }
-
-    const std::string command = options.rest.front();
-    const std::vector<std::string> args(options.rest.begin() + 1, options.rest.end());
-    // Qt's own options are not offered: the command line is ours alone.
-    int qtArgc = 1;
-    const std::unique_ptr<QCoreApplication> app =
-        MakeApplication(qtArgc, argv, ArgumentsAskForPdf(command, args));
-
-    // No meter is needed to print a saved table.
-    if (command == "report") {
-        UnblockStopSignals();
-        return RunReportCommand(args);
-    }
-
-    std::shared_ptr<LinkTrace> trace;
-    std::string traceError;
-    if (!OpenProgramTrace(options, "lumaro-cli", &trace, &traceError)) {
-        PrintCliLine(traceError);
-        return 1;
-    }
-    MeterPorts meter;
-    if (!ChooseMeterPorts(options, &meter)) {
-        PrintCliLine("could not start the simulated meter");
-        return 1;
-    }
-
-    if (command == "ports" && args.empty()) {
-        UnblockStopSignals();
-        return RunPortsCommand(meter.ports);
-    }
-    if (command == "probe" && args.empty()) {
-        UnblockStopSignals();
-        return RunProbeCommand(meter.ports, trace);
-    }
-    if (command == "upload-power") {
-        return RunUploadPowerCommand(args, meter.ports, trace);
-    }
-    if (command == "upload-thresholds") {
-        return RunUploadThresholdsCommand(args, meter.ports, trace);
-    }
-    if (command == "set-threshold") {
-        return RunSetThresholdCommand(args, meter.ports, trace);
-    }
-    if (command == "write-thresholds") {
-        return RunWriteThresholdsCommand(args, meter.ports, trace);
-    }
-    PrintCliLine("unknown command or argument: " + command);
-    PrintUsage(stderr);
-    return 2;
+    return status;
 }

@@ -1,37 +1,137 @@
 #include "cli/cli_options.h"
 
+#include <getopt.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
+
+namespace {
+
+// getopt_long reports a long option by its index here, a letter by itself.
+constexpr int CLI_LONG_BASE = 256;
+
+const CliOptionSpec* FindSpec(const std::vector<CliOptionSpec>& specs, const std::string& name) {
+    for (const CliOptionSpec& spec : specs) {
+        if (name == spec.name ||
+            (name.size() == 2 && spec.letter != 0 && name[0] == '-' && name[1] == spec.letter)) {
+            return &spec;
+        }
+    }
+    return nullptr;
+}
+
+// The long options that begin with what was typed ("--co" for "--company").
+int CountPrefixed(const std::vector<CliOptionSpec>& specs, const std::string& typed) {
+    return static_cast<int>(std::count_if(specs.begin(), specs.end(), [&](const CliOptionSpec& s) {
+        return std::string(s.name).rfind(typed, 0) == 0;
+    }));
+}
+
+// The option as the user typed it, without a value given with "=".
+std::string TypedName(const std::string& arg) {
+    return arg.substr(0, arg.find('='));
+}
+
+// The line for an option that is not one of specs.
+std::string UnknownOptionError(const std::string& typed, const std::vector<CliOptionSpec>& specs,
+                               const std::vector<CliOptionSpec>& wrongPlace, bool atCommand) {
+    if (typed.rfind("--", 0) == 0 && CountPrefixed(specs, typed) > 1) {
+        return "option '" + typed + "' is ambiguous";
+    }
+    if (const CliOptionSpec* other = FindSpec(wrongPlace, typed)) {
+        return std::string("'") + other->name + "' is an option of " +
+               (atCommand ? "lumaro-cli: give it before the command"
+                          : "the commands: give it after the command");
+    }
+    return "unknown option '" + typed + "'";
+}
+
+}  // namespace
 
 std::string CommandOptions::Value(const std::string& name) const {
     const auto found = values.find(name);
     return found == values.end() ? std::string() : found->second;
 }
 
-CommandOptions ParseCommandOptions(const std::vector<std::string>& args,
-                                   const std::vector<std::string>& known) {
+CommandOptions ParseCliOptions(const std::vector<std::string>& args,
+                               const std::vector<CliOptionSpec>& specs,
+                               const std::vector<CliOptionSpec>& wrongPlace,
+                               const std::string& where) {
     CommandOptions options;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        const size_t equals = arg.find('=');
-        const std::string name = arg.substr(0, equals);
-        if (std::find(known.begin(), known.end(), name) == known.end()) {
-            options.error = "unknown option or argument: " + arg;
+    const std::string prefix = where.empty() ? "" : where + ": ";
+    // '+': stop at the first operand; ':': report a missing value apart from an unknown option.
+    std::string letters = "+:";
+    std::vector<option> longOptions;
+    for (size_t i = 0; i < specs.size(); ++i) {
+        const CliOptionSpec& spec = specs[i];
+        longOptions.push_back({spec.name + 2, spec.takesValue ? required_argument : no_argument,
+                               nullptr, CLI_LONG_BASE + static_cast<int>(i)});
+        if (spec.letter != 0) {
+            letters += spec.letter;
+            letters += spec.takesValue ? ":" : "";
+        }
+    }
+    longOptions.push_back({nullptr, 0, nullptr, 0});
+
+    std::vector<std::string> copies = args;
+    std::vector<char*> argv;
+    for (std::string& arg : copies) {
+        argv.push_back(arg.data());
+    }
+    argv.push_back(nullptr);
+    const int argc = static_cast<int>(copies.size());
+
+    opterr = 0;
+    optind = 0;  // glibc: start afresh, also after an earlier parse
+    for (;;) {
+        const int found =
+            getopt_long(argc, argv.data(), letters.c_str(), longOptions.data(), nullptr);
+        if (found == -1) {
+            break;
+        }
+        // The argument getopt_long just read, for the messages.
+        const std::string last = optind - 1 < argc ? args[static_cast<size_t>(optind - 1)] : "";
+        if (found == '?' || found == ':') {
+            const CliOptionSpec* spec = nullptr;
+            std::string typed;
+            if (optopt >= CLI_LONG_BASE) {
+                spec = &specs[static_cast<size_t>(optopt - CLI_LONG_BASE)];
+                typed = spec->name;
+            } else if (optopt != 0) {
+                typed = std::string("-") + static_cast<char>(optopt);
+                spec = FindSpec(specs, typed);
+            } else {
+                typed = TypedName(last);
+            }
+            if (found == ':') {
+                options.error = prefix + typed + " needs a value";
+            } else if (spec != nullptr && !spec->takesValue) {
+                options.error = prefix + spec->name + " takes no value";
+            } else {
+                options.error =
+                    prefix + UnknownOptionError(typed, specs, wrongPlace, !where.empty());
+            }
             return options;
+        }
+        const CliOptionSpec& spec =
+            found >= CLI_LONG_BASE ? specs[static_cast<size_t>(found - CLI_LONG_BASE)]
+                                   : *FindSpec(specs, std::string("-") + static_cast<char>(found));
+        const std::string name = spec.name;
+        const std::string value = spec.takesValue && optarg ? optarg : "";
+        if (name == "--port") {
+            options.ports.push_back(value);
+            options.values[name] = value;
+            continue;
         }
         if (options.Has(name)) {
-            options.error = name + " is given twice";
+            options.error = prefix + name + " is given twice";
             return options;
         }
-        if (equals != std::string::npos) {
-            options.values[name] = arg.substr(equals + 1);
-        } else if (i + 1 < args.size()) {
-            options.values[name] = args[++i];
-        } else {
-            options.error = name + " needs a value";
-            return options;
-        }
+        options.values[name] = value;
+    }
+    for (int i = optind; i < argc; ++i) {
+        options.operands.push_back(args[static_cast<size_t>(i)]);
     }
     return options;
 }

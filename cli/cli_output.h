@@ -1,10 +1,41 @@
 #pragma once
-// What lumaro-cli says goes to stderr, one line at a time, "lumaro-cli: " first.
+// What lumaro-cli says goes to stderr, one line at a time, "lumaro-cli: " first. Errors always;
+// notes (progress, what was written) unless --quiet asked for errors only.
 
+#include <atomic>
 #include <cstdio>
 #include <string>
+
+// The exit status of a command line that could not be read.
+inline constexpr int CLI_USAGE_STATUS = 2;
+
+inline std::atomic<bool>& CliQuiet() {
+    static std::atomic<bool> quiet{false};
+    return quiet;
+}
+
+// Set once a failed write to standard output was told, so that it is told only once.
+inline std::atomic<bool>& CliStdoutFailureTold() {
+    static std::atomic<bool> told{false};
+    return told;
+}
 
 inline void PrintCliLine(const std::string& text) {
     std::fprintf(stderr, "lumaro-cli: %s\n", text.c_str());
     std::fflush(stderr);
+}
+
+// A line that tells how the work goes, not what went wrong.
+inline void PrintCliNote(const std::string& text) {
+    if (!CliQuiet()) {
+        PrintCliLine(text);
+    }
+}
+
+// A command line that could not be read: the reason, then where to look; the usage status.
+inline int CliUsageError(const std::string& text) {
+    PrintCliLine(text);
+    std::fputs("Try 'lumaro-cli --help'.\n", stderr);
+    std::fflush(stderr);
+    return CLI_USAGE_STATUS;
 }

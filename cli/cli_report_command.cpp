@@ -12,23 +12,20 @@
 #include "report/power_report.h"
 #include "report/threshold_report.h"
 
-int RunReportCommand(const std::vector<std::string>& args) {
-    std::vector<std::string> known = ReportOptionNames();
-    known.push_back(CLI_CSV_OPTION);
-    const CommandOptions options = ParseCommandOptions(args, known);
-    if (!options.error.empty()) {
-        PrintCliLine("report: " + options.error);
-        return 2;
+int RunReportCommand(const CommandOptions& options) {
+    if (!options.operands.empty()) {
+        return CliUsageError("report takes no argument: " + options.operands.front());
     }
     const std::string csvPath = options.Value(CLI_CSV_OPTION);
     const std::string pdfPath = options.Value(CLI_PDF_OPTION);
     if (csvPath.empty() || pdfPath.empty()) {
-        PrintCliLine("report needs --csv FILE and --pdf FILE");
-        return 2;
+        return CliUsageError("report needs --csv FILE and --pdf FILE");
+    }
+    if (csvPath == CLI_STDOUT_NAME || pdfPath == CLI_STDOUT_NAME) {
+        return CliUsageError("report reads a saved file and writes one: give both file names");
     }
     if (NameSameFile(csvPath, pdfPath)) {
-        PrintCliLine("report: --csv and --pdf name the same file; the table would be lost");
-        return 2;
+        return CliUsageError("report: --csv and --pdf name the same file; the table would be lost");
     }
     if (const std::string problem = PdfTargetProblem(pdfPath); !problem.empty()) {
         PrintCliLine(problem);

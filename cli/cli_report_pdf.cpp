@@ -11,8 +11,11 @@ constexpr const char* CLI_REPORT_COMMAND = "report";
 
 }  // namespace
 
-std::vector<std::string> ReportOptionNames() {
-    return {CLI_PDF_OPTION, CLI_COMPANY_OPTION, CLI_USER_OPTION, CLI_NOTE_OPTION};
+std::vector<CliOptionSpec> ReportOptionSpecs() {
+    return {{CLI_PDF_OPTION, 0, true},
+            {CLI_COMPANY_OPTION, 0, true},
+            {CLI_USER_OPTION, 0, true},
+            {CLI_NOTE_OPTION, 0, true}};
 }
 
 ReportHeader ReportHeaderFromOptions(const CommandOptions& options) {
@@ -20,17 +23,8 @@ ReportHeader ReportHeaderFromOptions(const CommandOptions& options) {
                         options.Value(CLI_NOTE_OPTION)};
 }
 
-bool ArgumentsAskForPdf(const std::string& command, const std::vector<std::string>& args) {
-    if (command == CLI_REPORT_COMMAND) {
-        return true;
-    }
-    const std::string withValue = std::string(CLI_PDF_OPTION) + "=";
-    for (const std::string& arg : args) {
-        if (arg == CLI_PDF_OPTION || arg.rfind(withValue, 0) == 0) {
-            return true;
-        }
-    }
-    return false;
+bool CommandAsksForPdf(const std::string& command, const CommandOptions& options) {
+    return command == CLI_REPORT_COMMAND || options.Has(CLI_PDF_OPTION);
 }
 
 namespace {
@@ -53,7 +47,7 @@ bool WriteCliReportPdf(const std::string& path, const ReportSource& source,
         PrintCliLine(CannotWriteReport(path, outcome.result));
         return false;
     }
-    PrintCliLine("report of " + std::to_string(outcome.pages) +
+    PrintCliNote("report of " + std::to_string(outcome.pages) +
                  (outcome.pages == 1 ? " page" : " pages") + " written to " + path);
     return true;
 }

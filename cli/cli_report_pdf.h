@@ -16,13 +16,13 @@ inline constexpr const char* CLI_USER_OPTION = "--user";
 inline constexpr const char* CLI_NOTE_OPTION = "--note";
 
 // --pdf and the three header options, for a command's list of known options.
-std::vector<std::string> ReportOptionNames();
+std::vector<CliOptionSpec> ReportOptionSpecs();
 
 // Empty texts for the options not given.
 ReportHeader ReportHeaderFromOptions(const CommandOptions& options);
 
-// Whether these arguments ask for a PDF: such a run needs fonts, and so a GUI application.
-bool ArgumentsAskForPdf(const std::string& command, const std::vector<std::string>& args);
+// Whether this command asks for a PDF: such a run needs fonts, and so a GUI application.
+bool CommandAsksForPdf(const std::string& command, const CommandOptions& options);
 
 // "" when a PDF can be written to path; else the line to tell the user.
 std::string PdfTargetProblem(const std::string& path);

@@ -91,7 +91,7 @@ void ReportSetsOutOfOrder(const ThresholdTable& table) {
     for (int set = 0; set < THRESHOLD_ROWS; ++set) {
         for (int group = 0; group < THRESHOLD_GROUPS; ++group) {
             if (!table.IsGroupValid(set, group)) {
-                PrintCliLine("set " + std::to_string(set) + ", " + GROUP_NAMES[group] +
+                PrintCliNote("set " + std::to_string(set) + ", " + GROUP_NAMES[group] +
                              ": the limits are not Pass > Warn > Fail");
             }
         }
@@ -111,17 +111,13 @@ std::pair<ThresholdSetResult, int> WriteOneSet(MeterLink& link, const SerialPort
     return {result, stoppedBy};
 }
 
-bool IsCsvOption(const std::vector<std::string>& args) {
-    return args.size() == 2 && args[0] == CLI_CSV_OPTION && !args[1].empty();
-}
-
 }  // namespace
 
-int RunUploadThresholdsCommand(const std::vector<std::string>& args, const SerialPortLister& ports,
+int RunUploadThresholdsCommand(const CommandOptions& options, const SerialPortLister& ports,
                                const LinkTracePtr& trace) {
     int status = 0;
     const std::optional<UploadTargets> targets =
-        ReadUploadTargets("upload-thresholds", args, &status);
+        ReadUploadTargets("upload-thresholds", options, &status);
     if (!targets) {
         return status;
     }
@@ -150,26 +146,24 @@ int RunUploadThresholdsCommand(const std::vector<std::string>& args, const Seria
         ThresholdReportSource(cellText));
 }
 
-int RunSetThresholdCommand(const std::vector<std::string>& args, const SerialPortLister& ports,
+int RunSetThresholdCommand(const CommandOptions& options, const SerialPortLister& ports,
                            const LinkTracePtr& trace) {
+    const std::vector<std::string>& args = options.operands;
     if (args.size() != 1 + THRESHOLD_LIMITS) {
-        PrintCliLine(
+        return CliUsageError(
             "set-threshold needs SET and nine limits in dBm: the 1310 nm Pass, Warn and "
             "Fail, then 1490 nm, then 1550 nm");
-        return 2;
     }
     const std::optional<int> set = ParseSetArgument(args[0]);
     if (!set) {
-        PrintCliLine("the set must be a number from 0 to 9, not \"" + args[0] + "\"");
-        return 2;
+        return CliUsageError("the set must be a number from 0 to 9, not \"" + args[0] + "\"");
     }
     ThresholdLimits limits{};
     for (int i = 0; i < THRESHOLD_LIMITS; ++i) {
         const std::optional<double> value = ParseNumberArgument(args[1 + i]);
         if (!value) {
-            PrintCliLine("limit " + std::to_string(i + 1) + " is not a number in dBm: \"" +
-                         args[1 + i] + "\"");
-            return 2;
+            return CliUsageError("limit " + std::to_string(i + 1) + " is not a number in dBm: \"" +
+                                 args[1 + i] + "\"");
         }
         limits[i] = RoundToSingle(*value);
     }
@@ -184,13 +178,18 @@ int RunSetThresholdCommand(const std::vector<std::string>& args, const SerialPor
     return result == ThresholdSetResult::Success ? 0 : 1;
 }
 
-int RunWriteThresholdsCommand(const std::vector<std::string>& args, const SerialPortLister& ports,
+int RunWriteThresholdsCommand(const CommandOptions& options, const SerialPortLister& ports,
                               const LinkTracePtr& trace) {
-    if (!IsCsvOption(args)) {
-        PrintCliLine("write-thresholds needs --csv FILE");
-        return 2;
+    const std::string csvPath = options.Value(CLI_CSV_OPTION);
+    if (!options.operands.empty()) {
+        return CliUsageError("write-thresholds takes no argument: " + options.operands.front());
     }
-    const std::string& csvPath = args[1];
+    if (csvPath.empty()) {
+        return CliUsageError("write-thresholds needs --csv FILE");
+    }
+    if (csvPath == CLI_STDOUT_NAME) {
+        return CliUsageError("write-thresholds reads a saved file: give its name");
+    }
     // The whole file is checked before the meter hears of it.
     const TableCsvReadResult read = ReadTableCsv(csvPath);
     if (!read.table) {
@@ -218,6 +217,6 @@ int RunWriteThresholdsCommand(const std::vector<std::string>& args, const Serial
             return stoppedBy != 0 ? ExitStatusForSignal(stoppedBy) : 1;
         }
     }
-    PrintCliLine("all ten sets of " + csvPath + " were written");
+    PrintCliNote("all ten sets of " + csvPath + " were written");
     return 0;
 }

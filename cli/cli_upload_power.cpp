@@ -26,7 +26,7 @@ class ConsoleUploadPort : public ConsolePagePort<PowerUploadPort> {
     void ClearTable() override { m_table->Clear(); }
     void SetRecordCount(int count) override {
         m_table->recordCount = count;
-        PrintLine(std::to_string(count) + " records in the meter");
+        PrintNote(std::to_string(count) + " records in the meter");
     }
     void StoreRow(int row, const PowerRow& texts) override {
         m_table->SetRow(row, texts);
@@ -45,10 +45,11 @@ class ConsoleUploadPort : public ConsolePagePort<PowerUploadPort> {
 
 }  // namespace
 
-int RunUploadPowerCommand(const std::vector<std::string>& args, const SerialPortLister& ports,
+int RunUploadPowerCommand(const CommandOptions& options, const SerialPortLister& ports,
                           const LinkTracePtr& trace) {
     int status = 0;
-    const std::optional<UploadTargets> targets = ReadUploadTargets("upload-power", args, &status);
+    const std::optional<UploadTargets> targets =
+        ReadUploadTargets("upload-power", options, &status);
     if (!targets) {
         return status;
     }

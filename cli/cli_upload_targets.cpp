@@ -1,55 +1,83 @@
 #include "cli/cli_upload_targets.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include "cli/cli_console_port.h"
 #include "cli/cli_interrupt.h"
-#include "cli/cli_options.h"
 #include "cli/cli_report_pdf.h"
 #include "csv/safe_save.h"
 
 namespace {
 
-constexpr int CLI_USAGE_STATUS = 2;
 constexpr int CLI_FAILURE_STATUS = 1;
+
+bool IsStdout(const std::string& path) {
+    return path == CLI_STDOUT_NAME;
+}
+
+std::string TargetName(const std::string& path) {
+    return IsStdout(path) ? std::string("standard output") : path;
+}
 
 // "a.csv", "a.pdf" or "a.csv and a.pdf" (or "or"), for the lines that tell what became of them.
 std::string JoinTargets(const UploadTargets& targets, const char* conjunction) {
     if (targets.csvPath.empty() || targets.pdfPath.empty()) {
-        return targets.csvPath + targets.pdfPath;
+        return TargetName(targets.csvPath) + targets.pdfPath;
     }
-    return targets.csvPath + " " + conjunction + " " + targets.pdfPath;
+    return TargetName(targets.csvPath) + " " + conjunction + " " + targets.pdfPath;
+}
+
+// The table on standard output, for a pipe or a redirection; false, said why, when it failed.
+bool WriteCsvToStdout(const std::string& bytes) {
+    errno = 0;
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() &&
+                         std::fflush(stdout) == 0;
+    if (!written) {
+        PrintCliLine(std::string("cannot write the table to standard output: ") +
+                     (errno != 0 ? std::strerror(errno) : "write error"));
+        CliStdoutFailureTold() = true;
+    }
+    return written;
 }
 
 }  // namespace
 
-std::optional<UploadTargets> ReadUploadTargets(const char* command,
-                                               const std::vector<std::string>& args,
+std::vector<CliOptionSpec> UploadOptionSpecs() {
+    std::vector<CliOptionSpec> specs = ReportOptionSpecs();
+    specs.push_back({CLI_CSV_OPTION, 0, true});
+    return specs;
+}
+
+std::optional<UploadTargets> ReadUploadTargets(const char* command, const CommandOptions& options,
                                                int* exitStatus) {
-    std::vector<std::string> known = ReportOptionNames();
-    known.push_back(CLI_CSV_OPTION);
-    const CommandOptions options = ParseCommandOptions(args, known);
     UploadTargets targets{options.Value(CLI_CSV_OPTION), options.Value(CLI_PDF_OPTION),
                           ReportHeaderFromOptions(options)};
     const bool emptyName = (options.Has(CLI_CSV_OPTION) && targets.csvPath.empty()) ||
                            (options.Has(CLI_PDF_OPTION) && targets.pdfPath.empty());
     const std::string name = command;
-    if (!options.error.empty() || emptyName ||
-        (targets.csvPath.empty() && targets.pdfPath.empty())) {
-        if (!options.error.empty()) {
-            PrintCliLine(name + ": " + options.error);
-        }
-        PrintCliLine(name + " needs --csv FILE or --pdf FILE, or both");
-        *exitStatus = CLI_USAGE_STATUS;
+    *exitStatus = CLI_USAGE_STATUS;
+    if (!options.operands.empty()) {
+        CliUsageError(name + " takes no argument: " + options.operands.front());
         return std::nullopt;
     }
-    if (!targets.csvPath.empty() && !targets.pdfPath.empty() &&
+    if (emptyName || (targets.csvPath.empty() && targets.pdfPath.empty())) {
+        CliUsageError(name + " needs --csv FILE or --pdf FILE, or both");
+        return std::nullopt;
+    }
+    if (IsStdout(targets.pdfPath)) {
+        CliUsageError(name + ": --pdf needs a file name (only --csv - writes to standard output)");
+        return std::nullopt;
+    }
+    if (!targets.csvPath.empty() && !targets.pdfPath.empty() && !IsStdout(targets.csvPath) &&
         NameSameFile(targets.csvPath, targets.pdfPath)) {
-        PrintCliLine(name + ": --csv and --pdf name the same file");
-        *exitStatus = CLI_USAGE_STATUS;
+        CliUsageError(name + ": --csv and --pdf name the same file");
         return std::nullopt;
     }
     // A file that could not be written must be known before a long upload, not after it.
-    const std::string problem =
-        !targets.csvPath.empty() ? CsvSaveTargetProblem(targets.csvPath) : std::string();
+    const std::string problem = !targets.csvPath.empty() && !IsStdout(targets.csvPath)
+                                    ? CsvSaveTargetProblem(targets.csvPath)
+                                    : std::string();
     const std::string pdfProblem =
         problem.empty() && !targets.pdfPath.empty() ? PdfTargetProblem(targets.pdfPath) : "";
     if (!problem.empty() || !pdfProblem.empty()) {
@@ -57,6 +85,7 @@ std::optional<UploadTargets> ReadUploadTargets(const char* command,
         *exitStatus = CLI_FAILURE_STATUS;
         return std::nullopt;
     }
+    *exitStatus = 0;
     return targets;
 }
 
@@ -72,7 +101,9 @@ int FinishUpload(const UploadTargets& targets, const UploadEnd& end,
         return CLI_FAILURE_STATUS;
     }
     bool written = true;
-    if (!targets.csvPath.empty()) {
+    if (IsStdout(targets.csvPath)) {
+        written = WriteCsvToStdout(csvBytes());
+    } else if (!targets.csvPath.empty()) {
         const CsvSaveResult saved = SaveCsvFile(targets.csvPath, csvBytes());
         if (saved != CsvSaveResult::Ok) {
             PrintCliLine(CsvSaveMessage(saved));
@@ -89,5 +120,11 @@ int FinishUpload(const UploadTargets& targets, const UploadEnd& end,
         PrintCliLine("stopped; " + end.readSoFar + " are saved in " + JoinTargets(targets, "and"));
         return ExitStatusForSignal(end.stoppedBy);
     }
-    return end.complete ? 0 : CLI_FAILURE_STATUS;
+    if (!end.complete) {
+        // The cable pulled, the meter switched off: what came before is kept, and said where.
+        PrintCliLine("the upload broke off; " + end.readSoFar + " are saved in " +
+                     JoinTargets(targets, "and"));
+        return CLI_FAILURE_STATUS;
+    }
+    return 0;
 }

@@ -46,8 +46,8 @@ ProgramOptions ParseProgramOptions(int argc, char** argv) {
 }
 
 std::string CommonOptionsHelp() {
-    return "  --port PATH   look for the meter on this serial device (repeatable; these ports,\n"
-           "                in this order, replace the system's list)\n"
+    return "  --port PATH   look for the meter on this serial device (repeatable; these\n"
+           "                ports, in this order, replace the system's list)\n"
            "  --demo        use the built-in simulated meter as the only port\n"
            "  --trace FILE  write every frame to and from the meter, with times, to FILE\n"
            "                (for support; lumaro-metersim --replay FILE answers from it)\n"

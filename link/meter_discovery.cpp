@@ -92,6 +92,72 @@ bool IsUsbSerial(const QSerialPortInfo& info) {
     return info.hasVendorIdentifier() || name.startsWith("ttyUSB") || name.startsWith("ttyACM");
 }
 
+// The program ModemManager opens every new serial device to see whether it is a modem; it lets go
+// after a few seconds, and udev can tell it to leave a device alone.
+constexpr const char* MODEM_MANAGER = "ModemManager";
+
+// "minicom (pid 4242)", "ModemManager (pid 812), screen (pid 90)"; "another program" when the
+// system shows none.
+std::string HoldersText(const std::vector<SerialDeviceHolder>& holders) {
+    if (holders.empty()) {
+        return "another program";
+    }
+    std::string text;
+    for (const SerialDeviceHolder& holder : holders) {
+        text += (text.empty() ? "" : ", ") + holder.program + " (pid " +
+                std::to_string(holder.pid) + ")";
+    }
+    return text;
+}
+
+// Who holds each busy port, and what to do about it. Ports held by the same programs are named
+// together.
+std::string BusyHint(const ProbeReport& report) {
+    if (report.busyHerePorts == report.busyPorts) {
+        return JoinPorts(report.busyPorts) + (report.busyPorts.size() == 1 ? " is" : " are") +
+               " in use by the other page of this window: try again once it is done.";
+    }
+    // A report made by hand may name the busy ports alone.
+    std::vector<BusyPort> busyPorts = report.busyHolders;
+    if (busyPorts.empty()) {
+        for (const std::string& path : report.busyPorts) {
+            busyPorts.push_back({path, {}});
+        }
+    }
+    std::vector<std::pair<std::string, std::vector<std::string>>> byHolder;
+    bool modemManager = false;
+    for (const BusyPort& busy : busyPorts) {
+        const bool here = std::find(report.busyHerePorts.begin(), report.busyHerePorts.end(),
+                                    busy.path) != report.busyHerePorts.end();
+        const std::string who = here && busy.holders.empty() ? "the other page of this window"
+                                                             : HoldersText(busy.holders);
+        for (const SerialDeviceHolder& holder : busy.holders) {
+            modemManager = modemManager || holder.program == MODEM_MANAGER;
+        }
+        auto same = std::find_if(byHolder.begin(), byHolder.end(),
+                                 [&who](const auto& entry) { return entry.first == who; });
+        if (same == byHolder.end()) {
+            byHolder.push_back({who, {busy.path}});
+        } else {
+            same->second.push_back(busy.path);
+        }
+    }
+    std::string hint;
+    for (const auto& [who, ports] : byHolder) {
+        hint += (hint.empty() ? "" : "; ") + JoinPorts(ports) +
+                (ports.size() == 1 ? " is" : " are") + " in use by " + who;
+    }
+    if (modemManager) {
+        return hint +
+               ": wait a few seconds and try again, or tell ModemManager to leave the device "
+               "alone (see the manual, IF THE METER IS NOT FOUND).";
+    }
+    const bool several =
+        byHolder.size() > 1 || (busyPorts.size() == 1 && busyPorts[0].holders.size() > 1);
+    return hint + (several ? ": close those programs and try again."
+                           : ": close that program and try again.");
+}
+
 }  // namespace
 
 std::vector<std::string> OrderSerialPorts(std::vector<SerialPortEntry> entries) {
@@ -153,6 +219,11 @@ std::string ProbeMeterPort(const std::vector<std::string>& ports, ProbeReport* r
                 if (IsSerialDeviceOpenHere(port)) {
                     result.busyHerePorts.push_back(port);
                 }
+                result.busyHolders.push_back({port, OtherProgramsHolding(port)});
+            } else if (link.LastOpenError() == SerialOpenError::Missing) {
+                result.missingPorts.push_back(port);
+            } else if (link.LastOpenError() == SerialOpenError::NotSerial) {
+                result.notSerialPorts.push_back(port);
             }
             if (trace) {
                 trace->Probe(link.PortPath(), UnopenedVerdict(link.LastOpenError()));
@@ -182,6 +253,8 @@ std::string ProbeMeterPort(const std::vector<std::string>& ports, ProbeReport* r
         result.diagnosis = ProbeDiagnosis::PortBusy;
     } else if (!result.deniedPorts.empty()) {
         result.diagnosis = ProbeDiagnosis::PermissionDenied;
+    } else if (!result.missingPorts.empty() || !result.notSerialPorts.empty()) {
+        result.diagnosis = ProbeDiagnosis::NoSuchPort;
     } else {
         result.diagnosis = ProbeDiagnosis::NoAnswer;
     }
@@ -212,16 +285,23 @@ std::string ProbeHint(const ProbeReport& report) {
         case ProbeDiagnosis::NoPorts:
             return "No serial port found: is the meter plugged in?";
         case ProbeDiagnosis::PortBusy:
-            if (report.busyHerePorts == report.busyPorts) {
-                return JoinPorts(report.busyPorts) +
-                       (report.busyPorts.size() == 1 ? " is" : " are") +
-                       " in use by the other page of this window: try again once it is done.";
-            }
-            return JoinPorts(report.busyPorts) + (report.busyPorts.size() == 1 ? " is" : " are") +
-                   " in use by another program: close that program and try again.";
+            return BusyHint(report);
         case ProbeDiagnosis::PermissionDenied:
             return "Permission denied on " + JoinPorts(report.deniedPorts) +
                    ": add your user to the dialout group and log in again.";
+        case ProbeDiagnosis::NoSuchPort: {
+            std::string hint;
+            if (!report.missingPorts.empty()) {
+                hint = JoinPorts(report.missingPorts) +
+                       (report.missingPorts.size() == 1 ? " does not exist" : " do not exist");
+            }
+            if (!report.notSerialPorts.empty()) {
+                hint += (hint.empty() ? "" : "; ") + JoinPorts(report.notSerialPorts) +
+                        (report.notSerialPorts.size() == 1 ? " is not a serial port"
+                                                           : " are not serial ports");
+            }
+            return hint + ".";
+        }
         case ProbeDiagnosis::NoAnswer:
             return "No serial port answered like the meter.";
     }

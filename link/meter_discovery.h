@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "link/serial_port.h"
+
 class LinkTrace;
 class MeterLink;
 
@@ -38,7 +40,15 @@ enum class ProbeDiagnosis {
     NoPorts,           // no serial port at all
     PortBusy,          // at least one port is held by another program
     PermissionDenied,  // at least one port could not be opened for lack of permission
+    NoSuchPort,        // a port given does not exist, or is no serial device
     NoAnswer,          // ports were tried, none answered like the meter
+};
+
+// A busy port and the other programs seen holding it (none when the system does not show them:
+// another user's programs, for a user who is not root).
+struct BusyPort {
+    std::string path;
+    std::vector<SerialDeviceHolder> holders;
 };
 
 struct ProbeReport {
@@ -47,6 +57,10 @@ struct ProbeReport {
     std::vector<std::string> busyPorts;
     // Of the busy ports, those this program itself holds (the other page's link has the meter).
     std::vector<std::string> busyHerePorts;
+    // Each busy port with the programs that hold it.
+    std::vector<BusyPort> busyHolders;
+    std::vector<std::string> missingPorts;    // no such file
+    std::vector<std::string> notSerialPorts;  // a file, a folder or a device that is no tty
 };
 
 // Tries the ports in order; returns the one where the meter answered, or "". The probe's own link

@@ -5,10 +5,12 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 enum class SerialOpenError {
     None,
     Missing,           // no such device
+    NotSerial,         // the path names a file or device that is no serial port
     PermissionDenied,  // the user may not open it (on Linux: not in the dialout group)
     Busy,              // another program holds it
     Settings,          // opened, but the line settings could not be applied
@@ -45,6 +47,16 @@ class SerialPort {
 // Opens and configures a serial device for the meter: exclusive, raw, 19200 baud. On a settings
 // failure the port is still returned, with *error = SerialOpenError::Settings.
 std::unique_ptr<SerialPort> OpenSerialDevice(const std::string& path, SerialOpenError* error);
+
+// A program that holds a device open, as /proc shows it: its name (/proc/PID/comm) and id.
+struct SerialDeviceHolder {
+    std::string program;
+    int pid = 0;
+};
+
+// The other programs that hold the device open, in process id order: those whose open files
+// this user may see in /proc (all of them for root). This program itself is not among them.
+std::vector<SerialDeviceHolder> OtherProgramsHolding(const std::string& path);
 
 // Whether this program itself holds the device open (another of its links has it): a busy port is
 // then no other program's doing.

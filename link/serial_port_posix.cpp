@@ -278,16 +278,27 @@ std::unique_ptr<SerialPort> OpenSerialDevice(const std::string& path, SerialOpen
     SerialOpenError& result = error ? *error : ignored;
     result = SerialOpenError::None;
 
+    // A plain file or a folder is no serial port, whoever may open it: say so before the
+    // permissions are asked (/etc/passwd would otherwise be "permission denied").
+    struct stat node {};
+    if (::stat(path.c_str(), &node) != 0) {
+        result = MapOpenErrno(errno);
+        return nullptr;
+    }
+    if (!S_ISCHR(node.st_mode)) {
+        result = SerialOpenError::NotSerial;
+        return nullptr;
+    }
     const int fd = open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         result = MapOpenErrno(errno);
         return nullptr;
     }
-    // Only a terminal device is a serial port; writing probe frames into a plain file would damage
-    // it.
+    // Only a terminal device is a serial port; writing probe frames into another device would
+    // feed it bytes meant for the meter.
     if (!isatty(fd)) {
         close(fd);
-        result = SerialOpenError::Other;
+        result = SerialOpenError::NotSerial;
         return nullptr;
     }
     // TIOCEXCL keeps out later opens by other users; the lock also holds against root.
@@ -319,28 +330,96 @@ std::unique_ptr<SerialPort> OpenSerialDevice(const std::string& path, SerialOpen
     return port;
 }
 
-bool IsSerialDeviceOpenHere(const std::string& path) {
+namespace {
+
+// The device number of a character device, false when path is none.
+bool CharDeviceNumber(const std::string& path, dev_t* number) {
     struct stat device {};
     if (::stat(path.c_str(), &device) != 0 || !S_ISCHR(device.st_mode)) {
         return false;
     }
-    DIR* fds = ::opendir("/proc/self/fd");
+    *number = device.st_rdev;
+    return true;
+}
+
+// A whole decimal number, as /proc names processes and their open files.
+bool ParseProcNumber(const char* text, long* number) {
+    char* end = nullptr;
+    errno = 0;
+    *number = std::strtol(text, &end, 10);
+    return end != text && *end == '\0' && errno == 0 && *number >= 0;
+}
+
+// Whether one of the open files listed in the folder fdDir (/proc/PID/fd) is the device.
+bool FolderHoldsDevice(const std::string& fdDir, dev_t device) {
+    DIR* fds = ::opendir(fdDir.c_str());
     if (!fds) {
-        return false;
+        return false;  // another user's process, or one that just ended
     }
     bool open = false;
     while (const dirent* entry = ::readdir(fds)) {
-        char* end = nullptr;
-        const long fd = std::strtol(entry->d_name, &end, 10);
+        long fd = 0;
         struct stat held {};
-        if (*end != '\0' || fd == ::dirfd(fds) || ::fstat(static_cast<int>(fd), &held) != 0) {
+        if (!ParseProcNumber(entry->d_name, &fd) ||
+            ::fstatat(::dirfd(fds), entry->d_name, &held, 0) != 0) {
             continue;
         }
-        if (S_ISCHR(held.st_mode) && held.st_rdev == device.st_rdev) {
+        if (S_ISCHR(held.st_mode) && held.st_rdev == device) {
             open = true;
             break;
         }
     }
     ::closedir(fds);
     return open;
+}
+
+std::string ProcessName(long pid) {
+    const std::string path = "/proc/" + std::to_string(pid) + "/comm";
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return "";
+    }
+    char name[64] = {};
+    const ssize_t n = ::read(fd, name, sizeof name - 1);
+    ::close(fd);
+    std::string text(name, n > 0 ? static_cast<size_t>(n) : 0);
+    while (!text.empty() && text.back() == '\n') {
+        text.pop_back();
+    }
+    return text;
+}
+
+}  // namespace
+
+std::vector<SerialDeviceHolder> OtherProgramsHolding(const std::string& path) {
+    std::vector<SerialDeviceHolder> holders;
+    dev_t device = 0;
+    if (!CharDeviceNumber(path, &device)) {
+        return holders;
+    }
+    DIR* proc = ::opendir("/proc");
+    if (!proc) {
+        return holders;
+    }
+    const long self = ::getpid();
+    while (const dirent* entry = ::readdir(proc)) {
+        long pid = 0;
+        if (!ParseProcNumber(entry->d_name, &pid) || pid == self) {
+            continue;
+        }
+        if (FolderHoldsDevice("/proc/" + std::string(entry->d_name) + "/fd", device)) {
+            const std::string name = ProcessName(pid);
+            holders.push_back({name.empty() ? "a program" : name, static_cast<int>(pid)});
+        }
+    }
+    ::closedir(proc);
+    std::sort(
+        holders.begin(), holders.end(),
+        [](const SerialDeviceHolder& a, const SerialDeviceHolder& b) { return a.pid < b.pid; });
+    return holders;
+}
+
+bool IsSerialDeviceOpenHere(const std::string& path) {
+    dev_t device = 0;
+    return CharDeviceNumber(path, &device) && FolderHoldsDevice("/proc/self/fd", device);
 }

@@ -40,8 +40,8 @@ TEST(LumaroBinaryTest, HelpAndVersionPrintAndSucceed) {
     }
     // The pages --tab names, from the window's page table.
     EXPECT_TRUE(help.out.contains(
-        QLatin1String("--tab PAGE         with --screenshot: show the page threshold (the "
-                      "default) or power\n")))
+        QLatin1String("--tab PAGE         with --screenshot: the page to show,\n"
+                      "                     threshold (the default) or power\n")))
         << help.out.toStdString();
     const RunResult version = RunLumaro({QStringLiteral("--version")});
     EXPECT_EQ(version.exitCode, 0);

@@ -10,6 +10,7 @@
 #include "link/meter_link.h"
 #include "sim/pty_meter.h"
 #include "tests/cli/cli_run.h"
+#include "tests/link/port_holder.h"
 #include "tests/link/raw_pty.h"
 
 namespace {
@@ -18,7 +19,7 @@ CliRunResult RunCli(const std::vector<std::string>& args, const std::string& pre
     return RunCliProcess(args, prefix);
 }
 
-const char* const NOT_FOUND = "Please check USB connection or state of meter!\n";
+const char* const NOT_FOUND = "lumaro-cli: Please check USB connection or state of meter!\n";
 
 TEST(CliLink, ProbeFindsTheMeterAlsoAsTheThirdPort) {
     PtyMeter meter;
@@ -48,21 +49,63 @@ TEST(CliLink, ProbeRefusesALoopBackAndSaysSo) {
     const CliRunResult result = RunCli({"--port", loopBack.PortPath(), "probe"});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err, std::string(NOT_FOUND) + "No serial port answered like the meter.\n");
+    EXPECT_EQ(result.err,
+              std::string(NOT_FOUND) + "lumaro-cli: No serial port answered like the meter.\n");
     EXPECT_EQ(loopBack.RequestLog().size(), 1u) << "the port was not probed";
 }
 
-TEST(CliLink, ProbeNamesAPortThatAnotherProgramHolds) {
+// The holder named as the system shows it: this test's own process, and a child under the name
+// of the program that most often takes a new USB serial device for a while.
+TEST(CliLink, ProbeNamesTheProgramThatHoldsThePort) {
     PtyMeter meter;
     ASSERT_TRUE(meter.Start());
-    MeterLink holder;
-    ASSERT_TRUE(holder.OpenPort(meter.PortPath()));
+    {
+        MeterLink holder;
+        ASSERT_TRUE(holder.OpenPort(meter.PortPath()));
+        const CliRunResult result = RunCli({"--port", meter.PortPath(), "probe"});
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_EQ(result.err, std::string(NOT_FOUND) + "lumaro-cli: " + meter.PortPath() +
+                                  " is in use by cli_link_test (pid " + std::to_string(::getpid()) +
+                                  "): close that program and try again.\n");
+    }
+    PortHolder modemManager(meter.PortPath(), "ModemManager");
+    ASSERT_TRUE(modemManager.Ok());
     const CliRunResult result = RunCli({"--port", meter.PortPath(), "probe"});
     EXPECT_EQ(result.exitCode, 1);
-    EXPECT_EQ(result.err, std::string(NOT_FOUND) + meter.PortPath() +
-                              " is in use by another program: close that program and try "
-                              "again.\n");
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, std::string(NOT_FOUND) + "lumaro-cli: " + meter.PortPath() +
+                              " is in use by ModemManager (pid " +
+                              std::to_string(modemManager.Pid()) +
+                              "): wait a few seconds and try again, or tell ModemManager to "
+                              "leave the device alone (see the manual, IF THE METER IS NOT "
+                              "FOUND).\n");
     EXPECT_TRUE(meter.RequestLog().empty());
+}
+
+// A --port that is not there, or is no serial port, is named for it, by every command that
+// looks for the meter; nothing is written to it.
+TEST(CliLink, AMissingOrNonSerialPortIsNamedForIt) {
+    const std::string missing = ::testing::TempDir() + "lumaro-no-ttyUSB7";
+    const struct {
+        std::string port;
+        std::string says;
+    } cases[] = {
+        {missing, missing + " does not exist."},
+        {"/etc/passwd", "/etc/passwd is not a serial port."},
+    };
+    for (const auto& c : cases) {
+        for (const std::vector<std::string>& command :
+             {std::vector<std::string>{"probe"},
+              std::vector<std::string>{"upload-thresholds", "--csv", "-"}}) {
+            SCOPED_TRACE(c.port + " " + command[0]);
+            std::vector<std::string> args = {"--port", c.port};
+            args.insert(args.end(), command.begin(), command.end());
+            const CliRunResult result = RunCli(args);
+            EXPECT_EQ(result.exitCode, 1);
+            EXPECT_EQ(result.out, "");
+            EXPECT_EQ(result.err, std::string(NOT_FOUND) + "lumaro-cli: " + c.says + "\n");
+        }
+    }
 }
 
 TEST(CliLink, ProbeWithoutPermissionSaysHowToGetIt) {
@@ -74,7 +117,8 @@ TEST(CliLink, ProbeWithoutPermissionSaysHowToGetIt) {
     const CliRunResult result = RunCli({"--port", pty.Path(), "probe"}, AS_NOBODY);
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err, std::string(NOT_FOUND) + "Permission denied on " + pty.Path() +
+    EXPECT_EQ(result.err, std::string(NOT_FOUND) + "lumaro-cli: Permission denied on " +
+                              pty.Path() +
                               ": add your user to the dialout group and log in again.\n");
     EXPECT_TRUE(pty.Received().empty());
 }

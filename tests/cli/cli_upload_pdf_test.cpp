@@ -170,7 +170,7 @@ TEST_F(CliUploadPdfTest, UsageErrorsExitTwo) {
         {{"--company", "ACME"}, "upload-power needs --csv FILE or --pdf FILE, or both"},
         {{"--pdf", ""}, "upload-power needs --csv FILE or --pdf FILE, or both"},
         {{"--pdf", Pdf(), "--pdf", Pdf()}, "--pdf is given twice"},
-        {{"--pdf", Pdf(), "extra"}, "unknown option or argument: extra"},
+        {{"--pdf", Pdf(), "extra"}, "upload-power takes no argument: extra"},
         {{"--csv", Pdf(), "--pdf", Pdf()}, "--csv and --pdf name the same file"},
     };
     for (const auto& c : cases) {

@@ -3,13 +3,19 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
 #include <chrono>
+#include <fstream>
 #include <memory>
 
 #include "link/meter_discovery.h"
 #include "link/meter_link.h"
 #include "sim/pty_meter.h"
+#include "tests/link/port_holder.h"
 #include "tests/link/raw_pty.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -131,6 +137,75 @@ TEST_F(MeterDiscovery, LoopBackAndBusyPortsAreNotTaken) {
     EXPECT_EQ(ProbeHint(report), "No serial port answered like the meter.");
 }
 
+// Another program holds the port: it is named as /proc shows it, with what to do about it, and
+// for ModemManager, which takes every new USB serial device for a while, what that is.
+TEST_F(MeterDiscovery, BusyPortNamesTheProgramThatHoldsIt) {
+    const struct {
+        const char* name;
+        const char* advice;
+    } cases[] = {
+        {"minicom", ": close that program and try again."},
+        {"ModemManager",
+         ": wait a few seconds and try again, or tell ModemManager to leave the device alone "
+         "(see the manual, IF THE METER IS NOT FOUND)."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PtyMeter meter;
+        ASSERT_TRUE(meter.Start());
+        PortHolder holder(meter.PortPath(), c.name);
+        ASSERT_TRUE(holder.Ok());
+        ProbeReport report;
+        EXPECT_EQ(ProbeMeterPort({meter.PortPath()}, &report), "");
+        EXPECT_EQ(report.diagnosis, ProbeDiagnosis::PortBusy);
+        ASSERT_EQ(report.busyHolders.size(), 1u);
+        ASSERT_EQ(report.busyHolders[0].holders.size(), 1u);
+        EXPECT_EQ(report.busyHolders[0].holders[0].program, c.name);
+        EXPECT_EQ(report.busyHolders[0].holders[0].pid, holder.Pid());
+        EXPECT_EQ(ProbeHint(report), meter.PortPath() + " is in use by " + c.name + " (pid " +
+                                         std::to_string(holder.Pid()) + ")" + c.advice);
+        EXPECT_TRUE(meter.RequestLog().empty()) << "the held port was written to";
+    }
+}
+
+// A given port that is not there, or is no serial device, is named for that: a plain file, a
+// folder, and (for root, who may make one) a character device that is no terminal. Nothing is
+// written to any of them.
+TEST_F(MeterDiscovery, MissingAndNonSerialPortsAreNamedForIt) {
+    TempFolder folder;
+    const std::string missing = folder.Path() + "/ttyUSB7";
+    const std::string file = folder.Path() + "/passwd";
+    { std::ofstream(file) << "root:x:0:0"; }
+    std::vector<std::string> notSerial = {file, folder.Path()};
+    const std::string zero = folder.Path() + "/zero";
+    if (::mknod(zero.c_str(), S_IFCHR | 0600, ::makedev(1, 5)) == 0) {
+        notSerial.push_back(zero);
+    }
+    std::vector<std::string> ports = {missing};
+    ports.insert(ports.end(), notSerial.begin(), notSerial.end());
+
+    ProbeReport report;
+    EXPECT_EQ(ProbeMeterPort(ports, &report), "");
+    EXPECT_EQ(report.diagnosis, ProbeDiagnosis::NoSuchPort);
+    EXPECT_EQ(report.missingPorts, std::vector<std::string>{missing});
+    EXPECT_EQ(report.notSerialPorts, notSerial);
+    std::string joined;
+    for (const std::string& path : notSerial) {
+        joined += (joined.empty() ? "" : ", ") + path;
+    }
+    EXPECT_EQ(ProbeHint(report), missing + " does not exist; " + joined + " are not serial ports.");
+    std::ifstream in(file);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "root:x:0:0");
+
+    // Beside a port that answered nothing, the missing one is still what the user is told of.
+    RawPty silent;
+    ASSERT_TRUE(silent.Ok());
+    EXPECT_EQ(ProbeMeterPort({silent.Path(), missing}, &report), "");
+    EXPECT_EQ(ProbeHint(report), missing + " does not exist.");
+    EXPECT_EQ(ProbeMeterPort({file}, &report), "");
+    EXPECT_EQ(ProbeHint(report), file + " is not a serial port.");
+}
+
 TEST_F(MeterDiscovery, OpenMeterProbesOnlyWhileTheLinkIsClosed) {
     PtyMeter meter;
     ASSERT_TRUE(meter.Start());
@@ -222,6 +297,41 @@ TEST(ProbeHint, NamesTheBusyPortsEvenWhenOthersWereDenied) {
         report.diagnosis = c.diagnosis;
         report.busyPorts = c.busy;
         report.deniedPorts = c.denied;
+        EXPECT_EQ(ProbeHint(report), c.hint);
+    }
+}
+
+// Several busy ports: those with the same holders named together, each group with its holders.
+TEST(ProbeHint, NamesTheHoldersOfEachBusyPort) {
+    const SerialDeviceHolder minicom{"minicom", 4242};
+    const SerialDeviceHolder screen{"screen", 77};
+    const SerialDeviceHolder modemManager{"ModemManager", 812};
+    const struct {
+        std::vector<BusyPort> busy;
+        const char* hint;
+    } cases[] = {
+        {{{"/dev/ttyUSB0", {minicom, screen}}},
+         "/dev/ttyUSB0 is in use by minicom (pid 4242), screen (pid 77): close those programs "
+         "and try again."},
+        {{{"/dev/ttyUSB0", {minicom}}, {"/dev/ttyUSB1", {minicom}}},
+         "/dev/ttyUSB0, /dev/ttyUSB1 are in use by minicom (pid 4242): close that program and "
+         "try again."},
+        {{{"/dev/ttyUSB0", {minicom}}, {"/dev/ttyACM0", {}}},
+         "/dev/ttyUSB0 is in use by minicom (pid 4242); /dev/ttyACM0 is in use by another "
+         "program: close those programs and try again."},
+        {{{"/dev/ttyACM0", {modemManager}}, {"/dev/ttyUSB0", {minicom}}},
+         "/dev/ttyACM0 is in use by ModemManager (pid 812); /dev/ttyUSB0 is in use by minicom "
+         "(pid 4242): wait a few seconds and try again, or tell ModemManager to leave the "
+         "device alone (see the manual, IF THE METER IS NOT FOUND)."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.hint);
+        ProbeReport report;
+        report.diagnosis = ProbeDiagnosis::PortBusy;
+        report.busyHolders = c.busy;
+        for (const BusyPort& port : c.busy) {
+            report.busyPorts.push_back(port.path);
+        }
         EXPECT_EQ(ProbeHint(report), c.hint);
     }
 }

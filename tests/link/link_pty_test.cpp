@@ -300,7 +300,7 @@ TEST(MeterLinkPty, OpenPortSaysWhyItGotNoPort) {
     for (const Case& c : {Case{pty.Path(), SerialOpenError::Busy},
                           Case{"/dev/lumaro-no-such-port", SerialOpenError::Missing},
                           Case{"lumaro-no-such-port", SerialOpenError::Missing},
-                          Case{plainFile, SerialOpenError::Other}}) {
+                          Case{plainFile, SerialOpenError::NotSerial}}) {
         SCOPED_TRACE(c.name);
         MeterLink link;
         EXPECT_FALSE(link.OpenPort(c.name));

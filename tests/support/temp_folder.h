@@ -25,6 +25,7 @@ class TempFolder {
     TempFolder& operator=(const TempFolder&) = delete;
 
     bool Ok() const { return !m_path.empty(); }
+    const std::string& Path() const { return m_path; }
     std::string File(const std::string& name) const { return m_path + "/" + name; }
 
   private:

@@ -1,0 +1,329 @@
+// lumaro-cli as a command line, run as the real program: options read as Linux programs read
+// them, usage errors told in one line, standard output as a target and as a failure, --quiet, no
+// Qt noise, a pulled cable told, every line the program's; and lumaro without a display.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include <QStringList>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "lumaro_version.h"
+#include "sim/pty_meter.h"
+#include "tests/cli/cli_run.h"
+#include "tests/support/pdf_text.h"
+#include "tests/support/program_run.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/test_files.h"
+
+namespace {
+
+const char* const TRY_HELP = "Try 'lumaro-cli --help'.\n";
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::string Joined(const std::vector<std::string>& args) {
+    std::string text;
+    for (const std::string& arg : args) {
+        text += (text.empty() ? "" : " ") + arg;
+    }
+    return text;
+}
+
+// Every line on stderr is the program's ("lumaro-cli: ..."), but for the pointer to --help
+// after a usage error.
+void ExpectOnlyProgramLines(const std::string& err) {
+    for (const std::string& line : Lines(err)) {
+        EXPECT_TRUE(line.rfind("lumaro-cli: ", 0) == 0 || line + "\n" == TRY_HELP)
+            << "not the program's line: " << line << "\nin:\n"
+            << err;
+    }
+}
+
+class CliCommandLineTest : public testing::Test {
+  protected:
+    void StartMeter(const MeterImage& image = MeterImage::Demo(), const SimOptions& options = {}) {
+        m_meter = std::make_unique<PtyMeter>(image, options);
+        ASSERT_TRUE(m_meter->Start());
+    }
+    std::vector<std::string> OnMeter(std::vector<std::string> args) const {
+        args.insert(args.begin(), {"--port", m_meter->PortPath()});
+        return args;
+    }
+
+    TempFolder m_dir;
+    std::unique_ptr<PtyMeter> m_meter;
+};
+
+// A command line that cannot be read: one line that says why, the pointer to --help, exit 2,
+// nothing else said and nothing asked of the meter.
+TEST_F(CliCommandLineTest, UsageErrorsAreOneLineAndAPointerToHelp) {
+    StartMeter();
+    const std::string port = m_meter->PortPath();
+    const struct {
+        std::vector<std::string> args;
+        std::string line;
+    } cases[] = {
+        {{"--bogus", "ports"}, "unknown option '--bogus'"},
+        {{"-x", "ports"}, "unknown option '-x'"},
+        {{"--port"}, "--port needs a value"},
+        {{"--trace"}, "--trace needs a value"},
+        {{"--demo=yes", "ports"}, "--demo takes no value"},
+        {{"--port", port, "upload-power", "--csv"}, "upload-power: --csv needs a value"},
+        {{"--port", port, "upload-power", "--colour", "red", "--csv", "x.csv"},
+         "upload-power: unknown option '--colour'"},
+        {{"--port", port, "report", "--pdf", "a.pdf", "--pdf", "b.pdf"},
+         "report: --pdf is given twice"},
+        {{"upload-power", "--port", port, "--csv", "x.csv"},
+         "upload-power: '--port' is an option of lumaro-cli: give it before the command"},
+        {{"--csv", "x.csv", "--port", port, "upload-power"},
+         "'--csv' is an option of the commands: give it after the command"},
+        {{}, "no command given"},
+        {{"--port", port}, "no command given"},
+        {{"frobnicate"}, "unknown command 'frobnicate'"},
+        {{"--port", port, "ports", "extra"}, "ports takes no argument: extra"},
+        {{"--demo", "--port", port, "ports"}, "--demo and --port cannot be used together"},
+        {{"--port", port, "set-threshold", "4", "1", "2"},
+         "set-threshold needs SET and nine limits in dBm: the 1310 nm Pass, Warn and Fail, then "
+         "1490 nm, then 1550 nm"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const CliRunResult run = RunCliProcess(c.args);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, "lumaro-cli: " + c.line + "\n" + TRY_HELP);
+    }
+    EXPECT_TRUE(m_meter->RequestLog().empty()) << "the meter was asked";
+}
+
+TEST_F(CliCommandLineTest, HelpAndVersionInTheirShortAndLongForms) {
+    const std::string version = std::string("lumaro-cli ") + LUMARO_VERSION + "\n";
+    const struct {
+        std::vector<std::string> args;
+        bool help;
+    } cases[] = {
+        {{"-h"}, true},
+        {{"--help"}, true},
+        {{"--he"}, true},  // a unique beginning of a long option
+        {{"upload-power", "-h"}, true},
+        {{"set-threshold", "--help"}, true},
+        {{"-V"}, false},
+        {{"--version"}, false},
+        {{"-q", "-V"}, false},
+    };
+    for (const auto& c : cases) {
+        const CliRunResult run = RunCliProcess(c.args);
+        SCOPED_TRACE(c.args.front());
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.err, "");
+        if (c.help) {
+            EXPECT_EQ(run.out.rfind("Usage: lumaro-cli [OPTION]... COMMAND", 0), 0u) << run.out;
+        } else {
+            EXPECT_EQ(run.out, version);
+        }
+    }
+}
+
+// "--" ends the options, a value is taken whole whatever it starts with, "=" joins one to its
+// option; the upload goes on with them.
+TEST_F(CliCommandLineTest, ValuesAreNeverTakenForOptions) {
+    StartMeter();
+    const CliRunResult ports = RunCliProcess({"--port", "-h", "--port=--version", "--", "ports"});
+    EXPECT_EQ(ports.exitCode, 0) << ports.err;
+    EXPECT_EQ(ports.out, "-h\n--version\n");
+
+    const std::string pdf = m_dir.File("note.pdf");
+    const CliRunResult upload = RunCliProcess(OnMeter(
+        {"upload-power", "--note", "-h", "--user=--quiet", "--company", "--", "--pdf", pdf, "--"}));
+    ASSERT_EQ(upload.exitCode, 0) << upload.err;
+    ExpectOnlyProgramLines(upload.err);
+    const std::string text = PdfText(pdf, 1);
+    for (const char* expected : {"Note:-h", "User Name:--quiet", "Company Name:--"}) {
+        EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+    }
+
+    // Negative limits are numbers, not options.
+    const CliRunResult set = RunCliProcess(
+        OnMeter({"set-threshold", "4", "5", "1", "0.5", "-8", "-24", "-27", "2", "-6", "-8"}));
+    EXPECT_EQ(set.exitCode, 0) << set.err;
+    const CliRunResult wrongSet = RunCliProcess(
+        OnMeter({"set-threshold", "-1", "5", "1", "0.5", "-8", "-24", "-27", "2", "-6", "-8"}));
+    EXPECT_EQ(wrongSet.exitCode, 2);
+    EXPECT_EQ(
+        wrongSet.err,
+        std::string("lumaro-cli: the set must be a number from 0 to 9, not \"-1\"\n") + TRY_HELP);
+}
+
+// --csv - writes the table to standard output, byte for byte what the file would hold; the
+// messages stay on stderr.
+TEST_F(CliCommandLineTest, CsvDashWritesTheTableToStandardOutput) {
+    StartMeter();
+    for (const char* command : {"upload-power", "upload-thresholds"}) {
+        SCOPED_TRACE(command);
+        const std::string file = m_dir.File(std::string(command) + ".csv");
+        const CliRunResult saved = RunCliProcess(OnMeter({command, "--csv", file}));
+        ASSERT_EQ(saved.exitCode, 0) << saved.err;
+        const std::string pdf = m_dir.File(std::string(command) + ".pdf");
+        const CliRunResult piped = RunCliProcess(OnMeter({command, "--csv", "-", "--pdf", pdf}));
+        ASSERT_EQ(piped.exitCode, 0) << piped.err;
+        EXPECT_FALSE(piped.out.empty());
+        EXPECT_EQ(piped.out, ReadFile(file));
+        EXPECT_NE(piped.err.find("written to " + pdf), std::string::npos) << piped.err;
+        ExpectOnlyProgramLines(piped.err);
+    }
+    const CliRunResult noPdfToStdout = RunCliProcess(OnMeter({"upload-power", "--pdf", "-"}));
+    EXPECT_EQ(noPdfToStdout.exitCode, 2);
+}
+
+// Standard output that cannot be written (a full disk) fails the command, once said.
+TEST_F(CliCommandLineTest, AWriteErrorOnStandardOutputIsAnError) {
+    const std::string full = m_dir.File("full");
+    if (::mknod(full.c_str(), S_IFCHR | 0600, ::makedev(1, 7)) != 0) {
+        GTEST_SKIP() << "making a device node needs root";
+    }
+    StartMeter();
+    const std::vector<std::vector<std::string>> cases = {
+        {"--port", "/dev/ttyUSB3", "ports"},          {"--version"}, {"--help"}, OnMeter({"probe"}),
+        OnMeter({"upload-thresholds", "--csv", "-"}),
+    };
+    for (const std::vector<std::string>& args : cases) {
+        std::string command = "'" + CliBinary() + "'";
+        for (const std::string& arg : args) {
+            command += " '" + arg + "'";
+        }
+        const std::string err = m_dir.File("err");
+        command += " >'" + full + "' 2>'" + err + "' </dev/null";
+        SCOPED_TRACE(command);
+        const int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 1);
+        const std::string said = ReadFile(err);
+        const std::vector<std::string> lines = Lines(said);
+        ASSERT_FALSE(lines.empty());
+        EXPECT_NE(lines.back().find("standard output: No space left on device"), std::string::npos)
+            << said;
+        int told = 0;
+        for (const std::string& line : lines) {
+            told += line.find("standard output") != std::string::npos ? 1 : 0;
+        }
+        EXPECT_EQ(told, 1) << said;
+        ExpectOnlyProgramLines(said);
+    }
+}
+
+// -q: nothing on stderr when all goes well; the errors still when it does not.
+TEST_F(CliCommandLineTest, QuietSaysOnlyWhatWentWrong) {
+    StartMeter();
+    const std::string csv = m_dir.File("power.csv");
+    for (const std::vector<std::string>& args :
+         {OnMeter({"-q", "upload-power", "--csv", csv, "--pdf", m_dir.File("power.pdf")}),
+          OnMeter({"--quiet", "upload-thresholds", "--csv", m_dir.File("t.csv")}),
+          OnMeter(
+              {"-q", "set-threshold", "4", "5", "1", "0.5", "-8", "-24", "-27", "2", "-6", "-8"}),
+          OnMeter({"-q", "write-thresholds", "--csv", m_dir.File("t.csv")}),
+          std::vector<std::string>{"-q", "report", "--csv", csv, "--pdf", m_dir.File("r.pdf")}}) {
+        const CliRunResult run = RunCliProcess(args);
+        SCOPED_TRACE(Joined(args));
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.err, "");
+    }
+    const CliRunResult failed =
+        RunCliProcess({"-q", "--port", m_dir.File("ttyUSB7"), "upload-power", "--csv", csv});
+    EXPECT_EQ(failed.exitCode, 1);
+    EXPECT_EQ(failed.err,
+              "lumaro-cli: Please check USB connection or state of meter!\n"
+              "lumaro-cli: " +
+                  m_dir.File("ttyUSB7") + " does not exist.\n");
+}
+
+// Run without a login session (no XDG_RUNTIME_DIR, as root from cron): every command that makes
+// Qt start, the PDF ones too, says nothing of Qt's own.
+TEST_F(CliCommandLineTest, NoQtStartUpNoise) {
+    StartMeter();
+    const std::string csv = m_dir.File("power.csv");
+    const std::string noSession = "env -u XDG_RUNTIME_DIR -u QT_QPA_PLATFORM";
+    for (const std::vector<std::string>& args :
+         {OnMeter({"upload-power", "--csv", csv, "--pdf", m_dir.File("a.pdf")}),
+          std::vector<std::string>{"report", "--csv", csv, "--pdf", m_dir.File("b.pdf")},
+          OnMeter({"probe"}), std::vector<std::string>{"--demo", "ports"}}) {
+        const CliRunResult run = RunCliProcess(args, noSession);
+        SCOPED_TRACE(Joined(args));
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.err.find("QStandardPaths"), std::string::npos) << run.err;
+        ExpectOnlyProgramLines(run.err);
+    }
+}
+
+// A cable pulled part way: the records read so far are saved, and the program says how many and
+// where, as after Ctrl+C.
+TEST_F(CliCommandLineTest, APulledCableSaysWhatWasSaved) {
+    SimOptions options;
+    options.fault = SimFault::UnplugAfter;
+    options.faultAfter = 100;  // the count, the index and its sixty reads, then 38 records
+    StartMeter(MeterImage::WithRecords(60), options);
+    const std::string csv = m_dir.File("cut.csv");
+    const CliRunResult run = RunCliProcess(OnMeter({"upload-power", "--csv", csv}));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("lumaro-cli: the upload broke off; the 38 records read so far are "
+                           "saved in " +
+                           csv + "\n"),
+              std::string::npos)
+        << run.err;
+    ExpectOnlyProgramLines(run.err);
+    const std::vector<std::string> rows = Lines(ReadFile(csv));
+    ASSERT_GT(rows.size(), 38u);
+}
+
+// Every help text fits an 80-column terminal.
+TEST(HelpTexts, FitEightyColumns) {
+    for (const char* program : {"lumaro", "lumaro-cli", "lumaro-metersim"}) {
+        SCOPED_TRACE(program);
+        const ProgramRun run = RunProgram(QString::fromLatin1(program), {"--help"});
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_FALSE(run.out.empty());
+        for (const std::string& line : Lines(run.out)) {
+            EXPECT_LE(QString::fromStdString(line).size(), 80) << line;
+        }
+    }
+}
+
+// lumaro with no display to open: one line that says what to use instead, exit 1, no abort; a
+// platform the user chose is left to Qt, and --help needs no display.
+TEST(LumaroWithoutDisplay, SaysSoInOneLine) {
+    const QStringList noDisplay = {"-u", "DISPLAY",        "-u", "WAYLAND_DISPLAY",
+                                   "-u", "QT_QPA_PLATFORM"};
+    const ProgramRun run =
+        RunCommand(QStringLiteral("env"), noDisplay + QStringList{ProgramPath("lumaro"), "--demo"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "lumaro: cannot open a display; use lumaro-cli for headless work\n");
+
+    const ProgramRun help =
+        RunCommand(QStringLiteral("env"), noDisplay + QStringList{ProgramPath("lumaro"), "--help"});
+    EXPECT_EQ(help.exitCode, 0) << help.err;
+
+    TempFolder dir;
+    const QString png = QString::fromStdString(dir.File("shot.png"));
+    const ProgramRun chosen =
+        RunCommand(QStringLiteral("env"),
+                   {"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM=offscreen",
+                    ProgramPath("lumaro"), "--demo", "--screenshot", png});
+    EXPECT_EQ(chosen.exitCode, 0) << chosen.err;
+    EXPECT_FALSE(ReadFile(png.toStdString()).empty());
+}
+
+}  // namespace
