@@ -5,6 +5,58 @@
 
 #include "page/meter_page.h"
 
+#if defined(__SANITIZE_THREAD__)
+#define LUMARO_TSAN 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define LUMARO_TSAN 1
+#endif
+#endif
+
+#if LUMARO_TSAN
+#include <sanitizer/tsan_interface.h>
+#endif
+
+namespace {
+
+// A call crosses from the worker to the GUI thread inside Qt's event queue, whose locks the
+// thread sanitizer does not see (Qt is not built with it). HandOver tells it of that hand-over,
+// so that what the worker wrote before posting (the call and all it carries) counts as seen where
+// the call runs; without it every queued call would be reported as a race, and a real one would
+// hide among them. Elsewhere it is empty and does nothing.
+struct HandOver {
+    HandOver() = default;
+    // The posted call is moved into Qt's event last of all its parts: from here on the worker
+    // no longer writes it.
+    HandOver(HandOver&&) noexcept { Mark(false); }
+    HandOver& operator=(HandOver&&) = delete;
+    // The call's first act on the GUI thread, before it reads any of its parts.
+    void Delivered() const { Mark(true); }
+
+  private:
+    static void Mark([[maybe_unused]] bool delivered) {
+#if LUMARO_TSAN
+        static char posted;
+        delivered ? __tsan_acquire(&posted) : __tsan_release(&posted);
+#endif
+    }
+};
+
+struct PostedCall {
+    QPointer<MeterPage> page;
+    std::function<void(MeterPage&)> call;
+    HandOver handOver;  // last, so that it is moved after the rest
+
+    void operator()() const {
+        handOver.Delivered();
+        if (page) {
+            call(*page);
+        }
+    }
+};
+
+}  // namespace
+
 PageCallQueue::PageCallQueue(MeterPage* page) : m_page(page) {}
 
 void PageCallQueue::Abandon() {
@@ -29,15 +81,9 @@ void PageCallQueue::Post(std::function<void(MeterPage&)> call) {
     // Queued through the application object, which outlives the page: a page closed under an open
     // message box must not be the receiver of the event being delivered. The page abandons the
     // queue and joins the worker before it goes, so a call never runs on a page half destroyed.
-    QPointer<MeterPage> page = m_page;
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
-        [page, call = std::move(call)] {
-            if (page) {
-                call(*page);
-            }
-        },
-        Qt::QueuedConnection);
+    QMetaObject::invokeMethod(QCoreApplication::instance(),
+                              PostedCall{m_page, std::move(call), HandOver{}},
+                              Qt::QueuedConnection);
 }
 
 void PageCallQueue::PostAndWait(std::function<void(MeterPage&)> call) {
