@@ -5,7 +5,6 @@
 
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTest>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -227,8 +226,7 @@ TEST(PageKitJob, ResultReachesThePageSignalOnce) {
     });
     QObject::connect(&page, &MeterPage::jobEnded, [&] { heard.push_back("jobEnded"); });
     MessageAnswerer answerer;
-    page.show();
-    QTest::mouseClick(upload, Qt::LeftButton);
+    upload->click();
     ASSERT_TRUE(WaitFor([&] { return !page.IsJobRunning() && heard.size() >= 2; }, WAIT_MS));
     SpinEvents(50);
     EXPECT_EQ(heard, (std::vector<std::string>{"upload:not found,enabled", "jobEnded"}));
@@ -262,8 +260,7 @@ TEST(PageKitJob, APageClosedUnderAnOpenMessageBoxEndsItsJob) {
             page.reset();
             closed = true;
         });
-        page->show();
-        QTest::mouseClick(FindControl<QPushButton>(page.get(), c.button), Qt::LeftButton);
+        FindControl<QPushButton>(page.get(), c.button)->click();
         ASSERT_TRUE(WaitFor([&] { return closed; }, WAIT_MS));
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
         SpinEvents(50);
