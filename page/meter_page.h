@@ -130,9 +130,9 @@ class MeterPage : public QWidget, public GridOwner {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
-    // Ends a running job at once and joins it; the page's destructor. A worker reaches the page
-    // only through calls the GUI thread runs, and the GUI thread is busy destroying the page, so
-    // none of them runs on a page half gone, the derived page's members already destroyed.
+    // Ends a running job at once and joins it, from the page's destructor. The derived page's
+    // members are gone by then, yet no call of the worker runs on them: a worker reaches the page
+    // only through calls the GUI thread runs, and the GUI thread is busy destroying the page.
     void StopJob();
     QString ChooseSavePathWithDialog(const QString& proposed) const;
     void OnJobRunningChanged(bool running);
