@@ -1,6 +1,8 @@
 #pragma once
 // Each benchmark prints its lines and returns false when a target is missed.
 
+#include <string>
+
 #include "link/meter_frame.h"
 
 // The floor of one exchange (request, reply) that the link's pacing allows. Instant delivery:
@@ -10,6 +12,19 @@ inline constexpr double BENCH_INSTANT_EXCHANGE_MS = 10.0;
 inline constexpr double BENCH_PACED_EXCHANGE_MS = 2.0 * METER_FRAME_SIZE * 10.0 * 1000.0 / 19200.0;
 // The longest the window's event loop may stall during a job: one frame at 60 Hz.
 inline constexpr double BENCH_GUI_STALL_TARGET_MS = 16.0;
+
+// A worker's port that shows nothing: the calls every page port has, ignored. A benchmark's port
+// derives from it and keeps only what it measures.
+template <typename Interface>
+class SilentPagePort : public Interface {
+  public:
+    void ShowStatusLine(bool) override {}
+    void SetStatusText(const std::string&) override {}
+    void ShowProgress(bool) override {}
+    void SetProgressRange(int, int) override {}
+    void SetProgressPos(int) override {}
+    void ShowMessage(const std::string&) override {}
+};
 
 bool RunExchangeBench();
 bool RunUploadBench();

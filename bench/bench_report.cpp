@@ -56,6 +56,9 @@ std::string FullMemoryCsv() {
     return FormatPowerCsv([&](int c, int r) { return table->CellText(c, r); }, table->recordCount);
 }
 
+// The file read back is a power table.
+constexpr const TableCsvFormat* POWER_FORMAT_ONLY[] = {&POWER_CSV_FORMAT};
+
 const ReportHeader BENCH_HEADER{"ACME Fibre Networks", "J. Smith", "Cabinet 12, feeder 3"};
 
 }  // namespace
@@ -67,7 +70,7 @@ bool RunReportBench() {
     std::ofstream(csvPath, std::ios::binary) << FullMemoryCsv();
 
     auto start = BenchClock::now();
-    const TableCsvReadResult read = ReadTableCsv(csvPath);
+    const TableCsvReadResult read = ReadTableCsv(csvPath, POWER_FORMAT_ONLY);
     const double readMs = MsSince(start);
     if (!read.table) {
         std::printf("report   csv refused: %s\n", DescribeTableCsvError(read.error).c_str());

@@ -28,14 +28,8 @@ double FloorMs(double exchangeMs) {
 }
 
 // Takes the rows and nothing else, so that only the worker and the link are measured.
-class BenchThresholdPort : public ThresholdJobPort {
+class BenchThresholdPort : public SilentPagePort<ThresholdJobPort> {
   public:
-    void ShowStatusLine(bool) override {}
-    void SetStatusText(const std::string&) override {}
-    void ShowProgress(bool) override {}
-    void SetProgressRange(int, int) override {}
-    void SetProgressPos(int) override {}
-    void ShowMessage(const std::string&) override {}
     void ReplaceRows(const ThresholdRows&) override { m_rows = true; }
     void RecomputeValidity() override {}
     void RepaintGrid() override {}

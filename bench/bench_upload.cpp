@@ -36,14 +36,8 @@ MeterImage FullMemoryImage() {
 }
 
 // Takes the rows and nothing else, so that only the worker and the link are measured.
-class BenchUploadPort : public PowerUploadPort {
+class BenchUploadPort : public SilentPagePort<PowerUploadPort> {
   public:
-    void ShowStatusLine(bool) override {}
-    void SetStatusText(const std::string&) override {}
-    void ShowProgress(bool) override {}
-    void SetProgressRange(int, int) override {}
-    void SetProgressPos(int) override {}
-    void ShowMessage(const std::string&) override {}
     void ClearTable() override {}
     void SetRecordCount(int) override {}
     void StoreRow(int, const PowerRow& texts) override {

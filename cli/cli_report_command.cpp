@@ -8,7 +8,7 @@
 #include "cli/cli_options.h"
 #include "cli/cli_output.h"
 #include "cli/cli_report_pdf.h"
-#include "csv/table_csv_reader.h"
+#include "cli/cli_table_formats.h"
 #include "report/power_report.h"
 #include "report/threshold_report.h"
 
@@ -32,7 +32,7 @@ int RunReportCommand(const CommandOptions& options) {
         return 1;
     }
 
-    const TableCsvReadResult read = ReadTableCsv(csvPath);
+    const TableCsvReadResult read = ReadTableCsv(csvPath, CLI_TABLE_FORMATS);
     if (!read.table) {
         PrintCliLine("Cannot make a report of " + csvPath + ": " +
                      DescribeTableCsvError(read.error));
@@ -40,7 +40,7 @@ int RunReportCommand(const CommandOptions& options) {
     }
     const TableCsv& table = *read.table;
     auto cellText = [&table](int column, int row) { return table.CellText(column, row); };
-    const ReportSource source = table.kind == TableCsvKind::Power
+    const ReportSource source = table.format == &POWER_CSV_FORMAT
                                     ? PowerReportSource(table.RowCount(), cellText)
                                     : ThresholdReportSource(cellText);
     return WriteCliReportPdf(pdfPath, source, ReportHeaderFromOptions(options)) ? 0 : 1;

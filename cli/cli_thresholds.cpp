@@ -12,8 +12,8 @@
 #include "cli/cli_console_port.h"
 #include "cli/cli_interrupt.h"
 #include "cli/cli_options.h"
+#include "cli/cli_table_formats.h"
 #include "cli/cli_upload_targets.h"
-#include "csv/table_csv_reader.h"
 #include "link/meter_link.h"
 #include "page/number_text.h"
 #include "report/threshold_report.h"
@@ -191,12 +191,12 @@ int RunWriteThresholdsCommand(const CommandOptions& options, const SerialPortLis
         return CliUsageError("write-thresholds reads a saved file: give its name");
     }
     // The whole file is checked before the meter hears of it.
-    const TableCsvReadResult read = ReadTableCsv(csvPath);
+    const TableCsvReadResult read = ReadTableCsv(csvPath, CLI_TABLE_FORMATS);
     if (!read.table) {
         PrintCliLine(csvPath + ": " + DescribeTableCsvError(read.error));
         return 1;
     }
-    if (read.table->kind != TableCsvKind::Threshold) {
+    if (read.table->format != &THRESHOLD_CSV_FORMAT) {
         PrintCliLine(csvPath + " holds power records, not threshold sets");
         return 1;
     }

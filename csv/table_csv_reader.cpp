@@ -1,13 +1,9 @@
 #include "csv/table_csv_reader.h"
 
-#include <array>
 #include <filesystem>
 #include <fstream>
 #include <span>
 #include <utility>
-
-#include "csv/table_csv_formats.h"
-#include "link/meter_frame.h"
 
 namespace {
 
@@ -15,28 +11,8 @@ constexpr char FIELD_SEPARATOR = ',';
 constexpr unsigned char FIRST_PRINTABLE = 0x20;
 constexpr unsigned char LAST_PRINTABLE = 0x7E;
 constexpr int HEADER_LINES = 2;
-constexpr std::string_view LIMIT_UNIT = THRESHOLD_CSV_LIMIT_UNIT;
 // Quoted field texts in messages are cut here, so that a message stays one readable line.
 constexpr size_t QUOTE_LIMIT = 40;
-
-struct TableFormat {
-    TableCsvKind kind;
-    const char* name;
-    std::span<const std::string_view> wavelengths;  // header line 1
-    std::span<const std::string_view> fields;       // header line 2
-    int firstNumber;                                // NO. of the first data line
-    int minRows;
-    int maxRows;
-    bool limitsCarryUnit;  // every field after NO. is a number followed by "dBm"
-};
-
-constexpr TableFormat POWER_FORMAT{TableCsvKind::Power, "power", POWER_CSV_WAVELENGTHS,
-                                   POWER_CSV_FIELDS,    1,       0,
-                                   RECORD_SLOTS,        false};
-constexpr TableFormat THRESHOLD_FORMAT{
-    TableCsvKind::Threshold, "threshold", THRESHOLD_CSV_WAVELENGTHS,
-    THRESHOLD_CSV_FIELDS,    0,           THRESHOLD_SETS,
-    THRESHOLD_SETS,          true};
 
 using Fields = std::vector<std::string_view>;
 using Failure = std::optional<TableCsvError>;
@@ -123,18 +99,21 @@ Failure CheckHeader(const Fields& fields, std::span<const std::string_view> expe
 }
 
 // The first header line tells the table apart by its field count, then must match exactly.
-Failure IdentifyTable(const Fields& fields, const TableFormat*& format) {
-    for (const TableFormat* candidate : {&POWER_FORMAT, &THRESHOLD_FORMAT}) {
-        if (fields.size() == candidate->wavelengths.size()) {
+Failure IdentifyTable(const Fields& fields, TableCsvFormats formats,
+                      const TableCsvFormat*& format) {
+    for (const TableCsvFormat* candidate : formats) {
+        if (fields.size() == candidate->firstHeader.size()) {
             format = candidate;
-            return CheckHeader(fields, candidate->wavelengths, 1);
+            return CheckHeader(fields, candidate->firstHeader, 1);
         }
     }
-    return TableCsvError{
-        1, 0,
-        "the header line has " + std::to_string(fields.size()) + " fields; a power table has " +
-            std::to_string(POWER_FORMAT.wavelengths.size()) + ", a threshold table " +
-            std::to_string(THRESHOLD_FORMAT.wavelengths.size())};
+    // "...; a power table has 8, a threshold table 10"
+    std::string what = "the header line has " + std::to_string(fields.size()) + " fields";
+    for (size_t i = 0; i < formats.size(); ++i) {
+        what += std::string(i == 0 ? "; a " : ", a ") + formats[i]->name + " table " +
+                (i == 0 ? "has " : "") + std::to_string(formats[i]->firstHeader.size());
+    }
+    return TableCsvError{1, 0, what};
 }
 
 bool IsDigit(char c) {
@@ -170,9 +149,9 @@ bool IsNumber(std::string_view text) {
     return i == text.size();
 }
 
-Failure ReadDataLine(const Fields& fields, const TableFormat& format, int rowIndex, int number,
+Failure ReadDataLine(const Fields& fields, const TableCsvFormat& format, int rowIndex, int number,
                      std::vector<std::string>& row) {
-    if (Failure failure = CheckFieldCount(fields, format.fields.size(), number)) {
+    if (Failure failure = CheckFieldCount(fields, format.secondHeader.size(), number)) {
         return failure;
     }
     const std::string expectedNumber = std::to_string(format.firstNumber + rowIndex);
@@ -181,16 +160,18 @@ Failure ReadDataLine(const Fields& fields, const TableFormat& format, int rowInd
                              "NO. is " + Quote(fields[0]) + ", " + expectedNumber + " expected"};
     }
     row.assign(fields.begin(), fields.end());
-    if (!format.limitsCarryUnit) {
+    const std::string_view unit = format.limitUnit;
+    if (unit.empty()) {
         return std::nullopt;
     }
     for (size_t i = 1; i < fields.size(); ++i) {
         const std::string_view field = fields[i];
-        const bool hasUnit = field.size() > LIMIT_UNIT.size() && field.ends_with(LIMIT_UNIT);
-        const std::string_view limit = field.substr(0, field.size() - LIMIT_UNIT.size());
+        const bool hasUnit = field.size() > unit.size() && field.ends_with(unit);
+        const std::string_view limit = field.substr(0, field.size() - unit.size());
         if (!hasUnit || !IsNumber(limit)) {
-            return TableCsvError{number, static_cast<int>(i) + 1,
-                                 Quote(field) + " is not a number followed by dBm"};
+            return TableCsvError{
+                number, static_cast<int>(i) + 1,
+                Quote(field) + " is not a number followed by " + std::string(unit)};
         }
         row[i] = std::string(limit);
     }
@@ -222,7 +203,7 @@ std::string DescribeTableCsvError(const TableCsvError& error) {
     return where + ": " + error.what;
 }
 
-TableCsvReadResult ParseTableCsv(std::string_view bytes) {
+TableCsvReadResult ParseTableCsv(std::string_view bytes, TableCsvFormats formats) {
     if (bytes.size() > TABLE_CSV_MAX_BYTES) {
         return Refused({0, 0, "the file is larger than any table file"});
     }
@@ -231,7 +212,7 @@ TableCsvReadResult ParseTableCsv(std::string_view bytes) {
     }
     std::string_view rest = bytes;
     std::string_view line;
-    const TableFormat* format = nullptr;
+    const TableCsvFormat* format = nullptr;
     for (int number = 1; number <= HEADER_LINES; ++number) {
         if (rest.empty()) {
             return Refused({number, 0, "the second header line is missing"});
@@ -240,15 +221,15 @@ TableCsvReadResult ParseTableCsv(std::string_view bytes) {
             return Refused(*failure);
         }
         const Fields fields = SplitFields(line);
-        Failure failure = number == 1 ? IdentifyTable(fields, format)
-                                      : CheckHeader(fields, format->fields, number);
+        Failure failure = number == 1 ? IdentifyTable(fields, formats, format)
+                                      : CheckHeader(fields, format->secondHeader, number);
         if (failure) {
             return Refused(*failure);
         }
     }
 
     TableCsv table;
-    table.kind = format->kind;
+    table.format = format;
     for (int rowIndex = 0; !rest.empty(); ++rowIndex) {
         const int number = HEADER_LINES + 1 + rowIndex;
         if (rowIndex == format->maxRows) {
@@ -273,7 +254,7 @@ TableCsvReadResult ParseTableCsv(std::string_view bytes) {
     return {std::move(table), {}};
 }
 
-TableCsvReadResult ReadTableCsv(const std::string& path) {
+TableCsvReadResult ReadTableCsv(const std::string& path, TableCsvFormats formats) {
     std::error_code ignored;
     if (std::filesystem::is_directory(path, ignored)) {
         return Refused({0, 0, "the path names a folder, not a file"});
@@ -289,5 +270,5 @@ TableCsvReadResult ReadTableCsv(const std::string& path) {
         return Refused({0, 0, "the file cannot be read"});
     }
     bytes.resize(static_cast<size_t>(in.gcount()));
-    return ParseTableCsv(bytes);
+    return ParseTableCsv(bytes, formats);
 }

@@ -1,20 +1,24 @@
 #pragma once
-// Reads back a table file that either page's Save wrote: the power table (two header lines, one
-// line of eight fields per record, at most 900) or the threshold table (two header lines, ten
-// lines of ten fields, limits with "dBm"). Anything else is refused with the line, the field
+// Reads back a table file that a page's Save wrote, in one of the formats the caller accepts (each
+// page announces its own next to its writer). Anything else is refused with the line, the field
 // where that applies, and what is wrong. Plain C++.
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-enum class TableCsvKind { Power, Threshold };
+#include "csv/table_csv_format.h"
+
+// The formats a reader accepts, told apart by the field count of their first header line.
+using TableCsvFormats = std::span<const TableCsvFormat* const>;
 
 struct TableCsv {
-    TableCsvKind kind = TableCsvKind::Power;
-    // The cell texts as the page's grid shows them, row by row, NO. column included; threshold
-    // limits without their "dBm", which the threshold report and the file add back.
+    // The format the file was written in: one of those the reader was given.
+    const TableCsvFormat* format = nullptr;
+    // The cell texts as the page's grid shows them, row by row, NO. column included; limits
+    // without their unit, which the report and the file add back.
     std::vector<std::vector<std::string>> rows;
 
     int RowCount() const { return static_cast<int>(rows.size()); }
@@ -39,5 +43,5 @@ struct TableCsvReadResult {
 // Bigger than any table file Save writes by far; a bigger file is not read at all.
 inline constexpr size_t TABLE_CSV_MAX_BYTES = 1 << 20;
 
-TableCsvReadResult ParseTableCsv(std::string_view bytes);
-TableCsvReadResult ReadTableCsv(const std::string& path);
+TableCsvReadResult ParseTableCsv(std::string_view bytes, TableCsvFormats formats);
+TableCsvReadResult ReadTableCsv(const std::string& path, TableCsvFormats formats);

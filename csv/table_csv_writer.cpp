@@ -11,32 +11,33 @@ void AppendAscii(std::string& out, const std::string& text) {
     }
 }
 
-}  // namespace
-
-std::string JoinCsvFields(std::span<const std::string_view> fields) {
-    std::string line;
+void AppendHeaderLine(std::string& out, std::span<const std::string_view> fields) {
     for (size_t i = 0; i < fields.size(); ++i) {
         if (i > 0) {
-            line += CSV_SEPARATOR;
+            out += CSV_SEPARATOR;
         }
-        line += fields[i];
+        out += fields[i];
     }
-    return line;
+    out += CSV_LINE_END;
 }
 
-std::string FormatTableCsv(const std::vector<std::string>& headerLines, int rows, int columns,
-                           const CsvFieldFn& field) {
+}  // namespace
+
+std::string FormatTableCsv(const TableCsvFormat& format, int rows, const CsvFieldFn& cellText) {
     std::string out;
-    for (const std::string& line : headerLines) {
-        out += line;
-        out += CSV_LINE_END;
-    }
+    AppendHeaderLine(out, format.firstHeader);
+    AppendHeaderLine(out, format.secondHeader);
+    const int columns = static_cast<int>(format.secondHeader.size());
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
             if (column > 0) {
                 out += CSV_SEPARATOR;
             }
-            AppendAscii(out, field(column, row));
+            AppendAscii(out, cellText(column, row));
+            // Column 0 is the row's NO.; every other field is a limit.
+            if (column > 0) {
+                out += format.limitUnit;
+            }
         }
         out += CSV_LINE_END;
     }

@@ -1,6 +1,7 @@
 #include "page/meter_page.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
@@ -36,13 +37,32 @@ MeterPage::~MeterPage() {
     StopJob();
 }
 
-IconButton* MeterPage::AddButton(int id, const QString& text, ButtonIcon icon,
-                                   const DuRect& rect) {
+IconButton* MeterPage::AddButton(int id, const QString& text, ButtonIcon icon, const DuRect& rect) {
     auto* button =
         new IconButton(text, DrawButtonIcon(icon, false), DrawButtonIcon(icon, true), this);
     SetControlId(button, id);
     button->setGeometry(m_units.Map(rect));
     return button;
+}
+
+IconButton* MeterPage::AddUploadButton(const ButtonPlace& place) {
+    IconButton* upload =
+        AddButton(place.id, QStringLiteral("Upload"), ButtonIcon::Upload, place.rect);
+    connect(upload, &QPushButton::clicked, this, &MeterPage::OnUpload);
+    AddJobButton(upload);
+    return upload;
+}
+
+void MeterPage::AddTableButtons(const TableButtonPlaces& places) {
+    IconButton* save =
+        AddButton(places.save.id, QStringLiteral("Save"), ButtonIcon::Save, places.save.rect);
+    IconButton* preview = AddButton(places.printPreview.id, QStringLiteral("PrintPreview"),
+                                    ButtonIcon::PrintPreview, places.printPreview.rect);
+    IconButton* print =
+        AddButton(places.print.id, QStringLiteral("Print"), ButtonIcon::Print, places.print.rect);
+    connect(save, &QPushButton::clicked, this, &MeterPage::OnSave);
+    connect(preview, &QPushButton::clicked, this, &MeterPage::OnPrintPreview);
+    connect(print, &QPushButton::clicked, this, &MeterPage::OnPrint);
 }
 
 void MeterPage::AddStatusLine(int id, const DuRect& rect) {
@@ -76,10 +96,6 @@ void MeterPage::AddJobButton(QWidget* button) {
     m_jobButtons.push_back(button);
 }
 
-bool MeterPage::StartJob(std::shared_ptr<PageCallQueue> queue, std::function<void()> body) {
-    return m_jobs.Start(std::move(queue), std::move(body));
-}
-
 void MeterPage::StopJob() {
     // A worker inside a wait on the meter (up to five seconds with a silent one) ends at once.
     m_jobs.Stop([this] { m_link.Interrupt(); });
@@ -89,10 +105,12 @@ void MeterPage::OnJobRunningChanged(bool running) {
     for (QWidget* button : m_jobButtons) {
         button->setEnabled(!running);
     }
-    if (!running) {
-        OnJobEnded();
-        emit jobEnded();
-    }
+}
+
+CellTextFn MeterPage::GridCellText() const {
+    return [grid = m_grid](int column, int row) {
+        return grid->GetCellText(column, row).toStdString();
+    };
 }
 
 void MeterPage::resizeEvent(QResizeEvent* event) {
@@ -189,15 +207,19 @@ QString MeterPage::ChooseSavePathWithDialog(const QString& proposed) const {
     return dialog.selectedFiles().first();
 }
 
-void MeterPage::SaveTable(const std::string& proposedName,
-                           const std::function<std::string()>& bytes) {
-    const QString proposed = QString::fromStdString(proposedName);
+void MeterPage::OnSave() {
+    const QDate today = QDate::currentDate();
+    const QString proposed =
+        QString::fromStdString(ProposedTableFileName(today.year(), today.month(), today.day()));
     const QString path =
         m_chooseSavePath ? m_chooseSavePath(proposed) : ChooseSavePathWithDialog(proposed);
     if (path.isEmpty()) {
         return;
     }
-    const CsvSaveResult result = SaveCsvFile(QFile::encodeName(path).toStdString(), bytes());
+    // Read through the grid, like the screen. A job hands its rows to the page whole, so the file
+    // never holds a half-written row, nor half of the old table and half of the new.
+    const CsvSaveResult result =
+        SaveCsvFile(QFile::encodeName(path).toStdString(), FormatTableFile(GridCellText()));
     if (result != CsvSaveResult::Ok) {
         ShowMessageBox(CsvSaveMessage(result));
     }

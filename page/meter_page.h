@@ -1,15 +1,17 @@
 #pragma once
-// MeterPage: what both pages of the main window are built from. A borderless grey page laid out
-// from its dialog template, with icon buttons, a status line and a progress bar that the page's
-// meter jobs drive, a grid that asks the page for every cell and keeps its distances to the
-// page's edges, one meter link, one job runner, and the save of the page's table as a file.
-// A page adds its own controls, its table, its jobs and its cell answers.
+// MeterPage: what every page of the main window is built from. A borderless grey page laid out
+// in dialog units, with the common buttons (Upload, Save, PrintPreview, Print), a status line and
+// a progress bar that the page's meter jobs drive, a grid that asks the page for every cell and
+// keeps its distances to the page's edges, one meter link, one job runner that hands each job's
+// result to one handler, and Save, which writes the grid's cells in the page's table format.
+// A page adds its own controls, its table, its jobs, its file format and its cell answers.
 
 #include <QString>
 #include <QWidget>
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "grid/grid_cell.h"
@@ -26,6 +28,22 @@ class VirtualGrid;
 class QLabel;
 class QProgressBar;
 
+// A table's cell texts, asked for by column and row.
+using CellTextFn = std::function<std::string(int column, int row)>;
+
+// Where a page puts one of its buttons: its control id and its rectangle in dialog units.
+struct ButtonPlace {
+    int id = 0;
+    DuRect rect;
+};
+
+// Where a page puts the buttons that act on its table, made in this order.
+struct TableButtonPlaces {
+    ButtonPlace save;
+    ButtonPlace printPreview;
+    ButtonPlace print;
+};
+
 class MeterPage : public QWidget, public GridOwner {
     Q_OBJECT
   public:
@@ -41,6 +59,9 @@ class MeterPage : public QWidget, public GridOwner {
     void SetLinkTrace(std::shared_ptr<LinkTrace> trace) { m_link.SetTrace(std::move(trace)); }
     // True from the press that started a job until the job has ended.
     bool IsJobRunning() const { return m_jobs.IsRunning(); }
+    // The grid's cell texts as the screen shows them: what Save writes, Set sends and the
+    // reports print. GUI thread only; the function must not outlive the page.
+    CellTextFn GridCellText() const;
 
     // Asks for the file to save to, given the proposed name; "" cancels. The save dialog unless
     // replaced (tests choose the path themselves).
@@ -63,13 +84,17 @@ class MeterPage : public QWidget, public GridOwner {
   public slots:
     // Every page uploads from the meter.
     virtual void OnUpload() = 0;
+    // Asks where to save, proposing the page's file name of today, and saves the grid's cells in
+    // the page's format safely; a failure is told in a message box. Nothing happens when the user
+    // cancels.
+    void OnSave();
     void OnPrintPreview();
     void OnPrint();
 
   signals:
     void printPreviewRequested();
     void printRequested();
-    // A job has ended and the job buttons are enabled again.
+    // A job has ended, the job buttons are enabled again and the job's handler has run.
     void jobEnded();
 
   protected:
@@ -77,8 +102,12 @@ class MeterPage : public QWidget, public GridOwner {
     MeterPage(const QString& objectName, const DuRect& size, QWidget* parent);
 
     const DialogUnits& Units() const { return m_units; }
-    // Controls at their template rectangles.
+    // Controls at their rectangles.
     IconButton* AddButton(int id, const QString& text, ButtonIcon icon, const DuRect& rect);
+    // The Upload button: it calls OnUpload and is a job button.
+    IconButton* AddUploadButton(const ButtonPlace& place);
+    // Save, PrintPreview and Print, wired to OnSave, OnPrintPreview and OnPrint.
+    void AddTableButtons(const TableButtonPlaces& places);
     void AddStatusLine(int id, const DuRect& rect);
     void AddProgressBar(int id, const DuRect& rect);
     // The page's grid; it keeps its distances to the page's edges from here on.
@@ -86,22 +115,25 @@ class MeterPage : public QWidget, public GridOwner {
     // A button that starts a job: all of them are disabled while any job runs.
     void AddJobButton(QWidget* button);
 
-    // Runs body as the page's job on a worker thread; false while another job runs.
-    bool StartJob(std::shared_ptr<PageCallQueue> queue, std::function<void()> body);
-    // Ends a running job at once and joins it. A page whose members a job reaches calls it in its
-    // destructor, before they go.
-    void StopJob();
-    // Called once a job has ended and the job buttons are enabled again.
-    virtual void OnJobEnded() {}
-
-    // Asks where to save (proposing proposedName) and saves the bytes there safely; a failure is
-    // told in a message box. Nothing happens when the user cancels.
-    void SaveTable(const std::string& proposedName, const std::function<std::string()>& bytes);
+    // Runs worker(Link(), MeterPorts(), *port) as the page's job on a worker thread, the worker
+    // talking to the page through port (a QueuedPagePort). Once the worker has returned, onEnded
+    // gets its result on the GUI thread, the job buttons already enabled again; jobEnded follows.
+    // False, and nothing started, while another job runs.
+    template <typename Port, typename Worker, typename OnEnded>
+    bool StartJob(std::shared_ptr<Port> port, Worker worker, OnEnded onEnded);
+    // The page's table file, for Save: the name proposed for a save on the given day, and the
+    // whole file from the grid's cell texts.
+    virtual std::string ProposedTableFileName(int year, int month, int day) const = 0;
+    virtual std::string FormatTableFile(const CellTextFn& cellText) const = 0;
 
     void wheelEvent(QWheelEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
   private:
+    // Ends a running job at once and joins it, from the page's destructor. The derived page's
+    // members are gone by then, yet no call of the worker runs on them: a worker reaches the page
+    // only through calls the GUI thread runs, and the GUI thread is busy destroying the page.
+    void StopJob();
     QString ChooseSavePathWithDialog(const QString& proposed) const;
     void OnJobRunningChanged(bool running);
 
@@ -116,3 +148,16 @@ class MeterPage : public QWidget, public GridOwner {
     QProgressBar* m_progress = nullptr;
     SavePathChooser m_chooseSavePath;
 };
+
+template <typename Port, typename Worker, typename OnEnded>
+bool MeterPage::StartJob(std::shared_ptr<Port> port, Worker worker, OnEnded onEnded) {
+    using Result = std::invoke_result_t<Worker&, MeterLink&, const SerialPortLister&, Port&>;
+    std::function<Result()> work = [this, port, worker, ports = m_meterPorts]() mutable {
+        return worker(m_link, ports, *port);
+    };
+    std::function<void(Result)> handOn = [this, onEnded = std::move(onEnded)](Result result) {
+        onEnded(std::move(result));
+        emit jobEnded();
+    };
+    return m_jobs.Start<Result>(port->Queue(), std::move(work), std::move(handOn));
+}

@@ -36,6 +36,7 @@ class PageCallQueue : public std::enable_shared_from_this<PageCallQueue> {
     void PostAndWait(std::function<void(MeterPage&)> call);
 
     QPointer<MeterPage> m_page;
+    QObject* m_receiver;  // the application's, on the GUI thread
     mutable std::mutex m_mutex;
     std::condition_variable m_answered;
     bool m_abandoned = false;

@@ -9,39 +9,40 @@ PageJobRunner::~PageJobRunner() {
     Stop([] {});
 }
 
-bool PageJobRunner::Start(std::shared_ptr<PageCallQueue> queue, std::function<void()> body) {
+bool PageJobRunner::StartWorker(std::shared_ptr<PageCallQueue> queue, Work work) {
     if (m_running) {
         return false;
     }
-    // The worker of the job before has told its end and only returns from there on.
-    if (m_worker.joinable()) {
-        m_worker.join();
-    }
     m_running = true;
     m_queue = queue;
+    const int job = ++m_job;
     if (m_onRunningChanged) {
         m_onRunningChanged(true);
     }
-    m_worker = std::thread([this, queue = std::move(queue), body = std::move(body)] {
+    m_worker = std::thread([this, job, queue = std::move(queue), work = std::move(work)] {
         try {
-            body();
-            queue->Post([this](MeterPage&) { OnEnded(); });
+            std::function<void()> handOn = work();
+            queue->Post(
+                [this, job, handOn = std::move(handOn)](MeterPage&) { OnEnded(job, handOn); });
         } catch (const JobAbandoned&) {
-            // The page is going; Stop joins this thread.
+            // The page is going: Stop joins this thread.
         }
     });
     return true;
 }
 
-void PageJobRunner::OnEnded() {
-    if (m_worker.joinable()) {
-        m_worker.join();
+void PageJobRunner::OnEnded(int job, const std::function<void()>& handOn) {
+    if (job != m_job || !m_running) {
+        return;
     }
+    // The worker's last act was to post this call: it is returning, or has.
+    m_worker.join();
     m_queue.reset();
     m_running = false;
     if (m_onRunningChanged) {
         m_onRunningChanged(false);
     }
+    handOn();
 }
 
 void PageJobRunner::Stop(const std::function<void()>& interrupt) {

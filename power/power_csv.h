@@ -5,7 +5,13 @@
 #include <functional>
 #include <string>
 
+#include "csv/table_csv_format.h"
+
 using PowerCellTextFn = std::function<std::string(int column, int row)>;
+
+// The power table's file, as Save writes it and the reader of saved tables accepts it: header
+// lines, eight fields a line, NO. from 1, at most 900 records.
+extern const TableCsvFormat POWER_CSV_FORMAT;
 
 // "Optical Power data%d%d%d.csv" from year, month and day (no separators, no leading zeros).
 std::string ProposedPowerCsvName(int year, int month, int day);

@@ -1,6 +1,5 @@
 #include "power/power_page.h"
 
-#include <QDate>
 #include <QLabel>
 #include <algorithm>
 
@@ -8,7 +7,6 @@
 #include "power/power_csv.h"
 #include "power/queued_power_port.h"
 #include "ui/control_id.h"
-#include "ui/icon_button.h"
 
 namespace {
 
@@ -26,7 +24,8 @@ const std::vector<VirtualGrid::HeaderSection>& PowerHeaderSections() {
     return sections;
 }
 
-// Control rectangles of template 131, dialog units.
+// The page's size and its controls' rectangles in dialog units of its font, Arial 9.
+constexpr DuRect RECT_PAGE = {0, 0, 425, 215};
 constexpr DuRect RECT_GRID = {0, 21, 425, 191};
 constexpr DuRect RECT_UPLOAD = {0, 2, 45, 16};
 constexpr DuRect RECT_SAVE = {70, 2, 45, 16};
@@ -41,22 +40,11 @@ const QString COUNT_LABEL_TEMPLATE_TEXT = QStringLiteral("Static");
 
 }  // namespace
 
-PowerPage::PowerPage(QWidget* parent)
-    : MeterPage(QStringLiteral("PowerPage"), {0, 0, POWER_PAGE_WIDTH_DU, POWER_PAGE_HEIGHT_DU},
-                 parent) {
-    m_btnUpload =
-        AddButton(IDC_POWER_UPLOAD, QStringLiteral("Upload"), ButtonIcon::Upload, RECT_UPLOAD);
-    IconButton* save =
-        AddButton(IDC_POWER_SAVE, QStringLiteral("Save"), ButtonIcon::Save, RECT_SAVE);
-    IconButton* preview = AddButton(IDC_POWER_PRINTPREVIEW, QStringLiteral("PrintPreview"),
-                                     ButtonIcon::PrintPreview, RECT_PRINTPREVIEW);
-    IconButton* print =
-        AddButton(IDC_POWER_PRINT, QStringLiteral("Print"), ButtonIcon::Print, RECT_PRINT);
-    connect(m_btnUpload, &QPushButton::clicked, this, &PowerPage::OnUpload);
-    connect(save, &QPushButton::clicked, this, &PowerPage::OnSave);
-    connect(preview, &QPushButton::clicked, this, &PowerPage::OnPrintPreview);
-    connect(print, &QPushButton::clicked, this, &PowerPage::OnPrint);
-    AddJobButton(m_btnUpload);
+PowerPage::PowerPage(QWidget* parent) : MeterPage(QStringLiteral("PowerPage"), RECT_PAGE, parent) {
+    AddUploadButton({IDC_POWER_UPLOAD, RECT_UPLOAD});
+    AddTableButtons({{IDC_POWER_SAVE, RECT_SAVE},
+                     {IDC_POWER_PRINTPREVIEW, RECT_PRINTPREVIEW},
+                     {IDC_POWER_PRINT, RECT_PRINT}});
 
     m_countLabel = new QLabel(COUNT_LABEL_TEMPLATE_TEXT, this);
     SetControlId(m_countLabel, IDC_POWER_COUNT);
@@ -67,11 +55,6 @@ PowerPage::PowerPage(QWidget* parent)
     AddStatusLine(IDC_POWER_STATUS, RECT_STATUS);
     AddGrid(IDC_POWER_GRID, RECT_GRID);
     SetUpGrid();
-}
-
-PowerPage::~PowerPage() {
-    // The upload hands rows to this page's table: it must not outlive it.
-    StopJob();
 }
 
 void PowerPage::SetUpGrid() {
@@ -105,25 +88,17 @@ void PowerPage::OnGridGetCellInfo(NMGRIDCELL& cell) {
 }
 
 void PowerPage::OnUpload() {
-    auto port = std::make_shared<QueuedPowerPort>(this);
-    StartJob(port->Queue(), [this, port, ports = MeterPorts()] {
-        port->Finish(UploadPowerRecords(Link(), ports, *port));
-    });
+    StartJob(std::make_shared<QueuedPowerPort>(this), UploadPowerRecords,
+             [this](PowerUploadResult result) { emit uploadFinished(result); });
 }
 
-void PowerPage::OnJobEnded() {
-    emit uploadFinished(m_uploadResult);
+std::string PowerPage::ProposedTableFileName(int year, int month, int day) const {
+    return ProposedPowerCsvName(year, month, day);
 }
 
-void PowerPage::OnSave() {
-    const QDate today = QDate::currentDate();
-    // Read through the grid, like the screen; rows are stored whole, so an upload still running
-    // never shows a half-written row here.
-    SaveTable(ProposedPowerCsvName(today.year(), today.month(), today.day()), [this] {
-        return FormatPowerCsv(
-            [this](int column, int row) { return Grid()->GetCellText(column, row).toStdString(); },
-            std::clamp(m_table.recordCount, 0, POWER_ROWS));
-    });
+std::string PowerPage::FormatTableFile(const CellTextFn& cellText) const {
+    // Rows are stored whole, so an upload still running never shows a half-written row here.
+    return FormatPowerCsv(cellText, m_table.recordCount);
 }
 
 void PowerPage::ClearTable() {

@@ -1,7 +1,7 @@
 #pragma once
 // PowerPage: the "Optical Power" page (template 131). It owns the power table and shows it in a
-// virtual grid, runs the upload on a worker thread over the page's meter link, and saves the
-// table as a CSV file.
+// virtual grid, runs the upload on a worker thread over the page's meter link, and gives Save the
+// power CSV format.
 
 #include <string>
 
@@ -10,18 +10,12 @@
 #include "power/power_table.h"
 #include "power/power_upload.h"
 
-class IconButton;
 class QLabel;
-
-// Template 131 in dialog units of its font, Arial 9.
-inline constexpr int POWER_PAGE_WIDTH_DU = 425;
-inline constexpr int POWER_PAGE_HEIGHT_DU = 215;
 
 class PowerPage : public MeterPage {
     Q_OBJECT
   public:
     explicit PowerPage(QWidget* parent = nullptr);
-    ~PowerPage() override;
 
     const PowerTable& Table() const { return m_table; }
     // The hidden count label's text, where the power report reads the record count.
@@ -35,27 +29,25 @@ class PowerPage : public MeterPage {
     void StoreRow(int row, const PowerRow& texts);
     void RefreshGrid();
     void SetGridScrollPos(int row);
-    void OnUploadResult(PowerUploadResult result) { m_uploadResult = result; }
 
   public slots:
     void OnUpload() override;
-    void OnSave();
 
   signals:
+    // An upload has ended (the job buttons enabled again), with the worker's result.
     void uploadFinished(PowerUploadResult result);
 
   protected:
-    void OnJobEnded() override;
+    std::string ProposedTableFileName(int year, int month, int day) const override;
+    std::string FormatTableFile(const CellTextFn& cellText) const override;
 
   private:
     void SetUpGrid();
     void OnGridGetCellInfo(NMGRIDCELL& cell);
 
     PowerTable m_table;
-    PowerUploadResult m_uploadResult = PowerUploadResult::Success;
     int m_dirtyFirst = -1;  // rows stored since the last grid refresh
     int m_dirtyLast = -1;
 
-    IconButton* m_btnUpload = nullptr;
     QLabel* m_countLabel = nullptr;
 };

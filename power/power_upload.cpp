@@ -6,6 +6,7 @@
 #include "link/meter_discovery.h"
 #include "link/meter_frame.h"
 #include "link/meter_link.h"
+#include "page/job_steps.h"
 #include "power/power_record.h"
 
 namespace {
@@ -33,7 +34,8 @@ class PowerUpload {
     bool ReadIndex();
     PowerUploadResult ReadRecords();
     PowerUploadResult FailIndex();
-    // Ends a transfer that lost the meter: the message, the status-line hint, the port closed.
+    // Ends a transfer that lost the meter: the bar hidden, the message, the status line, the port
+    // closed.
     PowerUploadResult FailTransfer(PowerUploadResult result);
 
     MeterLink& m_link;
@@ -57,13 +59,9 @@ bool PowerUpload::ExchangeData(const MeterFrame& request, uint8_t command) {
 }
 
 PowerUploadResult PowerUpload::Run() {
-    m_port.ShowStatusLine(false);
-    m_port.SetStatusText("");
+    ClearStatusLine(m_port);
 
-    ProbeReport report;
-    if (!OpenMeter(m_link, m_ports, &report)) {
-        m_port.ShowMessage(MSG_METER_NOT_FOUND);
-        m_port.ShowProbeHint(ProbeHint(report));
+    if (!OpenMeterOrTell(m_link, m_ports, m_port)) {
         return PowerUploadResult::MeterNotFound;
     }
 
@@ -75,7 +73,7 @@ PowerUploadResult PowerUpload::Run() {
     const MeterFrame countRequest = BuildReadMemory(RECORD_COUNT_ADDRESS, READ_LENGTH_COUNT);
     if (m_link.SendFrame(countRequest.data()) != SendResult::Answered ||
         m_link.ReadReply(m_reply.data(), COUNT_REPLY_WAIT_MS) < COUNT_REPLY_BYTES) {
-        m_port.ShowMessage(MSG_UPLOAD_FAILED);
+        EndFailedTransfer(m_link, m_port, TransferFailure::LinkKept);
         return PowerUploadResult::CountUnanswered;
     }
     m_recordCount = GetU16(m_reply.data() + FRAME_DATA);
@@ -112,8 +110,7 @@ bool PowerUpload::ReadIndex() {
 }
 
 PowerUploadResult PowerUpload::ReadRecords() {
-    m_port.ShowStatusLine(false);
-    m_port.SetStatusText("");
+    ClearStatusLine(m_port);
     m_port.SetProgressRange(0, m_recordCount);
     m_port.SetProgressPos(0);
     m_port.ShowProgress(true);
@@ -149,17 +146,13 @@ PowerUploadResult PowerUpload::ReadRecords() {
 }
 
 PowerUploadResult PowerUpload::FailIndex() {
-    m_port.ShowStatusLine(false);
-    m_port.SetStatusText("");
+    ClearStatusLine(m_port);
     return FailTransfer(PowerUploadResult::IndexFailed);
 }
 
 PowerUploadResult PowerUpload::FailTransfer(PowerUploadResult result) {
     m_port.ShowProgress(false);
-    m_port.ShowMessage(MSG_UPLOAD_FAILED);
-    m_port.SetStatusText(STATUS_INTERRUPTED);
-    m_port.ShowStatusLine(true);
-    m_link.ClosePort();
+    EndFailedTransfer(m_link, m_port, TransferFailure::Interrupted);
     return result;
 }
 
@@ -167,6 +160,5 @@ PowerUploadResult PowerUpload::FailTransfer(PowerUploadResult result) {
 
 PowerUploadResult UploadPowerRecords(MeterLink& link, const SerialPortLister& ports,
                                      PowerUploadPort& port) {
-    PowerUpload upload(link, ports, port);
-    return upload.Run();
+    return PowerUpload(link, ports, port).Run();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The optical power page as the upload worker sees it: every call is queued to the page on the
 // GUI thread, in the order the worker makes them; ShowMessage waits until the user has closed the
-// box. When the page goes away mid-upload its queue is abandoned and the worker unwinds.
+// box. When the page goes away mid-upload its queue is abandoned and the worker unwinds. The
+// worker's result reaches the page through the job runner, not through the port.
 
 #include "page/queued_page_port.h"
 #include "power/power_page.h"
@@ -10,11 +11,6 @@
 class QueuedPowerPort : public QueuedPagePort<PowerUploadPort, PowerPage> {
   public:
     using QueuedPagePort::QueuedPagePort;
-
-    // The worker's last call: hands the result to the page.
-    void Finish(PowerUploadResult result) {
-        PostToPage([result](PowerPage& page) { page.OnUploadResult(result); });
-    }
 
     void ClearTable() override {
         PostToPage([](PowerPage& page) { page.ClearTable(); });

@@ -1,7 +1,8 @@
 #pragma once
 // The threshold page as its jobs see it: every call is queued to the page on the GUI thread, in
 // the order the job makes them; questions, message boxes and cell texts wait for the page's
-// answer. When the page goes away mid-job its queue is abandoned and the job unwinds.
+// answer. When the page goes away mid-job its queue is abandoned and the job unwinds. The job's
+// result reaches the page through the job runner, not through the port.
 
 #include "grid/virtual_grid.h"
 #include "page/queued_page_port.h"
@@ -11,14 +12,6 @@
 class QueuedThresholdPort : public QueuedPagePort<ThresholdJobPort, ThresholdPage> {
   public:
     using QueuedPagePort::QueuedPagePort;
-
-    // A job's last calls: hand its result to the page.
-    void Finish(ThresholdUploadResult result) {
-        PostToPage([result](ThresholdPage& page) { page.OnUploadResult(result); });
-    }
-    void Finish(ThresholdSetResult result) {
-        PostToPage([result](ThresholdPage& page) { page.OnSetResult(result); });
-    }
 
     void ReplaceRows(const ThresholdRows& rows) override {
         PostToPage([rows](ThresholdPage& page) { page.ReplaceRows(rows); });
@@ -41,8 +34,7 @@ class QueuedThresholdPort : public QueuedPagePort<ThresholdJobPort, ThresholdPag
         return AskPage<int>([](ThresholdPage& page) { return page.Grid()->FocusedRow(); });
     }
     std::string CellText(int column, int row) override {
-        return AskPage<std::string>([column, row](ThresholdPage& page) {
-            return page.Grid()->GetCellText(column, row).toStdString();
-        });
+        return AskPage<std::string>(
+            [column, row](ThresholdPage& page) { return page.GridCellText()(column, row); });
     }
 };

@@ -1,24 +1,33 @@
 #include "threshold/threshold_csv.h"
 
-#include "csv/table_csv_formats.h"
+#include <array>
+#include <string_view>
+
 #include "csv/table_csv_writer.h"
 
 namespace {
 
-const std::vector<std::string> THRESHOLD_CSV_HEADER = {JoinCsvFields(THRESHOLD_CSV_WAVELENGTHS),
-                                                       JoinCsvFields(THRESHOLD_CSV_FIELDS)};
+constexpr std::array<std::string_view, THRESHOLD_COLUMNS> THRESHOLD_CSV_WAVELENGTHS = {
+    "", "1310nm", "1310nm", "1310nm", "1490nm", "1490nm", "1490nm", "1550nm", "1550nm", "1550nm"};
+constexpr std::array<std::string_view, THRESHOLD_COLUMNS> THRESHOLD_CSV_FIELDS = {
+    "NO.", "PASS", "WARN", "FAIL", "PASS", "WARN", "FAIL", "PASS", "WARN", "FAIL"};
 
 }  // namespace
+
+const TableCsvFormat THRESHOLD_CSV_FORMAT{
+    .name = "threshold",
+    .firstHeader = THRESHOLD_CSV_WAVELENGTHS,
+    .secondHeader = THRESHOLD_CSV_FIELDS,
+    .firstNumber = 0,
+    .minRows = THRESHOLD_ROWS,
+    .maxRows = THRESHOLD_ROWS,
+    .limitUnit = "dBm",
+};
 
 std::string ProposedThresholdCsvName(int year, int month, int day) {
     return ProposedCsvName("Threshold data", year, month, day);
 }
 
 std::string FormatThresholdCsv(const ThresholdCellTextFn& cellText) {
-    return FormatTableCsv(
-        THRESHOLD_CSV_HEADER, THRESHOLD_ROWS, THRESHOLD_COLUMNS, [&cellText](int column, int row) {
-            const std::string text = cellText(column, row);
-            return column == THRESHOLD_COL_NUMBER ? text
-                                                  : text + std::string(THRESHOLD_CSV_LIMIT_UNIT);
-        });
+    return FormatTableCsv(THRESHOLD_CSV_FORMAT, THRESHOLD_ROWS, cellText);
 }

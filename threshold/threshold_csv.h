@@ -4,7 +4,12 @@
 
 #include <string>
 
+#include "csv/table_csv_format.h"
 #include "threshold/threshold_table.h"
+
+// The threshold table's file, as Save writes it and the reader of saved tables accepts it: header
+// lines, ten fields a line, NO. from 0, exactly ten sets, every limit followed by "dBm".
+extern const TableCsvFormat THRESHOLD_CSV_FORMAT;
 
 // "Threshold data%d%d%d.csv" from year, month and day (no separators, no leading zeros).
 std::string ProposedThresholdCsvName(int year, int month, int day);

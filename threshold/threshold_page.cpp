@@ -1,13 +1,12 @@
 #include "threshold/threshold_page.h"
 
-#include <QDate>
 #include <QKeyEvent>
 #include <QLineEdit>
 
 #include "grid/virtual_grid.h"
+#include "threshold/queued_threshold_port.h"
 #include "threshold/threshold_csv.h"
 #include "threshold/threshold_key_filter.h"
-#include "threshold/queued_threshold_port.h"
 #include "ui/icon_button.h"
 
 namespace {
@@ -27,7 +26,8 @@ const std::vector<VirtualGrid::HeaderSection>& ThresholdHeaderSections() {
     return sections;
 }
 
-// Control rectangles of template 130, dialog units.
+// The page's size and its controls' rectangles in dialog units of its font, Arial 9.
+constexpr DuRect RECT_PAGE = {0, 0, 425, 215};
 constexpr DuRect RECT_GRID = {0, 21, 425, 191};
 constexpr DuRect RECT_UPLOAD = {0, 2, 45, 16};
 constexpr DuRect RECT_SET = {56, 2, 45, 16};
@@ -44,26 +44,16 @@ QColor ToQColor(ColorRef color) {
 }  // namespace
 
 ThresholdPage::ThresholdPage(QWidget* parent)
-    : MeterPage(QStringLiteral("ThresholdPage"),
-                 {0, 0, THRESHOLD_PAGE_WIDTH_DU, THRESHOLD_PAGE_HEIGHT_DU}, parent) {
-    IconButton* upload =
-        AddButton(IDC_THRESHOLD_UPLOAD, QStringLiteral("Upload"), ButtonIcon::Upload, RECT_UPLOAD);
+    : MeterPage(QStringLiteral("ThresholdPage"), RECT_PAGE, parent) {
+    AddUploadButton({IDC_THRESHOLD_UPLOAD, RECT_UPLOAD});
     IconButton* set =
         AddButton(IDC_THRESHOLD_SET, QStringLiteral("Set"), ButtonIcon::Set, RECT_SET);
-    IconButton* save =
-        AddButton(IDC_THRESHOLD_SAVE, QStringLiteral("Save"), ButtonIcon::Save, RECT_SAVE);
-    IconButton* preview = AddButton(IDC_THRESHOLD_PRINTPREVIEW, QStringLiteral("PrintPreview"),
-                                     ButtonIcon::PrintPreview, RECT_PRINTPREVIEW);
-    IconButton* print =
-        AddButton(IDC_THRESHOLD_PRINT, QStringLiteral("Print"), ButtonIcon::Print, RECT_PRINT);
-    connect(upload, &QPushButton::clicked, this, &ThresholdPage::OnUpload);
     connect(set, &QPushButton::clicked, this, &ThresholdPage::OnSet);
-    connect(save, &QPushButton::clicked, this, &ThresholdPage::OnSave);
-    connect(preview, &QPushButton::clicked, this, &ThresholdPage::OnPrintPreview);
-    connect(print, &QPushButton::clicked, this, &ThresholdPage::OnPrint);
     // Upload and Set share the page's one link: while either runs, neither can start.
-    AddJobButton(upload);
     AddJobButton(set);
+    AddTableButtons({{IDC_THRESHOLD_SAVE, RECT_SAVE},
+                     {IDC_THRESHOLD_PRINTPREVIEW, RECT_PRINTPREVIEW},
+                     {IDC_THRESHOLD_PRINT, RECT_PRINT}});
 
     AddProgressBar(IDC_THRESHOLD_PROGRESS, RECT_PROGRESS);
     AddStatusLine(IDC_THRESHOLD_STATUS, RECT_STATUS);
@@ -76,11 +66,6 @@ ThresholdPage::ThresholdPage(QWidget* parent)
         FilterKeysOf(child);
     }
     Grid()->SetEditorHook([this](QLineEdit* editor, int, int) { FilterKeysOf(editor); });
-}
-
-ThresholdPage::~ThresholdPage() {
-    // A job reads and replaces this page's rows: it must not outlive them.
-    StopJob();
 }
 
 void ThresholdPage::SetUpGrid() {
@@ -141,8 +126,7 @@ void ThresholdPage::OnGridCellEdited(NMGRIDCELL& cell) {
 }
 
 void ThresholdPage::RecomputeValidity() {
-    m_table.RecomputeValidity(
-        [this](int column, int row) { return Grid()->GetCellText(column, row).toStdString(); });
+    m_table.RecomputeValidity(GridCellText());
     Grid()->RefreshAll();
 }
 
@@ -157,39 +141,21 @@ void ThresholdPage::RepaintGrid() {
 }
 
 void ThresholdPage::OnUpload() {
-    auto port = std::make_shared<QueuedThresholdPort>(this);
-    if (StartJob(port->Queue(), [this, port, ports = MeterPorts()] {
-            port->Finish(UploadThresholds(Link(), ports, *port));
-        })) {
-        m_job = Job::Upload;
-    }
+    StartJob(std::make_shared<QueuedThresholdPort>(this), UploadThresholds,
+             [this](ThresholdUploadResult result) { emit uploadFinished(result); });
 }
 
 void ThresholdPage::OnSet() {
-    auto port = std::make_shared<QueuedThresholdPort>(this);
-    if (StartJob(port->Queue(), [this, port, ports = MeterPorts()] {
-            port->Finish(WriteThreshold(Link(), ports, *port));
-        })) {
-        m_job = Job::Set;
-    }
+    StartJob(std::make_shared<QueuedThresholdPort>(this), WriteThreshold,
+             [this](ThresholdSetResult result) { emit setFinished(result); });
 }
 
-void ThresholdPage::OnJobEnded() {
-    const Job ended = m_job;
-    m_job = Job::None;
-    if (ended == Job::Upload) {
-        emit uploadFinished(m_uploadResult);
-    } else if (ended == Job::Set) {
-        emit setFinished(m_setResult);
-    }
+std::string ThresholdPage::ProposedTableFileName(int year, int month, int day) const {
+    return ProposedThresholdCsvName(year, month, day);
 }
 
-void ThresholdPage::OnSave() {
-    const QDate today = QDate::currentDate();
-    // Read through the grid, like the screen; an upload swaps its rows in whole, so the file
-    // never holds half of the old sets and half of the new.
-    SaveTable(ProposedThresholdCsvName(today.year(), today.month(), today.day()), [this] {
-        return FormatThresholdCsv(
-            [this](int column, int row) { return Grid()->GetCellText(column, row).toStdString(); });
-    });
+std::string ThresholdPage::FormatTableFile(const CellTextFn& cellText) const {
+    // An upload swaps its rows in whole, so the file never holds half of the old sets and half of
+    // the new.
+    return FormatThresholdCsv(cellText);
 }

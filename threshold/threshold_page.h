@@ -1,7 +1,8 @@
 #pragma once
-// ThresholdPage: the "Threshold" page (template 130). It owns the ten threshold sets and shows them in
-// an editable virtual grid that colours the sets whose limits are out of order, uploads them from
-// the meter, writes the set of the focused row back (Set) and saves them as a CSV file.
+// ThresholdPage: the "Threshold" page (template 130). It owns the ten threshold sets and shows them
+// in an editable virtual grid that colours the sets whose limits are out of order, uploads them
+// from the meter, writes the set of the focused row back (Set) and gives Save the threshold CSV
+// format.
 
 #include <string>
 
@@ -11,17 +12,10 @@
 #include "threshold/threshold_table.h"
 #include "threshold/threshold_upload.h"
 
-class IconButton;
-
-// Template 130 in dialog units of its font, Arial 9.
-inline constexpr int THRESHOLD_PAGE_WIDTH_DU = 425;
-inline constexpr int THRESHOLD_PAGE_HEIGHT_DU = 215;
-
 class ThresholdPage : public MeterPage {
     Q_OBJECT
   public:
     explicit ThresholdPage(QWidget* parent = nullptr);
-    ~ThresholdPage() override;
 
     const ThresholdTable& Table() const { return m_table; }
 
@@ -32,32 +26,26 @@ class ThresholdPage : public MeterPage {
     // What the jobs ask of the page, always on the GUI thread.
     void ReplaceRows(const ThresholdRows& rows);
     void RepaintGrid();
-    void OnUploadResult(ThresholdUploadResult result) { m_uploadResult = result; }
-    void OnSetResult(ThresholdSetResult result) { m_setResult = result; }
 
   public slots:
     void OnUpload() override;
     void OnSet();
-    void OnSave();
 
   signals:
+    // A job has ended (the job buttons enabled again), with the worker's result.
     void uploadFinished(ThresholdUploadResult result);
     void setFinished(ThresholdSetResult result);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void OnJobEnded() override;
+    std::string ProposedTableFileName(int year, int month, int day) const override;
+    std::string FormatTableFile(const CellTextFn& cellText) const override;
 
   private:
-    enum class Job { None, Upload, Set };
-
     void SetUpGrid();
     void FilterKeysOf(QObject* object);
     void OnGridGetCellInfo(NMGRIDCELL& cell);
     void OnGridCellEdited(NMGRIDCELL& cell);
 
     ThresholdTable m_table;
-    Job m_job = Job::None;
-    ThresholdUploadResult m_uploadResult = ThresholdUploadResult::Success;
-    ThresholdSetResult m_setResult = ThresholdSetResult::Success;
 };

@@ -5,7 +5,7 @@
 #include "link/meter_discovery.h"
 #include "link/meter_frame.h"
 #include "link/meter_link.h"
-#include "page/page_texts.h"
+#include "page/job_steps.h"
 #include "threshold/threshold_messages.h"
 #include "threshold/threshold_values.h"
 
@@ -27,10 +27,7 @@ class ThresholdSetJob {
 };
 
 ThresholdSetResult ThresholdSetJob::Run() {
-    ProbeReport report;
-    if (!OpenMeter(m_link, m_ports, &report)) {
-        m_port.ShowMessage(MSG_METER_NOT_FOUND);
-        m_port.ShowProbeHint(ProbeHint(report));
+    if (!OpenMeterOrTell(m_link, m_ports, m_port)) {
         return ThresholdSetResult::MeterNotFound;
     }
     if (!m_port.AskConfirmation(THRESHOLD_ASK_SET, THRESHOLD_ASK_SET_CAPTION)) {
@@ -46,15 +43,15 @@ ThresholdSetResult ThresholdSetJob::Run() {
     const MeterFrame request = BuildThresholdSetRequest(
         row, [this](int column, int r) { return m_port.CellText(column, r); });
     if (m_link.SendFrame(request.data()) != SendResult::Answered) {
-        m_port.ShowMessage(MSG_UPLOAD_FAILED);
+        EndFailedTransfer(m_link, m_port, TransferFailure::LinkKept);
         return ThresholdSetResult::NoAnswer;
     }
     std::this_thread::sleep_for(THRESHOLD_WRITE_PAUSE);
     MeterFrame reply{};
     m_link.ReadReply(reply.data(), THRESHOLD_WRITE_REPLY_WAIT_MS);
     if (CheckWriteReply(reply) != ReplyVerdict::Accepted) {
-        m_port.ShowMessage(MSG_UPLOAD_FAILED);
-        return End(ThresholdSetResult::NotConfirmed);
+        EndFailedTransfer(m_link, m_port, TransferFailure::LinkClosed);
+        return ThresholdSetResult::NotConfirmed;
     }
     m_port.ShowMessage(ThresholdSetDoneMessage(row));
     return End(ThresholdSetResult::Success);
@@ -71,6 +68,5 @@ ThresholdSetResult ThresholdSetJob::End(ThresholdSetResult result) {
 
 ThresholdSetResult WriteThreshold(MeterLink& link, const SerialPortLister& ports,
                                   ThresholdJobPort& port) {
-    ThresholdSetJob job(link, ports, port);
-    return job.Run();
+    return ThresholdSetJob(link, ports, port).Run();
 }

@@ -5,6 +5,7 @@
 #include "link/meter_discovery.h"
 #include "link/meter_frame.h"
 #include "link/meter_link.h"
+#include "page/job_steps.h"
 #include "page/page_texts.h"
 #include "threshold/threshold_messages.h"
 #include "threshold/threshold_values.h"
@@ -36,20 +37,15 @@ class ThresholdUpload {
 };
 
 ThresholdUploadResult ThresholdUpload::Run() {
-    m_port.ShowStatusLine(false);
-    m_port.SetStatusText("");
+    ClearStatusLine(m_port);
 
-    ProbeReport report;
-    if (!OpenMeter(m_link, m_ports, &report)) {
-        m_port.ShowMessage(MSG_METER_NOT_FOUND);
-        m_port.ShowProbeHint(ProbeHint(report));
+    if (!OpenMeterOrTell(m_link, m_ports, m_port)) {
         return ThresholdUploadResult::MeterNotFound;
     }
 
     m_texts.Clear();
     m_reply.fill(0);
-    m_port.ShowStatusLine(false);
-    m_port.SetStatusText("");
+    ClearStatusLine(m_port);
 
     ThresholdUploadResult result = ReadAllSets(UploadPass::Check);
     if (result != ThresholdUploadResult::Success) {
@@ -112,14 +108,12 @@ ThresholdUploadResult ThresholdUpload::Fail(ThresholdUploadResult result, Upload
     if (pass == UploadPass::Progress) {
         m_port.ShowProgress(false);
     }
-    m_port.ShowMessage(MSG_UPLOAD_FAILED);
     // An unanswered request leaves the link open, so that the next upload does not probe again;
     // a refused reply closes it and says so in the status line.
-    if (result != ThresholdUploadResult::NoAnswer) {
-        m_port.ShowStatusLine(true);
-        m_port.SetStatusText(STATUS_INTERRUPTED);
-        m_link.ClosePort();
-    }
+    EndFailedTransfer(m_link, m_port,
+                      result == ThresholdUploadResult::NoAnswer
+                          ? TransferFailure::LinkKept
+                          : TransferFailure::InterruptedLineFirst);
     return result;
 }
 
@@ -127,6 +121,5 @@ ThresholdUploadResult ThresholdUpload::Fail(ThresholdUploadResult result, Upload
 
 ThresholdUploadResult UploadThresholds(MeterLink& link, const SerialPortLister& ports,
                                        ThresholdJobPort& port) {
-    ThresholdUpload upload(link, ports, port);
-    return upload.Run();
+    return ThresholdUpload(link, ports, port).Run();
 }

@@ -13,8 +13,20 @@
 #include "csv/table_csv_reader.h"
 #include "power/power_csv.h"
 #include "power/power_table.h"
+#include "threshold/threshold_csv.h"
 
 namespace {
+
+// What the command line accepts: both pages' formats.
+constexpr const TableCsvFormat* PAGE_FORMATS[] = {&POWER_CSV_FORMAT, &THRESHOLD_CSV_FORMAT};
+
+TableCsvReadResult Parse(std::string_view bytes) {
+    return ParseTableCsv(bytes, PAGE_FORMATS);
+}
+
+TableCsvReadResult Read(const std::string& path) {
+    return ReadTableCsv(path, PAGE_FORMATS);
+}
 
 std::string TestData(const std::string& name) {
     const char* dir = std::getenv("LUMARO_TEST_DATA");
@@ -59,33 +71,33 @@ std::string PowerFile(int records) {
 TEST(TableCsvReader, GoldenFiles) {
     struct Case {
         const char* file;
-        TableCsvKind kind;
+        const TableCsvFormat* format;
         int rows;
         int column;
         int row;
         const char* text;
     };
     const Case cases[] = {
-        {"power_empty.csv", TableCsvKind::Power, 0, 0, 0, ""},
-        {"power_full.csv", TableCsvKind::Power, 3, 2, 1, "-21.00dBm"},
-        {"power_interrupted.csv", TableCsvKind::Power, 4, 0, 3, "4"},
-        {"power_interrupted.csv", TableCsvKind::Power, 4, 1, 3, ""},
-        {"threshold_placeholder.csv", TableCsvKind::Threshold, 10, 1, 0, "0.80"},
-        {"threshold_placeholder.csv", TableCsvKind::Threshold, 10, 9, 9, "0.00"},
-        {"threshold_placeholder.csv", TableCsvKind::Threshold, 10, 0, 9, "9"},
+        {"power_empty.csv", &POWER_CSV_FORMAT, 0, 0, 0, ""},
+        {"power_full.csv", &POWER_CSV_FORMAT, 3, 2, 1, "-21.00dBm"},
+        {"power_interrupted.csv", &POWER_CSV_FORMAT, 4, 0, 3, "4"},
+        {"power_interrupted.csv", &POWER_CSV_FORMAT, 4, 1, 3, ""},
+        {"threshold_placeholder.csv", &THRESHOLD_CSV_FORMAT, 10, 1, 0, "0.80"},
+        {"threshold_placeholder.csv", &THRESHOLD_CSV_FORMAT, 10, 9, 9, "0.00"},
+        {"threshold_placeholder.csv", &THRESHOLD_CSV_FORMAT, 10, 0, 9, "9"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
-        const TableCsvReadResult read = ReadTableCsv(TestData(c.file));
+        const TableCsvReadResult read = Read(TestData(c.file));
         ASSERT_TRUE(read.table) << DescribeTableCsvError(read.error);
-        EXPECT_EQ(read.table->kind, c.kind);
+        EXPECT_EQ(read.table->format, c.format);
         EXPECT_EQ(read.table->RowCount(), c.rows);
         EXPECT_EQ(read.table->CellText(c.column, c.row), c.text);
     }
 }
 
 TEST(TableCsvReader, ThresholdLimitsLoseTheirUnitOnly) {
-    const TableCsvReadResult read = ReadTableCsv(TestData("threshold_placeholder.csv"));
+    const TableCsvReadResult read = Read(TestData("threshold_placeholder.csv"));
     ASSERT_TRUE(read.table);
     const char* const limits[] = {"0.80", "0.70", "0.60", "0.50", "0.40",
                                   "0.30", "0.20", "0.10", "0.00"};
@@ -112,7 +124,7 @@ TEST(TableCsvReader, ReadsWhatThePowerSaveWrites) {
         }
     }
     auto cell = [&](int c, int r) { return table->CellText(c, r); };
-    const TableCsvReadResult read = ParseTableCsv(FormatPowerCsv(cell, POWER_ROWS));
+    const TableCsvReadResult read = Parse(FormatPowerCsv(cell, POWER_ROWS));
     ASSERT_TRUE(read.table) << DescribeTableCsvError(read.error);
     ASSERT_EQ(read.table->RowCount(), POWER_ROWS);
     for (int row = 0; row < POWER_ROWS; ++row) {
@@ -126,9 +138,9 @@ TEST(TableCsvReader, AcceptsTheLimitsAUserMayType) {
     // The last ones are what the grid shows for limits without a logarithm (0 mW, NaN).
     for (const char* limit :
          {"-20dBm", "-23.5dBm", "0dBm", "-0.00dBm", "12.345dBm", "-infdBm", "nandBm"}) {
-        const TableCsvReadResult read = ParseTableCsv(
-            THRESHOLD_HEADER + ThresholdLine(0, limit) +
-            ThresholdFile(10).substr(THRESHOLD_HEADER.size() + ThresholdLine(0).size()));
+        const TableCsvReadResult read =
+            Parse(THRESHOLD_HEADER + ThresholdLine(0, limit) +
+                  ThresholdFile(10).substr(THRESHOLD_HEADER.size() + ThresholdLine(0).size()));
         ASSERT_TRUE(read.table) << limit << ": " << DescribeTableCsvError(read.error);
         const std::string text(limit);
         EXPECT_EQ(read.table->CellText(5, 0), text.substr(0, text.size() - 3));
@@ -205,12 +217,54 @@ TEST(TableCsvReader, RefusesMalformedFilesAtTheFaultyLineAndField) {
     };
     for (const MalformedCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const TableCsvReadResult read = ParseTableCsv(c.bytes);
+        const TableCsvReadResult read = Parse(c.bytes);
         ASSERT_FALSE(read.table);
         EXPECT_EQ(read.error.line, c.line) << DescribeTableCsvError(read.error);
         EXPECT_EQ(read.error.field, c.field) << DescribeTableCsvError(read.error);
         EXPECT_NE(read.error.what.find(c.what), std::string::npos)
             << DescribeTableCsvError(read.error);
+    }
+}
+
+// The reader knows no table of its own: it accepts the formats it is given, and its messages
+// name them.
+TEST(TableCsvReader, AcceptsTheFormatsItIsGiven) {
+    EXPECT_EQ(Parse("hello\r\n").error.what,
+              "the header line has 1 fields; a power table has 8, a threshold table 10");
+
+    constexpr const TableCsvFormat* thresholdOnly[] = {&THRESHOLD_CSV_FORMAT};
+    const TableCsvReadResult power = ParseTableCsv(PowerFile(2), thresholdOnly);
+    ASSERT_FALSE(power.table);
+    EXPECT_EQ(DescribeTableCsvError(power.error),
+              "line 1: the header line has 8 fields; a threshold table has 10");
+    EXPECT_TRUE(ParseTableCsv(ThresholdFile(10), thresholdOnly).table);
+
+    // A third page's file: three fields, NO. from 5, one to two rows, limits in mW.
+    constexpr std::string_view first[] = {"", "A", "B"};
+    constexpr std::string_view second[] = {"NO.", "X", "Y"};
+    const TableCsvFormat third{"sample", first, second, 5, 1, 2, "mW"};
+    const TableCsvFormat* const withThird[] = {&POWER_CSV_FORMAT, &third};
+    const std::string header = ",A,B\r\nNO.,X,Y\r\n";
+    const TableCsvReadResult read = ParseTableCsv(header + "5,1.5mW,-2mW\r\n", withThird);
+    ASSERT_TRUE(read.table) << DescribeTableCsvError(read.error);
+    EXPECT_EQ(read.table->format, &third);
+    EXPECT_EQ(read.table->CellText(2, 0), "-2");
+    const struct {
+        std::string bytes;
+        const char* message;
+    } refused[] = {
+        {header, "line 3: the file ends here; a sample table has 1 data lines"},
+        {header + "5,1mW,1mW\r\n6,1mW,1mW\r\n7,1mW,1mW\r\n",
+         "line 5: a sample table has at most 2 data lines"},
+        {header + "5,1dBm,1mW\r\n", "line 3, field 2: \"1dBm\" is not a number followed by mW"},
+        {header + "6,1mW,1mW\r\n", "line 3, field 1: NO. is \"6\", 5 expected"},
+        {"x,y\r\n", "line 1: the header line has 2 fields; a power table has 8, a sample table 3"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.bytes);
+        const TableCsvReadResult result = ParseTableCsv(c.bytes, withThird);
+        ASSERT_FALSE(result.table);
+        EXPECT_EQ(DescribeTableCsvError(result.error), c.message);
     }
 }
 
@@ -229,7 +283,7 @@ TEST(TableCsvReader, MessagesSayWhere) {
     }
     // Field texts are quoted short, so a message stays one line.
     const TableCsvReadResult read =
-        ParseTableCsv(THRESHOLD_HEADER + ThresholdLine(0, std::string(500, '1') + "x"));
+        Parse(THRESHOLD_HEADER + ThresholdLine(0, std::string(500, '1') + "x"));
     ASSERT_FALSE(read.table);
     EXPECT_LT(read.error.what.size(), 100u) << read.error.what;
 }
@@ -238,14 +292,14 @@ TEST(TableCsvReader, FilesThatCannotBeRead) {
     QTemporaryDir dir;
     const std::string folder = dir.path().toStdString();
     for (const std::string& path : {folder, folder + "/missing.csv"}) {
-        const TableCsvReadResult read = ReadTableCsv(path);
+        const TableCsvReadResult read = Read(path);
         EXPECT_FALSE(read.table) << path;
         EXPECT_EQ(read.error.line, 0) << path;
         EXPECT_FALSE(read.error.what.empty()) << path;
     }
     const std::string large = folder + "/large.csv";
     std::ofstream(large, std::ios::binary) << PowerFile(0) << std::string(2 << 20, 'x');
-    EXPECT_NE(ReadTableCsv(large).error.what.find("larger"), std::string::npos);
+    EXPECT_NE(Read(large).error.what.find("larger"), std::string::npos);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "csv/table_csv_reader.h"
+#include "power/power_csv.h"
 #include "report/device_figures.h"
 #include "report/power_report.h"
 #include "report/report_frame.h"
@@ -58,6 +59,8 @@ std::string PowerCsvOf(int records) {
     }
     return csv;
 }
+
+constexpr const TableCsvFormat* POWER_FORMAT_ONLY[] = {&POWER_CSV_FORMAT};
 
 class ReportPdfTest : public ::testing::Test {
   protected:
@@ -118,7 +121,7 @@ TEST_F(ReportPdfTest, ThresholdReportReadsBack) {
 TEST_F(ReportPdfTest, PowerReportOfAFullMemory) {
     const std::string csvPath = PathOf("power.csv");
     WriteBytes(csvPath, PowerCsvOf(900));
-    const TableCsvReadResult read = ReadTableCsv(csvPath);
+    const TableCsvReadResult read = ReadTableCsv(csvPath, POWER_FORMAT_ONLY);
     ASSERT_TRUE(read.table) << DescribeTableCsvError(read.error);
     const TableCsv& table = *read.table;
     const ReportSource source = PowerReportSource(

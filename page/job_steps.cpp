@@ -1,0 +1,38 @@
+#include "page/job_steps.h"
+
+#include "link/meter_link.h"
+#include "page/page_texts.h"
+
+void ClearStatusLine(PagePort& port) {
+    port.ShowStatusLine(false);
+    port.SetStatusText("");
+}
+
+bool OpenMeterOrTell(MeterLink& link, const SerialPortLister& ports, PagePort& port) {
+    ProbeReport report;
+    if (OpenMeter(link, ports, &report)) {
+        return true;
+    }
+    port.ShowMessage(MSG_METER_NOT_FOUND);
+    port.ShowProbeHint(ProbeHint(report));
+    return false;
+}
+
+void EndFailedTransfer(MeterLink& link, PagePort& port, TransferFailure failure) {
+    port.ShowMessage(MSG_UPLOAD_FAILED);
+    switch (failure) {
+        case TransferFailure::LinkKept:
+            return;
+        case TransferFailure::LinkClosed:
+            break;
+        case TransferFailure::Interrupted:
+            port.SetStatusText(STATUS_INTERRUPTED);
+            port.ShowStatusLine(true);
+            break;
+        case TransferFailure::InterruptedLineFirst:
+            port.ShowStatusLine(true);
+            port.SetStatusText(STATUS_INTERRUPTED);
+            break;
+    }
+    link.ClosePort();
+}
