@@ -29,7 +29,6 @@ void SetUpRows(QTableView* view) {
 
 VirtualGrid::VirtualGrid(int controlId, GridOwner* owner, QWidget* parent)
     : QTableView(parent),
-      m_controlId(controlId),
       m_model(new GridModel(this)),
       m_delegate(new GridDelegate(this)),
       m_header(new GridHeader(this)),
@@ -37,7 +36,6 @@ VirtualGrid::VirtualGrid(int controlId, GridOwner* owner, QWidget* parent)
       m_fixedHeader(new GridHeader(m_fixedView)) {
     setObjectName(QString::number(controlId));
     m_model->SetOwner(owner);
-    m_model->SetDefaultColors(palette().color(QPalette::Base), palette().color(QPalette::Text));
     setHorizontalHeader(m_header);
     setModel(m_model);
     setItemDelegate(m_delegate);
@@ -219,10 +217,6 @@ void VirtualGrid::RefreshRows(int firstRow, int lastRow) {
 
 void VirtualGrid::RefreshAll() {
     m_model->NotifyRowsChanged(0, RowCount() - 1);
-}
-
-void VirtualGrid::OnCellEdited(const NMGRIDCELL& cell) {
-    emit cellEdited(cell.column, cell.row, cell.text);
 }
 
 int VirtualGrid::FixedWidth() const {

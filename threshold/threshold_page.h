@@ -25,7 +25,10 @@ class ThresholdPage : public MeterPage {
 
     const ThresholdTable& Table() const { return m_table; }
 
-    int OnGridNotify(NMGRIDCELL& cell) override;
+    // The grid's questions, answered from the table.
+    QString CellText(int column, int row) const override;
+    std::optional<QColor> CellBackground(int column, int row) const override;
+    void CellEdited(int column, int row, const QString& text) override;
     // The 30 flags anew from the grid's cell texts, and the grid repainted with them.
     void RecomputeValidity();
 
@@ -53,8 +56,6 @@ class ThresholdPage : public MeterPage {
 
     void SetUpGrid();
     void FilterKeysOf(QObject* object);
-    void OnGridGetCellInfo(NMGRIDCELL& cell);
-    void OnGridCellEdited(NMGRIDCELL& cell);
 
     ThresholdTable m_table;
     Job m_job = Job::None;

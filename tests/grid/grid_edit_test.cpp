@@ -54,13 +54,13 @@ TEST_F(GridTest, TypingOpensTheEditorAndEnterHandsTheTextToTheOwner) {
     QApplication::processEvents();  // the editor commits from a queued call
 
     ASSERT_EQ(owner.edits.size(), 1u);
-    EXPECT_EQ(owner.edits[0].hdr.code, GRIDN_CELLEDITED);
-    EXPECT_EQ(owner.edits[0].hdr.idFrom, TEST_GRID_ID);
     EXPECT_EQ(owner.edits[0].column, 2);
     EXPECT_EQ(owner.edits[0].row, 3);
-    EXPECT_EQ(owner.edits[0].text, "X-1.5");  // as the owner read it back
+    EXPECT_EQ(owner.edits[0].text, "x-1.5");  // as typed
     ASSERT_EQ(edited.count(), 1);
-    EXPECT_EQ(edited[0][2].toString(), "X-1.5");
+    EXPECT_EQ(edited[0][0].toInt(), 2);
+    EXPECT_EQ(edited[0][1].toInt(), 3);
+    EXPECT_EQ(edited[0][2].toString(), "X-1.5");  // as the owner stored it
     EXPECT_EQ(grid->GetCellText(2, 3), "X-1.5");
     EXPECT_EQ(OpenEditor(*grid), nullptr);
 }
