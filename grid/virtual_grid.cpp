@@ -17,6 +17,12 @@ namespace {
 
 constexpr int GRID_DEFAULT_ROW_HEIGHT = 20;
 
+// Delete comes with the text "\x7f": like the C1 controls it is no character one types, so it
+// opens no editor (one opened empty by it would commit an empty limit).
+bool IsControlCharacter(QChar c) {
+    return c.unicode() == 0x7F || (c.unicode() >= 0x80 && c.unicode() <= 0x9F);
+}
+
 void SetUpRows(QTableView* view) {
     QHeaderView* rows = view->verticalHeader();
     rows->hide();
@@ -301,7 +307,8 @@ QModelIndex VirtualGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers m
 void VirtualGrid::keyPressEvent(QKeyEvent* event) {
     const QString text = event->text();
     const bool modified = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
-    if (state() != EditingState && text.size() == 1 && text[0].unicode() >= 0x20 && !modified) {
+    if (state() != EditingState && text.size() == 1 && text[0].unicode() >= 0x20 &&
+        !IsControlCharacter(text[0]) && !modified) {
         // A printable character opens the editor with that character; nothing else types.
         if (IsEditingEnabled() && text[0].unicode() <= 0xFF) {
             if (!currentIndex().isValid() || currentIndex().column() < m_fixedColumns) {

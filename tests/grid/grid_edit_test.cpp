@@ -65,15 +65,17 @@ TEST_F(GridTest, TypingOpensTheEditorAndEnterHandsTheTextToTheOwner) {
     EXPECT_EQ(OpenEditor(*grid), nullptr);
 }
 
-TEST_F(GridTest, OnlyCharactersFromSpaceToFFOpenTheEditor) {
+TEST_F(GridTest, OnlyPrintableCharactersFromSpaceToFFOpenTheEditor) {
     grid->SetEditingEnabled(true);
     struct Case {
         char16_t character;
         bool opens;
     };
-    const Case cases[] = {{u' ', true},       {u'7', true},      {u'~', true},
-                          {u'\u00e9', true},  {u'\u00ff', true}, {u'\u0100', false},
-                          {u'\u20ac', false}, {u'\x1b', false}};
+    // Delete comes as "\x7f": no character, no editor.
+    const Case cases[] = {{u' ', true},       {u'7', true},       {u'~', true},
+                          {u'\u00a0', true},  {u'\u00e9', true},  {u'\u00ff', true},
+                          {u'\u0100', false}, {u'\u20ac', false}, {u'\x1b', false},
+                          {u'\x7f', false},   {u'\u0085', false}, {u'\u009f', false}};
     for (const Case& c : cases) {
         ASSERT_TRUE(grid->SetFocusedCell(1, 0));
         TypeCharacter(grid.get(), c.character);

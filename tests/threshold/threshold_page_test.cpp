@@ -311,3 +311,89 @@ TEST_F(ThresholdPageTest, ClosingThePageEndsAJobAtOnce) {
         page = std::make_unique<ThresholdPage>();
     }
 }
+
+namespace {
+
+// A key press and release as the system delivers them, to the widget that has the keyboard: the
+// open editor, else the grid.
+void PressKey(QWidget* grid, Qt::Key key, const QString& text,
+              Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* target = grid;
+    for (QLineEdit* editor : grid->findChildren<QLineEdit*>()) {
+        if (editor->isVisible()) {
+            target = editor;
+        }
+    }
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QApplication::sendEvent(target, &release);
+    QApplication::processEvents();
+}
+
+}  // namespace
+
+// Delete comes with the text "\x7f". It opens no editor: an editor opened empty by it stored 0.00
+// at the next commit, and Set wrote 1 mW where the cell had shown another limit.
+TEST_F(ThresholdPageTest, DeleteOpensNoEditorAndSetWritesWhatTheCellShowed) {
+    StartMeter();
+    ASSERT_TRUE(Grid()->SetFocusedCell(3, 7));
+    Grid()->setFocus();
+    const QString shown = Text(3, 7);
+    const float limit = page->Table().Rows()[7].values[2];
+    ASSERT_EQ(shown, "0.60");
+
+    PressKey(Grid(), Qt::Key_Delete, "\x7f");
+    EXPECT_EQ(Editor(), nullptr);
+    PressKey(Grid(), Qt::Key_Return, "\r");
+    EXPECT_EQ(Text(3, 7), shown);
+    // Delete again, then a click on another cell.
+    PressKey(Grid(), Qt::Key_Delete, "\x7f");
+    EXPECT_EQ(Editor(), nullptr);
+    const QRect other = Grid()->visualRect(Grid()->model()->index(2, 5));
+    QTest::mouseClick(Grid()->viewport(), Qt::LeftButton, {}, other.center());
+    QApplication::processEvents();
+    EXPECT_EQ(Text(3, 7), shown);
+    EXPECT_EQ(page->Table().Rows()[7].values[2], limit);
+
+    ASSERT_TRUE(Grid()->SetFocusedCell(3, 7));
+    MessageAnswerer answerer;
+    RunJob(IDC_THRESHOLD_SET);
+    ASSERT_EQ(answerer.Texts(),
+              (std::vector<QString>{ASK_SET, "Set No. 7 threshold successfully"}));
+    const MeterImage stored = meter->ImageSnapshot();
+    for (int column = 1; column < 10; ++column) {
+        EXPECT_EQ(stored.thresholds[7][MeterIndexOfColumn(column)],
+                  DbmTextToMilliwatts(Text(column, 7).toStdString()))
+            << column;
+    }
+    EXPECT_EQ(stored.thresholds[7][MeterIndexOfColumn(3)], DbmTextToMilliwatts("0.60"));
+}
+
+// The ways that do open the editor: a printable character starts it from that character, a
+// double click from the cell's text, where Delete is an editing key again. (The key filter keeps
+// F2 from the grid, as it keeps every function key.)
+TEST_F(ThresholdPageTest, APrintableKeyOrADoubleClickOpensTheEditor) {
+    ASSERT_TRUE(Grid()->SetFocusedCell(2, 3));
+    Grid()->setFocus();
+    PressKey(Grid(), Qt::Key_7, "7");
+    ASSERT_NE(Editor(), nullptr);
+    EXPECT_EQ(Editor()->text(), "7");
+    PressKey(Grid(), Qt::Key_Escape, "\x1b");
+    EXPECT_EQ(Editor(), nullptr);
+    PressKey(Grid(), Qt::Key_F2, "");
+    EXPECT_EQ(Editor(), nullptr);
+
+    const QRect cell = Grid()->visualRect(Grid()->model()->index(3, 2));
+    QTest::mouseClick(Grid()->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(Grid()->viewport(), Qt::LeftButton, {}, cell.center());
+    ASSERT_NE(Editor(), nullptr);
+    EXPECT_EQ(Editor()->text(), "0.70");
+    Editor()->setCursorPosition(0);
+    PressKey(Grid(), Qt::Key_Delete, "\x7f");
+    EXPECT_EQ(Editor()->text(), ".70");
+    PressKey(Grid(), Qt::Key_Delete, "\x7f");
+    PressKey(Grid(), Qt::Key_Return, "\r");
+    EXPECT_EQ(Editor(), nullptr);
+    EXPECT_EQ(Text(2, 3), "70.00");
+}
