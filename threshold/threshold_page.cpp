@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "grid/virtual_grid.h"
+#include "threshold/limit_edit_validator.h"
 #include "threshold/threshold_csv.h"
 #include "threshold/threshold_key_filter.h"
 #include "threshold/queued_threshold_port.h"
@@ -71,7 +72,11 @@ ThresholdPage::ThresholdPage(QWidget* parent)
     for (QWidget* child : findChildren<QWidget*>()) {
         FilterKeysOf(child);
     }
-    Grid()->SetEditorHook([this](QLineEdit* editor, int, int) { FilterKeysOf(editor); });
+    // Keys go through the filter; pasted, dropped and composed text through the same rule.
+    Grid()->SetEditorHook([this](QLineEdit* editor, int, int) {
+        FilterKeysOf(editor);
+        new LimitEditValidator(editor);
+    });
 }
 
 ThresholdPage::~ThresholdPage() {
