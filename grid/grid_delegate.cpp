@@ -19,10 +19,15 @@ void GridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) cons
         QStyledItemDelegate::setEditorData(editor, index);
         return;
     }
+    // The editor starts from the cell's text as the cell shows it: an editor's validator judges
+    // what is typed or inserted afterwards, not that text.
+    const QValidator* validator = line->validator();
+    line->setValidator(nullptr);
     if (m_startEmpty) {
         line->clear();
     } else {
         line->setText(index.data(Qt::EditRole).toString());
         line->selectAll();
     }
+    line->setValidator(validator);
 }

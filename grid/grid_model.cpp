@@ -4,8 +4,7 @@
 
 #include "grid/virtual_grid.h"
 
-GridModel::GridModel(VirtualGrid* grid)
-    : QAbstractTableModel(grid), m_grid(grid), m_defaultBk(Qt::white), m_defaultText(Qt::black) {}
+GridModel::GridModel(VirtualGrid* grid) : QAbstractTableModel(grid), m_grid(grid) {}
 
 int GridModel::AppendColumn(const GridColumn& column) {
     const int at = static_cast<int>(m_columns.size());
@@ -36,29 +35,8 @@ void GridModel::SetRowCount(int rows) {
     }
 }
 
-void GridModel::SetDefaultColors(const QColor& background, const QColor& text) {
-    m_defaultBk = background;
-    m_defaultText = text;
-}
-
-NMGRIDCELL GridModel::MakeCell(unsigned code, unsigned mask, int column, int row) const {
-    NMGRIDCELL cell;
-    cell.hdr.hwndFrom = m_grid;
-    cell.hdr.idFrom = m_grid->ControlId();
-    cell.hdr.code = code;
-    cell.mask = mask;
-    cell.column = column;
-    cell.row = row;
-    return cell;
-}
-
 QString GridModel::CellText(int column, int row) const {
-    if (!m_owner) {
-        return {};
-    }
-    NMGRIDCELL cell = MakeCell(GRIDN_GETCELLINFO, GRID_MASK_TEXT, column, row);
-    m_owner->OnGridNotify(cell);
-    return cell.text;
+    return m_owner ? m_owner->CellText(column, row) : QString();
 }
 
 void GridModel::NotifyRowsChanged(int firstRow, int lastRow) {
@@ -68,7 +46,7 @@ void GridModel::NotifyRowsChanged(int firstRow, int lastRow) {
         return;
     }
     emit dataChanged(index(firstRow, 0), index(lastRow, columnCount() - 1),
-                     {Qt::DisplayRole, Qt::EditRole, Qt::BackgroundRole, Qt::ForegroundRole});
+                     {Qt::DisplayRole, Qt::EditRole, Qt::BackgroundRole});
 }
 
 int GridModel::rowCount(const QModelIndex& parent) const {
@@ -89,23 +67,11 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
             return CellText(index.column(), index.row());
         case Qt::TextAlignmentRole:
             return QVariant::fromValue(m_columns[index.column()].alignment);
-        case Qt::BackgroundRole:
-        case Qt::ForegroundRole: {
-            if (!m_owner) {
-                return {};
-            }
-            GridCellDC dc(m_defaultBk, m_defaultText);
-            NMGRIDCELL cell =
-                MakeCell(GRIDN_GETCELLINFO, GRID_MASK_COLORS, index.column(), index.row());
-            cell.dc = &dc;
-            m_owner->OnGridNotify(cell);
-            if (role == Qt::BackgroundRole && dc.BkColorChanged()) {
-                return dc.BkColor();
-            }
-            if (role == Qt::ForegroundRole && dc.TextColorChanged()) {
-                return dc.TextColor();
-            }
-            return {};
+        case Qt::BackgroundRole: {
+            // No answer leaves the view's own background.
+            const std::optional<QColor> background =
+                m_owner ? m_owner->CellBackground(index.column(), index.row()) : std::nullopt;
+            return background ? QVariant(*background) : QVariant();
         }
         default:
             return {};
@@ -117,10 +83,9 @@ bool GridModel::setData(const QModelIndex& index, const QVariant& value, int rol
         index.column() < m_fixedColumns) {
         return false;
     }
-    NMGRIDCELL cell = MakeCell(GRIDN_CELLEDITED, GRID_MASK_TEXT, index.column(), index.row());
-    cell.text = value.toString();
-    m_owner->OnGridNotify(cell);
-    m_grid->OnCellEdited(cell);
+    m_owner->CellEdited(index.column(), index.row(), value.toString());
+    // The owner may store something else than was typed: the signal carries what the cell shows.
+    emit m_grid->cellEdited(index.column(), index.row(), CellText(index.column(), index.row()));
     // The owner may recolour more than the edited cell (a whole group of limits, say).
     NotifyRowsChanged(index.row(), index.row());
     return true;

@@ -3,10 +3,9 @@
 // and announces changes as targeted row ranges so that streaming rows never reset the view.
 
 #include <QAbstractTableModel>
-#include <QColor>
 #include <vector>
 
-#include "grid/grid_cell.h"
+#include "grid/grid_owner.h"
 
 class VirtualGrid;
 
@@ -29,9 +28,7 @@ class GridModel : public QAbstractTableModel {
     void SetFixedColumnCount(int count) { m_fixedColumns = count; }
     void SetEditable(bool editable) { m_editable = editable; }
     bool IsEditable() const { return m_editable; }
-    void SetDefaultColors(const QColor& background, const QColor& text);
-
-    // One notification to the owner; text mask only, as drawing asks it.
+    // The owner's text of a cell, as drawing asks it.
     QString CellText(int column, int row) const;
     void NotifyRowsChanged(int firstRow, int lastRow);
 
@@ -43,14 +40,10 @@ class GridModel : public QAbstractTableModel {
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
   private:
-    NMGRIDCELL MakeCell(unsigned code, unsigned mask, int column, int row) const;
-
     VirtualGrid* m_grid;
     GridOwner* m_owner = nullptr;
     std::vector<GridColumn> m_columns;
     int m_rows = 0;
     int m_fixedColumns = 0;
     bool m_editable = false;
-    QColor m_defaultBk;
-    QColor m_defaultText;
 };

@@ -17,6 +17,12 @@ namespace {
 
 constexpr int GRID_DEFAULT_ROW_HEIGHT = 20;
 
+// Delete comes with the text "\x7f": like the C1 controls it is no character one types, so it
+// opens no editor (one opened empty by it would commit an empty limit).
+bool IsControlCharacter(QChar c) {
+    return c.unicode() == 0x7F || (c.unicode() >= 0x80 && c.unicode() <= 0x9F);
+}
+
 void SetUpRows(QTableView* view) {
     QHeaderView* rows = view->verticalHeader();
     rows->hide();
@@ -29,7 +35,6 @@ void SetUpRows(QTableView* view) {
 
 VirtualGrid::VirtualGrid(int controlId, GridOwner* owner, QWidget* parent)
     : QTableView(parent),
-      m_controlId(controlId),
       m_model(new GridModel(this)),
       m_delegate(new GridDelegate(this)),
       m_header(new GridHeader(this)),
@@ -37,7 +42,6 @@ VirtualGrid::VirtualGrid(int controlId, GridOwner* owner, QWidget* parent)
       m_fixedHeader(new GridHeader(m_fixedView)) {
     setObjectName(QString::number(controlId));
     m_model->SetOwner(owner);
-    m_model->SetDefaultColors(palette().color(QPalette::Base), palette().color(QPalette::Text));
     setHorizontalHeader(m_header);
     setModel(m_model);
     setItemDelegate(m_delegate);
@@ -221,10 +225,6 @@ void VirtualGrid::RefreshAll() {
     m_model->NotifyRowsChanged(0, RowCount() - 1);
 }
 
-void VirtualGrid::OnCellEdited(const NMGRIDCELL& cell) {
-    emit cellEdited(cell.column, cell.row, cell.text);
-}
-
 int VirtualGrid::FixedWidth() const {
     int width = 0;
     for (int c = 0; c < m_fixedColumns && c < ColumnCount(); ++c) {
@@ -307,7 +307,8 @@ QModelIndex VirtualGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers m
 void VirtualGrid::keyPressEvent(QKeyEvent* event) {
     const QString text = event->text();
     const bool modified = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
-    if (state() != EditingState && text.size() == 1 && text[0].unicode() >= 0x20 && !modified) {
+    if (state() != EditingState && text.size() == 1 && text[0].unicode() >= 0x20 &&
+        !IsControlCharacter(text[0]) && !modified) {
         // A printable character opens the editor with that character; nothing else types.
         if (IsEditingEnabled() && text[0].unicode() <= 0xFF) {
             if (!currentIndex().isValid() || currentIndex().column() < m_fixedColumns) {

@@ -1,6 +1,6 @@
 #pragma once
-// VirtualGrid: a table that keeps no cell data. It asks its owner for every cell it shows
-// (GRIDN_GETCELLINFO) and reports accepted edits (GRIDN_CELLEDITED); GetCellText asks the same
+// VirtualGrid: a table that keeps no cell data. It asks its owner (GridOwner) for the text and
+// background of every cell it shows and hands it every committed edit; GetCellText asks the same
 // question, so whatever reads the table through the grid sees what the screen shows.
 
 #include <QString>
@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "grid/grid_cell.h"
+#include "grid/grid_owner.h"
 
 class GridDelegate;
 class GridHeader;
@@ -18,10 +18,10 @@ class QLineEdit;
 class VirtualGrid : public QTableView {
     Q_OBJECT
   public:
+    // controlId becomes the grid's object name, as for every control of a page.
     VirtualGrid(int controlId, GridOwner* owner, QWidget* parent = nullptr);
     ~VirtualGrid() override;
 
-    int ControlId() const { return m_controlId; }
     void SetOwner(GridOwner* owner);
 
     // Set-up. Columns are added left to right; widths are pixels.
@@ -66,10 +66,8 @@ class VirtualGrid : public QTableView {
     void RefreshRows(int firstRow, int lastRow);
     void RefreshAll();
 
-    // Called by the model once the owner has taken an edit; the owner may have changed the text.
-    void OnCellEdited(const NMGRIDCELL& cell);
-
   signals:
+    // An edit was committed and the owner has taken it; text is what the cell shows now.
     void cellEdited(int column, int row, const QString& text);
 
   protected:
@@ -92,7 +90,6 @@ class VirtualGrid : public QTableView {
     void UpdateFixedView();
     void ApplyHeaderGroups(GridHeader* header) const;
 
-    int m_controlId;
     int m_fixedColumns = 0;
     GridModel* m_model;
     GridDelegate* m_delegate;

@@ -14,7 +14,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "grid/grid_cell.h"
+#include "grid/grid_owner.h"
 #include "link/meter_discovery.h"
 #include "link/meter_link.h"
 #include "page/page_job_runner.h"

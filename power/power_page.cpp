@@ -73,18 +73,9 @@ QString PowerPage::CountLabelText() const {
     return m_countLabel->text();
 }
 
-int PowerPage::OnGridNotify(NMGRIDCELL& cell) {
-    if (cell.hdr.code == GRIDN_GETCELLINFO) {
-        OnGridGetCellInfo(cell);
-    }
-    return 0;
-}
-
-void PowerPage::OnGridGetCellInfo(NMGRIDCELL& cell) {
+QString PowerPage::CellText(int column, int row) const {
     // The power page sets no cell colours.
-    if (cell.mask & GRID_MASK_TEXT) {
-        cell.text = QString::fromStdString(m_table.CellText(cell.column, cell.row));
-    }
+    return QString::fromStdString(m_table.CellText(column, row));
 }
 
 void PowerPage::OnUpload() {

@@ -21,7 +21,8 @@ class PowerPage : public MeterPage {
     // The hidden count label's text, where the power report reads the record count.
     QString CountLabelText() const;
 
-    int OnGridNotify(NMGRIDCELL& cell) override;
+    // The grid's question, answered from the table.
+    QString CellText(int column, int row) const override;
 
     // What the upload asks of the page, always on the GUI thread.
     void ClearTable();
@@ -43,7 +44,6 @@ class PowerPage : public MeterPage {
 
   private:
     void SetUpGrid();
-    void OnGridGetCellInfo(NMGRIDCELL& cell);
 
     PowerTable m_table;
     int m_dirtyFirst = -1;  // rows stored since the last grid refresh

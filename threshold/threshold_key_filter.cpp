@@ -74,3 +74,23 @@ bool ThresholdKeyPasses(int key, Qt::KeyboardModifiers modifiers, const QString&
     }
     return true;
 }
+
+QString ThresholdTypeableText(const QString& text) {
+    QString kept;
+    kept.reserve(text.size());
+    for (const QChar c : text) {
+        if (!c.isPrint()) {
+            continue;  // the editor never types these either
+        }
+        // A Latin-1 character's own key is its upper-case code (Qt::Key_A for 'a'); other
+        // characters have no key the filter names.
+        const char16_t upper = c.toUpper().unicode();
+        const int key = c.unicode() > 0xFF ? int(Qt::Key_unknown)
+                        : upper <= 0xFF    ? int(upper)
+                                           : int(c.unicode());
+        if (ThresholdKeyPasses(key, Qt::NoModifier, QString(c))) {
+            kept += c;
+        }
+    }
+    return kept;
+}

@@ -17,3 +17,9 @@
 // True when the page lets the key press through. key is a Qt::Key; keys of the numeric keypad
 // carry Qt::KeypadModifier; text is what the press types ("" for keys that type nothing).
 bool ThresholdKeyPasses(int key, Qt::KeyboardModifiers modifiers, const QString& text);
+
+// What of text the page lets one type: each character judged as the press of its own key with no
+// modifier, the ones it would block dropped, and so every character that is not a printable one.
+// Text that enters the cell editor otherwise than by a key (a paste, a drop, an input method)
+// goes through this.
+QString ThresholdTypeableText(const QString& text);

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "grid/virtual_grid.h"
+#include "threshold/limit_edit_validator.h"
 #include "threshold/queued_threshold_port.h"
 #include "threshold/threshold_csv.h"
 #include "threshold/threshold_key_filter.h"
@@ -37,10 +38,6 @@ constexpr DuRect RECT_PRINT = {231, 2, 45, 16};
 constexpr DuRect RECT_PROGRESS = {303, 3, 80, 14};
 constexpr DuRect RECT_STATUS = {279, 6, 142, 8};
 
-QColor ToQColor(ColorRef color) {
-    return QColor(RedOf(color), GreenOf(color), BlueOf(color));
-}
-
 }  // namespace
 
 ThresholdPage::ThresholdPage(QWidget* parent)
@@ -65,7 +62,11 @@ ThresholdPage::ThresholdPage(QWidget* parent)
     for (QWidget* child : findChildren<QWidget*>()) {
         FilterKeysOf(child);
     }
-    Grid()->SetEditorHook([this](QLineEdit* editor, int, int) { FilterKeysOf(editor); });
+    // Keys go through the filter; pasted, dropped and composed text through the same rule.
+    Grid()->SetEditorHook([this](QLineEdit* editor, int, int) {
+        FilterKeysOf(editor);
+        new LimitEditValidator(editor);
+    });
 }
 
 void ThresholdPage::SetUpGrid() {
@@ -99,30 +100,18 @@ bool ThresholdPage::eventFilter(QObject* watched, QEvent* event) {
     return MeterPage::eventFilter(watched, event);
 }
 
-int ThresholdPage::OnGridNotify(NMGRIDCELL& cell) {
-    if (cell.hdr.code == GRIDN_GETCELLINFO) {
-        OnGridGetCellInfo(cell);
-    } else if (cell.hdr.code == GRIDN_CELLEDITED) {
-        OnGridCellEdited(cell);
-    }
-    return 0;
+QString ThresholdPage::CellText(int column, int row) const {
+    return QString::fromStdString(m_table.CellText(column, row));
 }
 
-void ThresholdPage::OnGridGetCellInfo(NMGRIDCELL& cell) {
-    if (cell.mask & GRID_MASK_TEXT) {
-        cell.text = QString::fromStdString(m_table.CellText(cell.column, cell.row));
-    }
-    if ((cell.mask & GRID_MASK_COLORS) && cell.dc) {
-        if (const auto color = m_table.CellBackColor(cell.column, cell.row)) {
-            cell.dc->SetBkColor(ToQColor(*color));
-        }
-    }
+std::optional<QColor> ThresholdPage::CellBackground(int column, int row) const {
+    return m_table.CellBackground(column, row);
 }
 
-void ThresholdPage::OnGridCellEdited(NMGRIDCELL& cell) {
+void ThresholdPage::CellEdited(int column, int row, const QString& text) {
     // The table recomputes the flags from the texts it gives the grid; the grid repaints the
     // edited row, the only one whose colours can change.
-    m_table.CommitEdit(cell.column, cell.row, cell.text.toStdString());
+    m_table.CommitEdit(column, row, text.toStdString());
 }
 
 void ThresholdPage::RecomputeValidity() {

@@ -19,7 +19,10 @@ class ThresholdPage : public MeterPage {
 
     const ThresholdTable& Table() const { return m_table; }
 
-    int OnGridNotify(NMGRIDCELL& cell) override;
+    // The grid's questions, answered from the table.
+    QString CellText(int column, int row) const override;
+    std::optional<QColor> CellBackground(int column, int row) const override;
+    void CellEdited(int column, int row, const QString& text) override;
     // The 30 flags anew from the grid's cell texts, and the grid repainted with them.
     void RecomputeValidity();
 
@@ -44,8 +47,6 @@ class ThresholdPage : public MeterPage {
   private:
     void SetUpGrid();
     void FilterKeysOf(QObject* object);
-    void OnGridGetCellInfo(NMGRIDCELL& cell);
-    void OnGridCellEdited(NMGRIDCELL& cell);
 
     ThresholdTable m_table;
 };

@@ -36,7 +36,6 @@ bool IsConsistent(double pass, double warn, double fail) {
 ThresholdTable::ThresholdTable() {
     for (int row = 0; row < THRESHOLD_ROWS; ++row) {
         m_rows[row] = ThresholdRow(row, PLACEHOLDER_LIMITS);
-        m_rows[row].backColor = THRESHOLD_CONSISTENT_COLOR;
     }
     m_groupValid.fill(1);
 }
@@ -58,7 +57,7 @@ std::string ThresholdTable::CellText(int column, int row) const {
     return {};
 }
 
-std::optional<ColorRef> ThresholdTable::CellBackColor(int column, int row) const {
+std::optional<QColor> ThresholdTable::CellBackground(int column, int row) const {
     if (!IsTableRow(row) || !IsLimitColumn(column)) {
         return std::nullopt;
     }

@@ -5,8 +5,8 @@
 // Grid columns: 0 the set number, then Pass, Warn, Fail for 1310 nm (1..3), 1490 nm (4..6) and
 // 1550 nm (7..9). Limits are dBm in single precision; the grid shows them "%.2f".
 
+#include <QColor>
 #include <array>
-#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -33,34 +33,14 @@ constexpr int ThresholdColumn(int group, int groupColumn) {
     return THRESHOLD_COL_FIRST_LIMIT + THRESHOLD_LIMITS_PER_GROUP * group + groupColumn;
 }
 
-// A colour as Windows stores it: 0x00BBGGRR.
-using ColorRef = uint32_t;
-constexpr ColorRef MakeColorRef(uint8_t red, uint8_t green, uint8_t blue) {
-    return static_cast<ColorRef>(red) | (static_cast<ColorRef>(green) << 8) |
-           (static_cast<ColorRef>(blue) << 16);
-}
-constexpr int RedOf(ColorRef color) {
-    return static_cast<int>(color & 0xFF);
-}
-constexpr int GreenOf(ColorRef color) {
-    return static_cast<int>((color >> 8) & 0xFF);
-}
-constexpr int BlueOf(ColorRef color) {
-    return static_cast<int>((color >> 16) & 0xFF);
-}
-
-constexpr ColorRef THRESHOLD_CONSISTENT_COLOR = MakeColorRef(192, 192, 192);
-constexpr ColorRef THRESHOLD_INCONSISTENT_COLOR = MakeColorRef(250, 0, 111);
-// The default window and window-text colours a new row starts with.
-constexpr ColorRef ROW_DEFAULT_BACK_COLOR = MakeColorRef(255, 255, 255);
-constexpr ColorRef ROW_DEFAULT_TEXT_COLOR = MakeColorRef(0, 0, 0);
-inline constexpr const char* ROW_DEFAULT_TEXT = "Double-click me";
+// The background of a limit whose group is in order, and of one whose group is not.
+inline constexpr QColor THRESHOLD_CONSISTENT_COLOR(192, 192, 192);
+inline constexpr QColor THRESHOLD_INCONSISTENT_COLOR(250, 0, 111);
 
 // Limits in dBm in the grid's column order: values[c - 1] belongs to column c.
 using ThresholdLimits = std::array<float, THRESHOLD_LIMITS>;
 
-// One grid row: a threshold set. text, textColor and flag are carried as a row is made and
-// copied; nothing reads them.
+// One grid row: a threshold set.
 struct ThresholdRow {
     ThresholdRow() = default;
     ThresholdRow(int setNumber, const ThresholdLimits& limits)
@@ -68,10 +48,6 @@ struct ThresholdRow {
 
     int number = 0;
     ThresholdLimits values{};
-    std::string text = ROW_DEFAULT_TEXT;
-    ColorRef backColor = ROW_DEFAULT_BACK_COLOR;
-    ColorRef textColor = ROW_DEFAULT_TEXT_COLOR;
-    int flag = 1;
 };
 
 using ThresholdRows = std::array<ThresholdRow, THRESHOLD_ROWS>;
@@ -85,7 +61,7 @@ inline constexpr ThresholdLimits PLACEHOLDER_LIMITS = {0.8f, 0.7f, 0.6f, 0.5f, 0
 
 class ThresholdTable {
   public:
-    // Ten rows 0..9 with the placeholder limits on the consistent background; every group valid.
+    // Ten rows 0..9 with the placeholder limits; every group valid.
     ThresholdTable();
 
     const ThresholdRows& Rows() const { return m_rows; }
@@ -96,7 +72,7 @@ class ThresholdTable {
     std::string CellText(int column, int row) const;
     // Columns 1..9: the validity colour of the cell's row and group. Column 0 and cells outside
     // the table get none.
-    std::optional<ColorRef> CellBackColor(int column, int row) const;
+    std::optional<QColor> CellBackground(int column, int row) const;
 
     // An accepted edit: a limit column stores the number the text starts with (0 when none), in
     // single precision; other columns store nothing. Then the flags are recomputed.

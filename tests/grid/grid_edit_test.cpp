@@ -54,26 +54,28 @@ TEST_F(GridTest, TypingOpensTheEditorAndEnterHandsTheTextToTheOwner) {
     QApplication::processEvents();  // the editor commits from a queued call
 
     ASSERT_EQ(owner.edits.size(), 1u);
-    EXPECT_EQ(owner.edits[0].hdr.code, GRIDN_CELLEDITED);
-    EXPECT_EQ(owner.edits[0].hdr.idFrom, TEST_GRID_ID);
     EXPECT_EQ(owner.edits[0].column, 2);
     EXPECT_EQ(owner.edits[0].row, 3);
-    EXPECT_EQ(owner.edits[0].text, "X-1.5");  // as the owner read it back
+    EXPECT_EQ(owner.edits[0].text, "x-1.5");  // as typed
     ASSERT_EQ(edited.count(), 1);
-    EXPECT_EQ(edited[0][2].toString(), "X-1.5");
+    EXPECT_EQ(edited[0][0].toInt(), 2);
+    EXPECT_EQ(edited[0][1].toInt(), 3);
+    EXPECT_EQ(edited[0][2].toString(), "X-1.5");  // as the owner stored it
     EXPECT_EQ(grid->GetCellText(2, 3), "X-1.5");
     EXPECT_EQ(OpenEditor(*grid), nullptr);
 }
 
-TEST_F(GridTest, OnlyCharactersFromSpaceToFFOpenTheEditor) {
+TEST_F(GridTest, OnlyPrintableCharactersFromSpaceToFFOpenTheEditor) {
     grid->SetEditingEnabled(true);
     struct Case {
         char16_t character;
         bool opens;
     };
-    const Case cases[] = {{u' ', true},       {u'7', true},      {u'~', true},
-                          {u'\u00e9', true},  {u'\u00ff', true}, {u'\u0100', false},
-                          {u'\u20ac', false}, {u'\x1b', false}};
+    // Delete comes as "\x7f": no character, no editor.
+    const Case cases[] = {{u' ', true},       {u'7', true},       {u'~', true},
+                          {u'\u00a0', true},  {u'\u00e9', true},  {u'\u00ff', true},
+                          {u'\u0100', false}, {u'\u20ac', false}, {u'\x1b', false},
+                          {u'\x7f', false},   {u'\u0085', false}, {u'\u009f', false}};
     for (const Case& c : cases) {
         ASSERT_TRUE(grid->SetFocusedCell(1, 0));
         TypeCharacter(grid.get(), c.character);

@@ -29,7 +29,6 @@ TEST_F(GridTest, CellTextsComeFromTheOwnerOnEveryRequest) {
     owner.texts[{2, 7}] = "first";
     EXPECT_EQ(grid->GetCellText(2, 7), "first");
     EXPECT_EQ(Cell(*grid, 2, 7).data(Qt::DisplayRole).toString(), "first");
-    EXPECT_EQ(owner.lastIdFrom, TEST_GRID_ID);
 
     owner.texts[{2, 7}] = "second";
     owner.texts[{0, 7}] = "8";
@@ -63,7 +62,7 @@ TEST_F(GridTest, PaintingAsksOnlyForTheVisibleRows) {
     EXPECT_TRUE(fixedAsked);
 }
 
-TEST_F(GridTest, OwnerBackgroundIsPaintedAndTextMaskAloneAsksNoColour) {
+TEST_F(GridTest, OwnerBackgroundIsPaintedWhereItGivesOne) {
     owner.backgrounds[{1, 2}] = QColor(200, 30, 40);
     const QImage image = grid->viewport()->grab().toImage();
     const QRect cell = grid->visualRect(Cell(*grid, 1, 2));

@@ -1,45 +1,44 @@
 #pragma once
-// A small owner for grid tests: cell texts and colours from a map, every notification recorded.
+// A small owner for grid tests: cell texts and backgrounds from maps, every question and edit
+// recorded.
 
 #include <QColor>
 #include <QString>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
-#include "grid/grid_cell.h"
+#include "grid/grid_owner.h"
+
+struct TestGridEdit {
+    int column = 0;
+    int row = 0;
+    QString text;
+};
 
 class TestGridOwner : public GridOwner {
   public:
     std::map<std::pair<int, int>, QString> texts;  // (column, row)
     std::map<std::pair<int, int>, QColor> backgrounds;
-    std::vector<NMGRIDCELL> edits;
-    std::vector<std::pair<int, int>> textRequests;  // (column, row) of every text request
-    int lastIdFrom = -1;
-    QString (*normalise)(const QString&) = nullptr;  // applied to accepted edits
+    std::vector<TestGridEdit> edits;                        // as the grid handed them over
+    mutable std::vector<std::pair<int, int>> textRequests;  // (column, row) of every text asked
+    QString (*normalise)(const QString&) = nullptr;         // what the owner stores of an edit
 
-    int OnGridNotify(NMGRIDCELL& cell) override {
-        lastIdFrom = cell.hdr.idFrom;
-        const auto key = std::make_pair(cell.column, cell.row);
-        if (cell.hdr.code == GRIDN_GETCELLINFO) {
-            if (cell.mask & GRID_MASK_TEXT) {
-                textRequests.push_back(key);
-                const auto it = texts.find(key);
-                cell.text = it == texts.end() ? QString() : it->second;
-            }
-            if ((cell.mask & GRID_MASK_COLORS) && cell.dc) {
-                const auto it = backgrounds.find(key);
-                if (it != backgrounds.end()) {
-                    cell.dc->SetBkColor(it->second);
-                }
-            }
-        } else if (cell.hdr.code == GRIDN_CELLEDITED) {
-            if (normalise) {
-                cell.text = normalise(cell.text);
-            }
-            texts[key] = cell.text;
-            edits.push_back(cell);
-        }
-        return 0;
+    QString CellText(int column, int row) const override {
+        const auto key = std::make_pair(column, row);
+        textRequests.push_back(key);
+        const auto it = texts.find(key);
+        return it == texts.end() ? QString() : it->second;
+    }
+
+    std::optional<QColor> CellBackground(int column, int row) const override {
+        const auto it = backgrounds.find({column, row});
+        return it == backgrounds.end() ? std::nullopt : std::optional<QColor>(it->second);
+    }
+
+    void CellEdited(int column, int row, const QString& text) override {
+        edits.push_back({column, row, text});
+        texts[{column, row}] = normalise ? normalise(text) : text;
     }
 };

@@ -132,4 +132,30 @@ INSTANTIATE_TEST_SUITE_P(Keys, ThresholdKeyFilterTest, ::testing::ValuesIn(KEY_C
                              return name;
                          });
 
+// Text that comes in otherwise than by a key keeps what the filter lets each character's own key
+// type, without modifiers.
+TEST(ThresholdTypeableText, KeepsWhatTheKeysOfItsCharactersWouldType) {
+    const struct {
+        const char* text;  // UTF-8
+        const char* kept;
+    } cases[] = {
+        {"-12.50", "-12.50"},
+        {"abc", ""},
+        {"nan", ""},
+        {"-inf", "-"},
+        {"1e39", "139"},
+        {"1E39", "139"},
+        {"0x1F", "01"},
+        {" +7,5 ", "75"},
+        {"\t3\r\n\x7f", "3"},  // not printable
+        {"'5\"", "5"},         // the quote key is filtered
+        {"(5", "(5"},          // typed without Shift on some layouts
+        {"5\xC3\xA9\xC3\x9E", "5\xC3\xA9"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ThresholdTypeableText(QString::fromUtf8(c.text)).toStdString(), c.kept) << c.text;
+    }
+}
+
 }  // namespace

@@ -1,13 +1,19 @@
 // The threshold page on real widgets offscreen: its layout, the grid's texts and colours,
-// editing through the key filter, and Upload, Set and Save against the simulated meter.
+// editing through the key filter (typed, pasted, dropped), and Upload, Set and Save against the
+// simulated meter.
 
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QMenu>
+#include <QMimeData>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <limits>
 
 #include "grid/grid_header.h"
 #include "tests/support/test_files.h"
@@ -309,5 +315,273 @@ TEST_F(ThresholdPageTest, ClosingThePageEndsAJobAtOnce) {
         ::close(fd);
         meter.reset();
         page = std::make_unique<ThresholdPage>();
+    }
+}
+
+// QStrings as text in test messages.
+void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+// A key press and release as the system delivers them, to the widget that has the keyboard: the
+// open editor, else the grid.
+void PressKey(QWidget* grid, Qt::Key key, const QString& text,
+              Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* target = grid;
+    for (QLineEdit* editor : grid->findChildren<QLineEdit*>()) {
+        if (editor->isVisible()) {
+            target = editor;
+        }
+    }
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QApplication::sendEvent(target, &release);
+    QApplication::processEvents();
+}
+
+}  // namespace
+
+// Delete comes with the text "\x7f". It opens no editor: an editor opened empty by it stored 0.00
+// at the next commit, and Set wrote 1 mW where the cell had shown another limit.
+TEST_F(ThresholdPageTest, DeleteOpensNoEditorAndSetWritesWhatTheCellShowed) {
+    StartMeter();
+    ASSERT_TRUE(Grid()->SetFocusedCell(3, 7));
+    Grid()->setFocus();
+    const QString shown = Text(3, 7);
+    const float limit = page->Table().Rows()[7].values[2];
+    ASSERT_EQ(shown, "0.60");
+
+    PressKey(Grid(), Qt::Key_Delete, "\x7f");
+    EXPECT_EQ(Editor(), nullptr);
+    PressKey(Grid(), Qt::Key_Return, "\r");
+    EXPECT_EQ(Text(3, 7), shown);
+    // Delete again, then a click on another cell.
+    PressKey(Grid(), Qt::Key_Delete, "\x7f");
+    EXPECT_EQ(Editor(), nullptr);
+    const QRect other = Grid()->visualRect(Grid()->model()->index(2, 5));
+    QTest::mouseClick(Grid()->viewport(), Qt::LeftButton, {}, other.center());
+    QApplication::processEvents();
+    EXPECT_EQ(Text(3, 7), shown);
+    EXPECT_EQ(page->Table().Rows()[7].values[2], limit);
+
+    ASSERT_TRUE(Grid()->SetFocusedCell(3, 7));
+    MessageAnswerer answerer;
+    RunJob(IDC_THRESHOLD_SET);
+    ASSERT_EQ(answerer.Texts(),
+              (std::vector<QString>{ASK_SET, "Set No. 7 threshold successfully"}));
+    const MeterImage stored = meter->ImageSnapshot();
+    for (int column = 1; column < 10; ++column) {
+        EXPECT_EQ(stored.thresholds[7][MeterIndexOfColumn(column)],
+                  DbmTextToMilliwatts(Text(column, 7).toStdString()))
+            << column;
+    }
+    EXPECT_EQ(stored.thresholds[7][MeterIndexOfColumn(3)], DbmTextToMilliwatts("0.60"));
+}
+
+// The ways that do open the editor: a printable character starts it from that character, a
+// double click from the cell's text, where Delete is an editing key again. (The key filter keeps
+// F2 from the grid, as it keeps every function key.)
+TEST_F(ThresholdPageTest, APrintableKeyOrADoubleClickOpensTheEditor) {
+    ASSERT_TRUE(Grid()->SetFocusedCell(2, 3));
+    Grid()->setFocus();
+    PressKey(Grid(), Qt::Key_7, "7");
+    ASSERT_NE(Editor(), nullptr);
+    EXPECT_EQ(Editor()->text(), "7");
+    PressKey(Grid(), Qt::Key_Escape, "\x1b");
+    EXPECT_EQ(Editor(), nullptr);
+    PressKey(Grid(), Qt::Key_F2, "");
+    EXPECT_EQ(Editor(), nullptr);
+
+    const QRect cell = Grid()->visualRect(Grid()->model()->index(3, 2));
+    QTest::mouseClick(Grid()->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(Grid()->viewport(), Qt::LeftButton, {}, cell.center());
+    ASSERT_NE(Editor(), nullptr);
+    EXPECT_EQ(Editor()->text(), "0.70");
+    Editor()->setCursorPosition(0);
+    PressKey(Grid(), Qt::Key_Delete, "\x7f");
+    EXPECT_EQ(Editor()->text(), ".70");
+    PressKey(Grid(), Qt::Key_Delete, "\x7f");
+    PressKey(Grid(), Qt::Key_Return, "\r");
+    EXPECT_EQ(Editor(), nullptr);
+    EXPECT_EQ(Text(2, 3), "70.00");
+}
+
+namespace {
+
+// The ways text reaches a limit's editor other than by typing it.
+enum class PastePath { ShiftInsert, ControlV, ContextMenu, Drop, InputMethod };
+
+const char* NameOf(PastePath path) {
+    switch (path) {
+        case PastePath::ShiftInsert:
+            return "Shift+Insert";
+        case PastePath::ControlV:
+            return "Ctrl+V";
+        case PastePath::ContextMenu:
+            return "context menu Paste";
+        case PastePath::Drop:
+            return "drop";
+        case PastePath::InputMethod:
+            return "input method";
+    }
+    return "";
+}
+
+// Triggers Paste in the editor's own context menu, opened as a right click opens it.
+void PasteFromContextMenu(QLineEdit* editor) {
+    bool pasted = false;
+    WhenShown([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); },
+              [&](QWidget* menu) {
+                  for (QAction* action : menu->actions()) {
+                      if (action->text().remove('&').startsWith("Paste")) {
+                          action->trigger();
+                          pasted = true;
+                      }
+                  }
+                  menu->close();
+              });
+    const QPoint at = editor->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, editor->mapToGlobal(at));
+    QApplication::sendEvent(editor, &event);
+    EXPECT_TRUE(WaitFor([&] { return pasted; }, 5000)) << "no Paste in the context menu";
+}
+
+// Puts text into the open editor (cursor at its end) by one path.
+void Paste(QLineEdit* editor, PastePath path, const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+    switch (path) {
+        case PastePath::ShiftInsert:
+        case PastePath::ControlV: {
+            const bool shift = path == PastePath::ShiftInsert;
+            const Qt::Key key = shift ? Qt::Key_Insert : Qt::Key_V;
+            const Qt::KeyboardModifiers modifiers = shift ? Qt::ShiftModifier : Qt::ControlModifier;
+            const QString typed = shift ? QString() : QString("\x16");
+            QKeyEvent shortcut(QEvent::ShortcutOverride, key, modifiers, typed);
+            QApplication::sendEvent(editor, &shortcut);
+            QKeyEvent press(QEvent::KeyPress, key, modifiers, typed);
+            QApplication::sendEvent(editor, &press);
+            QKeyEvent release(QEvent::KeyRelease, key, modifiers, typed);
+            QApplication::sendEvent(editor, &release);
+            break;
+        }
+        case PastePath::ContextMenu:
+            PasteFromContextMenu(editor);
+            break;
+        case PastePath::Drop: {
+            QMimeData data;
+            data.setText(text);
+            const QPointF end(editor->width() - 2, editor->height() / 2.0);
+            QDragEnterEvent enter(end.toPoint(), Qt::CopyAction, &data, Qt::LeftButton,
+                                  Qt::NoModifier);
+            QApplication::sendEvent(editor, &enter);
+            QDropEvent drop(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(editor, &drop);
+            break;
+        }
+        case PastePath::InputMethod: {
+            QInputMethodEvent commit;
+            commit.setCommitString(text);
+            QApplication::sendEvent(editor, &commit);
+            break;
+        }
+    }
+    QApplication::processEvents();
+}
+
+struct PasteCase {
+    const char* pasted;
+    const char* kept;  // what of it the key filter lets one type
+};
+
+const PasteCase PASTE_CASES[] = {
+    {"abc", ""},    {"nan", ""},    {"inf", ""},    {"1e39", "139"}, {" -12.5 dBm", "-12.5"},
+    {"0x1F", "01"}, {"+7,5", "75"}, {"\t3\n", "3"},
+};
+
+}  // namespace
+
+// Pasted, dropped or composed text goes through the key filter as typed text does: a limit
+// never gets letters ("nan", "1e39" became NaN and +inf and were written to the meter). Ctrl+V is
+// a key the filter keeps from the editor altogether.
+TEST_F(ThresholdPageTest, PastedTextGoesThroughTheKeyFilter) {
+    const PastePath paths[] = {PastePath::ShiftInsert, PastePath::ControlV, PastePath::ContextMenu,
+                               PastePath::Drop, PastePath::InputMethod};
+    for (PastePath path : paths) {
+        for (const PasteCase& c : PASTE_CASES) {
+            SCOPED_TRACE(std::string(NameOf(path)) + " of \"" + c.pasted + "\"");
+            ASSERT_TRUE(Grid()->SetFocusedCell(4, 2));
+            Grid()->setFocus();
+            PressKey(Grid(), Qt::Key_5, "5");
+            QLineEdit* editor = Editor();
+            ASSERT_NE(editor, nullptr);
+            ASSERT_EQ(editor->text(), "5");
+            Paste(editor, path, QString::fromUtf8(c.pasted));
+            const QString expected =
+                path == PastePath::ControlV ? QString("5") : "5" + QString::fromUtf8(c.kept);
+            EXPECT_EQ(editor->text(), expected);
+            PressKey(Grid(), Qt::Key_Escape, "\x1b");
+            ASSERT_EQ(Editor(), nullptr);
+        }
+    }
+    EXPECT_EQ(Text(4, 2), "0.50") << "Escape kept the limit";
+
+    // Committed, the limit is what the editor showed.
+    ASSERT_TRUE(Grid()->SetFocusedCell(4, 2));
+    PressKey(Grid(), Qt::Key_Minus, "-");
+    Paste(Editor(), PastePath::ShiftInsert, "1e39");
+    PressKey(Grid(), Qt::Key_Return, "\r");
+    EXPECT_EQ(Text(4, 2), "-139.00");
+    EXPECT_EQ(page->Table().Rows()[2].values[3], -139.0f);
+}
+
+// A paste replaces the selection, and a paste with nothing one could type leaves the text as it
+// was. The text the editor opens with is the cell's, whatever it holds.
+TEST_F(ThresholdPageTest, PasteOverASelectionKeepsOnlyWhatOneCouldType) {
+    ThresholdRows rows = page->Table().Rows();
+    rows[5].values[0] = std::numeric_limits<float>::quiet_NaN();
+    page->ReplaceRows(rows);
+    ASSERT_EQ(Text(1, 5), "nan");
+    const QRect cell = Grid()->visualRect(Grid()->model()->index(5, 1));
+    QTest::mouseClick(Grid()->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(Grid()->viewport(), Qt::LeftButton, {}, cell.center());
+    QLineEdit* editor = Editor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->text(), QString("nan"));
+    EXPECT_EQ(editor->selectedText(), QString("nan"));
+
+    Paste(editor, PastePath::ShiftInsert, "abc");
+    EXPECT_EQ(editor->text(), QString("nan")) << "nothing pasted";
+    editor->selectAll();
+    Paste(editor, PastePath::ShiftInsert, "nan-4.5");
+    EXPECT_EQ(editor->text(), QString("-4.5"));
+    editor->setSelection(1, 1);
+    Paste(editor, PastePath::ContextMenu, "e9");
+    EXPECT_EQ(editor->text(), QString("-9.5"));
+    PressKey(Grid(), Qt::Key_Return, "\r");
+    EXPECT_EQ(Text(1, 5), QString("-9.50"));
+}
+
+// The X11 selection, pasted by a middle click, where the platform has one.
+TEST_F(ThresholdPageTest, MiddleClickPasteGoesThroughTheKeyFilter) {
+    if (!QGuiApplication::clipboard()->supportsSelection()) {
+        GTEST_SKIP() << "the platform " << QGuiApplication::platformName().toStdString()
+                     << " has no selection";
+    }
+    for (const PasteCase& c : PASTE_CASES) {
+        SCOPED_TRACE(c.pasted);
+        ASSERT_TRUE(Grid()->SetFocusedCell(4, 2));
+        Grid()->setFocus();
+        PressKey(Grid(), Qt::Key_5, "5");
+        QLineEdit* editor = Editor();
+        ASSERT_NE(editor, nullptr);
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(c.pasted), QClipboard::Selection);
+        QTest::mouseClick(editor, Qt::MiddleButton, {}, editor->rect().center());
+        QApplication::processEvents();
+        EXPECT_EQ(editor->text(), "5" + QString::fromUtf8(c.kept));
+        PressKey(Grid(), Qt::Key_Escape, "\x1b");
+        ASSERT_EQ(Editor(), nullptr);
     }
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -13,33 +14,26 @@ namespace {
 const char* const PLACEHOLDER_TEXTS[THRESHOLD_LIMITS] = {"0.80", "0.70", "0.60", "0.50", "0.40",
                                                          "0.30", "0.20", "0.10", "0.00"};
 
-constexpr ColorRef GREY = 0xC0C0C0;
-constexpr ColorRef PINK = 0x6F00FA;
+const QColor GREY(192, 192, 192);
+const QColor PINK(250, 0, 111);
 
 TEST(ThresholdTable, StartsWithTenPlaceholderRowsOnGrey) {
     const ThresholdTable table;
     for (int row = 0; row < THRESHOLD_ROWS; ++row) {
         SCOPED_TRACE(row);
         EXPECT_EQ(table.CellText(0, row), std::to_string(row));
-        EXPECT_FALSE(table.CellBackColor(0, row).has_value());
+        EXPECT_FALSE(table.CellBackground(0, row).has_value());
         for (int column = 1; column <= 9; ++column) {
             EXPECT_EQ(table.CellText(column, row), PLACEHOLDER_TEXTS[column - 1]) << column;
-            EXPECT_EQ(table.CellBackColor(column, row), GREY) << column;
+            EXPECT_EQ(table.CellBackground(column, row), GREY) << column;
         }
-        const ThresholdRow& r = table.Rows()[row];
-        EXPECT_EQ(r.number, row);
-        EXPECT_EQ(r.text, "Double-click me");
-        EXPECT_EQ(r.backColor, GREY);
-        EXPECT_EQ(r.textColor, 0x000000u);
-        EXPECT_EQ(r.flag, 1);
+        EXPECT_EQ(table.Rows()[row].number, row);
     }
     for (int flag : table.GroupValid()) {
         EXPECT_EQ(flag, 1);
     }
-    EXPECT_EQ(MakeColorRef(250, 0, 111), PINK);
-    EXPECT_EQ(RedOf(PINK), 250);
-    EXPECT_EQ(GreenOf(PINK), 0);
-    EXPECT_EQ(BlueOf(PINK), 111);
+    EXPECT_EQ(THRESHOLD_CONSISTENT_COLOR, GREY);
+    EXPECT_EQ(THRESHOLD_INCONSISTENT_COLOR, PINK);
 }
 
 TEST(ThresholdTable, CellsOutsideTheTableHaveNoTextAndNoColour) {
@@ -48,7 +42,7 @@ TEST(ThresholdTable, CellsOutsideTheTableHaveNoTextAndNoColour) {
                                          {-1, 3}, {10, 3}, {11, 0}, {0, 1000}};
     for (const auto& [column, row] : cells) {
         EXPECT_EQ(table.CellText(column, row), "") << column << "," << row;
-        EXPECT_FALSE(table.CellBackColor(column, row).has_value()) << column << "," << row;
+        EXPECT_FALSE(table.CellBackground(column, row).has_value()) << column << "," << row;
     }
 }
 
@@ -121,10 +115,10 @@ TEST(ThresholdTable, GroupIsConsistentOnlyWhenPassAboveWarnAboveFail) {
         EXPECT_EQ(table.IsGroupValid(6, 0), c.consistent);
         EXPECT_EQ(table.GroupValid()[3 * 6 + 0], c.consistent ? 1 : 0);
         for (int column = 1; column <= 3; ++column) {
-            EXPECT_EQ(table.CellBackColor(column, 6), c.consistent ? GREY : PINK) << column;
+            EXPECT_EQ(table.CellBackground(column, 6), c.consistent ? GREY : PINK) << column;
         }
         for (int column = 4; column <= 9; ++column) {
-            EXPECT_EQ(table.CellBackColor(column, 6), GREY) << column;
+            EXPECT_EQ(table.CellBackground(column, 6), GREY) << column;
         }
     }
 }
@@ -135,13 +129,13 @@ TEST(ThresholdTable, Row4FailAboveWarnColoursOnlyItsOwnGroup) {
     for (int row = 0; row < THRESHOLD_ROWS; ++row) {
         for (int column = 1; column <= 9; ++column) {
             const bool coloured = row == 4 && column <= 3;
-            EXPECT_EQ(table.CellBackColor(column, row), coloured ? PINK : GREY)
+            EXPECT_EQ(table.CellBackground(column, row), coloured ? PINK : GREY)
                 << column << "," << row;
         }
     }
     // Putting it back below Warn greys the group again.
     table.CommitEdit(3, 4, "0.65");
-    EXPECT_EQ(table.CellBackColor(2, 4), GREY);
+    EXPECT_EQ(table.CellBackground(2, 4), GREY);
 }
 
 TEST(ThresholdTable, RecomputeValidityReadsTheTextsItIsGiven) {
@@ -190,11 +184,10 @@ TEST(ThresholdTable, ReplaceRowsSwapsAllTenAndKeepsTheFlagsUntilRecomputed) {
     EXPECT_EQ(table.CellText(1, 9), "-9.00");
     EXPECT_EQ(table.CellText(3, 9), "-11.00");
     EXPECT_EQ(table.CellText(9, 5), "0.25");
-    EXPECT_EQ(table.Rows()[3].backColor, 0xFFFFFFu) << "a new row's default colour";
     EXPECT_TRUE(table.IsGroupValid(2, 1));
     table.RecomputeValidity();
     EXPECT_FALSE(table.IsGroupValid(2, 1));
-    EXPECT_EQ(table.CellBackColor(4, 2), PINK);
+    EXPECT_EQ(table.CellBackground(4, 2), PINK);
     EXPECT_TRUE(table.IsGroupValid(2, 0));
 }
 

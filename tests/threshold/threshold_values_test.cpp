@@ -220,8 +220,6 @@ TEST(ThresholdValues, RowsAreRebuiltFromTheCollectedTextsInColumnOrder) {
     EXPECT_EQ(table.CellText(2, 5), "0.00");
     for (int row = 0; row < THRESHOLD_ROWS; ++row) {
         EXPECT_EQ(rows[row].number, row);
-        EXPECT_EQ(rows[row].text, "Double-click me");
-        EXPECT_EQ(rows[row].flag, 1);
     }
     // Built from the two-decimal texts, not from what the meter sent.
     texts.PassTexts[0] = "-8.004";
