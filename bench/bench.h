@@ -17,3 +17,4 @@ bool RunGuiStallBench();
 bool RunReportBench();
 bool RunThresholdBench();
 bool RunPreviewBench();
+bool RunStartupBench();
