@@ -20,10 +20,10 @@
 #include <numeric>
 #include <vector>
 
-#include "app/page_tabs.h"
 #include "app/main_window.h"
-#include "app/report_preview_window.h"
+#include "app/page_tabs.h"
 #include "app/report_preview_view.h"
+#include "app/report_preview_window.h"
 #include "app/report_print_host.h"
 #include "bench/bench.h"
 #include "link/meter_discovery.h"
@@ -212,14 +212,15 @@ bool RunPreviewBench() {
 
     // For comparison: the toolkit's own preview widget, which draws every page of the job before
     // it shows the first.
-    QPrintPreviewWidget widget(&host.Printer());
-    QObject::connect(&widget, &QPrintPreviewWidget::paintRequested, [&](QPrinter* printer) {
+    const std::unique_ptr<QPrinter> printer = host.Settings().MakePrinter();
+    QPrintPreviewWidget widget(printer.get());
+    QObject::connect(&widget, &QPrintPreviewWidget::paintRequested, [&](QPrinter* target) {
         const ReportJob job(
-            PagedDeviceFigures(*printer), [&] { return dialog.MakeReportSource(); },
+            ReportScaleOnto(*target), [&] { return dialog.MakeReportSource(); },
             [&] { return dialog.GetReportHeader(); });
         std::vector<int> pages(static_cast<size_t>(job.PageCount()));
         std::iota(pages.begin(), pages.end(), 1);
-        PrintReportJob(*printer, job, pages);
+        PrintReportJob(*target, job, pages);
     });
     StallMeter widgetStalls;
     RunEventsUntil([&] { return widgetStalls.Ticking(); }, BENCH_WAIT_LIMIT_MS);
