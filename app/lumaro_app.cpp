@@ -1,12 +1,15 @@
 #include "app/lumaro_app.h"
 
+#include <QEvent>
 #include <QEventLoop>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTimer>
 #include <cstdio>
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include "app/main_window.h"
 #include "lumaro_version.h"
@@ -15,10 +18,40 @@
 
 namespace {
 
-// How long the window gets to settle and paint before a screenshot is taken.
-constexpr int APP_SCREENSHOT_DELAY_MS = 400;
 // How often a screenshot run looks for a message box to answer.
 constexpr int APP_ANSWER_POLL_MS = 20;
+
+// Runs a call once the watched window has painted its first frame: at once (on the next turn of
+// the event loop) when that has happened already.
+class AfterFirstFrame : public QObject {
+  public:
+    explicit AfterFirstFrame(QWidget* window) : m_window(window) {
+        window->installEventFilter(this);
+    }
+    void Then(std::function<void()> call) {
+        m_call = std::move(call);
+        if (m_painted) {
+            QTimer::singleShot(0, this, m_call);
+        }
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == m_window && event->type() == QEvent::Paint && !m_painted) {
+            m_painted = true;
+            // The frame is finished once this paint has run.
+            if (m_call) {
+                QTimer::singleShot(0, this, m_call);
+            }
+        }
+        return false;
+    }
+
+  private:
+    QWidget* m_window;
+    std::function<void()> m_call;
+    bool m_painted = false;
+};
 
 }  // namespace
 
@@ -63,8 +96,9 @@ int LumaroApp::RunForScreenshot(const QString& path, const SerialPortLister& por
     dialog->SetMeterPorts(ports);
     dialog->SetLinkTrace(trace);
     bool saved = false;
+    AfterFirstFrame firstFrame(dialog.get());
     const auto takeShot = [&] {
-        QTimer::singleShot(APP_SCREENSHOT_DELAY_MS, dialog.get(), [&] {
+        firstFrame.Then([&] {
             saved = dialog->grab().save(path, "PNG");
             dialog->close();
         });
