@@ -48,9 +48,11 @@ PreviewPaper PaperOf(const QPrinter& printer) {
 }
 
 QString NothingInRangeMessage(int pageCount) {
+    const QString pages =
+        pageCount == 1 ? QStringLiteral("1 page") : QStringLiteral("%1 pages").arg(pageCount);
     return QStringLiteral(
-               "Nothing was printed: the report has %1, none of them in the pages chosen.")
-        .arg(pageCount == 1 ? QStringLiteral("1 page") : QStringLiteral("%1 pages").arg(pageCount));
+               "Nothing was printed: the pages chosen are not in the report, which has %1.")
+        .arg(pages);
 }
 
 void ShowMessage(QWidget* parent, const QString& text) {

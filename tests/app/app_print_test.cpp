@@ -497,7 +497,7 @@ TEST_F(PrintTest, ARangeWithoutAPageOfTheReportPrintsNothingAndSaysSo) {
     EXPECT_EQ(
         answerer.Texts(),
         std::vector<QString>{QStringLiteral(
-            "Nothing was printed: the report has 1 page, none of them in the pages chosen.")});
+            "Nothing was printed: the pages chosen are not in the report, which has 1 page.")});
     EXPECT_FALSE(PdfWritten());
 }
 
