@@ -1,10 +1,14 @@
 #include "app/lumaro_app.h"
 
+#include <QEvent>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTimer>
 #include <cstdio>
+#include <functional>
+#include <memory>
+#include <utility>
 
 #include "app/main_window.h"
 #include "lumaro_version.h"
@@ -13,10 +17,40 @@
 
 namespace {
 
-// How long the window gets to settle and paint before a screenshot is taken.
-constexpr int APP_SCREENSHOT_DELAY_MS = 400;
 // How often a screenshot run looks for a message box to answer.
 constexpr int APP_ANSWER_POLL_MS = 20;
+
+// Runs a call once the watched window has painted its first frame: at once (on the next turn of
+// the event loop) when that has happened already.
+class AfterFirstFrame : public QObject {
+  public:
+    explicit AfterFirstFrame(QWidget* window) : m_window(window) {
+        window->installEventFilter(this);
+    }
+    void Then(std::function<void()> call) {
+        m_call = std::move(call);
+        if (m_painted) {
+            QTimer::singleShot(0, this, m_call);
+        }
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == m_window && event->type() == QEvent::Paint && !m_painted) {
+            m_painted = true;
+            // The frame is finished once this paint has run.
+            if (m_call) {
+                QTimer::singleShot(0, this, m_call);
+            }
+        }
+        return false;
+    }
+
+  private:
+    QWidget* m_window;
+    std::function<void()> m_call;
+    bool m_painted = false;
+};
 
 }  // namespace
 
@@ -48,8 +82,9 @@ int LumaroApp::Run(MainWindow& window) {
 int LumaroApp::RunForScreenshot(MainWindow& window, const QString& path,
                                 const ScreenshotPlan& plan) {
     bool saved = false;
+    AfterFirstFrame firstFrame(&window);
     const auto takeShot = [&] {
-        QTimer::singleShot(APP_SCREENSHOT_DELAY_MS, &window, [&] {
+        firstFrame.Then([&] {
             saved = window.grab().save(path, "PNG");
             window.close();
         });

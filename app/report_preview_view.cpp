@@ -81,16 +81,21 @@ bool ReportPreviewView::CanToggleTwoPages() const {
 
 void ReportPreviewView::OnNextPage() {
     if (CanGoNext()) {
-        ++m_currentPage;
-        Changed();
+        ShowPage(m_currentPage + 1);
     }
 }
 
 void ReportPreviewView::OnPrevPage() {
     if (CanGoPrev()) {
-        --m_currentPage;
-        Changed();
+        ShowPage(m_currentPage - 1);
     }
+}
+
+void ReportPreviewView::ShowPage(int page) {
+    m_currentPage = page;
+    // A page turned to is read from its top, at the column the last one was scrolled to.
+    verticalScrollBar()->setValue(0);
+    Changed();
 }
 
 void ReportPreviewView::OnNumPageChange() {

@@ -72,6 +72,7 @@ class ReportPreviewView : public QAbstractScrollArea {
     double Scale() const;
     QSizeF ContentSize() const;
     void SetZoom(PreviewZoom zoom);
+    void ShowPage(int page);
     void UpdateScrollBars();
     void Changed();
 

@@ -1,21 +1,28 @@
 #include "app/report_print_host.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QByteArray>
+#include <QFile>
 #include <QMessageBox>
 #include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QPrintDialog>
-#include <QPrinter>
 #include <QWidget>
+#include <string>
 #include <utility>
 
 #include "app/report_preview_view.h"
 #include "app/report_preview_window.h"
+#include "csv/safe_save.h"
 #include "report/device_figures.h"
 
 namespace {
 
 constexpr const char* PRINT_FAILED_MESSAGE =
     "The report could not be printed; please check the printer or the file name.";
+constexpr const char* PDF_CREATOR = "Lumaro";
 
 // What the job must do itself of the user's choice; the printer does the rest.
 ReportPrintChoice PrintChoiceOf(const QPrinter& printer) {
@@ -40,89 +47,204 @@ PreviewPaper PaperOf(const QPrinter& printer) {
     return {sheet.size(), printable.topLeft() - sheet.topLeft(), dpi};
 }
 
+QString NothingInRangeMessage(int pageCount) {
+    const QString pages =
+        pageCount == 1 ? QStringLiteral("1 page") : QStringLiteral("%1 pages").arg(pageCount);
+    return QStringLiteral(
+               "Nothing was printed: the pages chosen are not in the report, which has %1.")
+        .arg(pages);
+}
+
+void ShowMessage(QWidget* parent, const QString& text) {
+    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text, QMessageBox::Ok,
+                    parent);
+    box.exec();
+}
+
+// The pages as a PDF file's bytes, laid out on the printer's page at its resolution; empty when
+// the writer could not be painted on.
+QByteArray PdfBytesOf(const QPrinter& printer, const ReportJob& job,
+                      const std::vector<int>& pages) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    bool drawn = false;
+    {
+        QPdfWriter writer(&buffer);
+        writer.setPageLayout(printer.pageLayout());
+        writer.setResolution(printer.resolution());
+        writer.setTitle(printer.docName());
+        writer.setCreator(QString::fromLatin1(PDF_CREATOR));
+        drawn = PrintReportJob(writer, job, pages);
+    }
+    buffer.close();
+    return drawn ? bytes : QByteArray();
+}
+
 }  // namespace
+
+std::unique_ptr<QPrinter> PrintSettings::MakePrinter() const {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    // The printer first: its page sizes, margins and resolutions are what the rest is set in.
+    if (printerName) {
+        printer->setPrinterName(*printerName);
+    }
+    if (outputFormat) {
+        printer->setOutputFormat(*outputFormat);
+    }
+    if (outputFileName) {
+        printer->setOutputFileName(*outputFileName);
+    }
+    if (pageSize) {
+        printer->setPageSize(*pageSize);
+    }
+    if (orientation) {
+        printer->setPageOrientation(*orientation);
+    }
+    if (copies) {
+        printer->setCopyCount(*copies);
+    }
+    if (collate) {
+        printer->setCollateCopies(*collate);
+    }
+    if (pageOrder) {
+        printer->setPageOrder(*pageOrder);
+    }
+    if (colorMode) {
+        printer->setColorMode(*colorMode);
+    }
+    if (duplex) {
+        printer->setDuplex(*duplex);
+    }
+    if (resolution) {
+        printer->setResolution(*resolution);
+    }
+    return printer;
+}
+
+PrintSettings PrintSettings::Of(const QPrinter& printer) {
+    PrintSettings settings;
+    settings.printerName = printer.printerName();
+    settings.outputFormat = printer.outputFormat();
+    settings.outputFileName = printer.outputFileName();
+    settings.pageSize = printer.pageLayout().pageSize();
+    settings.orientation = printer.pageLayout().orientation();
+    settings.copies = printer.copyCount();
+    settings.collate = printer.collateCopies();
+    settings.pageOrder = printer.pageOrder();
+    settings.colorMode = printer.colorMode();
+    settings.duplex = printer.duplex();
+    settings.resolution = printer.resolution();
+    return settings;
+}
 
 ReportPrintHost::ReportPrintHost(QWidget* mainWindow, ReportSourceFactory makeSource,
                                  ReportHeaderReader readHeader, QObject* parent)
     : QObject(parent),
       m_mainWindow(mainWindow),
       m_makeSource(std::move(makeSource)),
-      m_readHeader(std::move(readHeader)),
-      m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution)),
-      m_preview(std::make_unique<ReportPreviewWindow>(mainWindow->windowIcon())) {
-    connect(m_preview.get(), &ReportPreviewWindow::closePreviewRequested, this,
-            &ReportPrintHost::OnClosePreview);
-    connect(m_preview.get(), &ReportPreviewWindow::printFromPreviewRequested, this,
-            &ReportPrintHost::OnPrintFromPreview);
+      m_readHeader(std::move(readHeader)) {
     m_refresh.setSingleShot(true);
     m_refresh.setInterval(PREVIEW_REFRESH_MS);
     connect(&m_refresh, &QTimer::timeout, this,
-            [this] { m_preview->View()->viewport()->update(); });
+            [this] { PreviewWindow()->View()->viewport()->update(); });
 }
 
 ReportPrintHost::~ReportPrintHost() = default;
 
-std::shared_ptr<ReportJob> ReportPrintHost::BeginJob() const {
-    return std::make_shared<ReportJob>(PagedDeviceFigures(*m_printer), m_makeSource, m_readHeader);
+ReportPreviewWindow* ReportPrintHost::PreviewWindow() const {
+    if (!m_preview) {
+        m_preview = std::make_unique<ReportPreviewWindow>(m_mainWindow->windowIcon());
+        connect(m_preview.get(), &ReportPreviewWindow::closePreviewRequested, this,
+                &ReportPrintHost::OnClosePreview);
+        connect(m_preview.get(), &ReportPreviewWindow::printFromPreviewRequested, this,
+                &ReportPrintHost::OnPrintFromPreview);
+    }
+    return m_preview.get();
 }
 
 bool ReportPrintHost::OnFilePrint(QWidget* parent) {
+    const std::unique_ptr<QPrinter> printer = m_settings.MakePrinter();
     // The job's name, which the dialog also proposes for a file to print to.
     const ReportSource current = m_makeSource ? m_makeSource() : ReportSource{};
-    m_printer->setDocName(current.layout ? QString::fromLatin1(current.layout->title) : QString());
+    printer->setDocName(current.layout ? QString::fromLatin1(current.layout->title) : QString());
 
     // The page count is not known before the job begins: the dialog offers its own range.
-    QPrintDialog dialog(m_printer.get(), parent);
+    QPrintDialog dialog(printer.get(), parent);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
     if (dialog.exec() != QDialog::Accepted) {
         return false;
     }
-    const std::shared_ptr<ReportJob> job = BeginJob();
-    const bool printed = PrintReportJob(
-        *m_printer, *job, ReportPrintPages(job->PageCount(), PrintChoiceOf(*m_printer)));
-    // A range belongs to one job; the next dialog offers every page again.
-    m_printer->setPrintRange(QPrinter::AllPages);
-    m_printer->setPageRanges(QPageRanges());
-    if (!printed) {
-        QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(),
-                        QString::fromLatin1(PRINT_FAILED_MESSAGE), QMessageBox::Ok, parent);
-        box.exec();
+    // The choice is kept before the job runs, whatever becomes of the job.
+    m_settings = PrintSettings::Of(*printer);
+    const ReportJob job(ReportScaleOnto(*printer), m_makeSource, m_readHeader);
+    const std::vector<int> pages = ReportPrintPages(job.PageCount(), PrintChoiceOf(*printer));
+    const QString problem =
+        pages.empty() ? NothingInRangeMessage(job.PageCount()) : PrintPages(*printer, job, pages);
+    if (!problem.isEmpty()) {
+        ShowMessage(parent, problem);
     }
-    return printed;
+    return problem.isEmpty();
+}
+
+QString ReportPrintHost::PrintPages(QPrinter& printer, const ReportJob& job,
+                                    const std::vector<int>& pages) {
+    if (printer.outputFormat() != QPrinter::PdfFormat) {
+        const bool printed = PrintReportJob(printer, job, pages) &&
+                             printer.printerState() != QPrinter::Error &&
+                             printer.printerState() != QPrinter::Aborted;
+        return printed ? QString() : QString::fromLatin1(PRINT_FAILED_MESSAGE);
+    }
+    // A PDF file: made whole in memory, then saved as every file of the program is, so that a
+    // failed write keeps the file that was there.
+    const QString fileName = printer.outputFileName();
+    const QByteArray bytes = PdfBytesOf(printer, job, pages);
+    if (fileName.isEmpty() || bytes.isEmpty()) {
+        return QString::fromLatin1(PRINT_FAILED_MESSAGE);
+    }
+    const CsvSaveResult saved = SaveCsvFile(QFile::encodeName(fileName).toStdString(),
+                                            std::string(bytes.constData(), bytes.size()));
+    return saved == CsvSaveResult::Ok ? QString() : QString::fromLatin1(CsvSaveMessage(saved));
 }
 
 void ReportPrintHost::OnStartPreview() {
     if (m_previewing) {
-        m_preview->raise();
+        PreviewWindow()->raise();
         return;
     }
     m_previewing = true;
-    m_preview->View()->SetJob(BeginJob(), PaperOf(*m_printer));
+    // The pages as the chosen printer would print them now.
+    const std::unique_ptr<QPrinter> printer = m_settings.MakePrinter();
+    PreviewWindow()->View()->SetJob(
+        std::make_shared<ReportJob>(ReportScaleOnto(*printer), m_makeSource, m_readHeader),
+        PaperOf(*printer));
     // Shown before the main window goes, so that the application never lacks a window, and
     // activated after, as hiding the active window leaves none active.
-    m_preview->show();
+    PreviewWindow()->show();
     m_mainWindow->hide();
-    m_preview->raise();
-    m_preview->activateWindow();
+    PreviewWindow()->raise();
+    PreviewWindow()->activateWindow();
 }
 
 void ReportPrintHost::OnClosePreview() {
     if (!m_previewing) {
-        m_preview->hide();
+        if (m_preview) {
+            m_preview->hide();
+        }
         return;
     }
     m_previewing = false;
     m_refresh.stop();
     m_mainWindow->show();
-    m_preview->hide();
-    m_preview->View()->ClearJob();
+    PreviewWindow()->hide();
+    PreviewWindow()->View()->ClearJob();
     m_mainWindow->raise();
     m_mainWindow->activateWindow();
 }
 
 void ReportPrintHost::OnPrintFromPreview() {
     // Printed or cancelled, the preview has done its part.
-    OnFilePrint(m_preview.get());
+    OnFilePrint(PreviewWindow());
     OnClosePreview();
 }
 

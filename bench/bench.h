@@ -32,3 +32,4 @@ bool RunGuiStallBench();
 bool RunReportBench();
 bool RunThresholdBench();
 bool RunPreviewBench();
+bool RunStartupBench();

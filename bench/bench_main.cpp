@@ -4,8 +4,8 @@
 
 #include "bench/bench.h"
 
-// lumaro-bench [exchange|upload|thresholds|gui|report|preview]...: runs the named benchmarks, all
-// of them by default.
+// lumaro-bench [exchange|upload|thresholds|gui|report|preview|startup]...: runs the named
+// benchmarks, all of them by default.
 int main(int argc, char** argv) {
     // The GUI benchmark shows its page offscreen; no display is needed.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
@@ -39,6 +39,9 @@ int main(int argc, char** argv) {
     }
     if (wanted("preview")) {
         met = RunPreviewBench() && met;
+    }
+    if (wanted("startup")) {
+        met = RunStartupBench() && met;
     }
     std::printf("%s\n", met ? "all targets met" : "a target was missed");
     return met ? 0 : 1;

@@ -213,14 +213,15 @@ bool RunPreviewBench() {
 
     // For comparison: Qt's QPrintPreviewWidget, which draws every page of the job before
     // it shows the first.
-    QPrintPreviewWidget widget(&host.Printer());
-    QObject::connect(&widget, &QPrintPreviewWidget::paintRequested, [&](QPrinter* printer) {
+    const std::unique_ptr<QPrinter> printer = host.Settings().MakePrinter();
+    QPrintPreviewWidget widget(printer.get());
+    QObject::connect(&widget, &QPrintPreviewWidget::paintRequested, [&](QPrinter* target) {
         const ReportJob job(
-            PagedDeviceFigures(*printer), [&] { return window.MakeReportSource(); },
+            ReportScaleOnto(*target), [&] { return window.MakeReportSource(); },
             [&] { return window.GetReportHeader(); });
         std::vector<int> pages(static_cast<size_t>(job.PageCount()));
         std::iota(pages.begin(), pages.end(), 1);
-        PrintReportJob(*printer, job, pages);
+        PrintReportJob(*target, job, pages);
     });
     StallMeter widgetStalls;
     RunEventsUntil([&] { return widgetStalls.Ticking(); }, BENCH_WAIT_LIMIT_MS);

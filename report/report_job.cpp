@@ -7,7 +7,7 @@
 #include "report/report_page.h"
 
 ReportJob::ReportJob(const ReportDeviceFigures& device, ReportSourceFactory makeSource,
-                       ReportHeaderReader readHeader, ReportDateReader readDate)
+                     ReportHeaderReader readHeader, ReportDateReader readDate)
     : m_device(device),
       m_frame(ComputeReportFrame(device)),
       m_makeSource(std::move(makeSource)),
@@ -16,8 +16,16 @@ ReportJob::ReportJob(const ReportDeviceFigures& device, ReportSourceFactory make
     m_pageCount = ReportJobPageCount(m_frame, m_makeSource ? m_makeSource() : ReportSource{});
 }
 
+ReportJob::ReportJob(ReportScale onto, ReportSourceFactory makeSource,
+                     ReportHeaderReader readHeader, ReportDateReader readDate)
+    : ReportJob(ReportReferenceFigures(), std::move(makeSource), std::move(readHeader),
+                std::move(readDate)) {
+    m_scale = onto;
+}
+
 void ReportJob::DrawPage(QPainter& painter, int page) const {
     painter.save();
+    painter.scale(m_scale.x, m_scale.y);
     PainterCanvas canvas(painter, m_device.dpiY);
     DrawPage(canvas, page);
     painter.restore();

@@ -36,6 +36,9 @@ int DrawAllPages(QPdfWriter& writer, QPainter& painter, const ReportSource& sour
     const ReportDeviceFigures figures = PagedDeviceFigures(writer);
     const ReportFrame frame = ComputeReportFrame(figures);
     const int pageCount = source.layout == nullptr ? 1 : ReportPageCount(frame, source.rowCount);
+    // Laid out in the writer's own figures, drawn so that the footer stays inside as well.
+    const ReportScale scale = ReportScaleOnto(writer);
+    painter.scale(scale.x, scale.y);
     PainterCanvas canvas(painter, figures.dpiY);
     ReportPageRequest request{1, pageCount, header, dateText};
     for (int page = 1; page <= pageCount; ++page) {

@@ -4,13 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/mount.h>
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -22,9 +23,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -36,19 +41,23 @@
 #include "app/report_preview_view.h"
 #include "app/report_preview_window.h"
 #include "app/report_print_host.h"
+#include "csv/safe_save.h"
 #include "grid/virtual_grid.h"
 #include "link/meter_discovery.h"
 #include "page/meter_page.h"
+#include "power/power_ids.h"
 #include "power/power_page.h"
 #include "report/device_figures.h"
 #include "report/power_report.h"
 #include "report/recording_canvas.h"
 #include "report/report_frame.h"
 #include "report/threshold_report.h"
-#include "sim/pty_meter.h"
+#include "sim/meter_sim.h"
 #include "tests/support/gui_wait.h"
 #include "tests/support/message_answerer.h"
 #include "tests/support/pdf_text.h"
+#include "tests/support/program_run.h"
+#include "threshold/threshold_ids.h"
 #include "threshold/threshold_page.h"
 #include "ui/control_id.h"
 
@@ -156,8 +165,8 @@ class PrintTest : public testing::Test {
         QApplication::processEvents();
         SelectTab(PageTabNamed("power"));
         // Where "Print to File (PDF)" goes; the dialog proposes it.
-        Printer().setOutputFormat(QPrinter::PdfFormat);
-        Printer().setOutputFileName(QString::fromStdString(PdfPath()));
+        Settings().outputFormat = QPrinter::PdfFormat;
+        Settings().outputFileName = QString::fromStdString(PdfPath());
     }
 
     void TearDown() override {
@@ -174,7 +183,7 @@ class PrintTest : public testing::Test {
     }
 
     ReportPrintHost* Host() const { return m_window->GetPrintHost(); }
-    QPrinter& Printer() const { return Host()->Printer(); }
+    PrintSettings& Settings() const { return Host()->Settings(); }
     ReportPreviewWindow* PreviewWindow() const { return Host()->PreviewWindow(); }
     ReportPreviewView* View() const { return PreviewWindow()->View(); }
     PowerPage* PowerTab() const { return m_window->PageOf<PowerPage>(); }
@@ -190,8 +199,8 @@ class PrintTest : public testing::Test {
         FindControl<QLineEdit>(m_window.get(), IDC_EDIT_NOTE)->setText(note);
     }
 
-    // The printer's own frame: the figures every print and preview job is laid out with.
-    ReportFrame PrinterFrame() const { return ComputeReportFrame(PagedDeviceFigures(Printer())); }
+    // The frame every print and preview job is laid out with, whatever the printer.
+    ReportFrame PrinterFrame() const { return ComputeReportFrame(ReportReferenceFigures()); }
 
     void OpenPreview() {
         QTest::mouseClick(PowerButton(IDC_POWER_PRINTPREVIEW), Qt::LeftButton);
@@ -266,7 +275,7 @@ TEST_F(PrintTest, EachPageIsDrawnFromTheSelectedTabAsItStands) {
     EXPECT_TRUE(nothing.Calls().empty());
 }
 
-// The count label as the report reads it: its text before any upload ("Static") is no rows.
+// The count label as the original read it: "Static" before any upload is no rows.
 TEST_F(PrintTest, PowerReportCountsTheRowsTheLabelShows) {
     const ReportSource before = m_window->MakeReportSource();
     EXPECT_EQ(PowerTab()->CountLabelText(), QStringLiteral("Static"));
@@ -364,20 +373,237 @@ TEST_F(PrintTest, OnlyTheChosenPagesArePrintedEachWithTheJobsPageCount) {
     EXPECT_EQ(PdfInfo(PdfPath(), "Pages"), "3");
 }
 
-// A job the printer refuses (here a file that cannot be made) is told, not passed over.
+// A job the printer refuses (here a file that cannot be made where a folder is) is told with
+// the message of every failed save, not passed over.
 TEST_F(PrintTest, APrintThatFailsIsTold) {
     FillPowerTable(PowerTab(), 3);
     const QString inTheWay = m_dir.filePath(QStringLiteral("folder.pdf"));
     ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("folder.pdf")));
-    Printer().setOutputFileName(inTheWay);
+    Settings().outputFileName = inTheWay;
     MessageAnswerer answerer;
     AnswerPrintDialog(PrintAnswer::AcceptAsIs);
     QTest::mouseClick(PowerButton(IDC_POWER_PRINT), Qt::LeftButton);
     ASSERT_TRUE(WaitFor([&] { return !answerer.seen.empty(); }, PRINT_DIALOG_WAIT_MS));
-    EXPECT_TRUE(
-        answerer.Texts().front().startsWith(QStringLiteral("The report could not be printed;")))
-        << answerer.Texts().front().toStdString();
+    EXPECT_EQ(answerer.Texts(), std::vector<QString>{QString::fromLatin1(CSV_MSG_CANNOT_WRITE)});
     EXPECT_TRUE(QDir(inTheWay).isEmpty());
+}
+
+// After a job that failed, the next one starts from a sound printer that carries what the user
+// chose for the failed one (two copies, last page first, grey), and prints whole.
+TEST_F(PrintTest, AFailedJobLeavesTheNextOneSoundAndTheChoiceKept) {
+    const ReportFrame frame = PrinterFrame();
+    FillPowerTable(PowerTab(), frame.L - 8 + 5);  // two pages
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("folder.pdf")));
+    Settings().outputFileName = m_dir.filePath(QStringLiteral("folder.pdf"));
+    MessageAnswerer answerer;
+    AnswerPrintDialog(PrintAnswer::AcceptAsIs, [](QPrintDialog* dialog) {
+        auto* copies = dialog->findChild<QSpinBox*>(QStringLiteral("copies"));
+        auto* reverse = dialog->findChild<QCheckBox*>(QStringLiteral("reverse"));
+        auto* grey = dialog->findChild<QRadioButton*>(QStringLiteral("grayscale"));
+        ASSERT_TRUE(copies && reverse && grey) << "the print dialog's copies, order and colour";
+        copies->setValue(2);
+        reverse->setChecked(true);
+        grey->click();
+    });
+    QTest::mouseClick(PowerButton(IDC_POWER_PRINT), Qt::LeftButton);
+    ASSERT_TRUE(WaitFor([&] { return !answerer.seen.empty(); }, PRINT_DIALOG_WAIT_MS));
+
+    // The next time the user names a file that can be made, and changes nothing else.
+    AnswerPrintDialog(PrintAnswer::Print, [this](QPrintDialog* dialog) {
+        auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+        ASSERT_NE(file, nullptr) << "the print dialog's file name";
+        file->setText(QString::fromStdString(PdfPath()));
+    });
+    QTest::mouseClick(PowerButton(IDC_POWER_PRINT), Qt::LeftButton);
+    EXPECT_EQ(answerer.Texts().size(), 1u) << answerer.Texts().back().toStdString();
+    ASSERT_TRUE(PdfWritten());
+    ASSERT_EQ(PdfInfo(PdfPath(), "Pages"), "4");
+    for (int sheet = 1; sheet <= 4; ++sheet) {
+        const std::string page = sheet % 2 ? "2/2" : "1/2";
+        EXPECT_NE(PdfText(PdfPath(), sheet).find("Page Num:" + page), std::string::npos) << sheet;
+    }
+    EXPECT_EQ(Settings().colorMode, QPrinter::GrayScale);
+    EXPECT_EQ(Settings().MakePrinter()->colorMode(), QPrinter::GrayScale);
+}
+
+// A tmpfs of its own, as a full disk; unmounted however the test ends.
+class SmallDisk {
+  public:
+    SmallDisk(const QString& path, const char* size) : m_path(path.toStdString()) {
+        QDir().mkpath(path);
+        const std::string options = std::string("size=") + size;
+        m_mounted = ::mount("tmpfs", m_path.c_str(), "tmpfs", 0, options.c_str()) == 0;
+    }
+    ~SmallDisk() {
+        if (m_mounted) {
+            ::umount2(m_path.c_str(), MNT_DETACH);
+        }
+    }
+    bool Mounted() const { return m_mounted; }
+
+  private:
+    std::string m_path;
+    bool m_mounted = false;
+};
+
+std::string ReadBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
+}
+
+// Print to File on a disk that fills up part way: the file that was there is kept whole, no
+// partial file is left beside it or in a new file's place, and the save's message is shown.
+TEST_F(PrintTest, PrintToFileOnAFullDiskKeepsTheOldFileAndSaysSo) {
+    const QString diskPath = m_dir.filePath(QStringLiteral("disk"));
+    SmallDisk disk(diskPath, "64k");
+    if (!disk.Mounted()) {
+        GTEST_SKIP() << "mounting a tmpfs is not permitted here";
+    }
+    const QString report = diskPath + QStringLiteral("/report.pdf");
+    FillPowerTable(PowerTab(), 3);
+    Settings().outputFileName = report;
+    AnswerPrintDialog(PrintAnswer::Print);
+    QTest::mouseClick(PowerButton(IDC_POWER_PRINT), Qt::LeftButton);
+    const std::string old = ReadBytes(report);
+    ASSERT_EQ(PdfInfo(report.toStdString(), "Pages"), "1");
+
+    // 17 pages do not fit in what is left. The dialog's question whether to replace the file is
+    // answered yes (accepted as it stands).
+    FillPowerTable(PowerTab(), 900);
+    MessageAnswerer answerer;
+    AnswerPrintDialog(PrintAnswer::AcceptAsIs);
+    QTest::mouseClick(PowerButton(IDC_POWER_PRINT), Qt::LeftButton);
+    ASSERT_TRUE(WaitFor([&] { return !answerer.seen.empty(); }, PRINT_DIALOG_WAIT_MS));
+    EXPECT_EQ(answerer.Texts(), std::vector<QString>{QString::fromLatin1(CSV_MSG_CANNOT_WRITE)});
+    EXPECT_EQ(ReadBytes(report), old);
+    EXPECT_EQ(QDir(diskPath).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{QStringLiteral("report.pdf")});
+
+    // A new file there: none at all rather than a truncated one.
+    Settings().outputFileName = diskPath + QStringLiteral("/new.pdf");
+    AnswerPrintDialog(PrintAnswer::Print);
+    QTest::mouseClick(PowerButton(IDC_POWER_PRINT), Qt::LeftButton);
+    ASSERT_TRUE(WaitFor([&] { return answerer.seen.size() == 2; }, PRINT_DIALOG_WAIT_MS));
+    EXPECT_EQ(answerer.Texts().back(), QString::fromLatin1(CSV_MSG_CANNOT_WRITE));
+    EXPECT_EQ(QDir(diskPath).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{QStringLiteral("report.pdf")});
+}
+
+// A range that holds no page of the report: the user is told, and no file is written.
+TEST_F(PrintTest, ARangeWithoutAPageOfTheReportPrintsNothingAndSaysSo) {
+    FillPowerTable(PowerTab(), 3);
+    MessageAnswerer answerer;
+    AnswerPrintDialog(PrintAnswer::Print, ChoosePages(2, 3));
+    QTest::mouseClick(PowerButton(IDC_POWER_PRINT), Qt::LeftButton);
+    ASSERT_TRUE(WaitFor([&] { return !answerer.seen.empty(); }, PRINT_DIALOG_WAIT_MS));
+    EXPECT_EQ(
+        answerer.Texts(),
+        std::vector<QString>{QStringLiteral(
+            "Nothing was printed: the pages chosen are not in the report, which has 1 page.")});
+    EXPECT_FALSE(PdfWritten());
+}
+
+// Where the printing machinery's words are read back: each word of the page within the printable
+// area of the printer the job was made for.
+void ExpectWordsInside(const std::string& path, int page, const QRectF& area) {
+    constexpr double SLACK_PT = 0.5;
+    const std::vector<PdfBox> words = PdfWords(path, page);
+    ASSERT_FALSE(words.empty());
+    for (const PdfBox& word : words) {
+        EXPECT_GE(word.left, area.left() - SLACK_PT) << word.text;
+        EXPECT_GE(word.top, area.top() - SLACK_PT) << word.text;
+        EXPECT_LE(word.right, area.right() + SLACK_PT) << word.text;
+        EXPECT_LE(word.bottom, area.bottom() + SLACK_PT) << word.text;
+    }
+}
+
+// The threshold report from the window on the print dialog's own printer (1200 dpi, A4 less ten
+// points all round): the last column on the paper, inside its printable area.
+TEST_F(PrintTest, TheThresholdPrintoutKeepsItsLastColumnOnThePaper) {
+    SelectTab(PageTabNamed("threshold"));
+    AnswerPrintDialog(PrintAnswer::Print);
+    QTest::mouseClick(
+        FindControl<QPushButton>(m_window->PageOf<ThresholdPage>(), IDC_THRESHOLD_PRINT),
+        Qt::LeftButton);
+    ASSERT_TRUE(PdfWritten());
+    const std::unique_ptr<QPrinter> printer = Settings().MakePrinter();
+    ASSERT_EQ(printer->resolution(), 1200);
+    const std::string text = PdfText(PdfPath(), 1);
+    EXPECT_NE(text.find("FAIL1550"), std::string::npos) << text;
+    ExpectWordsInside(PdfPath(), 1, printer->pageLayout().paintRect(QPageLayout::Point));
+}
+
+// Lines of a page with their runs of blanks made one: what a reader sees, wherever the page
+// put it.
+std::vector<std::string> PageLines(const std::string& pageText) {
+    std::vector<std::string> lines;
+    std::istringstream in(pageText);
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream words(line);
+        std::string word;
+        std::string joined;
+        while (words >> word) {
+            joined += (joined.empty() ? "" : " ") + word;
+        }
+        if (!joined.empty()) {
+            lines.push_back(joined);
+        }
+    }
+    return lines;
+}
+
+// The same table printed to a file from the window and by `lumaro-cli report` from the file the
+// page saved: the same pages, each with the same lines.
+TEST_F(PrintTest, TheWindowAndTheCommandLinePrintATableOnTheSamePages) {
+    const ReportFrame frame = PrinterFrame();
+    const int rows = 2 * (frame.L - 2) + 10;
+    FillPowerTable(PowerTab(), rows);
+    TypeHeader(QStringLiteral("ACME Fibre"), QStringLiteral("J. Smith"), QStringLiteral("Route 7"));
+    const QString csv = m_dir.filePath(QStringLiteral("table.csv"));
+    PowerTab()->SetSavePathChooser([csv](const QString&) { return csv; });
+    QTest::mouseClick(PowerButton(IDC_POWER_SAVE), Qt::LeftButton);
+    ASSERT_TRUE(QFile::exists(csv));
+
+    AnswerPrintDialog(PrintAnswer::Print);
+    QTest::mouseClick(PowerButton(IDC_POWER_PRINT), Qt::LeftButton);
+    ASSERT_TRUE(PdfWritten());
+    const QString cliPdf = m_dir.filePath(QStringLiteral("cli.pdf"));
+    const ProgramRun run = RunProgram(
+        QStringLiteral("lumaro-cli"),
+        {QStringLiteral("report"), QStringLiteral("--csv"), csv, QStringLiteral("--pdf"), cliPdf,
+         QStringLiteral("--company"), QStringLiteral("ACME Fibre"), QStringLiteral("--user"),
+         QStringLiteral("J. Smith"), QStringLiteral("--note"), QStringLiteral("Route 7")});
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+
+    const std::string pages = PdfInfo(PdfPath(), "Pages");
+    ASSERT_EQ(pages, std::to_string(ReportPageCount(frame, rows)));
+    ASSERT_EQ(PdfInfo(cliPdf.toStdString(), "Pages"), pages);
+    for (int page = 1; page <= std::stoi(pages); ++page) {
+        SCOPED_TRACE(page);
+        const std::vector<std::string> window = PageLines(PdfText(PdfPath(), page));
+        EXPECT_FALSE(RowNumbers(PdfText(PdfPath(), page)).empty());
+        EXPECT_EQ(window, PageLines(PdfText(cliPdf.toStdString(), page)));
+    }
+}
+
+// The printing machinery (the print plugin and what it loads) stays out of a start-up: the
+// window is shown and shot without it.
+TEST(PrintMachineryTest, IsNotLoadedAtStartUp) {
+    QTemporaryDir dir;
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_DEBUG_PLUGINS"), QStringLiteral("1"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    process.setProcessEnvironment(environment);
+    process.start(ProgramPath(QStringLiteral("lumaro")),
+                  {QStringLiteral("--demo"), QStringLiteral("--screenshot"),
+                   dir.filePath(QStringLiteral("shot.png"))});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), 0);
+    const QString log = QString::fromLocal8Bit(process.readAllStandardError());
+    EXPECT_TRUE(log.contains(QStringLiteral("platforms"))) << "the plugin log is there";
+    EXPECT_FALSE(log.contains(QStringLiteral("printsupport"))) << log.toStdString();
 }
 
 enum class WayOut { CloseButton, Escape, CloseBox, PrintThenCancel, PrintToFile };
@@ -506,6 +732,40 @@ TEST_F(PrintTest, PreviewToolbarTurnsPagesShowsTwoAndZooms) {
     EXPECT_EQ(View()->CurrentPage(), 1);
     EXPECT_EQ(View()->Zoom(), PreviewZoom::Fit);
     EXPECT_EQ(status->text(), QStringLiteral("Pages 1-2 of 3"));
+}
+
+// Zoomed in and scrolled down, Next Page and Page Down open the next page at its top, as Prev
+// Page opens the one before; the column scrolled to stays.
+TEST_F(PrintTest, ZoomedInATurnedPageOpensAtItsTop) {
+    const ReportFrame frame = PrinterFrame();
+    FillPowerTable(PowerTab(), 2 * (frame.L - 2));
+    OpenPreview();
+    PreviewWindow()->Action(ReportPreviewWindow::ZOOM_IN_ACTION)->trigger();
+    PreviewWindow()->Action(ReportPreviewWindow::ZOOM_IN_ACTION)->trigger();
+    QScrollBar* down = View()->verticalScrollBar();
+    QScrollBar* across = View()->horizontalScrollBar();
+    ASSERT_GT(down->maximum(), 0);
+    const int column = across->maximum() / 2;
+    across->setValue(column);
+    const double sheetTop = View()->PaperRect(0).top() + down->value();
+
+    down->setValue(down->maximum());
+    PreviewWindow()->Action(ReportPreviewWindow::NEXT_ACTION)->trigger();
+    EXPECT_EQ(View()->CurrentPage(), 2);
+    EXPECT_EQ(down->value(), 0);
+    EXPECT_DOUBLE_EQ(View()->PaperRect(0).top(), sheetTop);
+    EXPECT_EQ(across->value(), column);
+
+    down->setValue(down->maximum());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(PreviewWindow()));
+    QTest::keyClick(View(), Qt::Key_PageDown);
+    EXPECT_EQ(View()->CurrentPage(), 3);
+    EXPECT_EQ(down->value(), 0);
+
+    down->setValue(down->maximum());
+    QTest::keyClick(View(), Qt::Key_PageUp);
+    EXPECT_EQ(View()->CurrentPage(), 2);
+    EXPECT_EQ(down->value(), 0);
 }
 
 // An upload that is still running while the preview is open: the preview shows the rows as they
