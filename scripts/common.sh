@@ -18,7 +18,7 @@ LUMARO_TEST_PACKAGES=(
     libgtest-dev
     poppler-utils
     clang-14 libclang-rt-14-dev
-    git dpkg-dev debhelper lintian devscripts diffoscope file fontconfig fonts-droid-fallback
+    git dpkg-dev debhelper lintian devscripts diffoscope file fontconfig fonts-noto-cjk
     desktop-file-utils appstream groff-base reuse
 )
 

@@ -126,15 +126,14 @@ TEST_F(PackageTest, ChangelogIsOfTheProjectsVersionAndReleaseDate) {
 }
 
 // A header text in any script prints in the report when the recommended fonts are there: the
-// package recommends a font that covers Chinese and Japanese, and a report headed in them,
+// package recommends a font that covers Chinese, Japanese and Korean, and a report headed in them,
 // made by the packaged lumaro-cli, reads back with those texts.
 TEST_F(PackageTest, RecommendedFontPrintsHeadersInAnyScript) {
     const std::string recommends = Field("Recommends");
     EXPECT_NE(recommends.find("fonts-liberation"), std::string::npos) << recommends;
-    // Every alternative of the font recommendation that is installed here must cover CJK.
+    // Each recommended font package installed here covers Chinese (both scripts), Japanese and
+    // Korean: one of its font files is among those fontconfig names for the language.
     const QRegularExpression fontPackage(QStringLiteral("fonts-[a-z0-9.+-]+"));
-    const ProgramRun cjk = RunCommand(QStringLiteral("fc-list"), {":lang=zh-tw", "file"});
-    ASSERT_EQ(cjk.exitCode, 0) << cjk.err;
     int covering = 0;
     for (const auto& match : fontPackage.globalMatch(Q(recommends))) {
         const QString package = match.captured();
@@ -142,12 +141,17 @@ TEST_F(PackageTest, RecommendedFontPrintsHeadersInAnyScript) {
         if (files.exitCode != 0 || package == QLatin1String("fonts-liberation")) {
             continue;
         }
-        bool covers = false;
-        for (const QString& line : Q(cjk.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-            covers = covers || Q(files.out).contains(line.section(QLatin1Char(':'), 0, 0));
+        ++covering;
+        for (const char* language : {"zh-cn", "zh-tw", "ja", "ko"}) {
+            const ProgramRun fonts = RunCommand(QStringLiteral("fc-list"),
+                                                {QStringLiteral(":lang=%1").arg(language), "file"});
+            ASSERT_EQ(fonts.exitCode, 0) << fonts.err;
+            bool covers = false;
+            for (const QString& line : Q(fonts.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+                covers = covers || Q(files.out).contains(line.section(QLatin1Char(':'), 0, 0));
+            }
+            EXPECT_TRUE(covers) << package.toStdString() << " does not cover " << language;
         }
-        EXPECT_TRUE(covers) << package.toStdString() << " covers no Chinese";
-        covering += covers;
     }
     ASSERT_GT(covering, 0) << "no recommended CJK font is installed: " << recommends;
 
@@ -172,20 +176,23 @@ TEST_F(PackageTest, RecommendedFontPrintsHeadersInAnyScript) {
 // lintian as a Debian maintainer runs it, pedantic and with its information tags: it has nothing
 // to say of either package or the upload (what is left is overridden in debian/ with its reason).
 TEST_F(PackageTest, LintianFindsNothing) {
-    const ProgramRun lintian = RunCommand(QStringLiteral("lintian"),
-                                          {"--pedantic", "--display-info", "--no-tag-display-limit",
-                                           Q(s_folder + "/" + PackageFile("lumaro", "changes"))},
-                                          TOOL_TIMEOUT_MS);
+    const ProgramRun lintian =
+        RunCommand(QStringLiteral("lintian"),
+                   {"--pedantic", "--display-info", "--tag-display-limit", "0", "--fail-on",
+                    "error,warning", Q(s_folder + "/" + PackageFile("lumaro", "changes"))},
+                   TOOL_TIMEOUT_MS);
     EXPECT_EQ(lintian.exitCode, 0) << lintian.out << lintian.err;
     EXPECT_EQ(lintian.out, "");
 }
 
 // Built with the distribution's hardening: PIE, stack protector, FORTIFY, full RELRO with
-// BIND_NOW, stack clash and control flow protection.
+// BIND_NOW. Not control flow protection: Debian 12's C library start files (Scrt1.o, crti.o)
+// carry no CET property, so no program linked there has it (/usr/bin/ls neither).
 TEST_F(PackageTest, ProgramsAreHardened) {
     for (const char* program : PROGRAMS) {
-        const ProgramRun check = RunCommand(QStringLiteral("hardening-check"),
-                                            {Q(Installed(std::string("bin/") + program))});
+        const ProgramRun check =
+            RunCommand(QStringLiteral("hardening-check"),
+                       {"--nocfprotection", Q(Installed(std::string("bin/") + program))});
         EXPECT_EQ(check.exitCode, 0) << check.out << check.err;
     }
 }
@@ -212,17 +219,22 @@ TEST_F(PackageTest, DebugSymbolsAreInTheDbgsymPackage) {
     }
 }
 
+std::string PackageStatus() {
+    const ProgramRun run =
+        RunCommand(QStringLiteral("dpkg-query"), {"-W", "-f", "${db:Status-Status}", "lumaro"});
+    return run.exitCode == 0 ? run.out : "not-installed";
+}
+
 // apt installs the package with what it depends on, the installed programs do the job against
-// the installed simulator (the package's own autopkgtest), and remove and purge leave no file of
-// it behind. Changes the machine: only as root, and only where the package is not installed.
+// the installed simulator (the package's own autopkgtest), and both apt remove and apt purge
+// leave no file of it behind, nor a package in the config-files state (it keeps no
+// configuration). Changes the machine: only as root, and only where lumaro is not installed.
 TEST_F(PackageTest, InstallsRunsRemovesAndPurgesWithoutATrace) {
     if (geteuid() != 0) {
         GTEST_SKIP() << "installing a package needs root";
     }
-    const ProgramRun before =
-        RunCommand(QStringLiteral("dpkg-query"), {"-W", "-f", "${db:Status-Status}", "lumaro"});
-    if (before.exitCode == 0 && before.out != "not-installed") {
-        GTEST_SKIP() << "lumaro is installed on this machine (" << before.out
+    if (PackageStatus() != "not-installed") {
+        GTEST_SKIP() << "lumaro is installed on this machine (" << PackageStatus()
                      << "): not replaced by a test";
     }
     const ProgramRun contents = RunCommand(QStringLiteral("dpkg-deb"), {"-c", Q(s_deb)});
@@ -235,32 +247,33 @@ TEST_F(PackageTest, InstallsRunsRemovesAndPurgesWithoutATrace) {
     }
     ASSERT_GT(files.size(), 10);
 
-    const QStringList apt = {"-y", "-q", "--no-install-recommends"};
-    const ProgramRun install =
-        RunCommand(QStringLiteral("apt-get"), QStringList{"install"} + apt + QStringList{Q(s_deb)},
-                   TOOL_TIMEOUT_MS);
-    ASSERT_EQ(install.exitCode, 0) << install.out << install.err;
-    for (const QString& file : files) {
-        EXPECT_TRUE(QFileInfo::exists(file)) << file.toStdString();
-    }
-    const ProgramRun upload =
-        RunCommand(QStringLiteral("bash"), {Q(SourceDir() + "/debian/tests/upload-from-simulator")},
-                   TOOL_TIMEOUT_MS);
-    EXPECT_EQ(upload.exitCode, 0) << upload.out << upload.err;
+    for (const char* away : {"remove", "purge"}) {
+        SCOPED_TRACE(away);
+        const ProgramRun install = RunCommand(
+            QStringLiteral("apt-get"), {"install", "-y", "-q", "--no-install-recommends", Q(s_deb)},
+            TOOL_TIMEOUT_MS);
+        ASSERT_EQ(install.exitCode, 0) << install.out << install.err;
+        EXPECT_EQ(PackageStatus(), "installed");
+        for (const QString& file : files) {
+            EXPECT_TRUE(QFileInfo::exists(file)) << file.toStdString();
+        }
+        const ProgramRun upload =
+            RunCommand(QStringLiteral("sh"),
+                       {Q(SourceDir() + "/debian/tests/upload-from-simulator")}, TOOL_TIMEOUT_MS);
+        EXPECT_EQ(upload.exitCode, 0) << upload.out << upload.err;
 
-    const ProgramRun remove =
-        RunCommand(QStringLiteral("apt-get"), {"remove", "-y", "-q", "lumaro"}, TOOL_TIMEOUT_MS);
-    EXPECT_EQ(remove.exitCode, 0) << remove.out << remove.err;
-    const ProgramRun purge =
-        RunCommand(QStringLiteral("apt-get"), {"purge", "-y", "-q", "lumaro"}, TOOL_TIMEOUT_MS);
-    EXPECT_EQ(purge.exitCode, 0) << purge.out << purge.err;
-    for (const QString& file : files) {
-        EXPECT_FALSE(QFileInfo::exists(file)) << file.toStdString() << " is left";
+        const ProgramRun gone =
+            RunCommand(QStringLiteral("apt-get"), {away, "-y", "-q", "lumaro"}, TOOL_TIMEOUT_MS);
+        EXPECT_EQ(gone.exitCode, 0) << gone.out << gone.err;
+        for (const QString& file : files) {
+            EXPECT_FALSE(QFileInfo::exists(file)) << file.toStdString() << " is left";
+        }
+        EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/usr/share/doc/lumaro")));
+        EXPECT_EQ(PackageStatus(), "not-installed");
+        if (PackageStatus() != "not-installed") {
+            RunCommand(QStringLiteral("dpkg"), {"--purge", "lumaro"}, TOOL_TIMEOUT_MS);
+        }
     }
-    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/usr/share/doc/lumaro")));
-    const ProgramRun after =
-        RunCommand(QStringLiteral("dpkg-query"), {"-W", "-f", "${db:Status-Status}", "lumaro"});
-    EXPECT_TRUE(after.exitCode != 0 || after.out == "not-installed") << after.out;
 }
 
 TEST_F(PackageTest, HoldsTheProgramsDesktopFilesIconsAndManuals) {
