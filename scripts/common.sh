@@ -1,22 +1,34 @@
-# Shared by ./run and ./test: installs what the build needs on Debian 12 and configures/builds.
+# Shared by ./run and ./test: installs what each needs on Debian 12 and configures/builds.
 
-LUMARO_PACKAGES=(
+# What the build and ./run's demo need: the compiler and Qt (its xcb and offscreen platform
+# plugins are in libqt6gui6), the icon theme's SVG, the reports' font, Xvfb for the pictures.
+LUMARO_RUN_PACKAGES=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-qpa-plugins libgl-dev
-    libgtest-dev
+    qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-svg-dev libgl-dev
     fonts-liberation
     xvfb xauth
-    poppler-utils
-    clang-14 libclang-rt-14-dev
-    # the icon theme's SVG; the Debian package, its validators and the manual pages' check
-    qt6-svg-dev
-    dpkg-dev file desktop-file-utils appstream groff-base
 )
 
+# What ./test needs beside: the test framework, reading PDFs back, the sanitizer and fuzzing
+# toolchain, and the Debian package's build and checks (dpkg-buildpackage, lintian,
+# hardening-check, diffoscope for a build that is not reproducible, the desktop and AppStream
+# validators, the manual pages' check, reuse for the licence information, the CJK font the
+# package recommends).
+LUMARO_TEST_PACKAGES=(
+    libgtest-dev
+    poppler-utils
+    clang-14 libclang-rt-14-dev
+    git dpkg-dev debhelper lintian devscripts diffoscope file fontconfig fonts-noto-cjk
+    desktop-file-utils appstream groff-base reuse
+)
+
+# lumaro_ensure_packages [test]: run's packages, with "test" also the test packages.
 lumaro_ensure_packages() {
+    local wanted=("${LUMARO_RUN_PACKAGES[@]}")
+    [ "${1:-}" = "test" ] && wanted+=("${LUMARO_TEST_PACKAGES[@]}")
     local missing=()
     local p
-    for p in "${LUMARO_PACKAGES[@]}"; do
+    for p in "${wanted[@]}"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
     done
     [ ${#missing[@]} -eq 0 ] && return 0

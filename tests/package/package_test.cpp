@@ -1,9 +1,15 @@
-// The Debian package as a user gets it: built by cpack from this build, its control fields and
-// contents read back with dpkg-deb, and the programs, desktop files, icons and manuals taken from
-// a dpkg -x extraction of it.
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The Debian package as a user gets it, as package_build_test made it with dpkg-buildpackage: its
+// control fields and contents read back with dpkg-deb, lintian's verdict, the programs,
+// desktop files, icons and manuals taken from a dpkg -x extraction of it, and, as root, the
+// package installed with apt, run, removed and purged.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <QDateTime>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
@@ -16,28 +22,19 @@
 #include <string>
 
 #include "lumaro_version.h"
+#include "tests/package/package_build.h"
+#include "tests/support/pdf_text.h"
 #include "tests/support/program_run.h"
 #include "tests/support/test_files.h"
 
 namespace {
 
-// cpack strips and compresses everything: a few seconds, more under the sanitizers.
-constexpr int PACKAGE_TIMEOUT_MS = 600000;
+using namespace package_build;
+
+// lintian reads every file of both packages; apt installs and removes.
+constexpr int TOOL_TIMEOUT_MS = 600000;
 const int ICON_SIZES[] = {16, 22, 24, 32, 48, 64, 128, 256};
 const char* const PROGRAMS[] = {"lumaro", "lumaro-cli", "lumaro-metersim"};
-
-std::string Env(const char* name) {
-    const char* value = std::getenv(name);
-    return value ? value : "";
-}
-
-QString Q(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-std::string Trimmed(const std::string& text) {
-    return Q(text).trimmed().toStdString();
-}
 
 std::string AppId() {
     return LUMARO_APP_ID;
@@ -49,17 +46,9 @@ class PackageTest : public testing::Test {
     static void SetUpTestSuite() {
         s_dir = std::make_unique<QTemporaryDir>();
         ASSERT_TRUE(s_dir->isValid());
-        const ProgramRun arch = RunCommand(QStringLiteral("dpkg"), {"--print-architecture"});
-        ASSERT_EQ(arch.exitCode, 0) << arch.err;
-        const ProgramRun cpack = RunCommand(
-            Q(Env("LUMARO_CPACK")),
-            {"-G", "DEB", "--config", Q(Env("LUMARO_CPACK_CONFIG")), "-B", s_dir->path()},
-            PACKAGE_TIMEOUT_MS);
-        ASSERT_EQ(cpack.exitCode, 0) << cpack.out << cpack.err;
-        const std::string name =
-            "lumaro_" + std::string(LUMARO_VERSION) + "_" + Trimmed(arch.out) + ".deb";
-        s_deb = s_dir->filePath(Q(name)).toStdString();
-        ASSERT_TRUE(QFileInfo::exists(Q(s_deb))) << s_deb << " was not made:\n" << cpack.out;
+        s_folder = PackageDir() + "/first";
+        s_deb = s_folder + "/" + PackageFile("lumaro", "deb");
+        ASSERT_TRUE(QFileInfo::exists(Q(s_deb))) << s_deb << " was not made (package_build_test)";
         s_root = s_dir->filePath(QStringLiteral("root")).toStdString();
         const ProgramRun extract = RunCommand(QStringLiteral("dpkg"), {"-x", Q(s_deb), Q(s_root)});
         ASSERT_EQ(extract.exitCode, 0) << extract.err;
@@ -80,18 +69,24 @@ class PackageTest : public testing::Test {
     static std::string Installed(const std::string& path) { return s_root + "/usr/" + path; }
 
     static std::unique_ptr<QTemporaryDir> s_dir;
+    static std::string s_folder;
     static std::string s_deb;
     static std::string s_root;
 };
 
 std::unique_ptr<QTemporaryDir> PackageTest::s_dir;
+std::string PackageTest::s_folder;
 std::string PackageTest::s_deb;
 std::string PackageTest::s_root;
 
 TEST_F(PackageTest, ControlFieldsNameTheProjectAndItsLibraries) {
     EXPECT_EQ(Field("Package"), "lumaro");
-    EXPECT_EQ(Field("Version"), LUMARO_VERSION);
-    EXPECT_FALSE(Field("Section").empty());
+    EXPECT_EQ(Field("Version"), ChangelogField("Version"));
+    EXPECT_EQ(Field("Section"), "electronics");
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^https://[^ ]+$"))
+                    .match(Q(Field("Homepage")))
+                    .hasMatch())
+        << Field("Homepage");
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^.+ <[^ ]+@[^ ]+>$"))
                     .match(Q(Field("Maintainer")))
                     .hasMatch())
@@ -109,6 +104,175 @@ TEST_F(PackageTest, ControlFieldsNameTheProjectAndItsLibraries) {
     for (const char* library :
          {"libc6", "libstdc++6", "libqt6core6", "libqt6widgets6", "libqt6serialport6"}) {
         EXPECT_NE(depends.find(library), std::string::npos) << library << " in " << depends;
+    }
+    // The xcb and offscreen platform plugins come with libqt6gui6: nothing named by hand.
+    EXPECT_EQ(depends.find("qt6-qpa-plugins"), std::string::npos) << depends;
+    EXPECT_NE(depends.find("libqt6gui6"), std::string::npos) << depends;
+}
+
+// The version is written once in the CMake project; the changelog's entry must be of it, and of
+// the release date the metainfo and the manuals carry.
+TEST_F(PackageTest, ChangelogIsOfTheProjectsVersionAndReleaseDate) {
+    const std::string version = ChangelogField("Version");
+    ASSERT_NE(version.rfind('-'), std::string::npos) << version << " has no Debian revision";
+    EXPECT_EQ(version.substr(0, version.rfind('-')), LUMARO_VERSION);
+
+    const QDateTime entry = QDateTime::fromString(Q(ChangelogField("Date")), Qt::RFC2822Date);
+    ASSERT_TRUE(entry.isValid()) << ChangelogField("Date");
+    const std::string metainfo = ReadFile(Installed("share/metainfo/" + AppId() + ".metainfo.xml"));
+    const std::string release = "<release version=\"" + std::string(LUMARO_VERSION) + "\" date=\"" +
+                                entry.toUTC().date().toString(Qt::ISODate).toStdString() + "\"";
+    EXPECT_NE(metainfo.find(release), std::string::npos) << release;
+}
+
+// A header text in any script prints in the report when the recommended fonts are there: the
+// package recommends a font that covers Chinese, Japanese and Korean, and a report headed in them,
+// made by the packaged lumaro-cli, reads back with those texts.
+TEST_F(PackageTest, RecommendedFontPrintsHeadersInAnyScript) {
+    const std::string recommends = Field("Recommends");
+    EXPECT_NE(recommends.find("fonts-liberation"), std::string::npos) << recommends;
+    // Each recommended font package installed here covers Chinese (both scripts), Japanese and
+    // Korean: one of its font files is among those fontconfig names for the language.
+    const QRegularExpression fontPackage(QStringLiteral("fonts-[a-z0-9.+-]+"));
+    int covering = 0;
+    for (const auto& match : fontPackage.globalMatch(Q(recommends))) {
+        const QString package = match.captured();
+        const ProgramRun files = RunCommand(QStringLiteral("dpkg-query"), {"-L", package});
+        if (files.exitCode != 0 || package == QLatin1String("fonts-liberation")) {
+            continue;
+        }
+        ++covering;
+        for (const char* language : {"zh-cn", "zh-tw", "ja", "ko"}) {
+            const ProgramRun fonts = RunCommand(QStringLiteral("fc-list"),
+                                                {QStringLiteral(":lang=%1").arg(language), "file"});
+            ASSERT_EQ(fonts.exitCode, 0) << fonts.err;
+            bool covers = false;
+            for (const QString& line : Q(fonts.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+                covers = covers || Q(files.out).contains(line.section(QLatin1Char(':'), 0, 0));
+            }
+            EXPECT_TRUE(covers) << package.toStdString() << " does not cover " << language;
+        }
+    }
+    ASSERT_GT(covering, 0) << "no recommended CJK font is installed: " << recommends;
+
+    QTemporaryDir work;
+    ASSERT_TRUE(work.isValid());
+    const QString pdf = work.filePath(QStringLiteral("header.pdf"));
+    const QString company = QStringLiteral("東京光纖 ACME");
+    const QString user = QStringLiteral("김민준 Jürgen");
+    const QString note = QStringLiteral("ケーブル 12 Кабель");
+    const ProgramRun report =
+        RunCommand(Q(Installed("bin/lumaro-cli")),
+                   {"report", "--csv", Q(TestData("power_full.csv")), "--pdf", pdf, "--company",
+                    company, "--user", user, "--note", note});
+    ASSERT_EQ(report.exitCode, 0) << report.err;
+    const QString text = Q(PdfText(pdf.toStdString(), 1));
+    for (const QString& header : {company, user, note}) {
+        EXPECT_TRUE(text.contains(header)) << header.toStdString() << " not in:\n"
+                                           << text.toStdString();
+    }
+}
+
+// lintian as a Debian maintainer runs it, pedantic and with its information tags: it has nothing
+// to say of either package or the upload (what is left is overridden in debian/ with its reason).
+TEST_F(PackageTest, LintianFindsNothing) {
+    const ProgramRun lintian =
+        RunCommand(QStringLiteral("lintian"),
+                   {"--pedantic", "--display-info", "--tag-display-limit", "0", "--fail-on",
+                    "error,warning", Q(s_folder + "/" + PackageFile("lumaro", "changes"))},
+                   TOOL_TIMEOUT_MS);
+    EXPECT_EQ(lintian.exitCode, 0) << lintian.out << lintian.err;
+    EXPECT_EQ(lintian.out, "");
+}
+
+// Built with the distribution's hardening: PIE, stack protector, FORTIFY, full RELRO with
+// BIND_NOW. Not control flow protection: Debian 12's C library start files (Scrt1.o, crti.o)
+// carry no CET property, so no program linked there has it (/usr/bin/ls neither).
+TEST_F(PackageTest, ProgramsAreHardened) {
+    for (const char* program : PROGRAMS) {
+        const ProgramRun check =
+            RunCommand(QStringLiteral("hardening-check"),
+                       {"--nocfprotection", Q(Installed(std::string("bin/") + program))});
+        EXPECT_EQ(check.exitCode, 0) << check.out << check.err;
+    }
+}
+
+// The debugging information is in lumaro-dbgsym, found by each program's build id.
+TEST_F(PackageTest, DebugSymbolsAreInTheDbgsymPackage) {
+    const ProgramRun list =
+        RunCommand(QStringLiteral("dpkg-deb"),
+                   {"-c", Q(s_folder + "/" + PackageFile("lumaro-dbgsym", "deb"))});
+    ASSERT_EQ(list.exitCode, 0) << list.err;
+    for (const char* program : PROGRAMS) {
+        SCOPED_TRACE(program);
+        const std::string binary = Installed(std::string("bin/") + program);
+        const ProgramRun file = RunCommand(QStringLiteral("file"), {"-b", Q(binary)});
+        EXPECT_NE(file.out.find("stripped"), std::string::npos) << file.out;
+        EXPECT_EQ(file.out.find("not stripped"), std::string::npos) << file.out;
+        const QRegularExpressionMatch id =
+            QRegularExpression(QStringLiteral("BuildID\\[sha1\\]=([0-9a-f]{2})([0-9a-f]+)"))
+                .match(Q(file.out));
+        ASSERT_TRUE(id.hasMatch()) << file.out;
+        const std::string debug = "./usr/lib/debug/.build-id/" + id.captured(1).toStdString() +
+                                  "/" + id.captured(2).toStdString() + ".debug\n";
+        EXPECT_NE(list.out.find(debug), std::string::npos) << debug;
+    }
+}
+
+std::string PackageStatus() {
+    const ProgramRun run =
+        RunCommand(QStringLiteral("dpkg-query"), {"-W", "-f", "${db:Status-Status}", "lumaro"});
+    return run.exitCode == 0 ? run.out : "not-installed";
+}
+
+// apt installs the package with what it depends on, the installed programs do the job against
+// the installed simulator (the package's own autopkgtest), and both apt remove and apt purge
+// leave no file of it behind, nor a package in the config-files state (it keeps no
+// configuration). Changes the machine: only as root, and only where lumaro is not installed.
+TEST_F(PackageTest, InstallsRunsRemovesAndPurgesWithoutATrace) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "installing a package needs root";
+    }
+    if (PackageStatus() != "not-installed") {
+        GTEST_SKIP() << "lumaro is installed on this machine (" << PackageStatus()
+                     << "): not replaced by a test";
+    }
+    const ProgramRun contents = RunCommand(QStringLiteral("dpkg-deb"), {"-c", Q(s_deb)});
+    ASSERT_EQ(contents.exitCode, 0) << contents.err;
+    QStringList files;
+    for (const QString& line : Q(contents.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        if (!line.startsWith(QLatin1Char('d'))) {
+            files << line.section(QLatin1Char(' '), -1).mid(1);  // "./usr/bin/lumaro" → "/usr/..."
+        }
+    }
+    ASSERT_GT(files.size(), 10);
+
+    for (const char* away : {"remove", "purge"}) {
+        SCOPED_TRACE(away);
+        const ProgramRun install = RunCommand(
+            QStringLiteral("apt-get"), {"install", "-y", "-q", "--no-install-recommends", Q(s_deb)},
+            TOOL_TIMEOUT_MS);
+        ASSERT_EQ(install.exitCode, 0) << install.out << install.err;
+        EXPECT_EQ(PackageStatus(), "installed");
+        for (const QString& file : files) {
+            EXPECT_TRUE(QFileInfo::exists(file)) << file.toStdString();
+        }
+        const ProgramRun upload =
+            RunCommand(QStringLiteral("sh"),
+                       {Q(SourceDir() + "/debian/tests/upload-from-simulator")}, TOOL_TIMEOUT_MS);
+        EXPECT_EQ(upload.exitCode, 0) << upload.out << upload.err;
+
+        const ProgramRun gone =
+            RunCommand(QStringLiteral("apt-get"), {away, "-y", "-q", "lumaro"}, TOOL_TIMEOUT_MS);
+        EXPECT_EQ(gone.exitCode, 0) << gone.out << gone.err;
+        for (const QString& file : files) {
+            EXPECT_FALSE(QFileInfo::exists(file)) << file.toStdString() << " is left";
+        }
+        EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/usr/share/doc/lumaro")));
+        EXPECT_EQ(PackageStatus(), "not-installed");
+        if (PackageStatus() != "not-installed") {
+            RunCommand(QStringLiteral("dpkg"), {"--purge", "lumaro"}, TOOL_TIMEOUT_MS);
+        }
     }
 }
 
@@ -181,6 +345,10 @@ TEST_F(PackageTest, DesktopEntryMetainfoAndIconShareTheApplicationId) {
     EXPECT_NE(metainfo.find(">" + AppId() + ".desktop</launchable>"), std::string::npos);
     EXPECT_NE(metainfo.find("<release version=\"" + std::string(LUMARO_VERSION) + "\""),
               std::string::npos);
+    // The package's Homepage field is the home page the metainfo names.
+    EXPECT_NE(metainfo.find("<url type=\"homepage\">" + Field("Homepage") + "</url>"),
+              std::string::npos)
+        << Field("Homepage");
 }
 
 // How much of the picture is covered (alpha), pixel by pixel, so that two drawings of the icon
