@@ -18,7 +18,7 @@
 
 namespace {
 
-// Every page's template font.
+// Every page's font: its dialog units, and so the place of every control, follow from it.
 constexpr int PAGE_FONT_POINTS = 9;
 
 }  // namespace

@@ -98,7 +98,8 @@ class MeterPage : public QWidget, public GridOwner {
     void jobEnded();
 
   protected:
-    // objectName: the page's class name; size: its template's size in dialog units of Arial 9.
+    // objectName: the page's class name; size: its size in dialog units of Arial 9, the unit
+    // every control rectangle of the page is given in.
     MeterPage(const QString& objectName, const DuRect& size, QWidget* parent);
 
     const DialogUnits& Units() const { return m_units; }

@@ -13,10 +13,11 @@
 // "inf", "-inf", "nan" (or "-nan"), as printf does.
 std::string FormatFixed2(float value);
 
-// The number the text starts with, as the C runtime's _wtof reads it: leading white space, an
-// optional sign, then the longest decimal number there (digits, a full stop, an exponent), or
-// "inf", "infinity" or "nan" in any case. No number at all (an empty text, a lone sign) gives 0;
-// "1.2.3" gives 1.2; a number beyond double's range gives an infinity or zero.
+// The number a cell's text starts with, as Set reads a limit back from what the grid shows (so
+// it must take "nan" and "-inf" too): leading white space, an optional sign, then the longest
+// decimal number there (digits, a full stop, an exponent), or "inf", "infinity" or "nan" in any
+// case. No number at all (an empty text, a lone sign) gives 0; "1.2.3" gives 1.2; a number beyond
+// double's range gives an infinity or zero.
 double ReadLeadingNumber(std::string_view text);
 
 // Rounds to the single precision the meter and the table store limits in.

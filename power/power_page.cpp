@@ -35,8 +35,8 @@ constexpr DuRect RECT_COUNT = {374, 9, 19, 8};
 constexpr DuRect RECT_PROGRESS = {281, 3, 80, 14};
 constexpr DuRect RECT_STATUS = {262, 6, 153, 8};
 
-// The count label's text before the first upload, as the template has it.
-const QString COUNT_LABEL_TEMPLATE_TEXT = QStringLiteral("Static");
+// The count label's text before the first upload; the power report reads it as no rows.
+const QString COUNT_LABEL_INITIAL_TEXT = QStringLiteral("Static");
 
 }  // namespace
 
@@ -46,7 +46,7 @@ PowerPage::PowerPage(QWidget* parent) : MeterPage(QStringLiteral("PowerPage"), R
                      {IDC_POWER_PRINTPREVIEW, RECT_PRINTPREVIEW},
                      {IDC_POWER_PRINT, RECT_PRINT}});
 
-    m_countLabel = new QLabel(COUNT_LABEL_TEMPLATE_TEXT, this);
+    m_countLabel = new QLabel(COUNT_LABEL_INITIAL_TEXT, this);
     SetControlId(m_countLabel, IDC_POWER_COUNT);
     m_countLabel->setGeometry(Units().Map(RECT_COUNT));
     m_countLabel->hide();

@@ -1,5 +1,5 @@
 #pragma once
-// PowerPage: the "Optical Power" page (template 131). It owns the power table and shows it in a
+// PowerPage: the "Optical Power" page (tab 1). It owns the power table and shows it in a
 // virtual grid, runs the upload on a worker thread over the page's meter link, and gives Save the
 // power CSV format.
 

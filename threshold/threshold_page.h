@@ -1,5 +1,5 @@
 #pragma once
-// ThresholdPage: the "Threshold" page (template 130). It owns the ten threshold sets and shows them
+// ThresholdPage: the "Threshold" page (tab 0). It owns the ten threshold sets and shows them
 // in an editable virtual grid that colours the sets whose limits are out of order, uploads them
 // from the meter, writes the set of the focused row back (Set) and gives Save the threshold CSV
 // format.

@@ -52,7 +52,7 @@
 #include "report/recording_canvas.h"
 #include "report/report_frame.h"
 #include "report/threshold_report.h"
-#include "sim/meter_sim.h"
+#include "sim/pty_meter.h"
 #include "tests/support/gui_wait.h"
 #include "tests/support/message_answerer.h"
 #include "tests/support/pdf_text.h"
@@ -275,7 +275,7 @@ TEST_F(PrintTest, EachPageIsDrawnFromTheSelectedTabAsItStands) {
     EXPECT_TRUE(nothing.Calls().empty());
 }
 
-// The count label as the original read it: "Static" before any upload is no rows.
+// The report reads the count label's leading number: "Static" before any upload is no rows.
 TEST_F(PrintTest, PowerReportCountsTheRowsTheLabelShows) {
     const ReportSource before = m_window->MakeReportSource();
     EXPECT_EQ(PowerTab()->CountLabelText(), QStringLiteral("Static"));
