@@ -1,7 +1,6 @@
 #include "app/page_kind.h"
 
 #include "app/report_print_host.h"
-#include "grid/virtual_grid.h"
 #include "page/meter_page.h"
 #include "power/power_page.h"
 #include "report/power_report.h"
@@ -9,12 +8,6 @@
 #include "threshold/threshold_page.h"
 
 namespace {
-
-// The texts a page's grid shows, which its report prints.
-ReportCellTextFn GridCellText(const MeterPage& page) {
-    const VirtualGrid* grid = page.Grid();
-    return [grid](int column, int row) { return grid->GetCellText(column, row).toStdString(); };
-}
 
 // A row of the table for pages of type Page: report and followReport see the page as a Page.
 template <class Page>
@@ -41,7 +34,7 @@ const std::vector<PageKind>& PageKinds() {
     static const std::vector<PageKind> kinds = {
         KindOf<ThresholdPage>(
             "Threshold", "threshold",
-            [](const ThresholdPage& page) { return ThresholdReportSource(GridCellText(page)); }),
+            [](const ThresholdPage& page) { return ThresholdReportSource(page.GridCellText()); }),
         // The power report counts the rows its page's count label shows; the label is written
         // before any row arrives, and an upload may end without another row, so the end of an
         // upload is a change of the report too.
@@ -49,7 +42,7 @@ const std::vector<PageKind>& PageKinds() {
             "Optical Power", "power",
             [](const PowerPage& page) {
                 return PowerReportSource(PowerReportRowCount(page.CountLabelText().toStdString()),
-                                         GridCellText(page));
+                                         page.GridCellText());
             },
             [](PowerPage& page, ReportPrintHost& host) {
                 QObject::connect(&page, &PowerPage::uploadFinished, &host,
