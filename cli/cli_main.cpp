@@ -9,6 +9,7 @@
 #include "cli/cli_interrupt.h"
 #include "cli/cli_output.h"
 #include "cli/cli_report_pdf.h"
+#include "cli/cli_upload_targets.h"
 #include "frontend/meter_ports.h"
 #include "frontend/program_options.h"
 #include "frontend/program_trace.h"
@@ -96,6 +97,10 @@ int main(int argc, char** argv) {
         return RunReportCommand(args);
     }
 
+    if (const std::string clash = TraceTargetClash(options.trace, args); !clash.empty()) {
+        PrintCliLine(command + ": " + clash);
+        return 2;
+    }
     std::shared_ptr<LinkTrace> trace;
     std::string traceError;
     if (!OpenProgramTrace(options, "lumaro-cli", &trace, &traceError)) {

@@ -8,6 +8,7 @@
 #include "cli/cli_options.h"
 #include "cli/cli_output.h"
 #include "cli/cli_report_pdf.h"
+#include "csv/safe_save.h"
 #include "csv/table_csv_reader.h"
 #include "report/power_report.h"
 #include "report/threshold_report.h"
@@ -26,7 +27,7 @@ int RunReportCommand(const std::vector<std::string>& args) {
         PrintCliLine("report needs --csv FILE and --pdf FILE");
         return 2;
     }
-    if (NameSameFile(csvPath, pdfPath)) {
+    if (NameSameFile(csvPath, pdfPath) || IsSameFile(csvPath, pdfPath)) {
         PrintCliLine("report: --csv and --pdf name the same file; the table would be lost");
         return 2;
     }

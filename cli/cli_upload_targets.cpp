@@ -42,7 +42,8 @@ std::optional<UploadTargets> ReadUploadTargets(const char* command,
         return std::nullopt;
     }
     if (!targets.csvPath.empty() && !targets.pdfPath.empty() &&
-        NameSameFile(targets.csvPath, targets.pdfPath)) {
+        (NameSameFile(targets.csvPath, targets.pdfPath) ||
+         IsSameFile(targets.csvPath, targets.pdfPath))) {
         PrintCliLine(name + ": --csv and --pdf name the same file");
         *exitStatus = CLI_USAGE_STATUS;
         return std::nullopt;
@@ -58,6 +59,27 @@ std::optional<UploadTargets> ReadUploadTargets(const char* command,
         return std::nullopt;
     }
     return targets;
+}
+
+std::string TraceTargetClash(const std::string& tracePath, const std::vector<std::string>& args) {
+    if (tracePath.empty()) {
+        return "";
+    }
+    for (size_t i = 0; i < args.size(); ++i) {
+        for (const char* option : {CLI_CSV_OPTION, CLI_PDF_OPTION}) {
+            const std::string withValue = std::string(option) + "=";
+            std::string file;
+            if (args[i] == option && i + 1 < args.size()) {
+                file = args[i + 1];
+            } else if (args[i].rfind(withValue, 0) == 0) {
+                file = args[i].substr(withValue.size());
+            }
+            if (!file.empty() && (NameSameFile(tracePath, file) || IsSameFile(tracePath, file))) {
+                return std::string("--trace and ") + option + " name the same file";
+            }
+        }
+    }
+    return "";
 }
 
 int FinishUpload(const UploadTargets& targets, const UploadEnd& end,

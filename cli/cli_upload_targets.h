@@ -25,6 +25,11 @@ std::optional<UploadTargets> ReadUploadTargets(const char* command,
                                                const std::vector<std::string>& args,
                                                int* exitStatus);
 
+// "" unless the --trace file is also the file of a --csv or --pdf in a command's arguments
+// (the trace would be lost, or would empty the table a command reads); else the line to tell.
+// Checked before the trace is opened.
+std::string TraceTargetClash(const std::string& tracePath, const std::vector<std::string>& args);
+
 // How an upload ended, for the targets.
 struct UploadEnd {
     bool readSomething = false;  // anything to write at all

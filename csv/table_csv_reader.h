@@ -1,8 +1,11 @@
 #pragma once
 // Reads back a table file that either page's Save wrote: the power table (two header lines, one
 // line of eight fields per record, at most 900) or the threshold table (two header lines, ten
-// lines of ten fields, limits with "dBm"). Anything else is refused with the line, the field
-// where that applies, and what is wrong. Plain C++.
+// lines of ten fields, limits with "dBm"). The file may have been through a spreadsheet or an
+// editor since: lines may end in CR LF or LF, the last one in nothing, fields may be quoted, a
+// UTF-8 byte-order mark may open the file and lines may carry empty fields after the last one.
+// Anything else is refused with the line, the field where that applies, and what is wrong.
+// Plain C++.
 
 #include <optional>
 #include <string>
