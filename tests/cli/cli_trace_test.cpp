@@ -108,6 +108,14 @@ class ChildProgram {
         return m_status;
     }
     void Terminate() { ::kill(m_pid, SIGTERM); }
+    // Ends a program that did not end in time, so that its output can be read to its end.
+    void Kill() {
+        if (m_status < 0) {
+            ::kill(m_pid, SIGKILL);
+            ::waitpid(m_pid, nullptr, 0);
+            m_status = 128 + SIGKILL;
+        }
+    }
     // Everything it wrote on stderr (once it has ended).
     std::string Errors() {
         std::string text;
@@ -211,6 +219,7 @@ TEST_F(CliTraceTest, AnUnwritableTraceIsAStartUpError) {
         ChildProgram cli("lumaro-cli", {"--port", meter.PortPath(), "--trace", c.path,
                                         "upload-power", "--csv", File("power.csv")});
         EXPECT_EQ(cli.Wait(STARTUP_MS), 1) << "it waits on the trace";
+        cli.Kill();
         EXPECT_EQ(cli.Errors(),
                   "lumaro-cli: cannot write the trace to " + c.path + ": " + c.reason + "\n");
     }
