@@ -208,6 +208,9 @@ int RunCli(int argc, char** argv) {
         return RunReportCommand(options);
     }
 
+    if (const std::string clash = TraceTargetClash(chosen.trace, options); !clash.empty()) {
+        return CliUsageError(command + ": " + clash);
+    }
     std::shared_ptr<LinkTrace> trace;
     std::string traceError;
     if (!OpenProgramTrace(chosen, "lumaro-cli", &trace, &traceError)) {

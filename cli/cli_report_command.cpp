@@ -9,6 +9,7 @@
 #include "cli/cli_output.h"
 #include "cli/cli_report_pdf.h"
 #include "cli/cli_table_formats.h"
+#include "csv/safe_save.h"
 #include "report/power_report.h"
 #include "report/threshold_report.h"
 
@@ -24,7 +25,7 @@ int RunReportCommand(const CommandOptions& options) {
     if (csvPath == CLI_STDOUT_NAME || pdfPath == CLI_STDOUT_NAME) {
         return CliUsageError("report reads a saved file and writes one: give both file names");
     }
-    if (NameSameFile(csvPath, pdfPath)) {
+    if (NameSameFile(csvPath, pdfPath) || IsSameFile(csvPath, pdfPath)) {
         return CliUsageError("report: --csv and --pdf name the same file; the table would be lost");
     }
     if (const std::string problem = PdfTargetProblem(pdfPath); !problem.empty()) {

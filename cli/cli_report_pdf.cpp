@@ -29,22 +29,23 @@ bool CommandAsksForPdf(const std::string& command, const CommandOptions& options
 
 namespace {
 
-std::string CannotWriteReport(const std::string& path, ReportPdfResult result) {
-    return "Cannot write the report to " + path + ": " + ReportPdfMessage(result);
+std::string CannotWriteReport(const std::string& path, const std::string& why) {
+    return "Cannot write the report to " + path + ": " + why;
 }
 
 }  // namespace
 
 std::string PdfTargetProblem(const std::string& path) {
     const ReportPdfResult result = CheckReportPdfTarget(path);
-    return result == ReportPdfResult::Ok ? std::string() : CannotWriteReport(path, result);
+    return result == ReportPdfResult::Ok ? std::string()
+                                         : CannotWriteReport(path, ReportPdfMessage(result));
 }
 
 bool WriteCliReportPdf(const std::string& path, const ReportSource& source,
                        const ReportHeader& header) {
     const ReportPdfOutcome outcome = WriteReportPdf(path, source, header, ReportDateText());
     if (outcome.result != ReportPdfResult::Ok) {
-        PrintCliLine(CannotWriteReport(path, outcome.result));
+        PrintCliLine(CannotWriteReport(path, ReportPdfMessage(outcome)));
         return false;
     }
     PrintCliNote("report of " + std::to_string(outcome.pages) +

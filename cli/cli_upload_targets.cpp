@@ -70,7 +70,8 @@ std::optional<UploadTargets> ReadUploadTargets(const char* command, const Comman
         return std::nullopt;
     }
     if (!targets.csvPath.empty() && !targets.pdfPath.empty() && !IsStdout(targets.csvPath) &&
-        NameSameFile(targets.csvPath, targets.pdfPath)) {
+        (NameSameFile(targets.csvPath, targets.pdfPath) ||
+         IsSameFile(targets.csvPath, targets.pdfPath))) {
         CliUsageError(name + ": --csv and --pdf name the same file");
         return std::nullopt;
     }
@@ -87,6 +88,20 @@ std::optional<UploadTargets> ReadUploadTargets(const char* command, const Comman
     }
     *exitStatus = 0;
     return targets;
+}
+
+std::string TraceTargetClash(const std::string& tracePath, const CommandOptions& options) {
+    if (tracePath.empty()) {
+        return "";
+    }
+    for (const char* option : {CLI_CSV_OPTION, CLI_PDF_OPTION}) {
+        const std::string file = options.Value(option);
+        if (!file.empty() && file != CLI_STDOUT_NAME &&
+            (NameSameFile(tracePath, file) || IsSameFile(tracePath, file))) {
+            return std::string("--trace and ") + option + " name the same file";
+        }
+    }
+    return "";
 }
 
 int FinishUpload(const UploadTargets& targets, const UploadEnd& end,

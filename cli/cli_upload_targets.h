@@ -28,6 +28,11 @@ std::vector<CliOptionSpec> UploadOptionSpecs();
 std::optional<UploadTargets> ReadUploadTargets(const char* command, const CommandOptions& options,
                                                int* exitStatus);
 
+// "" unless the --trace file is also the file of a --csv or --pdf in a command's arguments
+// (the trace would be lost, or would empty the table a command reads); else the line to tell.
+// Checked before the trace is opened.
+std::string TraceTargetClash(const std::string& tracePath, const CommandOptions& options);
+
 // How an upload ended, for the targets.
 struct UploadEnd {
     bool readSomething = false;  // anything to write at all

@@ -1,6 +1,10 @@
 #pragma once
-// Saving a CSV file so that a failed save never costs the user the file that was there: the new
-// contents go to a temporary file beside it, which then replaces the old one in one step.
+// Saving a file whole, so that a failed save never costs the user the file that was there: the
+// new contents go to a temporary file in the folder the file really lives in (symbolic links
+// followed), which then replaces the old one in one step. Only a regular file is ever replaced: a
+// folder, a device, a pipe or a socket at the path is refused, never written into or renamed
+// over. Every file the program writes whole goes through here: the CSV tables and the PDF
+// reports.
 
 #include <string>
 
@@ -16,7 +20,42 @@ inline constexpr const char* CSV_MSG_LOCKED =
 inline constexpr const char* CSV_MSG_CANNOT_WRITE =
     "The file could not be saved. Please check the folder and the free disk space.";
 
-CsvSaveResult SaveCsvFile(const std::string& path, const std::string& bytes);
+// What stands in the way of a save, found before anything is written.
+enum class SaveTargetIssue {
+    None,
+    NoName,         // the path is empty
+    NotAFile,       // a folder, a device, a pipe or a socket is there (or links in a circle)
+    FolderMissing,  // the folder the file would be in does not exist
+    Locked,         // the file there is held by another program or has no write permission
+    OwnedByOther,   // the file there is another user's, in a folder that lets only them replace it
+    CannotCreate,   // no file can be made in the folder (permissions, a read-only mount)
+};
+
+struct SaveTargetCheck {
+    SaveTargetIssue issue = SaveTargetIssue::None;
+    std::string inTheWay;  // for NotAFile: "a folder", "a device", "a pipe", "a socket"
+    std::string file;      // the file a save really writes: the path with its links followed
+    std::string folder;    // the folder of that file
+};
+
+// Whether a save to path could succeed, tried for real where it matters (a file is made in the
+// folder and removed again: permission bits, a read-only mount and quotas all show).
+SaveTargetCheck CheckSaveTarget(const std::string& path);
+
+struct SafeSaveOutcome {
+    CsvSaveResult result = CsvSaveResult::Ok;
+    SaveTargetIssue issue = SaveTargetIssue::None;  // what was in the way, when nothing was written
+    bool oldFileKept = false;  // on a failure: a file was there and is kept as it was
+    int error = 0;             // the errno of a write, flush or rename that failed
+};
+
+// Writes bytes to path as a whole or not at all. A file that is replaced keeps its mode, and its
+// owner and group where the program may give them (as root it always may).
+SafeSaveOutcome SaveFileWhole(const std::string& path, const std::string& bytes);
+
+inline CsvSaveResult SaveCsvFile(const std::string& path, const std::string& bytes) {
+    return SaveFileWhole(path, bytes).result;
+}
 
 // The message to show for a result ("" for Ok).
 const char* CsvSaveMessage(CsvSaveResult result);
@@ -24,3 +63,11 @@ const char* CsvSaveMessage(CsvSaveResult result);
 // Whether a save to path could succeed, checked before any work whose result it would keep (a
 // five-minute upload, say): "" when it could, else a message that names what is in the way.
 std::string CsvSaveTargetProblem(const std::string& path);
+
+// What is at path when something is there that is no regular file (links followed): "a folder",
+// "a device", "a pipe", "a socket"; "" for a regular file or nothing.
+std::string NonFileAt(const std::string& path);
+
+// Whether two paths name one file: the same device and inode where both exist, else the same
+// path once links are followed.
+bool IsSameFile(const std::string& first, const std::string& second);

@@ -1,20 +1,27 @@
 #include "csv/table_csv_reader.h"
 
-#include <filesystem>
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <span>
 #include <utility>
+
+#include "csv/safe_save.h"
 
 namespace {
 
 constexpr char FIELD_SEPARATOR = ',';
+constexpr char FIELD_QUOTE = '"';
+constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
 constexpr unsigned char FIRST_PRINTABLE = 0x20;
 constexpr unsigned char LAST_PRINTABLE = 0x7E;
 constexpr int HEADER_LINES = 2;
 // Quoted field texts in messages are cut here, so that a message stays one readable line.
 constexpr size_t QUOTE_LIMIT = 40;
 
-using Fields = std::vector<std::string_view>;
+using Fields = std::vector<std::string>;
 using Failure = std::optional<TableCsvError>;
 
 std::string Quote(std::string_view text) {
@@ -29,54 +36,82 @@ std::string Hex(unsigned char byte) {
     return std::string("0x") + DIGITS[byte >> 4] + DIGITS[byte & 0x0F];
 }
 
-int FieldAt(std::string_view line, size_t position) {
-    int field = 1;
-    for (size_t i = 0; i < position; ++i) {
-        field += line[i] == FIELD_SEPARATOR ? 1 : 0;
-    }
-    return field;
-}
-
-// Takes the next line off rest, without its CR LF, after checking its ending and characters.
-Failure TakeLine(std::string_view& rest, int number, std::string_view& line) {
-    const size_t lineFeed = rest.find('\n');
-    const std::string_view body =
-        rest.substr(0, lineFeed == std::string_view::npos ? rest.size() : lineFeed);
-    for (size_t i = 0; i < body.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(body[i]);
-        const bool lastCarriageReturn = byte == '\r' && i + 1 == body.size();
-        if ((byte < FIRST_PRINTABLE || byte > LAST_PRINTABLE) && !lastCarriageReturn) {
-            return TableCsvError{number, FieldAt(body, i),
+// Takes the next line off rest as its fields. Read as spreadsheets and editors write CSV: the
+// line ends in CR LF, in LF alone, or with the file; a field may be quoted ("..." with "" for a
+// quote inside it), and its text is then what stands between the quotes. Every character of a
+// field must be printable ASCII (a CR is one only right before the LF that ends its line).
+Failure TakeLine(std::string_view& rest, int number, Fields& fields) {
+    fields.assign(1, std::string());
+    bool inQuotes = false;
+    bool quoteClosed = false;  // the field's closing quote is behind us
+    size_t i = 0;
+    size_t lineBreak = 0;  // the bytes that end the line
+    for (; i < rest.size(); ++i) {
+        const char c = rest[i];
+        const bool lastOfLine = i + 1 == rest.size() || rest[i + 1] == '\n';
+        std::string& field = fields.back();
+        const int fieldNumber = static_cast<int>(fields.size());
+        if (inQuotes) {
+            if (c == FIELD_QUOTE) {
+                if (i + 1 < rest.size() && rest[i + 1] == FIELD_QUOTE) {
+                    field += FIELD_QUOTE;
+                    ++i;
+                } else {
+                    inQuotes = false;
+                    quoteClosed = true;
+                }
+                continue;
+            }
+            if (c == '\n' || (c == '\r' && lastOfLine)) {
+                return TableCsvError{number, fieldNumber, "the quoted field is not closed"};
+            }
+        } else if (c == '\n' || (c == '\r' && i + 1 < rest.size() && rest[i + 1] == '\n')) {
+            lineBreak = c == '\n' ? 1 : 2;
+            break;
+        } else if (c == FIELD_SEPARATOR) {
+            fields.emplace_back();
+            quoteClosed = false;
+            continue;
+        } else if (quoteClosed) {
+            return TableCsvError{number, fieldNumber, "there is more after the closing quote"};
+        } else if (c == FIELD_QUOTE && field.empty()) {
+            inQuotes = true;
+            continue;
+        }
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < FIRST_PRINTABLE || byte > LAST_PRINTABLE) {
+            return TableCsvError{number, fieldNumber,
                                  "character " + Hex(byte) + " is not printable ASCII"};
         }
+        field += c;
     }
-    if (lineFeed == std::string_view::npos) {
-        return TableCsvError{number, 0, "the line does not end with CR LF"};
+    if (inQuotes) {
+        return TableCsvError{number, static_cast<int>(fields.size()),
+                             "the quoted field is not closed"};
     }
-    if (body.empty() || body.back() != '\r') {
-        return TableCsvError{number, 0, "the line ends with LF alone, not CR LF"};
-    }
-    line = body.substr(0, body.size() - 1);
-    rest.remove_prefix(lineFeed + 1);
+    rest.remove_prefix(i + lineBreak);
     return std::nullopt;
 }
 
-Fields SplitFields(std::string_view line) {
-    Fields fields;
-    size_t start = 0;
-    for (;;) {
-        const size_t comma = line.find(FIELD_SEPARATOR, start);
-        fields.push_back(
-            line.substr(start, comma == std::string_view::npos ? comma : comma - start));
-        if (comma == std::string_view::npos) {
-            return fields;
-        }
-        start = comma + 1;
+// Whether the line has the given number of fields, or more that are all empty: a spreadsheet
+// writes every line as wide as its widest one.
+bool FitsWidth(const Fields& fields, size_t width) {
+    if (fields.size() < width) {
+        return false;
     }
+    for (size_t i = width; i < fields.size(); ++i) {
+        if (!fields[i].empty()) {
+            return false;
+        }
+    }
+    return true;
 }
 
-Failure CheckFieldCount(const Fields& fields, size_t expected, int number) {
-    if (fields.size() != expected) {
+// Empty fields past the expected ones are dropped.
+Failure CheckFieldCount(Fields& fields, size_t expected, int number) {
+    if (FitsWidth(fields, expected)) {
+        fields.resize(expected);
+    } else {
         return TableCsvError{number, 0,
                              "the line has " + std::to_string(fields.size()) + " fields, " +
                                  std::to_string(expected) + " expected"};
@@ -84,7 +119,7 @@ Failure CheckFieldCount(const Fields& fields, size_t expected, int number) {
     return std::nullopt;
 }
 
-Failure CheckHeader(const Fields& fields, std::span<const std::string_view> expected, int number) {
+Failure CheckHeader(Fields& fields, std::span<const std::string_view> expected, int number) {
     if (Failure failure = CheckFieldCount(fields, expected.size(), number)) {
         return failure;
     }
@@ -99,10 +134,9 @@ Failure CheckHeader(const Fields& fields, std::span<const std::string_view> expe
 }
 
 // The first header line tells the table apart by its field count, then must match exactly.
-Failure IdentifyTable(const Fields& fields, TableCsvFormats formats,
-                      const TableCsvFormat*& format) {
+Failure IdentifyTable(Fields& fields, TableCsvFormats formats, const TableCsvFormat*& format) {
     for (const TableCsvFormat* candidate : formats) {
-        if (fields.size() == candidate->firstHeader.size()) {
+        if (FitsWidth(fields, candidate->firstHeader.size())) {
             format = candidate;
             return CheckHeader(fields, candidate->firstHeader, 1);
         }
@@ -149,7 +183,7 @@ bool IsNumber(std::string_view text) {
     return i == text.size();
 }
 
-Failure ReadDataLine(const Fields& fields, const TableCsvFormat& format, int rowIndex, int number,
+Failure ReadDataLine(Fields& fields, const TableCsvFormat& format, int rowIndex, int number,
                      std::vector<std::string>& row) {
     if (Failure failure = CheckFieldCount(fields, format.secondHeader.size(), number)) {
         return failure;
@@ -169,9 +203,8 @@ Failure ReadDataLine(const Fields& fields, const TableCsvFormat& format, int row
         const bool hasUnit = field.size() > unit.size() && field.ends_with(unit);
         const std::string_view limit = field.substr(0, field.size() - unit.size());
         if (!hasUnit || !IsNumber(limit)) {
-            return TableCsvError{
-                number, static_cast<int>(i) + 1,
-                Quote(field) + " is not a number followed by " + std::string(unit)};
+            return TableCsvError{number, static_cast<int>(i) + 1,
+                                 Quote(field) + " is not a number followed by " + std::string(unit)};
         }
         row[i] = std::string(limit);
     }
@@ -207,20 +240,23 @@ TableCsvReadResult ParseTableCsv(std::string_view bytes, TableCsvFormats formats
     if (bytes.size() > TABLE_CSV_MAX_BYTES) {
         return Refused({0, 0, "the file is larger than any table file"});
     }
+    // What some editors put before the text of a UTF-8 file.
+    if (bytes.starts_with(BYTE_ORDER_MARK)) {
+        bytes.remove_prefix(BYTE_ORDER_MARK.size());
+    }
     if (bytes.empty()) {
         return Refused({1, 0, "the file is empty"});
     }
     std::string_view rest = bytes;
-    std::string_view line;
+    Fields fields;
     const TableCsvFormat* format = nullptr;
     for (int number = 1; number <= HEADER_LINES; ++number) {
         if (rest.empty()) {
             return Refused({number, 0, "the second header line is missing"});
         }
-        if (Failure failure = TakeLine(rest, number, line)) {
+        if (Failure failure = TakeLine(rest, number, fields)) {
             return Refused(*failure);
         }
-        const Fields fields = SplitFields(line);
         Failure failure = number == 1 ? IdentifyTable(fields, formats, format)
                                       : CheckHeader(fields, format->secondHeader, number);
         if (failure) {
@@ -237,11 +273,11 @@ TableCsvReadResult ParseTableCsv(std::string_view bytes, TableCsvFormats formats
                             std::string("a ") + format->name + " table has at most " +
                                 std::to_string(format->maxRows) + " data lines"});
         }
-        if (Failure failure = TakeLine(rest, number, line)) {
+        if (Failure failure = TakeLine(rest, number, fields)) {
             return Refused(*failure);
         }
         std::vector<std::string> row;
-        if (Failure failure = ReadDataLine(SplitFields(line), *format, rowIndex, number, row)) {
+        if (Failure failure = ReadDataLine(fields, *format, rowIndex, number, row)) {
             return Refused(*failure);
         }
         table.rows.push_back(std::move(row));
@@ -255,20 +291,37 @@ TableCsvReadResult ParseTableCsv(std::string_view bytes, TableCsvFormats formats
 }
 
 TableCsvReadResult ReadTableCsv(const std::string& path, TableCsvFormats formats) {
-    std::error_code ignored;
-    if (std::filesystem::is_directory(path, ignored)) {
-        return Refused({0, 0, "the path names a folder, not a file"});
+    // A pipe would keep the program waiting for a writer, a device might never end.
+    if (const std::string kind = NonFileAt(path); !kind.empty()) {
+        return Refused({0, 0, "the path names " + kind + ", not a file"});
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
         return Refused({0, 0, "the file cannot be opened"});
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return Refused({0, 0, "the path names no file"});
     }
     // One byte past the limit is enough to know the file is too big.
     std::string bytes(TABLE_CSV_MAX_BYTES + 1, '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (in.bad()) {
-        return Refused({0, 0, "the file cannot be read"});
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            ::close(fd);
+            return Refused({0, 0, "the file cannot be read"});
+        }
+        if (n == 0) {
+            break;
+        }
+        done += static_cast<size_t>(n);
     }
-    bytes.resize(static_cast<size_t>(in.gcount()));
+    ::close(fd);
+    bytes.resize(done);
     return ParseTableCsv(bytes, formats);
 }

@@ -1,7 +1,10 @@
 #pragma once
 // Reads back a table file that a page's Save wrote, in one of the formats the caller accepts (each
-// page announces its own next to its writer). Anything else is refused with the line, the field
-// where that applies, and what is wrong. Plain C++.
+// page announces its own next to its writer). The file may have been through a spreadsheet or an
+// editor since: lines may end in CR LF or LF, the last one in nothing, fields may be quoted, a
+// UTF-8 byte-order mark may open the file and lines may carry empty fields after the last one.
+// Anything else is refused with the line, the field where that applies, and what is wrong.
+// Plain C++.
 
 #include <optional>
 #include <span>

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "csv/safe_save.h"
+
 bool OpenProgramTrace(const ProgramOptions& options, const std::string& program,
                       std::shared_ptr<LinkTrace>* trace, std::string* error) {
     trace->reset();
@@ -9,11 +11,18 @@ bool OpenProgramTrace(const ProgramOptions& options, const std::string& program,
         return true;
     }
     const std::string path = options.trace;
+    // A pipe or a device could hold the program up or take what is not theirs: a trace is a file.
+    if (const std::string kind = NonFileAt(path); !kind.empty()) {
+        *error = "cannot write the trace to " + path + ": it is " + kind + ", not a file";
+        return false;
+    }
     std::string reason;
     *trace = LinkTrace::Open(
         path,
         [program, path](const std::string& failure) {
-            std::fprintf(stderr, "%s: the trace %s could not be written (%s); tracing stopped\n",
+            std::fprintf(stderr,
+                         "%s: the trace %s could not be written (%s); tracing stopped, the "
+                         "trace is incomplete\n",
                          program.c_str(), path.c_str(), failure.c_str());
             std::fflush(stderr);
         },

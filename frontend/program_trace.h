@@ -1,6 +1,7 @@
 #pragma once
 // The link trace --trace asks for, opened at start-up so that a file that cannot be written is
-// known before the program talks to any meter.
+// known before the program talks to any meter. It must be a file (or nothing yet): a folder, a
+// device, a pipe or a socket is refused.
 
 #include <memory>
 #include <string>

@@ -1,6 +1,7 @@
 #include "link/link_trace.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -34,14 +35,16 @@ std::string PortWordAndArgument(const std::string& port, LinkTraceKind kind, con
 }  // namespace
 
 std::shared_ptr<LinkTrace> LinkTrace::Open(const std::string& path, ErrorReporter onWriteError,
-                                             std::string* error) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY,
-                          LINK_TRACE_FILE_MODE);
+                                           std::string* error,
+                                           std::chrono::milliseconds writeBound) {
+    const int fd =
+        ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY | O_NONBLOCK,
+               LINK_TRACE_FILE_MODE);
     if (fd < 0) {
         *error = ErrnoText(errno);
         return nullptr;
     }
-    std::shared_ptr<LinkTrace> trace(new LinkTrace(path, fd, std::move(onWriteError)));
+    std::shared_ptr<LinkTrace> trace(new LinkTrace(path, fd, std::move(onWriteError), writeBound));
     // The format line goes out at once, so that a file that takes nothing (a full disk) is known
     // before the first exchange.
     trace->Flush();
@@ -53,8 +56,15 @@ std::shared_ptr<LinkTrace> LinkTrace::Open(const std::string& path, ErrorReporte
     return trace;
 }
 
-LinkTrace::LinkTrace(std::string path, int fd, ErrorReporter onWriteError)
-    : m_path(std::move(path)), m_fd(fd), m_onWriteError(std::move(onWriteError)) {
+LinkTrace::LinkTrace(std::string path, int fd, ErrorReporter onWriteError,
+                     std::chrono::milliseconds writeBound)
+    : m_path(std::move(path)),
+      m_fd(fd),
+      m_writeBound(writeBound),
+      m_onWriteError(std::move(onWriteError)) {
+    if (::pipe2(m_wake, O_CLOEXEC | O_NONBLOCK) != 0) {
+        m_wake[0] = m_wake[1] = -1;  // the bound alone then ends a wait
+    }
     m_pending = std::string(LINK_TRACE_HEADER) + '\n';
     m_queued = 1;
     m_writer = std::thread(&LinkTrace::RunWriter, this);
@@ -66,8 +76,17 @@ LinkTrace::~LinkTrace() {
         m_stop = true;
     }
     m_changed.notify_all();
+    if (m_wake[1] >= 0) {
+        const char stop = 's';
+        [[maybe_unused]] const ssize_t n = ::write(m_wake[1], &stop, 1);
+    }
     m_writer.join();
     ::close(m_fd);
+    for (const int fd : m_wake) {
+        if (fd >= 0) {
+            ::close(fd);
+        }
+    }
 }
 
 void LinkTrace::Written(const std::string& port, const uint8_t* bytes, int count) {
@@ -162,13 +181,12 @@ void LinkTrace::RunWriter() {
         const uint64_t taken = m_queued;
         const bool formatLine = m_written == 0;
         lock.unlock();
-        const bool ok = WriteAll(batch);
-        const int err = errno;
+        const std::string failure = WriteAll(batch);
         lock.lock();
         m_written = taken;
-        if (!ok) {
+        if (!failure.empty()) {
             m_failed = true;
-            m_failure = ErrnoText(err);
+            m_failure = failure;
             m_pending.clear();
             // The format line's failure is Open's to tell.
             if (!formatLine && m_onWriteError) {
@@ -183,20 +201,35 @@ void LinkTrace::RunWriter() {
     }
 }
 
-bool LinkTrace::WriteAll(const std::string& text) {
+std::string LinkTrace::WriteAll(const std::string& text) {
+    const auto deadline = std::chrono::steady_clock::now() + m_writeBound;
     size_t done = 0;
     while (done < text.size()) {
         const ssize_t n = ::write(m_fd, text.data() + done, text.size() - done);
         if (n > 0) {
             done += static_cast<size_t>(n);
-        } else if (n < 0 && errno == EINTR) {
             continue;
-        } else {
-            if (n == 0) {
-                errno = EIO;
-            }
-            return false;
         }
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            // A pipe or a device that is full: wait for room, but only so long, and not at all
+            // once the trace is being closed.
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                deadline - std::chrono::steady_clock::now());
+            pollfd waits[2] = {{m_fd, POLLOUT, 0}, {m_wake[0], POLLIN, 0}};
+            const int ready =
+                left.count() > 0 ? ::poll(waits, 2, static_cast<int>(left.count())) : 0;
+            if (ready > 0 && (waits[1].revents & POLLIN) != 0) {
+                return "the program ended before the file took the rest";
+            }
+            if (ready > 0 || (ready < 0 && errno == EINTR)) {
+                continue;  // room, or the error the next write tells
+            }
+            return "writing blocked for more than " + std::to_string(m_writeBound.count()) + " ms";
+        }
+        return ErrnoText(n == 0 ? EIO : errno);
     }
-    return true;
+    return "";
 }

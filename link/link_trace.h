@@ -24,6 +24,10 @@ inline constexpr size_t LINK_TRACE_PENDING_LIMIT = 8u << 20;
 // How long lines gather before the writer puts them into the file: the lines of a few exchanges
 // at a time, and little left unwritten should the program be killed.
 inline constexpr std::chrono::milliseconds LINK_TRACE_BATCH_WAIT{50};
+// How long the writer waits for a file that takes nothing (a pipe nobody reads) before it gives
+// the trace up. When the trace is closed, a file that has no room gets no wait at all: no wait
+// for the trace may keep the program from ending when it is told to stop.
+inline constexpr std::chrono::milliseconds LINK_TRACE_WRITE_BOUND{3000};
 
 class LinkTrace {
   public:
@@ -31,10 +35,13 @@ class LinkTrace {
     using ErrorReporter = std::function<void(const std::string& message)>;
 
     // Creates or empties the file at path (with the user's umask) and writes the format line.
-    // nullptr with *error saying why when the file cannot be written.
-    static std::shared_ptr<LinkTrace> Open(const std::string& path, ErrorReporter onWriteError,
-                                            std::string* error);
-    // Writes what is still queued, then closes the file.
+    // nullptr with *error saying why when the file cannot be written. The file is opened without
+    // blocking: a pipe without a reader fails here instead of holding the program.
+    static std::shared_ptr<LinkTrace> Open(
+        const std::string& path, ErrorReporter onWriteError, std::string* error,
+        std::chrono::milliseconds writeBound = LINK_TRACE_WRITE_BOUND);
+    // Writes what is still queued and the file takes at once, then closes the file: a write that
+    // would block is given up (and told as a failure), never waited for.
     ~LinkTrace();
     LinkTrace(const LinkTrace&) = delete;
     LinkTrace& operator=(const LinkTrace&) = delete;
@@ -53,16 +60,20 @@ class LinkTrace {
     const std::string& Path() const { return m_path; }
 
   private:
-    LinkTrace(std::string path, int fd, ErrorReporter onWriteError);
+    LinkTrace(std::string path, int fd, ErrorReporter onWriteError,
+              std::chrono::milliseconds writeBound);
 
     // Stamps the line (PORT EVENT..., without the time) and queues it.
     void Record(const std::string& line);
     void RunWriter();
-    // Writes all of text; false with errno set when the file refused it.
-    bool WriteAll(const std::string& text);
+    // Writes all of text within the write bound; "" when it did, else why not.
+    std::string WriteAll(const std::string& text);
 
     const std::string m_path;
     const int m_fd;
+    const std::chrono::milliseconds m_writeBound;
+    // The destructor writes into m_wake[1] to end a wait for room in the file at once.
+    int m_wake[2] = {-1, -1};
     const ErrorReporter m_onWriteError;
     const std::chrono::steady_clock::time_point m_start = std::chrono::steady_clock::now();
 

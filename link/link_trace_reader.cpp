@@ -85,8 +85,9 @@ LinkTraceParse ParseLinkTrace(std::string_view text) {
             return parse;
         }
         if (end == std::string_view::npos) {
-            refuse("the last line has no end (the program stopped while writing it?)");
-            return parse;
+            // Its bytes may stop anywhere: nothing in it can be trusted.
+            parse.tornLine = number == 1 ? 0 : number;
+            break;
         }
         if (!lineText.empty() && lineText.front() == LINK_TRACE_COMMENT) {
             continue;

@@ -1,6 +1,8 @@
 #pragma once
 // Reading a link trace back (the format: link/link_trace_format.h), strictly: a line that does not
-// follow the format is refused with its number and text.
+// follow the format is refused with its number and text. One exception: a trace cut off by a full
+// disk or a killed program ends in a line without its line feed. Such a torn last line is left
+// out, whatever it holds, and the lines before it are read; a torn line can only be the last.
 
 #include <string>
 #include <string_view>
@@ -22,6 +24,7 @@ struct LinkTraceParse {
     std::vector<LinkTraceLine> lines;  // comments left out
     // Empty when the whole text followed the format; else "line N: what is wrong: the line".
     std::string error;
+    int tornLine = 0;  // the number of a torn last line that was left out, 0 when none
 };
 
 LinkTraceParse ParseLinkTrace(std::string_view text);

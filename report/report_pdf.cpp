@@ -1,14 +1,17 @@
 #include "report/report_pdf.h"
 
-#include <QFileInfo>
+#include <sys/stat.h>
+
+#include <QBuffer>
+#include <QByteArray>
 #include <QMarginsF>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QString>
-#include <QTemporaryFile>
+#include <cstring>
 
+#include "csv/safe_save.h"
 #include "report/device_figures.h"
 #include "report/painter_canvas.h"
 #include "report/report_frame.h"
@@ -20,14 +23,33 @@ namespace {
 constexpr double PRINTER_MARGIN_MM = 6.35;
 constexpr const char* PDF_CREATOR = "Lumaro";
 
-ReportPdfResult CheckPath(const QFileInfo& file) {
-    if (file.isDir()) {
-        return ReportPdfResult::DirectoryInTheWay;
+ReportPdfResult ResultOfIssue(const SaveTargetCheck& check) {
+    switch (check.issue) {
+        case SaveTargetIssue::None:
+            return ReportPdfResult::Ok;
+        case SaveTargetIssue::NoName:
+        case SaveTargetIssue::FolderMissing:
+            return ReportPdfResult::FolderMissing;
+        case SaveTargetIssue::NotAFile:
+            if (check.inTheWay == "a folder") {
+                return ReportPdfResult::DirectoryInTheWay;
+            }
+            if (check.inTheWay == "a device") {
+                return ReportPdfResult::DeviceInTheWay;
+            }
+            if (check.inTheWay == "a pipe") {
+                return ReportPdfResult::PipeInTheWay;
+            }
+            return check.inTheWay == "a socket" ? ReportPdfResult::SocketInTheWay
+                                                : ReportPdfResult::OtherInTheWay;
+        case SaveTargetIssue::Locked:
+            return ReportPdfResult::Locked;
+        case SaveTargetIssue::OwnedByOther:
+            return ReportPdfResult::OwnedByOther;
+        case SaveTargetIssue::CannotCreate:
+            return ReportPdfResult::NotWritable;
     }
-    if (!QFileInfo(file.absolutePath()).isDir()) {
-        return ReportPdfResult::FolderMissing;
-    }
-    return ReportPdfResult::Ok;
+    return ReportPdfResult::WriteFailed;
 }
 
 // Draws every page; the page count is the one the report frame gives for the writer's device.
@@ -54,15 +76,7 @@ int DrawAllPages(QPdfWriter& writer, QPainter& painter, const ReportSource& sour
 }  // namespace
 
 ReportPdfResult CheckReportPdfTarget(const std::string& path) {
-    const QFileInfo file(QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size())));
-    const ReportPdfResult pathCheck = CheckPath(file);
-    if (pathCheck != ReportPdfResult::Ok) {
-        return pathCheck;
-    }
-    // Tried for real: permission bits, a read-only file system and quotas all show here, as
-    // they would to the write itself (and root passes every permission check).
-    QTemporaryFile probe(file.absolutePath() + QStringLiteral("/.lumaro-pdf-XXXXXX"));
-    return probe.open() ? ReportPdfResult::Ok : ReportPdfResult::NotWritable;
+    return ResultOfIssue(CheckSaveTarget(path));
 }
 
 QPageLayout ReportPdfPageLayout() {
@@ -74,18 +88,18 @@ QPageLayout ReportPdfPageLayout() {
 
 ReportPdfOutcome WriteReportPdf(const std::string& path, const ReportSource& source,
                                 const ReportHeader& header, const std::string& dateText) {
-    const QString fileName = QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size()));
-    const ReportPdfResult pathCheck = CheckPath(QFileInfo(fileName));
-    if (pathCheck != ReportPdfResult::Ok) {
-        return {pathCheck, 0};
+    // A path that cannot take the file is known before the drawing.
+    struct stat ignored {};
+    const bool fileThere = ::stat(path.c_str(), &ignored) == 0;
+    if (const SaveTargetCheck check = CheckSaveTarget(path); check.issue != SaveTargetIssue::None) {
+        return {ResultOfIssue(check), 0, fileThere, 0};
     }
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return {ReportPdfResult::NotWritable, 0};
-    }
+    QByteArray bytes;
     int pages = 0;
     {
-        QPdfWriter writer(&file);
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
         writer.setResolution(REPORT_PDF_DPI);
         writer.setPageLayout(ReportPdfPageLayout());
         writer.setCreator(QString::fromLatin1(PDF_CREATOR));
@@ -94,16 +108,24 @@ ReportPdfOutcome WriteReportPdf(const std::string& path, const ReportSource& sou
         }
         QPainter painter;
         if (!painter.begin(&writer)) {
-            file.cancelWriting();
-            return {ReportPdfResult::WriteFailed, 0};
+            return {ReportPdfResult::WriteFailed, 0, fileThere, 0};
         }
         pages = DrawAllPages(writer, painter, source, header, dateText);
         painter.end();  // the writer puts the whole file out here
     }
-    if (!file.commit()) {
-        return {ReportPdfResult::WriteFailed, 0};
+    if (bytes.isEmpty()) {
+        return {ReportPdfResult::WriteFailed, 0, fileThere, 0};
     }
-    return {ReportPdfResult::Ok, pages};
+    const SafeSaveOutcome saved =
+        SaveFileWhole(path, std::string(bytes.constData(), static_cast<size_t>(bytes.size())));
+    if (saved.result != CsvSaveResult::Ok) {
+        // Something came in the way since the check: it says what.
+        const ReportPdfResult result = saved.issue != SaveTargetIssue::None
+                                           ? ResultOfIssue(CheckSaveTarget(path))
+                                           : ReportPdfResult::WriteFailed;
+        return {result, 0, saved.oldFileKept, saved.error};
+    }
+    return {ReportPdfResult::Ok, pages, false, 0};
 }
 
 const char* ReportPdfMessage(ReportPdfResult result) {
@@ -113,11 +135,42 @@ const char* ReportPdfMessage(ReportPdfResult result) {
         case ReportPdfResult::FolderMissing:
             return "The folder for the PDF file does not exist.";
         case ReportPdfResult::DirectoryInTheWay:
-            return "There is a folder of that name; the PDF file cannot take its place.";
+            return "There is a folder of that name: it is not a file, and the PDF file cannot "
+                   "take its place.";
+        case ReportPdfResult::DeviceInTheWay:
+            return "There is a device of that name: it is not a file, and the PDF file cannot "
+                   "take its place.";
+        case ReportPdfResult::PipeInTheWay:
+            return "There is a named pipe of that name: it is not a file, and the PDF file cannot "
+                   "take its place.";
+        case ReportPdfResult::SocketInTheWay:
+            return "There is a socket of that name: it is not a file, and the PDF file cannot "
+                   "take its place.";
+        case ReportPdfResult::OtherInTheWay:
+            return "What is at that name is not a file (links that go round in a circle?); the "
+                   "PDF file cannot take its place.";
         case ReportPdfResult::NotWritable:
             return "The PDF file cannot be created in that folder: it is not writable.";
+        case ReportPdfResult::Locked:
+            return "The PDF file there is locked by another program or read-only; it is kept as "
+                   "it is.";
+        case ReportPdfResult::OwnedByOther:
+            return "The PDF file there belongs to another user, and only they may replace it in "
+                   "that folder.";
         case ReportPdfResult::WriteFailed:
-            return "The PDF file could not be written completely; a file that was there is kept.";
+            return "The PDF file could not be written completely.";
     }
     return "";
+}
+
+std::string ReportPdfMessage(const ReportPdfOutcome& outcome) {
+    if (outcome.result != ReportPdfResult::WriteFailed) {
+        return ReportPdfMessage(outcome.result);
+    }
+    std::string message = "The PDF file could not be written completely";
+    if (outcome.error != 0) {
+        message += std::string(" (") + std::strerror(outcome.error) + ")";
+    }
+    return message +
+           (outcome.oldFileKept ? "; the file that was there is kept." : "; no file was made.");
 }

@@ -1,8 +1,9 @@
 #pragma once
 // A whole report as an A4 portrait PDF file, drawn by the same routine as printed pages, on a
-// printer-like page (600 dpi, 6.35 mm margins all round). The file is complete or not there: it
-// is written beside its final name and swapped in at the end, so a failure keeps an old file.
-// Needs a QGuiApplication (fonts).
+// printer-like page (600 dpi, 6.35 mm margins all round). The file is complete or not there: the
+// report is drawn into memory and then saved whole through the safe save (csv/safe_save.h), so a
+// failure keeps an old file, and only a regular file is ever replaced. Needs a QGuiApplication
+// (fonts).
 
 #include <QPageLayout>
 #include <string>
@@ -14,13 +15,21 @@ enum class ReportPdfResult {
     Ok,
     FolderMissing,      // the folder of the path does not exist (or is not a folder)
     DirectoryInTheWay,  // the path names a folder
+    DeviceInTheWay,     // the path names a device
+    PipeInTheWay,       // the path names a named pipe
+    SocketInTheWay,     // the path names a socket
+    OtherInTheWay,      // the path names no file otherwise (links that go round in a circle)
     NotWritable,        // the folder does not let us create the file
+    Locked,             // the file there is held by another program or read-only
+    OwnedByOther,       // the file there is another user's, in a folder only they may replace it in
     WriteFailed,        // writing or replacing failed part way (disk full, for instance)
 };
 
 struct ReportPdfOutcome {
     ReportPdfResult result = ReportPdfResult::Ok;
-    int pages = 0;  // pages written
+    int pages = 0;             // pages written
+    bool oldFileKept = false;  // on a failure: a file was there and is kept as it was
+    int error = 0;             // the errno of a write that failed
 };
 
 inline constexpr int REPORT_PDF_DPI = 600;
@@ -37,3 +46,5 @@ ReportPdfOutcome WriteReportPdf(const std::string& path, const ReportSource& sou
 
 // One sentence for the user; "" for Ok.
 const char* ReportPdfMessage(ReportPdfResult result);
+// The same for a write, saying why it failed and whether a file that was there is kept.
+std::string ReportPdfMessage(const ReportPdfOutcome& outcome);

@@ -49,6 +49,10 @@ int main(int argc, char** argv) {
                          error.c_str());
             return 1;
         }
+        if (!replay->Note().empty()) {
+            std::fprintf(stderr, "lumaro-metersim: %s: %s\n", options.replay.c_str(),
+                         replay->Note().c_str());
+        }
     }
     MeterImage image;
     BuildMetersimImage(options.image, &image);

@@ -39,6 +39,12 @@ std::optional<TraceReplay> TraceReplay::FromText(std::string_view text, std::str
     }
 
     TraceReplay replay;
+    if (parse.tornLine > 0) {
+        replay.m_note = "line " + std::to_string(parse.tornLine) +
+                        " is torn (the trace was cut off while it was written): replayed up to "
+                        "line " +
+                        std::to_string(parse.tornLine - 1);
+    }
     std::map<std::string, PortState> ports;
     for (const LinkTraceLine& line : parse.lines) {
         if (meterPorts.count(line.port) == 0) {

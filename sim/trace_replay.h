@@ -7,7 +7,8 @@
 // a request, up to the next request, are its reply. A request whose wait timed out got none, and
 // what a later drain read of it came too late to count. The n-th time a request comes, the reply
 // that followed its n-th occurrence in the trace is sent; a request the trace has no (further)
-// answer for stays unanswered.
+// answer for stays unanswered. A trace cut off while a line was written (a full disk, a kill) is
+// replayed up to that last, torn line.
 
 #include <cstdint>
 #include <map>
@@ -28,6 +29,9 @@ class TraceReplay {
     std::vector<uint8_t> Answer(const MeterFrame& request);
     // Requests of the trace, repeats included.
     int TracedRequests() const { return m_tracedRequests; }
+    // What the user should know of a trace that was replayed all the same ("" when nothing):
+    // that it ends in a torn line, left out.
+    const std::string& Note() const { return m_note; }
 
   private:
     TraceReplay() = default;
@@ -35,4 +39,5 @@ class TraceReplay {
     std::map<MeterFrame, std::vector<std::vector<uint8_t>>> m_replies;  // by occurrence
     std::map<MeterFrame, size_t> m_asked;
     int m_tracedRequests = 0;
+    std::string m_note;
 };

@@ -129,21 +129,44 @@ const std::string THRESHOLD_HEADER =
 
 INSTANTIATE_TEST_SUITE_P(
     Files, CliReportMalformedTest,
-    testing::Values(MalformedCase{"NotATable", "name,street\r\nSmith,High Street\r\n", "line 1: "},
-                    MalformedCase{"RowNumberOutOfOrder",
-                                  POWER_HEADER + "1,-,-30.00dBm,CW,-,-20.00dBm,-,-10.00dBm\r\n" +
-                                      "3,-,-30.00dBm,CW,-,-20.00dBm,-,-10.00dBm\r\n",
-                                  "line 4, field 1: "},
-                    MalformedCase{"LimitWithoutUnit",
-                                  THRESHOLD_HEADER +
-                                      "0,0.80,0.70dBm,0.60dBm,0.50dBm,0.40dBm,0.30dBm,0.20dBm,"
-                                      "0.10dBm,0.00dBm\r\n",
-                                  "line 3, field 2: "},
-                    MalformedCase{"LineFeedsOnly",
-                                  ",1310nm,1310nm,1310nm,1490nm,1490nm,1550nm,1550nm\n",
-                                  "line 1: "},
-                    MalformedCase{"Empty", "", "line 1: "}),
+    testing::Values(
+        MalformedCase{"NotATable", "name,street\r\nSmith,High Street\r\n", "line 1: "},
+        MalformedCase{"RowNumberOutOfOrder",
+                      POWER_HEADER + "1,-,-30.00dBm,CW,-,-20.00dBm,-,-10.00dBm\r\n" +
+                          "3,-,-30.00dBm,CW,-,-20.00dBm,-,-10.00dBm\r\n",
+                      "line 4, field 1: "},
+        MalformedCase{"LimitWithoutUnit",
+                      THRESHOLD_HEADER + "0,0.80,0.70dBm,0.60dBm,0.50dBm,0.40dBm,0.30dBm,0.20dBm,"
+                                         "0.10dBm,0.00dBm\r\n",
+                      "line 3, field 2: "},
+        MalformedCase{"QuoteNotClosed", ",\"1310nm,1310nm,1310nm,1490nm,1490nm,1550nm,1550nm\n",
+                      "line 1, field 2: the quoted field is not closed"},
+        MalformedCase{"FirstHeaderLineAlone", ",1310nm,1310nm,1310nm,1490nm,1490nm,1550nm,1550nm\n",
+                      "line 2: the second header line is missing"},
+        MalformedCase{"Empty", "", "line 1: "}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A table that LibreOffice Calc saved from the program's own file (LF line ends; every text cell
+// quoted in the second) prints as that file does: page for page the same text.
+TEST_F(CliReportTest, TablesSavedByASpreadsheetPrintAsTheOriginal) {
+    for (const char* original : {"threshold_demo", "power_full", "power_interrupted"}) {
+        const std::string expected = PathOf("original.pdf");
+        const CliRunResult first = RunCliProcess(
+            {"report", "--csv", TestData(std::string(original) + ".csv"), "--pdf", expected});
+        ASSERT_EQ(first.exitCode, 0) << first.err;
+        const std::string text = PdfText(expected, 1);
+        ASSERT_FALSE(RowNumbers(text).empty()) << text;
+        for (const char* saved : {"_calc.csv", "_calc_quoted.csv"}) {
+            const std::string csv = TestData(std::string(original) + saved);
+            SCOPED_TRACE(csv);
+            const CliRunResult run = RunCliProcess({"report", "--csv", csv, "--pdf", Pdf()});
+            ASSERT_EQ(run.exitCode, 0) << run.err;
+            EXPECT_EQ(PdfInfo(Pdf(), "Pages"), "1");
+            // The date line is the same: both were made today.
+            EXPECT_EQ(PdfText(Pdf(), 1), text);
+        }
+    }
+}
 
 TEST_F(CliReportTest, MissingTableIsRefused) {
     const CliRunResult run = RunCliProcess({"report", "--csv", PathOf("none.csv"), "--pdf", Pdf()});

@@ -5,11 +5,13 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <string>
@@ -17,6 +19,7 @@
 #include <vector>
 
 #include "sim/pty_meter.h"
+#include "tests/cli/small_disk.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_files.h"
 
@@ -105,6 +108,14 @@ class ChildProgram {
         return m_status;
     }
     void Terminate() { ::kill(m_pid, SIGTERM); }
+    // Ends a program that did not end in time, so that its output can be read to its end.
+    void Kill() {
+        if (m_status < 0) {
+            ::kill(m_pid, SIGKILL);
+            ::waitpid(m_pid, nullptr, 0);
+            m_status = 128 + SIGKILL;
+        }
+    }
     // Everything it wrote on stderr (once it has ended).
     std::string Errors() {
         std::string text;
@@ -134,6 +145,11 @@ CliRun RunCli(const std::vector<std::string>& args) {
     run.status = cli.Wait(RUN_MS);
     run.errors = cli.Errors();
     return run;
+}
+
+bool QFileExists(const std::string& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0;
 }
 
 class CliTraceTest : public ::testing::Test {
@@ -171,51 +187,95 @@ TEST_F(CliTraceTest, AReplayedTraceGivesTheSameFile) {
     }
 }
 
-// A trace that cannot be written stops the program before it talks to any meter.
+// A trace that cannot be written stops the program before it talks to any meter. What is not a
+// file is refused at once: a pipe, with a reader or without one, would hold the program (and its
+// stop signals) on its first write or on opening it.
 TEST_F(CliTraceTest, AnUnwritableTraceIsAStartUpError) {
     PtyMeter meter;
     ASSERT_TRUE(meter.Start());
+    const std::string fifo = File("trace.fifo");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string readFifo = File("read.fifo");
+    ASSERT_EQ(::mkfifo(readFifo.c_str(), 0600), 0);
+    const int reader = ::open(readFifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);  // never reads
+    ASSERT_GE(reader, 0);
+    const std::string device = File("trace.device");
+    const bool haveDevice = ::mknod(device.c_str(), S_IFCHR | 0600, ::makedev(1, 7)) == 0;
     struct Case {
         std::string path;
         const char* reason;
     };
-    const Case cases[] = {
+    std::vector<Case> cases = {
         {File("no such folder/upload.trace"), "No such file or directory"},
-        {File(""), "Is a directory"},
-        {"/dev/full", "No space left on device"},
+        {File(""), "it is a folder, not a file"},
+        {fifo, "it is a pipe, not a file"},
+        {readFifo, "it is a pipe, not a file"},
     };
+    if (haveDevice) {
+        cases.push_back({device, "it is a device, not a file"});
+    }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
-        const CliRun run = RunCli({"--port", meter.PortPath(), "--trace", c.path, "upload-power",
-                                   "--csv", File("power.csv")});
-        EXPECT_EQ(run.status, 1);
-        EXPECT_EQ(run.errors,
+        ChildProgram cli("lumaro-cli", {"--port", meter.PortPath(), "--trace", c.path,
+                                        "upload-power", "--csv", File("power.csv")});
+        EXPECT_EQ(cli.Wait(STARTUP_MS), 1) << "it waits on the trace";
+        cli.Kill();
+        EXPECT_EQ(cli.Errors(),
                   "lumaro-cli: cannot write the trace to " + c.path + ": " + c.reason + "\n");
     }
+    ::close(reader);
+    EXPECT_TRUE(meter.RequestLog().empty()) << "the meter was asked";
+    EXPECT_FALSE(QFileExists(File("power.csv")));
+}
+
+TEST_F(CliTraceTest, ATraceOnAFullDiskIsAStartUpError) {
+    SmallDisk disk(File("disk"));
+    SKIP_UNLESS_MOUNTED(disk);
+    ASSERT_TRUE(disk.Fill());
+    PtyMeter meter;
+    ASSERT_TRUE(meter.Start());
+    const CliRun run = RunCli({"--port", meter.PortPath(), "--trace", disk.File("upload.trace"),
+                               "upload-power", "--csv", File("power.csv")});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.errors, "lumaro-cli: cannot write the trace to " + disk.File("upload.trace") +
+                              ": No space left on device\n");
     EXPECT_TRUE(meter.RequestLog().empty()) << "the meter was asked";
 }
 
-// A trace file whose reader goes away: told once, and the upload goes on to its end.
-TEST_F(CliTraceTest, ATraceThatFailsLaterIsToldOnceAndTheUploadGoesOn) {
-    const std::string fifo = File("trace.fifo");
-    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    ASSERT_GE(reader, 0);
+// A trace whose disk fills up part way: told once, and the upload goes on to its end. The trace
+// then ends in a torn line, and the simulator replays it up to that line and says so.
+TEST_F(CliTraceTest, ATraceCutByAFullDiskIsToldOnceAndReplayedUpToItsTornLine) {
+    SmallDisk disk(File("disk"));
+    SKIP_UNLESS_MOUNTED(disk);
+    ASSERT_TRUE(disk.Fill(1));  // room for the first lines of the trace only
+    const std::string trace = disk.File("upload.trace");
     const std::string csv = File("thresholds.csv");
-    ChildProgram cli("lumaro-cli", {"--demo", "--trace", fifo, "upload-thresholds", "--csv", csv});
-    ASSERT_TRUE(cli.Started());
-    pollfd p{reader, POLLIN, 0};
-    EXPECT_EQ(::poll(&p, 1, STARTUP_MS), 1) << "the format line came";
-    ::close(reader);
-
-    EXPECT_EQ(cli.Wait(RUN_MS), 0);
-    const std::string errors = cli.Errors();
-    const std::string told =
-        "lumaro-cli: the trace " + fifo + " could not be written (Broken pipe); tracing stopped\n";
-    const size_t at = errors.find(told);
-    EXPECT_NE(at, std::string::npos) << errors;
-    EXPECT_EQ(errors.find(told, at + 1), std::string::npos) << "told once";
+    const CliRun run = RunCli({"--demo", "--trace", trace, "upload-thresholds", "--csv", csv});
+    EXPECT_EQ(run.status, 0) << run.errors;
+    const std::string told = "lumaro-cli: the trace " + trace +
+                             " could not be written (No space left on device); tracing stopped, "
+                             "the trace is incomplete\n";
+    const size_t at = run.errors.find(told);
+    EXPECT_NE(at, std::string::npos) << run.errors;
+    EXPECT_EQ(run.errors.find(told, at + 1), std::string::npos) << "told once";
     EXPECT_EQ(ReadFile(csv), ReadFile(TestData("threshold_demo.csv")));
+
+    const std::string text = ReadFile(trace);
+    ASSERT_FALSE(text.empty());
+    const int lines = static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+    ChildProgram replay("lumaro-metersim", {"--replay", trace});
+    ASSERT_TRUE(replay.Started());
+    EXPECT_FALSE(replay.FirstLine(STARTUP_MS).empty()) << "the replay did not start";
+    replay.Terminate();
+    EXPECT_EQ(replay.Wait(STARTUP_MS), 0);
+    // The disk may, rarely, have filled up right at the end of a line.
+    const std::string note =
+        text.back() == '\n' ? ""
+                            : "lumaro-metersim: " + trace + ": line " + std::to_string(lines + 1) +
+                                  " is torn (the trace was cut off while it was written): "
+                                  "replayed up to line " +
+                                  std::to_string(lines) + "\n";
+    EXPECT_EQ(replay.Errors(), note);
 }
 
 TEST_F(CliTraceTest, TheReplayRefusesAMalformedTraceWithItsLine) {

@@ -1,11 +1,18 @@
 // Reading back saved table files: the golden files and what the power writer produces are
 // accepted with the grid's texts; anything else is refused at the line and field at fault.
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -156,16 +163,10 @@ struct MalformedCase {
 };
 
 TEST(TableCsvReader, RefusesMalformedFilesAtTheFaultyLineAndField) {
-    std::string lfOnly = PowerFile(2);
-    lfOnly.erase(lfOnly.find("\r\n1,"), 1);  // line 2 ends with LF alone
     std::string tooLarge = PowerFile(0) + std::string(TABLE_CSV_MAX_BYTES, 'x');
     const MalformedCase cases[] = {
         {"empty file", "", 1, 0, "empty"},
         {"text of another program", "hello\r\n", 1, 0, "fields"},
-        {"header of LF lines", ",1310nm,1310nm,1310nm,1490nm,1490nm,1550nm,1550nm\n", 1, 0, "LF"},
-        {"data line ending in LF", lfOnly, 2, 0, "LF"},
-        {"last line without an end", PowerFile(1).substr(0, PowerFile(1).size() - 2), 3, 0,
-         "CR LF"},
         {"only the first header line", POWER_HEADER.substr(0, POWER_HEADER.find('\n') + 1), 2, 0,
          "missing"},
         {"misspelt wavelength", ",1310nm,1310nm,1310nn,1490nm,1490nm,1550nm,1550nm\r\n", 1, 4,
@@ -191,7 +192,6 @@ TEST(TableCsvReader, RefusesMalformedFilesAtTheFaultyLineAndField) {
         {"byte above 0x7F",
          POWER_HEADER + PowerLine(1) + PowerLine(2, "-,-30.00dBm,CW,-,\xc3\xa9,-,HI"), 4, 6,
          "0xC3"},
-        {"byte-order mark", "\xef\xbb\xbf" + PowerFile(0), 1, 1, "0xEF"},
         {"tab in a field", POWER_HEADER + PowerLine(1, "-,\t-30.00dBm,CW,-,LO,-,HI"), 3, 3, "0x09"},
         {"NUL byte", POWER_HEADER + PowerLine(1, std::string("-,-,C\0W,-,-,-,-", 15)), 3, 4,
          "0x00"},
@@ -214,6 +214,23 @@ TEST(TableCsvReader, RefusesMalformedFilesAtTheFaultyLineAndField) {
         {"limit in dB", THRESHOLD_HEADER + ThresholdLine(0, "-20.00dB"), 3, 2, "number"},
         {"threshold line of power fields", THRESHOLD_HEADER + PowerLine(0), 3, 0,
          "8 fields, 10 expected"},
+        {"byte-order mark inside", POWER_HEADER + "\xef\xbb\xbf" + PowerLine(1), 3, 1, "0xEF"},
+        {"quote not closed", POWER_HEADER + PowerLine(1, "-,\"-30.00dBm,CW,-,LO,-,HI"), 3, 3,
+         "not closed"},
+        {"quote not closed on its line",
+         POWER_HEADER + PowerLine(1, "-,\"-30.00dBm,CW,-,LO,-,HI") + PowerLine(2), 3, 3,
+         "not closed"},
+        {"text after the closing quote",
+         POWER_HEADER + PowerLine(1, "-,\"-30.00\"dBm,CW,-,LO,-,HI"), 3, 3,
+         "after the closing quote"},
+        {"CR inside quotes", POWER_HEADER + PowerLine(1, "-,\"-30\r.00dBm\",CW,-,LO,-,HI"), 3, 3,
+         "0x0D"},
+        {"trailing fields that are not empty", POWER_HEADER + PowerLine(1, "-,-,CW,-,LO,-,HI,,x"),
+         3, 0, "10 fields, 8 expected"},
+        {"header with a trailing field that is not empty",
+         ",1310nm,1310nm,1310nm,1490nm,1490nm,1550nm,1550nm,x\r\n", 1, 0, "9 fields"},
+        {"a quoted header that differs",
+         ",\"1310 nm\",1310nm,1310nm,1490nm,1490nm,1550nm,1550nm\r\n", 1, 2, "1310nm"},
     };
     for (const MalformedCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -268,6 +285,83 @@ TEST(TableCsvReader, AcceptsTheFormatsItIsGiven) {
     }
 }
 
+// What a spreadsheet or an editor makes of a saved table is read as the table itself: the same
+// rows, cell for cell.
+TEST(TableCsvReader, ReadsWhatSpreadsheetsAndEditorsMakeOfATable) {
+    const auto replaceAll = [](std::string text, const std::string& from, const std::string& to) {
+        for (size_t at = text.find(from); at != std::string::npos;
+             at = text.find(from, at + to.size())) {
+            text.replace(at, from.size(), to);
+        }
+        return text;
+    };
+    // Every field in quotes, as some spreadsheets write text cells.
+    const auto quoteAll = [&](const std::string& text) {
+        std::string quoted = "\"" + replaceAll(replaceAll(text, ",", "\",\""), "\r\n", "\"\r\n\"");
+        return quoted.substr(0, quoted.size() - 1);
+    };
+    const std::string power = PowerFile(3);
+    const std::string threshold = ThresholdFile(10);
+    struct Case {
+        const char* name;
+        std::string original;
+        std::string variant;
+    };
+    const Case cases[] = {
+        {"power with LF line ends", power, replaceAll(power, "\r\n", "\n")},
+        {"threshold with LF line ends", threshold, replaceAll(threshold, "\r\n", "\n")},
+        {"LF and CR LF mixed", power, replaceAll(power, "HI\r\n2,", "HI\n2,")},
+        {"no end after the last line", power, power.substr(0, power.size() - 2)},
+        {"no end after the last LF line", power,
+         replaceAll(power, "\r\n", "\n").substr(0, power.size() - 4)},
+        {"header lines alone, without an end", PowerFile(0),
+         PowerFile(0).substr(0, PowerFile(0).size() - 2)},
+        {"byte-order mark", threshold, "\xEF\xBB\xBF" + threshold},
+        {"every field quoted", power, quoteAll(power)},
+        {"every threshold field quoted, LF ends", threshold,
+         replaceAll(quoteAll(threshold), "\r\n", "\n")},
+        {"empty fields quoted", PowerFile(0) + "1,,,,,,,\r\n",
+         PowerFile(0) + "\"1\",\"\",,\"\",,,,\"\"\r\n"},
+        {"empty fields after the last one", power,
+         replaceAll(replaceAll(power, "\r\n", ",,,\r\n"), "HI,,,\r\n", "HI,,\r\n")},
+        {"threshold lines as wide as a wider one", threshold,
+         replaceAll(threshold, "\r\n", ",,\n")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TableCsvReadResult expected = Parse(c.original);
+        ASSERT_TRUE(expected.table) << DescribeTableCsvError(expected.error);
+        const TableCsvReadResult read = Parse(c.variant);
+        ASSERT_TRUE(read.table) << DescribeTableCsvError(read.error);
+        EXPECT_EQ(read.table->format, expected.table->format);
+        EXPECT_EQ(read.table->rows, expected.table->rows);
+    }
+    // The doubled quotes and the commas within quotes are the field's own text.
+    const TableCsvReadResult quoted =
+        Parse(PowerFile(0) + "1,\"say \"\"hi\"\", then\",\",\",,,,,\"\"\"\"\r\n");
+    ASSERT_TRUE(quoted.table) << DescribeTableCsvError(quoted.error);
+    EXPECT_EQ(quoted.table->rows[0],
+              (std::vector<std::string>{"1", "say \"hi\", then", ",", "", "", "", "", "\""}));
+}
+
+// Files that LibreOffice Calc saved from the program's own tables (as CSV, and with every text
+// cell quoted): the rows of the file they came from.
+TEST(TableCsvReader, ReadsTablesSavedByLibreOfficeCalc) {
+    for (const char* original : {"threshold_demo", "power_full", "power_interrupted"}) {
+        const TableCsvReadResult expected = Read(TestData(std::string(original) + ".csv"));
+        ASSERT_TRUE(expected.table) << DescribeTableCsvError(expected.error);
+        for (const char* saved : {"_calc.csv", "_calc_quoted.csv"}) {
+            const std::string file = std::string(original) + saved;
+            SCOPED_TRACE(file);
+            ASSERT_NE(std::ifstream(TestData(file)).peek(), EOF) << "golden file missing";
+            const TableCsvReadResult read = Read(TestData(file));
+            ASSERT_TRUE(read.table) << DescribeTableCsvError(read.error);
+            EXPECT_EQ(read.table->format, expected.table->format);
+            EXPECT_EQ(read.table->rows, expected.table->rows);
+        }
+    }
+}
+
 TEST(TableCsvReader, MessagesSayWhere) {
     struct Case {
         TableCsvError error;
@@ -296,6 +390,24 @@ TEST(TableCsvReader, FilesThatCannotBeRead) {
         EXPECT_FALSE(read.table) << path;
         EXPECT_EQ(read.error.line, 0) << path;
         EXPECT_FALSE(read.error.what.empty()) << path;
+    }
+    // Nothing that is not a file is read: a pipe would keep the reader waiting for a writer.
+    const std::string fifo = folder + "/table.fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string device = folder + "/table.device";
+    const bool haveDevice = ::mknod(device.c_str(), S_IFCHR | 0600, ::makedev(1, 3)) == 0;
+    for (const std::string& path : {fifo, device}) {
+        if (path == device && !haveDevice) {
+            continue;  // making a device node needs root
+        }
+        auto read = std::async(std::launch::async, [path] { return Read(path); });
+        if (read.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+            ADD_FAILURE() << path << ": the reader waits on it";
+            ::close(::open(path.c_str(), O_WRONLY | O_NONBLOCK));  // lets the reader go
+        }
+        const TableCsvReadResult result = read.get();
+        EXPECT_FALSE(result.table) << path;
+        EXPECT_NE(result.error.what.find("not a file"), std::string::npos) << result.error.what;
     }
     const std::string large = folder + "/large.csv";
     std::ofstream(large, std::ios::binary) << PowerFile(0) << std::string(2 << 20, 'x');

@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <future>
 #include <mutex>
 #include <regex>
 #include <sstream>
@@ -101,7 +103,8 @@ class LinkTraceTest : public ::testing::Test {
     void SetUp() override { ASSERT_TRUE(m_dir.Ok()); }
 
     // A fresh trace file for each case: pseudo-terminal paths come back from one case to the next.
-    std::shared_ptr<LinkTrace> NewTrace(const std::string& name) {
+    std::shared_ptr<LinkTrace> NewTrace(
+        const std::string& name, std::chrono::milliseconds writeBound = LINK_TRACE_WRITE_BOUND) {
         std::string error;
         auto trace = LinkTrace::Open(
             m_dir.File(name + ".trace"),
@@ -109,7 +112,7 @@ class LinkTraceTest : public ::testing::Test {
                 std::lock_guard<std::mutex> lock(m_failuresMutex);
                 m_failures.push_back(failure);
             },
-            &error);
+            &error, writeBound);
         EXPECT_TRUE(trace) << error;
         return trace;
     }
@@ -361,7 +364,9 @@ TEST_F(LinkTraceTest, AFileThatFallsBehindLosesLinesAndSaysHowMany) {
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     ASSERT_GE(reader, 0);
-    std::shared_ptr<LinkTrace> trace = NewTrace("stuck");
+    // Longer than filling the queue takes on any build: this is about the lines lost, not the
+    // bound on the wait.
+    std::shared_ptr<LinkTrace> trace = NewTrace("stuck", std::chrono::minutes(10));
     ASSERT_TRUE(trace);
     const MeterFrame frame = BuildProbeRequest();
     for (size_t i = 0; i < lines; ++i) {
@@ -400,6 +405,57 @@ TEST_F(LinkTraceTest, AFileThatFallsBehindLosesLinesAndSaysHowMany) {
     // One batch in the stuck write, one waiting; the rest was never held.
     EXPECT_LE(text.size(), 2 * LINK_TRACE_PENDING_LIMIT + 1024);
     EXPECT_EQ(parse.lines.back().kind, LinkTraceKind::Close) << "the trace goes on after the loss";
+}
+
+// A file that takes nothing (a pipe whose reader never reads) holds no wait of the program: the
+// writer gives the trace up after its bound and says so, and closing the trace gives up a write
+// that would block at once, however long the bound.
+TEST_F(LinkTraceTest, AFileThatTakesNothingHoldsNoWait) {
+    struct Case {
+        const char* name;
+        std::chrono::milliseconds bound;
+        bool closeAtOnce;  // close the trace instead of waiting for its lines
+        const char* told;
+    };
+    const Case cases[] = {
+        {"flush", std::chrono::milliseconds(300), false, "writing blocked for more than 300 ms"},
+        {"close", std::chrono::minutes(10), true,
+         "the program ended before the file took the rest"},
+    };
+    const MeterFrame frame = BuildProbeRequest();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_failures.clear();
+        const std::string fifo = m_dir.File(std::string(c.name) + ".trace");
+        ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+        const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        ASSERT_GE(reader, 0);
+        std::shared_ptr<LinkTrace> trace = NewTrace(c.name, c.bound);
+        ASSERT_TRUE(trace);
+        // Far more than a pipe holds.
+        for (int i = 0; i < 4000; ++i) {
+            trace->Written("/dev/ttyUSB0", frame.data(), METER_FRAME_SIZE);
+        }
+        auto waited = std::async(std::launch::async, [&trace, &c] {
+            if (c.closeAtOnce) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(200));  // the write blocks
+                trace.reset();
+            } else {
+                trace->Flush();
+            }
+        });
+        const bool ended = waited.wait_for(std::chrono::seconds(30)) == std::future_status::ready;
+        EXPECT_TRUE(ended) << "the wait outlasted the bound";
+        ::close(reader);  // a blocked write ends with a broken pipe
+        waited.get();
+        if (trace) {
+            EXPECT_TRUE(trace->Failed());
+            trace.reset();
+        }
+        const std::vector<std::string> failures = Failures();
+        ASSERT_EQ(failures.size(), 1u);
+        EXPECT_EQ(failures[0], c.told);
+    }
 }
 
 // The trace is the user's file like any other: the umask decides who may read it.

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -170,13 +171,62 @@ TEST(TraceReplay, AMalformedTraceIsRefusedWithTheLineThatIsWrong) {
          "line 3: this event takes nothing after it"},
         {header + probe + "2.000 /dev/tty%4 close\n", "line 3: the port is not a device path"},
         {header + probe + "2.000 /dev/ttyUSB1\n", "line 3: not TIME PORT EVENT"},
-        {header + probe + "2.000 /dev/ttyUSB1 close", "line 3: the last line has no end"},
+        // A torn line anywhere but at the end is a line like any other that breaks the format.
+        {header + probe + "2.000 /dev/ttyUSB1 > AA 2\n3.000 /dev/ttyUSB1 close\n",
+         "line 3: the bytes are not two hex digits each, one space apart: 2.000 /dev/ttyUSB1 > AA "
+         "2"},
+        {header + probe + "2.0\n3.000 /dev/ttyUSB1 close\n", "line 3: not TIME PORT EVENT"},
+        {header + probe + "2.000 /dev/ttyUSB1 > AA 20 \n", "line 3: the bytes are not"},
         {header + "1.000 /dev/ttyUSB1 probe no answer\n", "no probe in the trace found the meter"},
     };
     for (const Case& c : cases) {
         std::string error;
         EXPECT_FALSE(TraceReplay::FromText(c.text, &error)) << c.text;
         EXPECT_EQ(error.rfind(c.error, 0), 0u) << "got: " << error << "\nwanted: " << c.error;
+    }
+}
+
+// A trace cut off by a full disk or a kill ends in a torn line: replayed up to the line before,
+// with a note that says so; whatever the torn line held is left out.
+TEST(TraceReplay, ATornLastLineIsLeftOutAndTold) {
+    const MeterFrame r1 = Request(0x06, 1);
+    const std::string whole = MeterSession().Text();
+    const int lines = static_cast<int>(std::count(whole.begin(), whole.end(), '\n'));
+    // Up to the first request for set 1; the torn line would have been its reply.
+    const std::string session =
+        whole.substr(0, whole.find('\n', whole.find(">" + Hex(Bytes(r1)))) + 1);
+    const int kept = static_cast<int>(std::count(session.begin(), session.end(), '\n'));
+    const std::string reply = "99.000 " + METER + " <" + Hex(Filled(40, 0xA1));
+    struct Case {
+        const char* name;
+        std::string text;
+        int torn;
+        std::vector<uint8_t> replyToR1;
+    };
+    const Case cases[] = {
+        {"a whole trace, no note", whole, 0, Filled(40, 0xA1)},
+        {"cut in its time", session + "99.0", kept + 1, {}},
+        {"cut in its port", session + "99.000 /dev/tty", kept + 1, {}},
+        {"cut in its bytes", session + reply.substr(0, reply.size() - 6), kept + 1, {}},
+        {"cut in a hex pair", session + reply.substr(0, reply.size() - 1), kept + 1, {}},
+        {"only its line feed missing", whole.substr(0, whole.size() - 1), lines, Filled(40, 0xA1)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::optional<TraceReplay> replay = Replay(c.text);
+        ASSERT_TRUE(replay);
+        if (c.torn == 0) {
+            EXPECT_EQ(replay->Note(), "");
+        } else {
+            EXPECT_EQ(replay->Note(), "line " + std::to_string(c.torn) +
+                                          " is torn (the trace was cut off while it was written): "
+                                          "replayed up to line " +
+                                          std::to_string(c.torn - 1));
+        }
+        MeterFrame probeReply = MakeProbe();
+        probeReply[5] = 0x00;
+        EXPECT_EQ(replay->Answer(MakeProbe()), Bytes(probeReply));
+        EXPECT_EQ(replay->Answer(r1), c.replyToR1);
     }
 }
 
