@@ -203,6 +203,7 @@ void LinkTrace::RunWriter() {
 
 std::string LinkTrace::WriteAll(const std::string& text) {
     const auto deadline = std::chrono::steady_clock::now() + m_writeBound;
+    bool closing = false;
     size_t done = 0;
     while (done < text.size()) {
         const ssize_t n = ::write(m_fd, text.data() + done, text.size() - done);
@@ -214,15 +215,26 @@ std::string LinkTrace::WriteAll(const std::string& text) {
             continue;
         }
         if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-            // A pipe or a device that is full: wait for room, but only so long, and not at all
-            // once the trace is being closed.
+            // A pipe or a device that is full: wait for room, but only so long. Once the trace is
+            // being closed, a file that still takes data gets the rest, one that has stopped
+            // taking it holds the program's end no longer than LINK_TRACE_CLOSE_GRACE.
+            if (closing) {
+                pollfd room{m_fd, POLLOUT, 0};
+                const int ready =
+                    ::poll(&room, 1, static_cast<int>(LINK_TRACE_CLOSE_GRACE.count()));
+                if (ready > 0 || (ready < 0 && errno == EINTR)) {
+                    continue;
+                }
+                return "the program ended before the file took the rest";
+            }
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
                 deadline - std::chrono::steady_clock::now());
             pollfd waits[2] = {{m_fd, POLLOUT, 0}, {m_wake[0], POLLIN, 0}};
             const int ready =
                 left.count() > 0 ? ::poll(waits, 2, static_cast<int>(left.count())) : 0;
             if (ready > 0 && (waits[1].revents & POLLIN) != 0) {
-                return "the program ended before the file took the rest";
+                closing = true;
+                continue;
             }
             if (ready > 0 || (ready < 0 && errno == EINTR)) {
                 continue;  // room, or the error the next write tells

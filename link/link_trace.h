@@ -25,9 +25,12 @@ inline constexpr size_t LINK_TRACE_PENDING_LIMIT = 8u << 20;
 // at a time, and little left unwritten should the program be killed.
 inline constexpr std::chrono::milliseconds LINK_TRACE_BATCH_WAIT{50};
 // How long the writer waits for a file that takes nothing (a pipe nobody reads) before it gives
-// the trace up. When the trace is closed, a file that has no room gets no wait at all: no wait
-// for the trace may keep the program from ending when it is told to stop.
+// the trace up. No wait for the trace may keep the program from ending when it is told to stop:
+// see LINK_TRACE_CLOSE_GRACE for what is left when the trace is closed.
 inline constexpr std::chrono::milliseconds LINK_TRACE_WRITE_BOUND{3000};
+// Once the trace is being closed, how long the writer still waits for a file that has stopped
+// taking lines before it gives up the rest: the program's end waits no longer than that.
+inline constexpr std::chrono::milliseconds LINK_TRACE_CLOSE_GRACE{250};
 
 class LinkTrace {
   public:
