@@ -47,6 +47,14 @@ std::vector<int> WrittenSets(const std::vector<MeterFrame>& log) {
     return sets;
 }
 
+// Ctrl+C to a command that still runs (never to a pid of 0, which is the whole process group).
+void StopProcess(QProcess& process) {
+    const qint64 pid = process.processId();
+    ASSERT_EQ(process.state(), QProcess::Running);
+    ASSERT_GT(pid, 0);
+    ::kill(static_cast<pid_t>(pid), SIGINT);
+}
+
 class CliThresholdsTest : public ::testing::Test {
   protected:
     void StartMeter(const MeterImage& image = MeterImage::Demo(), const SimOptions& options = {}) {
@@ -291,7 +299,7 @@ TEST_F(CliThresholdsTest, StoppedWriteSaysWhatIsKnownOfEachSet) {
         err += process.readAllStandardError().toStdString();
     }
     QThread::msleep(500);  // inside set 3's five-second reply wait
-    ::kill(static_cast<pid_t>(process.processId()), SIGINT);
+    StopProcess(process);
     ASSERT_TRUE(process.waitForFinished(10000));
     err += process.readAllStandardError().toStdString();
     EXPECT_EQ(process.exitCode(), 128 + SIGINT) << err;
@@ -317,7 +325,7 @@ TEST_F(CliThresholdsTest, StoppedSetSaysWhatIsKnown) {
     }
     ASSERT_TRUE(HasWrite(m_meter->RequestLog()));
     QThread::msleep(200);
-    ::kill(static_cast<pid_t>(process.processId()), SIGINT);
+    StopProcess(process);
     ASSERT_TRUE(process.waitForFinished(10000));
     const std::string err = process.readAllStandardError().toStdString();
     EXPECT_EQ(process.exitCode(), 128 + SIGINT) << err;
@@ -338,7 +346,7 @@ TEST_F(CliThresholdsTest, UploadStoppedBeforeAnySetWasRead) {
         QThread::msleep(20);
     }
     QThread::msleep(200);
-    ::kill(static_cast<pid_t>(process.processId()), SIGINT);
+    StopProcess(process);
     ASSERT_TRUE(process.waitForFinished(10000));
     const std::string err = process.readAllStandardError().toStdString();
     EXPECT_NE(err.find("stopped before any set was read; nothing was written to"),
