@@ -1,8 +1,8 @@
 #pragma once
 // ThresholdPage: the "Threshold" page (template 130). It owns the ten threshold sets and shows them
 // in an editable virtual grid that colours the sets whose limits are out of order, uploads them
-// from the meter, writes the set of the focused row back (Set) and gives Save the threshold CSV
-// format.
+// from the meter, writes the set of the focused row back (Set) or all ten rows (Set all, an action
+// of the page with Ctrl+Shift+S) and gives Save the threshold CSV format.
 
 #include <string>
 
