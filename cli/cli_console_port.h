@@ -15,6 +15,7 @@
 #include "page/page_texts.h"
 #include "power/power_upload.h"
 #include "threshold/threshold_messages.h"
+#include "threshold/threshold_set_job.h"
 #include "threshold/threshold_table.h"
 
 // Plain progress lines when stderr is not a terminal: one at every tenth of the way.
@@ -25,8 +26,12 @@ inline bool IsJobNote(const std::string& text) {
     if (text == MSG_UPLOAD_DONE || text == STATUS_PREPARING) {
         return true;
     }
+    if (text == ThresholdWriteSummary(
+                    {ThresholdSetResult::Success, AllThresholdSets(), THRESHOLD_SETS, false})) {
+        return true;
+    }
     for (int row = 0; row < THRESHOLD_ROWS; ++row) {
-        if (text == ThresholdSetDoneMessage(row)) {
+        if (text == ThresholdSetDoneMessage(row) || text == ThresholdWritingStatus(row)) {
             return true;
         }
     }
@@ -40,12 +45,20 @@ class ConsolePagePort : public Interface {
     explicit ConsolePagePort(const char* unit)
         : m_unit(unit), m_interactive(::isatty(STDERR_FILENO) == 1) {}
 
+    // A status text is printed once the line shows it: when the line is shown with a text, or
+    // when a text is set on the line already shown (a worker may do either first).
     void ShowStatusLine(bool show) override {
-        if (show && !m_statusText.empty()) {
+        if (show && !m_lineShown && !m_statusText.empty()) {
             PrintLine(m_statusText);
         }
+        m_lineShown = show;
     }
-    void SetStatusText(const std::string& text) override { m_statusText = text; }
+    void SetStatusText(const std::string& text) override {
+        if (m_lineShown && !text.empty() && text != m_statusText) {
+            PrintLine(text);
+        }
+        m_statusText = text;
+    }
     void ShowProgress(bool show) override {
         if (!show) {
             EndProgressLine();
@@ -83,6 +96,7 @@ class ConsolePagePort : public Interface {
 
     // From the thread that waits for the stop signals.
     void Stop() { m_stopped = 1; }
+    bool StopRequested() override { return m_stopped != 0; }
 
   protected:
     void PrintNote(const std::string& text) {
@@ -109,6 +123,7 @@ class ConsolePagePort : public Interface {
     const char* m_unit;
     const bool m_interactive;
     bool m_progressLineOpen = false;
+    bool m_lineShown = false;
     std::string m_statusText;
     int m_lower = 0;
     int m_upper = 0;

@@ -22,6 +22,7 @@
 #include "threshold/threshold_set_job.h"
 #include "threshold/threshold_table.h"
 #include "threshold/threshold_upload.h"
+#include "threshold/threshold_values.h"
 
 namespace {
 
@@ -111,6 +112,19 @@ std::pair<ThresholdSetResult, int> WriteOneSet(MeterLink& link, const SerialPort
     return {result, stoppedBy};
 }
 
+// What the window would refuse to write, refused before the meter is asked: the limits as the
+// port's grid shows them.
+bool RefuseUnwritableSets(const ConsoleThresholdPort& port, const std::vector<int>& sets) {
+    const ThresholdTable& table = port.Table();
+    const std::string refused = UnwritableLimitMessage(
+        sets, [&table](int column, int row) { return table.CellText(column, row); });
+    if (refused.empty()) {
+        return false;
+    }
+    PrintCliLine(refused);
+    return true;
+}
+
 }  // namespace
 
 int RunUploadThresholdsCommand(const CommandOptions& options, const SerialPortLister& ports,
@@ -140,7 +154,7 @@ int RunUploadThresholdsCommand(const CommandOptions& options, const SerialPortLi
         return table.CellText(column, row);
     };
     const UploadEnd end{port.RowsReplaced(), result == ThresholdUploadResult::Success, stoppedBy,
-                        "the ten sets", "the sets"};
+                        "the ten sets", "any set"};
     return FinishUpload(
         *targets, end, [&] { return FormatThresholdCsv(cellText); },
         ThresholdReportSource(cellText));
@@ -171,8 +185,18 @@ int RunSetThresholdCommand(const CommandOptions& options, const SerialPortLister
     link.SetTrace(trace);
     ConsoleThresholdPort port;
     port.PutSet(*set, limits);
+    if (RefuseUnwritableSets(port, {*set})) {
+        return CLI_USAGE_STATUS;
+    }
     const auto [result, stoppedBy] = WriteOneSet(link, ports, port);
     if (stoppedBy != 0) {
+        // What is known of the set the stop cut short.
+        ThresholdSetsOutcome outcome;
+        outcome.sets = {*set};
+        outcome.confirmed = result == ThresholdSetResult::Success ? 1 : 0;
+        outcome.sentUnconfirmed =
+            result == ThresholdSetResult::NoAnswer || result == ThresholdSetResult::NotConfirmed;
+        PrintCliLine(ThresholdWriteSummary(outcome));
         return ExitStatusForSignal(stoppedBy);
     }
     return result == ThresholdSetResult::Success ? 0 : 1;
@@ -200,8 +224,6 @@ int RunWriteThresholdsCommand(const CommandOptions& options, const SerialPortLis
         PrintCliLine(csvPath + " holds power records, not threshold sets");
         return 1;
     }
-    MeterLink link;
-    link.SetTrace(trace);
     ConsoleThresholdPort port;
     for (int set = 0; set < THRESHOLD_SETS; ++set) {
         ThresholdLimits limits{};
@@ -209,13 +231,28 @@ int RunWriteThresholdsCommand(const CommandOptions& options, const SerialPortLis
             limits[i] = LimitFromText(read.table->CellText(THRESHOLD_COL_FIRST_LIMIT + i, set));
         }
         port.PutSet(set, limits);
-        const auto [result, stoppedBy] = WriteOneSet(link, ports, port);
-        if (stoppedBy != 0 || result != ThresholdSetResult::Success) {
-            PrintCliLine(set == 0 ? std::string("no set was written")
-                                  : "sets 0 to " + std::to_string(set - 1) + " were written; set " +
-                                        std::to_string(set) + " and those after it were not");
-            return stoppedBy != 0 ? ExitStatusForSignal(stoppedBy) : 1;
-        }
+    }
+    const std::vector<int> sets = AllThresholdSets();
+    if (RefuseUnwritableSets(port, sets)) {
+        return 1;
+    }
+    MeterLink link;
+    link.SetTrace(trace);
+    ThresholdSetsOutcome outcome;
+    const int stoppedBy =
+        RunStoppable([&] { outcome = WriteThresholdSets(link, ports, port, sets); },
+                     [&] {
+                         port.Stop();
+                         link.Interrupt();
+                     });
+    link.ClosePort();
+    if (stoppedBy != 0) {
+        // The port keeps quiet once stopped: what was written is said here.
+        PrintCliLine(ThresholdWriteSummary(outcome));
+        return ExitStatusForSignal(stoppedBy);
+    }
+    if (outcome.result != ThresholdSetResult::Success) {
+        return 1;
     }
     PrintCliNote("all ten sets of " + csvPath + " were written");
     return 0;

@@ -262,6 +262,11 @@ std::string ProbeMeterPort(const std::vector<std::string>& ports, ProbeReport* r
 }
 
 bool OpenMeter(MeterLink& link, const SerialPortLister& ports, ProbeReport* report) {
+    // A link whose device has gone leads nowhere: the meter is looked for again, wherever it was
+    // plugged back in.
+    if (link.IsOpen() && link.LineFailed()) {
+        link.ClosePort();
+    }
     if (link.IsOpen()) {
         if (report) {
             *report = ProbeReport{};

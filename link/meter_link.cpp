@@ -29,6 +29,7 @@ bool MeterLink::OpenPort(const std::string& name) {
     SerialOpenError error = SerialOpenError::None;
     m_portPath = DevicePath(name);
     m_hangUpTraced = 0;
+    m_lineFailed = 0;
     m_fd = m_portFactory(m_portPath, &error);
     if (!m_fd && error == SerialOpenError::None) {
         error = SerialOpenError::Other;
@@ -71,6 +72,17 @@ void MeterLink::ClosePort() {
     }
 }
 
+bool MeterLink::LineFailed() {
+    if (!m_fd) {
+        return false;
+    }
+    // A hang-up the watcher or a read saw, or one pending now that nobody has looked at yet.
+    if (m_lineFailed == 0 && m_fd->QueuedInput() <= 0 && m_fd->ClearError()) {
+        m_lineFailed = 1;
+    }
+    return m_lineFailed != 0;
+}
+
 void MeterLink::SetPortFactory(PortFactory factory) {
     m_portFactory = std::move(factory);
 }
@@ -90,6 +102,7 @@ void MeterLink::TraceEvent(LinkTraceKind kind) {
 }
 
 void MeterLink::TraceHangUp() {
+    m_lineFailed = 1;
     if (m_trace && m_hangUpTraced.exchange(1) == 0) {
         m_trace->Event(m_portPath, LinkTraceKind::HangUp);
     }

@@ -84,6 +84,10 @@ class MeterLink {
     // Why the last OpenPort did not get a port (permission, busy, missing).
     SerialOpenError LastOpenError() const;
     void ClosePort();
+    // Whether the line of the open port has failed: the device hung up, gave an I/O error or went
+    // away. Such a link leads nowhere and is closed by its owner, so that the next job looks for
+    // the meter again; a link that merely got no answer has not failed. The owner's thread.
+    bool LineFailed();
 
     // Discards what is queued, within its 5000 ms wait and at most what a 19200-baud line carries
     // in that time: a line that babbles faster never empties, and the write purges it anyway.
@@ -137,6 +141,7 @@ class MeterLink {
     std::shared_ptr<LinkTrace> m_trace;
     std::string m_portPath;
     std::atomic<int> m_hangUpTraced{0};
+    std::atomic<int> m_lineFailed{0};  // a line error seen since the port was opened
     std::atomic<int> m_keepWatching{1};
     std::atomic<int> m_status{LINK_IDLE};
     std::atomic<int> m_dataArrived{0};

@@ -22,7 +22,11 @@ void EndFailedTransfer(MeterLink& link, PagePort& port, TransferFailure failure)
     port.ShowMessage(MSG_UPLOAD_FAILED);
     switch (failure) {
         case TransferFailure::LinkKept:
-            return;
+            // Kept only while the device is there: a line that failed leads nowhere.
+            if (!link.LineFailed()) {
+                return;
+            }
+            break;
         case TransferFailure::LinkClosed:
             break;
         case TransferFailure::Interrupted:

@@ -18,7 +18,8 @@ bool OpenMeterOrTell(MeterLink& link, const SerialPortLister& ports, PagePort& p
 // How a failed transfer leaves the link and the status line. The failure message comes first and
 // waits for the user; what follows it happens after the box was closed.
 enum class TransferFailure {
-    // A request went unanswered: the link stays open, so that the next job does not probe again.
+    // A request went unanswered: the link stays open, so that the next job does not probe again,
+    // unless its line has failed (the device hung up or went away): then it is closed.
     LinkKept,
     // The meter did not confirm: the link is closed.
     LinkClosed,

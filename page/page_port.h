@@ -19,4 +19,7 @@ class PagePort {
     virtual void ShowMessage(const std::string& text) = 0;
     // The status-line hint that follows "meter not found": why the probe found nothing.
     virtual void ShowProbeHint(const std::string& hint) { (void)hint; }
+    // Whether the user asked the job to stop: a job that writes several sets looks before each
+    // set's frame and ends there.
+    virtual bool StopRequested() { return false; }
 };

@@ -10,3 +10,10 @@ inline constexpr const char* THRESHOLD_ASK_SET_CAPTION = "Warning";
 inline std::string ThresholdSetDoneMessage(int row) {
     return "Set No. " + std::to_string(row) + " threshold successfully";
 }
+
+inline constexpr const char* THRESHOLD_ASK_SET_ALL = "Are you sure to set all ten thresholds?";
+
+// The status line while Set all writes a set.
+inline std::string ThresholdWritingStatus(int row) {
+    return "Writing set " + std::to_string(row) + "...";
+}

@@ -1,6 +1,8 @@
 #include "threshold/threshold_page.h"
 
+#include <QAction>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 
 #include "grid/virtual_grid.h"
@@ -52,6 +54,8 @@ ThresholdPage::ThresholdPage(QWidget* parent)
                      {IDC_THRESHOLD_PRINTPREVIEW, RECT_PRINTPREVIEW},
                      {IDC_THRESHOLD_PRINT, RECT_PRINT}});
 
+    AddSetAllAction();
+
     AddProgressBar(IDC_THRESHOLD_PROGRESS, RECT_PROGRESS);
     AddStatusLine(IDC_THRESHOLD_STATUS, RECT_STATUS);
     AddGrid(IDC_THRESHOLD_GRID, RECT_GRID);
@@ -83,6 +87,29 @@ void ThresholdPage::SetUpGrid() {
     grid->SetFixedColumnCount(1);
 }
 
+void ThresholdPage::AddSetAllAction() {
+    auto* setAll = new QAction(QStringLiteral("Set all ten..."), this);
+    setAll->setObjectName(QString::fromLatin1(SET_ALL_ACTION));
+    setAll->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    // The page's own: it acts while the page or one of its controls has the focus.
+    setAll->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(setAll, &QAction::triggered, this, &ThresholdPage::OnSetAll);
+    addAction(setAll);
+    // Upload, Set and Set all share the page's one link: while one runs, none can start.
+    connect(this, &MeterPage::jobEnded, setAll, [setAll] { setAll->setEnabled(true); });
+}
+
+bool ThresholdPage::IsActionShortcut(const QKeyEvent& key) const {
+    const QKeySequence pressed(
+        QKeyCombination(key.modifiers() & ~Qt::KeypadModifier, Qt::Key(key.key())));
+    for (const QAction* action : actions()) {
+        if (action->isEnabled() && !action->shortcut().isEmpty() && action->shortcut() == pressed) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void ThresholdPage::FilterKeysOf(QObject* object) {
     object->installEventFilter(this);
 }
@@ -91,7 +118,8 @@ bool ThresholdPage::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (type == QEvent::KeyPress || type == QEvent::ShortcutOverride) {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (!ThresholdKeyPasses(key->key(), key->modifiers(), key->text())) {
+        if (!IsActionShortcut(*key) &&
+            !ThresholdKeyPasses(key->key(), key->modifiers(), key->text())) {
             // Taken here, so that neither the control nor a shortcut of the window acts on it.
             event->accept();
             return true;
@@ -137,6 +165,19 @@ void ThresholdPage::OnUpload() {
 void ThresholdPage::OnSet() {
     StartJob(std::make_shared<QueuedThresholdPort>(this), WriteThreshold,
              [this](ThresholdSetResult result) { emit setFinished(result); });
+}
+
+void ThresholdPage::OnSetAll() {
+    auto* setAll = findChild<QAction*>(QString::fromLatin1(SET_ALL_ACTION));
+    const bool started = StartJob(
+        std::make_shared<QueuedThresholdPort>(this),
+        [](MeterLink& link, const SerialPortLister& ports, ThresholdJobPort& port) {
+            return WriteThresholdSets(link, ports, port, AllThresholdSets());
+        },
+        [this](ThresholdSetsOutcome outcome) { emit setAllFinished(outcome); });
+    if (started && setAll) {
+        setAll->setEnabled(false);
+    }
 }
 
 std::string ThresholdPage::ProposedTableFileName(int year, int month, int day) const {

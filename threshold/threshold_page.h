@@ -1,10 +1,12 @@
 #pragma once
 // ThresholdPage: the "Threshold" page (tab 0). It owns the ten threshold sets and shows them
 // in an editable virtual grid that colours the sets whose limits are out of order, uploads them
-// from the meter, writes the set of the focused row back (Set) and gives Save the threshold CSV
-// format.
+// from the meter, writes the set of the focused row back (Set) or all ten rows (Set all, an action
+// of the page with Ctrl+Shift+S) and gives Save the threshold CSV format.
 
 #include <string>
+
+class QKeyEvent;
 
 #include "page/meter_page.h"
 #include "threshold/threshold_ids.h"
@@ -16,6 +18,9 @@ class ThresholdPage : public MeterPage {
     Q_OBJECT
   public:
     explicit ThresholdPage(QWidget* parent = nullptr);
+
+    // The object name of the page's "Set all ten..." action (Ctrl+Shift+S), one of its actions().
+    static constexpr const char* SET_ALL_ACTION = "thresholdSetAll";
 
     const ThresholdTable& Table() const { return m_table; }
 
@@ -33,11 +38,14 @@ class ThresholdPage : public MeterPage {
   public slots:
     void OnUpload() override;
     void OnSet();
+    // Writes the ten rows as shown, one Set exchange each, after the user's confirmation.
+    void OnSetAll();
 
   signals:
     // A job has ended (the job buttons enabled again), with the worker's result.
     void uploadFinished(ThresholdUploadResult result);
     void setFinished(ThresholdSetResult result);
+    void setAllFinished(const ThresholdSetsOutcome& outcome);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -47,6 +55,10 @@ class ThresholdPage : public MeterPage {
   private:
     void SetUpGrid();
     void FilterKeysOf(QObject* object);
+    void AddSetAllAction();
+    // Whether a key press is the shortcut of one of the page's actions: it reaches the action
+    // whatever the key filter holds back.
+    bool IsActionShortcut(const QKeyEvent& key) const;
 
     ThresholdTable m_table;
 };

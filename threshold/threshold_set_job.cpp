@@ -1,15 +1,64 @@
 #include "threshold/threshold_set_job.h"
 
+#include <array>
 #include <thread>
 
 #include "link/meter_discovery.h"
 #include "link/meter_frame.h"
 #include "link/meter_link.h"
 #include "page/job_steps.h"
+#include "page/page_texts.h"
 #include "threshold/threshold_messages.h"
 #include "threshold/threshold_values.h"
 
 namespace {
+
+// How one Set exchange ended: the frame, the meter's pause, its reply.
+enum class SetExchange {
+    Confirmed,
+    NotWritten,    // the port did not take the whole frame
+    NoAnswer,      // sent, and no answer began
+    NotConfirmed,  // sent and answered, but the reply's byte 0 was 0x00 or nothing came to read
+};
+
+SetExchange ExchangeSetFrame(MeterLink& link, const MeterFrame& request) {
+    const SendResult sent = link.SendFrame(request.data());
+    if (sent != SendResult::Answered) {
+        return sent == SendResult::NotWritten ? SetExchange::NotWritten : SetExchange::NoAnswer;
+    }
+    std::this_thread::sleep_for(THRESHOLD_WRITE_PAUSE);
+    MeterFrame reply{};
+    link.ReadReply(reply.data(), THRESHOLD_WRITE_REPLY_WAIT_MS);
+    return CheckWriteReply(reply) == ReplyVerdict::Accepted ? SetExchange::Confirmed
+                                                            : SetExchange::NotConfirmed;
+}
+
+// A link that merely got no answer stays open, so that the next job does not probe again; one
+// whose device has gone, or whose meter answered wrongly, is closed.
+void CloseUnlessOnlyUnanswered(MeterLink& link, SetExchange end) {
+    if (link.IsOpen() && (end == SetExchange::NotConfirmed || link.LineFailed())) {
+        link.ClosePort();
+    }
+}
+
+// The cell texts of the rows, as they were when asked.
+class ShownRows {
+  public:
+    ShownRows(ThresholdJobPort& port, const std::vector<int>& rows) {
+        for (const int row : rows) {
+            for (int column = THRESHOLD_COL_FIRST_LIMIT; column < THRESHOLD_COLUMNS; ++column) {
+                m_texts[row][column] = port.CellText(column, row);
+            }
+        }
+    }
+    std::string Text(int column, int row) const { return m_texts[row][column]; }
+    ThresholdCellTextFn CellText() const {
+        return [this](int column, int row) { return Text(column, row); };
+    }
+
+  private:
+    std::array<std::array<std::string, THRESHOLD_COLUMNS>, THRESHOLD_ROWS> m_texts;
+};
 
 class ThresholdSetJob {
   public:
@@ -40,21 +89,27 @@ ThresholdSetResult ThresholdSetJob::Run() {
     if (row < 0 || row >= THRESHOLD_ROWS) {
         return End(ThresholdSetResult::NoFocusedRow);
     }
-    const MeterFrame request = BuildThresholdSetRequest(
-        row, [this](int column, int r) { return m_port.CellText(column, r); });
-    if (m_link.SendFrame(request.data()) != SendResult::Answered) {
-        EndFailedTransfer(m_link, m_port, TransferFailure::LinkKept);
-        return ThresholdSetResult::NoAnswer;
+    const ShownRows shown(m_port, {row});
+    const std::string refused = UnwritableLimitMessage({row}, shown.CellText());
+    if (!refused.empty()) {
+        m_port.ShowMessage(refused);
+        return End(ThresholdSetResult::LimitRefused);
     }
-    std::this_thread::sleep_for(THRESHOLD_WRITE_PAUSE);
-    MeterFrame reply{};
-    m_link.ReadReply(reply.data(), THRESHOLD_WRITE_REPLY_WAIT_MS);
-    if (CheckWriteReply(reply) != ReplyVerdict::Accepted) {
-        EndFailedTransfer(m_link, m_port, TransferFailure::LinkClosed);
-        return ThresholdSetResult::NotConfirmed;
+    const SetExchange end =
+        ExchangeSetFrame(m_link, BuildThresholdSetRequest(row, shown.CellText()));
+    switch (end) {
+        case SetExchange::Confirmed:
+            m_port.ShowMessage(ThresholdSetDoneMessage(row));
+            return End(ThresholdSetResult::Success);
+        case SetExchange::NotWritten:
+        case SetExchange::NoAnswer:
+            EndFailedTransfer(m_link, m_port, TransferFailure::LinkKept);
+            return ThresholdSetResult::NoAnswer;
+        case SetExchange::NotConfirmed:
+            break;
     }
-    m_port.ShowMessage(ThresholdSetDoneMessage(row));
-    return End(ThresholdSetResult::Success);
+    EndFailedTransfer(m_link, m_port, TransferFailure::LinkClosed);
+    return ThresholdSetResult::NotConfirmed;
 }
 
 ThresholdSetResult ThresholdSetJob::End(ThresholdSetResult result) {
@@ -64,9 +119,134 @@ ThresholdSetResult ThresholdSetJob::End(ThresholdSetResult result) {
     return result;
 }
 
+// "set 3", "sets 3 and 4", "sets 3 to 9", "sets 1, 4 and 6".
+std::string NameSets(const std::vector<int>& sets, size_t first, size_t last) {
+    const size_t count = last - first;
+    if (count == 1) {
+        return "set " + std::to_string(sets[first]);
+    }
+    bool consecutive = true;
+    for (size_t i = first + 1; i < last; ++i) {
+        consecutive = consecutive && sets[i] == sets[i - 1] + 1;
+    }
+    if (consecutive && count > 2) {
+        return "sets " + std::to_string(sets[first]) + " to " + std::to_string(sets[last - 1]);
+    }
+    std::string names = "sets ";
+    for (size_t i = first; i < last; ++i) {
+        names += (i == first ? "" : (i + 1 == last ? " and " : ", ")) + std::to_string(sets[i]);
+    }
+    return names;
+}
+
 }  // namespace
 
 ThresholdSetResult WriteThreshold(MeterLink& link, const SerialPortLister& ports,
                                   ThresholdJobPort& port) {
     return ThresholdSetJob(link, ports, port).Run();
+}
+
+std::vector<int> AllThresholdSets() {
+    std::vector<int> sets;
+    for (int set = 0; set < THRESHOLD_SETS; ++set) {
+        sets.push_back(set);
+    }
+    return sets;
+}
+
+std::string ThresholdWriteSummary(const ThresholdSetsOutcome& outcome) {
+    const std::vector<int>& sets = outcome.sets;
+    const size_t confirmed = std::min(static_cast<size_t>(outcome.confirmed), sets.size());
+    const size_t sent = std::min(confirmed + (outcome.sentUnconfirmed ? 1 : 0), sets.size());
+    std::string summary;
+    auto add = [&summary](const std::string& part) {
+        summary += (summary.empty() ? "" : "; ") + part;
+    };
+    auto plural = [](size_t count, const char* one, const char* more) {
+        return count == 1 ? one : more;
+    };
+    if (confirmed > 0) {
+        add(NameSets(sets, 0, confirmed) + plural(confirmed, " was", " were") +
+            " written and confirmed");
+    }
+    if (sent > confirmed) {
+        add(NameSets(sets, confirmed, sent) + " was sent but not confirmed");
+    }
+    if (sets.size() > sent) {
+        add(NameSets(sets, sent, sets.size()) + plural(sets.size() - sent, " was", " were") +
+            " not sent");
+    }
+    if (summary.empty()) {
+        return "No set was to be written.";
+    }
+    summary[0] = static_cast<char>(summary[0] - 'a' + 'A');
+    return summary + ".";
+}
+
+ThresholdSetsOutcome WriteThresholdSets(MeterLink& link, const SerialPortLister& ports,
+                                        ThresholdJobPort& port, const std::vector<int>& sets) {
+    ThresholdSetsOutcome outcome;
+    outcome.sets = sets;
+    for (const int row : sets) {
+        if (row < 0 || row >= THRESHOLD_ROWS) {
+            outcome.result = ThresholdSetResult::NoFocusedRow;
+            return outcome;
+        }
+    }
+    // Every set is checked before the meter hears of any: none is written when one cannot be.
+    const ShownRows shown(port, sets);
+    const std::string refused = UnwritableLimitMessage(sets, shown.CellText());
+    if (!refused.empty()) {
+        port.ShowMessage(refused);
+        outcome.result = ThresholdSetResult::LimitRefused;
+        return outcome;
+    }
+    const bool all = static_cast<int>(sets.size()) == THRESHOLD_SETS;
+    if (!port.AskConfirmation(all ? THRESHOLD_ASK_SET_ALL : THRESHOLD_ASK_SET,
+                              THRESHOLD_ASK_SET_CAPTION)) {
+        outcome.result = ThresholdSetResult::Cancelled;
+        return outcome;
+    }
+    // One meter for the whole job: the link is opened once and never probed anew part way, so
+    // that a meter that went away is not replaced by another one on the next port.
+    if (!OpenMeterOrTell(link, ports, port)) {
+        outcome.result = ThresholdSetResult::MeterNotFound;
+        return outcome;
+    }
+    port.SetProgressRange(0, static_cast<int>(sets.size()));
+    port.SetProgressPos(0);
+    port.ShowProgress(true);
+    SetExchange end = SetExchange::Confirmed;
+    outcome.result = ThresholdSetResult::Success;
+    for (const int row : sets) {
+        // A stop ends the job between exchanges, never inside one.
+        if (port.StopRequested()) {
+            outcome.result = ThresholdSetResult::Stopped;
+            break;
+        }
+        port.SetStatusText(ThresholdWritingStatus(row));
+        port.ShowStatusLine(true);
+        end = ExchangeSetFrame(link, BuildThresholdSetRequest(row, shown.CellText()));
+        if (end != SetExchange::Confirmed) {
+            outcome.sentUnconfirmed = end != SetExchange::NotWritten;
+            outcome.result = end == SetExchange::NotConfirmed ? ThresholdSetResult::NotConfirmed
+                                                              : ThresholdSetResult::NoAnswer;
+            break;
+        }
+        ++outcome.confirmed;
+        port.SetProgressPos(outcome.confirmed);
+    }
+    port.ShowProgress(false);
+    ClearStatusLine(port);
+    CloseUnlessOnlyUnanswered(link, end);
+    if (outcome.result == ThresholdSetResult::Success ||
+        outcome.result == ThresholdSetResult::Stopped) {
+        if (link.IsOpen()) {
+            link.ClosePort();
+        }
+        port.ShowMessage(ThresholdWriteSummary(outcome));
+    } else {
+        port.ShowMessage(std::string(MSG_UPLOAD_FAILED) + "\n" + ThresholdWriteSummary(outcome));
+    }
+    return outcome;
 }

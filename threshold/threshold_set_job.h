@@ -1,11 +1,15 @@
 #pragma once
-// WriteThreshold: after the user's confirmation, writes the threshold set of the grid's focused
-// row into the meter, its limits taken from the row's cell texts. It runs on a worker thread;
-// everything it does to the page goes through the port.
+// The threshold page's writes into the meter. WriteThreshold (Set): after the user's
+// confirmation, writes the set of the grid's focused row, its limits taken from the row's cell
+// texts. WriteThresholdSets (Set all, write-thresholds): writes several sets over one link, to the
+// one meter it found first. Both run on a worker thread; everything they do to the page goes
+// through the port.
 
 #include <chrono>
-#include "link/meter_discovery.h"
+#include <string>
+#include <vector>
 
+#include "link/meter_discovery.h"
 #include "threshold/threshold_job_port.h"
 
 class MeterLink;
@@ -22,8 +26,35 @@ enum class ThresholdSetResult {
     NoFocusedRow,  // the grid reported a row outside the table; nothing was sent
     NoAnswer,      // the request got no answer; the link stays open
     NotConfirmed,  // the reply's byte 0 was 0x00, or nothing came to read
+    LimitRefused,  // a limit the meter cannot hold (NaN or infinite mW); nothing was sent
+    Stopped,       // the user stopped the job before a set's frame
 };
 
 // ports: where to look for the meter when the link is not open yet.
 ThresholdSetResult WriteThreshold(MeterLink& link, const SerialPortLister& ports,
                                   ThresholdJobPort& port);
+
+// What a job that writes sets knows at its end.
+struct ThresholdSetsOutcome {
+    ThresholdSetResult result = ThresholdSetResult::MeterNotFound;
+    std::vector<int> sets;         // the sets to write, in the order they are written
+    int confirmed = 0;             // sets[0 .. confirmed) were written and confirmed
+    bool sentUnconfirmed = false;  // the frame of sets[confirmed] went out, unconfirmed
+};
+
+// "Sets 0 to 2 were written and confirmed; set 3 was sent but not confirmed; sets 4 to 9 were
+// not sent." What the command line and the window say of a write of sets that ended.
+std::string ThresholdWriteSummary(const ThresholdSetsOutcome& outcome);
+
+// Writes the given sets, each from its row's cell texts as they are when the job starts. Every
+// limit is checked first: a set the meter cannot hold stops the job before any frame, naming it.
+// Then the user is asked (the question of Set all for all ten sets), the meter opened once, and
+// the sets written one Set exchange each, the progress bar counting them and the status line
+// naming the set being written. The job stops at the first set the meter did not confirm, at a
+// stop the port asks for (looked at before each set's frame), or when the meter has gone; it never
+// looks for another meter part way. Unless all were written, a message says which sets were.
+ThresholdSetsOutcome WriteThresholdSets(MeterLink& link, const SerialPortLister& ports,
+                                        ThresholdJobPort& port, const std::vector<int>& sets);
+
+// Every set, 0 to 9.
+std::vector<int> AllThresholdSets();

@@ -98,3 +98,31 @@ MeterFrame BuildThresholdSetRequest(int row, const ThresholdCellTextFn& cellText
     }
     return BuildWriteThresholdSet(static_cast<uint8_t>(row & LOW_BYTE), meterOrder);
 }
+
+int UnwritableLimitColumn(int row, const ThresholdCellTextFn& cellText) {
+    for (int i = 0; i < THRESHOLD_LIMITS; ++i) {
+        const int column = THRESHOLD_COL_FIRST_LIMIT + i;
+        if (!std::isfinite(DbmTextToMilliwatts(cellText(column, row)))) {
+            return column;
+        }
+    }
+    return 0;
+}
+
+std::string UnwritableLimitMessage(const std::vector<int>& rows,
+                                   const ThresholdCellTextFn& cellText) {
+    static const char* const GROUP_NAMES[THRESHOLD_GROUPS] = {"1310nm", "1490nm", "1550nm"};
+    static const char* const LIMIT_NAMES[THRESHOLD_LIMITS_PER_GROUP] = {"Pass", "Warn", "Fail"};
+    for (const int row : rows) {
+        const int column = UnwritableLimitColumn(row, cellText);
+        if (column == 0) {
+            continue;
+        }
+        const int limit = column - THRESHOLD_COL_FIRST_LIMIT;
+        return "Set No. " + std::to_string(row) + ", " +
+               GROUP_NAMES[limit / THRESHOLD_LIMITS_PER_GROUP] + " " +
+               LIMIT_NAMES[limit % THRESHOLD_LIMITS_PER_GROUP] + ": the limit \"" +
+               cellText(column, row) + "\" is beyond what the meter can hold. Nothing was written.";
+    }
+    return "";
+}

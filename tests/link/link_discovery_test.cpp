@@ -251,6 +251,55 @@ TEST_F(MeterDiscovery, OpenMeterProbesOnlyWhileTheLinkIsClosed) {
     EXPECT_EQ(reply[FRAME_COMMAND], CMD_READ_MEMORY);
 }
 
+// A link whose device has gone is closed by the next OpenMeter, which probes again and finds the
+// meter where it was plugged back in; a link that merely got no answer is kept, unprobed.
+TEST_F(MeterDiscovery, OpenMeterLooksAgainOnlyWhenTheLineHasFailed) {
+    const struct {
+        const char* name;
+        SimFault fault;
+        bool lineFailed;
+        bool probedAgain;
+    } cases[] = {
+        {"silent", SimFault::Silent, false, false},
+        {"unplugged", SimFault::UnplugAfter, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SimOptions options;
+        options.fault = c.fault;
+        options.faultAfter = 2;  // the probe and one request are answered, nothing after them
+        PtyMeter first(MeterImage{}, options);
+        ASSERT_TRUE(first.Start());
+        PtyMeter second;
+        ASSERT_TRUE(second.Start());
+        std::vector<std::string> ports = {first.PortPath()};
+        const SerialPortLister lister = [&ports] { return ports; };
+
+        MeterLink link;
+        LinkTiming timing;
+        timing.replyWait = std::chrono::milliseconds(300);
+        link.SetTiming(timing);
+        ASSERT_TRUE(OpenMeter(link, lister));
+        const MeterFrame request = BuildReadMemory(RECORD_COUNT_ADDRESS, READ_LENGTH_COUNT);
+        ASSERT_EQ(link.SendFrame(request.data()), SendResult::Answered);
+        MeterFrame reply{};
+        link.ReadReply(reply.data(), 200);
+        EXPECT_FALSE(link.LineFailed());
+        EXPECT_NE(link.SendFrame(request.data()), SendResult::Answered);
+        EXPECT_EQ(link.LineFailed(), c.lineFailed);
+        EXPECT_TRUE(link.IsOpen());
+
+        ports.push_back(second.PortPath());
+        ASSERT_TRUE(OpenMeter(link, lister));
+        EXPECT_EQ(!second.RequestLog().empty(), c.probedAgain);
+        EXPECT_EQ(link.PortPath(), c.probedAgain ? second.PortPath() : first.PortPath());
+        EXPECT_FALSE(link.LineFailed());
+        link.ClosePort();
+        first.Stop();
+        second.Stop();
+    }
+}
+
 TEST_F(MeterDiscovery, PortsComeInTheGivenOrOrderedWay) {
     EXPECT_EQ(FixedSerialPorts({"/dev/ttyS9", "/dev/ttyUSB1", "/dev/ttyS10"})(),
               (std::vector<std::string>{"/dev/ttyS9", "/dev/ttyUSB1", "/dev/ttyS10"}));

@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -31,6 +35,24 @@ bool HasWrite(const std::vector<MeterFrame>& log) {
         }
     }
     return false;
+}
+
+std::vector<int> WrittenSets(const std::vector<MeterFrame>& log) {
+    std::vector<int> sets;
+    for (const MeterFrame& request : log) {
+        if (request[1] == CMD_WRITE_THRESHOLD_SET) {
+            sets.push_back(request[2]);
+        }
+    }
+    return sets;
+}
+
+// Ctrl+C to a command that still runs (never to a pid of 0, which is the whole process group).
+void StopProcess(QProcess& process) {
+    const qint64 pid = process.processId();
+    ASSERT_EQ(process.state(), QProcess::Running);
+    ASSERT_GT(pid, 0);
+    ::kill(static_cast<pid_t>(pid), SIGINT);
 }
 
 class CliThresholdsTest : public ::testing::Test {
@@ -88,7 +110,8 @@ TEST_F(CliThresholdsTest, UploadThatReadNothingKeepsTheFile) {
     WriteFile(Csv().toStdString(), "yesterday\r\n");
     const ProgramRun run = Cli({"upload-thresholds", "--csv", Csv()});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_NE(run.err.find("lumaro-cli: Please check the USB connection or the meter!\n"),
+    EXPECT_NE(run.err.find("lumaro-cli: Please check the USB connection or the meter!\n"
+                           "lumaro-cli: Data is interrupted,please upload again!\n"),
               std::string::npos)
         << run.err;
     EXPECT_EQ(ReadFile(Csv().toStdString()), "yesterday\r\n");
@@ -124,6 +147,13 @@ TEST_F(CliThresholdsTest, BadArgumentsSendNothing) {
         {{"set-threshold", "3", "1", "2", "3", "4", "5", "6", "7", "8", "1e3"}, "limit 9"},
         {{"set-threshold", "3", "1", "2", "3", "4", "5", "6", "7", "8", "inf"}, "limit 9"},
         {{"set-threshold", "3", "1", "2", "3"}, "nine limits"},
+        // What the window would refuse: limits whose milliwatts are infinite.
+        {{"set-threshold", "3", "400", "2", "3", "4", "5", "6", "7", "8", "9"},
+         "Set No. 3, 1310nm Pass: the limit \"400.00\" is beyond what the meter can hold"},
+        {{"set-threshold", "3", "1", "2", "3", "4", "5", "6", "7", "8", "385.32"},
+         "Set No. 3, 1550nm Fail: the limit \"385.32\""},
+        {{"set-threshold", "0", "1", "2", "3", "4", "385.316", "6", "7", "8", "9"},
+         "Set No. 0, 1490nm Warn"},
     };
     for (const auto& c : cases) {
         const ProgramRun run = Cli(c.args);
@@ -157,7 +187,8 @@ TEST_F(CliThresholdsTest, UploadThenWriteLeavesTheSetsAsTheyWere) {
     StartMeter(other);
     const ProgramRun run = Cli({"write-thresholds", "--csv", Csv()});
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_NE(run.err.find("Set No. 9 threshold successfully"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("Sets 0 to 9 were written and confirmed."), std::string::npos)
+        << run.err;
     const MeterImage written = m_meter->ImageSnapshot();
     for (int set = 0; set < THRESHOLD_SETS; ++set) {
         for (int i = 0; i < THRESHOLD_LIMITS; ++i) {
@@ -183,18 +214,175 @@ TEST_F(CliThresholdsTest, MalformedFileIsRefusedBeforeAnythingIsSent) {
 }
 
 TEST_F(CliThresholdsTest, WriteStopsAtTheFirstSetTheMeterDidNotConfirm) {
-    // Each set costs a probe and a write: the meter goes silent from the fourth set's write on.
+    // One probe, then a write a set: the meter goes silent from the fourth set's write on.
     SimOptions options;
     options.fault = SimFault::Silent;
-    options.faultAfter = 2 * 3 + 1;
+    options.faultAfter = 1 + 3;
     StartMeter(MeterImage::Demo(), options);
     const ProgramRun run =
         Cli({"write-thresholds", "--csv", QString::fromStdString(TestData("threshold_demo.csv"))});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_NE(run.err.find("sets 0 to 2 were written; set 3 and those after it were not"),
+    EXPECT_NE(run.err.find("lumaro-cli: Please check the USB connection or the meter!\n"
+                           "Sets 0 to 2 were written and confirmed; set 3 was sent but not "
+                           "confirmed; sets 4 to 9 were not sent.\n"),
               std::string::npos)
         << run.err;
-    EXPECT_TRUE(HasWrite(m_meter->RequestLog()));
+    EXPECT_EQ(WrittenSets(m_meter->RequestLog()), (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_EQ(m_meter->RequestLog().size(), 1u + 4u) << "one probe for the whole job";
+}
+
+// A file holding a limit the meter cannot hold is refused whole before the meter is asked.
+TEST_F(CliThresholdsTest, WriteRefusesLimitsTheMeterCannotHold) {
+    StartMeter();
+    const std::string huge(400, '9');
+    const struct {
+        const char* field;  // replaces set 5's 1490 nm Warn, "-24.00dBm"
+        const char* says;
+    } cases[] = {
+        {"nandBm", "Set No. 5, 1490nm Warn: the limit \"nan\""},
+        {"infdBm", "Set No. 5, 1490nm Warn: the limit \"inf\""},
+        {"385.32dBm", "Set No. 5, 1490nm Warn: the limit \"385.32\""},
+        {"400dBm", "Set No. 5, 1490nm Warn: the limit \"400.00\""},
+        {nullptr, "Set No. 5, 1490nm Warn: the limit \"inf\""},  // a 400-digit number
+    };
+    for (const auto& c : cases) {
+        std::string bytes = ReadFile(TestData("threshold_demo.csv"));
+        const size_t line = bytes.find("\r\n5,");
+        const size_t at = bytes.find("-24.00dBm", line);
+        const std::string field = c.field ? std::string(c.field) : huge + "dBm";
+        bytes.replace(at, 9, field);
+        WriteFile(Csv().toStdString(), bytes);
+        const ProgramRun run = Cli({"write-thresholds", "--csv", Csv()});
+        EXPECT_EQ(run.exitCode, 1) << field.substr(0, 12);
+        EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find("Nothing was written."), std::string::npos) << run.err;
+    }
+    EXPECT_TRUE(m_meter->RequestLog().empty()) << "the meter was asked";
+}
+
+// Two meters: the sets go to the one found first; when it is unplugged part way, the command
+// stops and says which sets it wrote. The other meter is never asked.
+TEST_F(CliThresholdsTest, WriteNeverSpreadsOneFileOverTwoMeters) {
+    SimOptions options;
+    options.fault = SimFault::UnplugAfter;
+    options.faultAfter = 1 + 4;
+    StartMeter(MeterImage::Demo(), options);
+    PtyMeter other(MeterImage::Demo());
+    ASSERT_TRUE(other.Start());
+    const ProgramRun run =
+        Cli({"--port", QString::fromStdString(other.PortPath()), "write-thresholds", "--csv",
+             QString::fromStdString(TestData("threshold_placeholder.csv"))});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("Sets 0 to 3 were written and confirmed; "), std::string::npos)
+        << run.err;
+    EXPECT_EQ(run.err.find("all ten sets"), std::string::npos) << run.err;
+    EXPECT_TRUE(other.RequestLog().empty()) << "the other meter was asked";
+    EXPECT_EQ(other.ImageSnapshot().thresholds, MeterImage::Demo().thresholds);
+    other.Stop();
+}
+
+// Ctrl+C in set k's reply wait: the meter may have stored set k, and the command says so.
+TEST_F(CliThresholdsTest, StoppedWriteSaysWhatIsKnownOfEachSet) {
+    SimOptions options;
+    options.fault = SimFault::Silent;
+    options.faultAfter = 1 + 3;
+    StartMeter(MeterImage::Demo(), options);
+    QProcess process;
+    process.start(ProgramPath("lumaro-cli"),
+                  {"--port", QString::fromStdString(m_meter->PortPath()), "write-thresholds",
+                   "--csv", QString::fromStdString(TestData("threshold_demo.csv"))});
+    ASSERT_TRUE(process.waitForStarted());
+    std::string err;
+    while (err.find("Writing set 3...") == std::string::npos &&
+           process.state() != QProcess::NotRunning) {
+        process.waitForReadyRead(1000);
+        err += process.readAllStandardError().toStdString();
+    }
+    QThread::msleep(500);  // inside set 3's five-second reply wait
+    StopProcess(process);
+    ASSERT_TRUE(process.waitForFinished(10000));
+    err += process.readAllStandardError().toStdString();
+    EXPECT_EQ(process.exitCode(), 128 + SIGINT) << err;
+    EXPECT_NE(err.find("lumaro-cli: Sets 0 to 2 were written and confirmed; set 3 was sent but "
+                       "not confirmed; sets 4 to 9 were not sent.\n"),
+              std::string::npos)
+        << err;
+    EXPECT_EQ(err.find("Please check"), std::string::npos) << "a stop is no meter fault: " << err;
+}
+
+TEST_F(CliThresholdsTest, StoppedSetSaysWhatIsKnown) {
+    SimOptions options;
+    options.fault = SimFault::Silent;
+    options.faultAfter = 1;
+    StartMeter(MeterImage::Demo(), options);
+    QProcess process;
+    process.start(ProgramPath("lumaro-cli"),
+                  {"--port", QString::fromStdString(m_meter->PortPath()), "set-threshold", "3", "1",
+                   "2", "3", "4", "5", "6", "7", "8", "9"});
+    ASSERT_TRUE(process.waitForStarted());
+    for (int i = 0; i < 100 && !HasWrite(m_meter->RequestLog()); ++i) {
+        QThread::msleep(20);
+    }
+    ASSERT_TRUE(HasWrite(m_meter->RequestLog()));
+    QThread::msleep(200);
+    StopProcess(process);
+    ASSERT_TRUE(process.waitForFinished(10000));
+    const std::string err = process.readAllStandardError().toStdString();
+    EXPECT_EQ(process.exitCode(), 128 + SIGINT) << err;
+    EXPECT_EQ(err, "lumaro-cli: Set 3 was sent but not confirmed.\n");
+}
+
+// Ctrl+C before the first set was read: the files stay, and the sentence says so.
+TEST_F(CliThresholdsTest, UploadStoppedBeforeAnySetWasRead) {
+    SimOptions options;
+    options.fault = SimFault::Silent;
+    options.faultAfter = 1;
+    StartMeter(MeterImage::Demo(), options);
+    QProcess process;
+    process.start(ProgramPath("lumaro-cli"), {"--port", QString::fromStdString(m_meter->PortPath()),
+                                              "upload-thresholds", "--csv", Csv()});
+    ASSERT_TRUE(process.waitForStarted());
+    for (int i = 0; i < 100 && m_meter->RequestLog().size() < 2; ++i) {
+        QThread::msleep(20);
+    }
+    QThread::msleep(200);
+    StopProcess(process);
+    ASSERT_TRUE(process.waitForFinished(10000));
+    const std::string err = process.readAllStandardError().toStdString();
+    EXPECT_NE(err.find("stopped before any set was read; nothing was written to"),
+              std::string::npos)
+        << err;
+}
+
+// Two write-thresholds at once on one meter: the second finds the port busy and says who holds it.
+TEST_F(CliThresholdsTest, SecondWriteNamesTheProgramHoldingThePort) {
+    SimOptions options;
+    options.delivery = SimDelivery::Paced;
+    StartMeter(MeterImage::Demo(), options);
+    const QStringList args = {"--port", QString::fromStdString(m_meter->PortPath()),
+                              "write-thresholds", "--csv",
+                              QString::fromStdString(TestData("threshold_demo.csv"))};
+    QProcess first;
+    first.start(ProgramPath("lumaro-cli"), args);
+    ASSERT_TRUE(first.waitForStarted());
+    std::string err;
+    while (err.find("Writing set 1...") == std::string::npos &&
+           first.state() != QProcess::NotRunning) {
+        first.waitForReadyRead(1000);
+        err += first.readAllStandardError().toStdString();
+    }
+    ASSERT_EQ(first.state(), QProcess::Running) << err;
+    const ProgramRun second = RunProgram("lumaro-cli", args);
+    EXPECT_EQ(second.exitCode, 1);
+    EXPECT_NE(second.err.find("Please check USB connection or state of meter!"), std::string::npos)
+        << second.err;
+    EXPECT_NE(second.err.find(m_meter->PortPath() + " is in use by lumaro-cli (pid " +
+                              std::to_string(first.processId()) + ")"),
+              std::string::npos)
+        << second.err;
+    ASSERT_TRUE(first.waitForFinished(30000));
+    err += first.readAllStandardError().toStdString();
+    EXPECT_EQ(first.exitCode(), 0) << err;
 }
 
 }  // namespace

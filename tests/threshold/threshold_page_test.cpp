@@ -6,6 +6,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <QAction>
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -584,4 +585,182 @@ TEST_F(ThresholdPageTest, MiddleClickPasteGoesThroughTheKeyFilter) {
         PressKey(Grid(), Qt::Key_Escape, "\x1b");
         ASSERT_EQ(Editor(), nullptr);
     }
+}
+
+namespace {
+
+constexpr const char* ASK_SET_ALL = "Are you sure to set all ten thresholds?";
+
+QAction* SetAllAction(ThresholdPage& page) {
+    for (QAction* action : page.actions()) {
+        if (action->objectName() == ThresholdPage::SET_ALL_ACTION) {
+            return action;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<int> WrittenSets(const std::vector<MeterFrame>& log) {
+    std::vector<int> sets;
+    for (const MeterFrame& request : log) {
+        if (request[1] == CMD_WRITE_THRESHOLD_SET) {
+            sets.push_back(request[2]);
+        }
+    }
+    return sets;
+}
+
+MeterImage OtherLimits() {
+    MeterImage image = MeterImage::Demo();
+    for (auto& set : image.thresholds) {
+        set.fill(5.0f);
+    }
+    return image;
+}
+
+}  // namespace
+
+// Set all: Ctrl+Shift+S on the grid (through the key filter) asks, then writes the ten rows as
+// shown, the progress bar counting to ten, while Upload and Set wait.
+TEST_F(ThresholdPageTest, SetAllWritesTheTenRowsAsShown) {
+    StartMeter(OtherLimits());
+    QAction* setAll = SetAllAction(*page);
+    ASSERT_NE(setAll, nullptr);
+    EXPECT_EQ(setAll->text(), "Set all ten...");
+    EXPECT_EQ(setAll->shortcut(), QKeySequence("Ctrl+Shift+S"));
+    TypeIntoCell(2, 8, "-3.5");
+    bool ended = false;
+    ThresholdSetsOutcome outcome;
+    QObject::connect(page.get(), &ThresholdPage::setAllFinished, [&](const auto& o) {
+        outcome = o;
+        ended = true;
+    });
+    std::vector<int> uploadEnabledWhileAsked;
+    {
+        MessageAnswerer answerer([this] {
+            return std::vector<int>{Control<QPushButton>(IDC_THRESHOLD_UPLOAD)->isEnabled() ? 1 : 0,
+                                    Control<QPushButton>(IDC_THRESHOLD_SET)->isEnabled() ? 1 : 0};
+        });
+        Grid()->setFocus();
+        QTest::keyClick(Grid(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_TRUE(page->IsJobRunning()) << "the shortcut got through the key filter";
+        EXPECT_FALSE(Control<QPushButton>(IDC_THRESHOLD_UPLOAD)->isEnabled());
+        page->OnUpload();  // not while Set all runs
+        page->OnSet();
+        ASSERT_TRUE(WaitFor([&] { return ended; }, THRESHOLD_JOB_TIMEOUT_MS));
+        ASSERT_EQ(answerer.Texts(),
+                  (std::vector<QString>{ASK_SET_ALL, "Sets 0 to 9 were written and confirmed."}));
+        EXPECT_EQ(answerer.seen[0].title, "Warning");
+        EXPECT_EQ(answerer.seen[0].snapshot, (std::vector<int>{0, 0}));
+    }
+    EXPECT_EQ(outcome.result, ThresholdSetResult::Success);
+    EXPECT_EQ(WrittenSets(meter->RequestLog()), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    const MeterImage stored = meter->ImageSnapshot();
+    for (int row = 0; row < 10; ++row) {
+        for (int column = 1; column < 10; ++column) {
+            EXPECT_EQ(stored.thresholds[row][MeterIndexOfColumn(column)],
+                      DbmTextToMilliwatts(Text(column, row).toStdString()))
+                << row << "," << column;
+        }
+    }
+    EXPECT_EQ(stored.thresholds[8][MeterIndexOfColumn(2)], DbmTextToMilliwatts("-3.50"));
+    EXPECT_TRUE(Control<QPushButton>(IDC_THRESHOLD_UPLOAD)->isEnabled());
+    EXPECT_TRUE(setAll->isEnabled());
+    EXPECT_FALSE(Control<QProgressBar>(IDC_THRESHOLD_PROGRESS)->isVisible());
+}
+
+// Cancel sends nothing; a set the meter cannot hold sends nothing and is named; a meter
+// unplugged after set 3 stops the job, which says what was written.
+TEST_F(ThresholdPageTest, SetAllRefusedCancelledOrCutShort) {
+    struct Case {
+        const char* name;
+        QMessageBox::StandardButton answer;
+        const char* cellText;  // typed into set 6, 1550 nm Warn ("" for none)
+        SimFault fault;
+        int faultAfter;
+        std::vector<QString> texts;
+        std::vector<int> written;
+    };
+    const Case cases[] = {
+        {"cancel", QMessageBox::Cancel, "", SimFault::None, 0, {ASK_SET_ALL}, {}},
+        {"refused",
+         QMessageBox::Ok,
+         "385.32",
+         SimFault::None,
+         0,
+         {"Set No. 6, 1550nm Warn: the limit \"385.32\" is beyond what the meter can hold. Nothing "
+          "was written."},
+         {}},
+        {"unplugged",
+         QMessageBox::Ok,
+         "",
+         SimFault::UnplugAfter,
+         1 + 4,
+         {ASK_SET_ALL,
+          "Please check the USB connection or the meter!\nSets 0 to 3 were written and "
+          "confirmed; sets 4 to 9 were not sent."},
+         {0, 1, 2, 3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        page = std::make_unique<ThresholdPage>();
+        page->show();
+        SimOptions options;
+        options.fault = c.fault;
+        options.faultAfter = c.faultAfter;
+        StartMeter(OtherLimits(), options);
+        if (*c.cellText) {
+            TypeIntoCell(8, 6, c.cellText);
+        }
+        bool ended = false;
+        QObject::connect(page.get(), &ThresholdPage::setAllFinished, [&] { ended = true; });
+        MessageAnswerer answerer({}, c.answer);
+        SetAllAction(*page)->trigger();
+        ASSERT_TRUE(WaitFor([&] { return ended; }, THRESHOLD_JOB_TIMEOUT_MS));
+        std::vector<QString> texts = answerer.Texts();
+        // The frame after an unplug may or may not have gone out before the line failed.
+        for (QString& text : texts) {
+            text.replace("set 4 was sent but not confirmed; sets 5 to 9", "sets 4 to 9");
+        }
+        EXPECT_EQ(texts, c.texts);
+        std::vector<int> written = WrittenSets(meter->RequestLog());
+        if (written.size() == 5) {
+            written.pop_back();
+        }
+        EXPECT_EQ(written, c.written);
+        if (c.fault == SimFault::None) {
+            EXPECT_TRUE(WrittenSets(meter->RequestLog()).empty());
+            EXPECT_TRUE(meter->RequestLog().empty()) << "not even the probe";
+        }
+        EXPECT_FALSE(page->Link().IsOpen());
+    }
+}
+
+// A meter unplugged mid-upload and plugged back in on another port is found by the next Upload
+// of the same page: the dead link was closed, so the ports are probed again.
+TEST_F(ThresholdPageTest, UploadAfterAnUnplugLooksForTheMeterAgain) {
+    SimOptions options;
+    options.fault = SimFault::UnplugAfter;
+    options.faultAfter = 1 + 3;
+    StartMeter(MeterImage::Demo(), options);
+    auto ports = std::make_shared<std::vector<std::string>>(1, meter->PortPath());
+    page->SetMeterPorts([ports] { return *ports; });
+    {
+        MessageAnswerer answerer;
+        RunJob(IDC_THRESHOLD_UPLOAD);
+        EXPECT_EQ(answerer.Texts(),
+                  std::vector<QString>{"Please check the USB connection or the meter!"});
+    }
+    EXPECT_FALSE(page->Link().IsOpen()) << "the link of a device that has gone is closed";
+
+    PtyMeter replugged(MeterImage::Demo());
+    ASSERT_TRUE(replugged.Start());
+    ports->push_back(replugged.PortPath());
+    MessageAnswerer answerer;
+    RunJob(IDC_THRESHOLD_UPLOAD);
+    EXPECT_EQ(answerer.Texts(), std::vector<QString>{"Upload all the data successfully!"});
+    EXPECT_FALSE(replugged.RequestLog().empty());
+    EXPECT_EQ(Text(1, 0).toStdString(), MilliwattsToDbmText(MeterImage::Demo().thresholds[0][2]));
+    page.reset();
+    replugged.Stop();
 }

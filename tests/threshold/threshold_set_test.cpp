@@ -37,6 +37,15 @@ std::string DemoCsvWithLine(int row, const std::string& line) {
     return demo.substr(0, begin) + line + demo.substr(end);
 }
 
+bool HasWriteFrame(const std::vector<MeterFrame>& log) {
+    for (const MeterFrame& request : log) {
+        if (request[1] == CMD_WRITE_THRESHOLD_SET) {
+            return true;
+        }
+    }
+    return false;
+}
+
 using ThresholdSetTest = ThresholdJobTest;
 
 TEST_F(ThresholdSetTest, WritesTheFocusedRowFromItsShownTextsAndAnUploadReadsThemBack) {
@@ -79,8 +88,9 @@ TEST_F(ThresholdSetTest, WritesTheFocusedRowFromItsShownTextsAndAnUploadReadsThe
 }
 
 // Set after Upload gives the meter back the very power it held where there is no dBm to round:
-// zero, infinity and NaN.
-TEST_F(ThresholdSetTest, UploadThenSetRestoresPowersWithoutALogarithm) {
+// zero. A limit the meter cannot hold (infinite or NaN milliwatts) is refused before the write
+// frame, naming the set and the column.
+TEST_F(ThresholdSetTest, UploadThenSetRestoresZeroAndRefusesInfinityAndNaN) {
     MeterImage image = MeterImage::Demo();
     const float inf = std::numeric_limits<float>::infinity();
     image.thresholds[2][0] = 0.0f;           // 1310 nm Fail
@@ -96,15 +106,27 @@ TEST_F(ThresholdSetTest, UploadThenSetRestoresPowersWithoutALogarithm) {
     }
 
     m_meter->ClearLog();
+    m_port.ClearEvents();
     m_port.SetFocusedRow(2);
+    EXPECT_EQ(WriteThreshold(m_link, m_ports, m_port), ThresholdSetResult::LimitRefused);
+    EXPECT_EQ(m_port.EventsNamed("message"),
+              std::vector<std::string>{"Set No. 2, 1490nm Pass: the limit \"inf\" is beyond what "
+                                       "the meter can hold. Nothing was written."});
+    EXPECT_FALSE(HasWriteFrame(m_meter->RequestLog()));
+    EXPECT_FALSE(m_link.IsOpen());
+
+    m_port.Table().CommitEdit(4, 2, "-8");
+    EXPECT_EQ(WriteThreshold(m_link, m_ports, m_port), ThresholdSetResult::LimitRefused);
+    EXPECT_NE(m_port.EventsNamed("message").back().find("Set No. 2, 1550nm Warn"),
+              std::string::npos);
+    EXPECT_FALSE(HasWriteFrame(m_meter->RequestLog()));
+
+    m_port.Table().CommitEdit(8, 2, "-6");
     EXPECT_EQ(WriteThreshold(m_link, m_ports, m_port), ThresholdSetResult::Success);
     const std::array<float, THRESHOLD_LIMITS> stored = m_meter->ImageSnapshot().thresholds[2];
-    EXPECT_EQ(stored[0], 0.0f);
-    EXPECT_EQ(stored[5], inf);
-    EXPECT_TRUE(std::isnan(stored[7]));
-    for (int i = 0; i < THRESHOLD_LIMITS; ++i) {
-        EXPECT_EQ(MilliwattsToDbmText(stored[i]), MilliwattsToDbmText(image.thresholds[2][i])) << i;
-    }
+    EXPECT_EQ(stored[0], 0.0f) << "0 mW, shown -inf, is written";
+    EXPECT_EQ(stored[5], DbmTextToMilliwatts("-8.00"));
+    EXPECT_EQ(stored[7], DbmTextToMilliwatts("-6.00"));
 }
 
 struct SetCase {

@@ -299,4 +299,42 @@ TEST(ThresholdValues, UploadThenSetWritesBackZeroInfinityAndNaN) {
     }
 }
 
+// The meter holds single-precision milliwatts: a text whose milliwatt value is NaN or infinite has
+// no place there and is refused, naming the set and the column; 0 mW ("-inf") is a power it holds.
+TEST(ThresholdValues, LimitsTheMeterCannotHoldAreNamed) {
+    const std::string huge(400, '9');
+    const struct {
+        const char* text;
+        bool writable;
+    } cases[] = {
+        {"-24.00", true},      {"0.00", true},    {"-inf", true},    {"-1e39", true},
+        {"385.31", true},      {"385.32", false}, {"400.00", false}, {"inf", false},
+        {"nan", false},        {"-nan", false},   {"nandBm", false}, {"infdBm", false},
+        {huge.c_str(), false},
+    };
+    for (const auto& c : cases) {
+        for (const int column : {1, 5, 9}) {
+            auto cellText = [&](int col, int row) {
+                return row == 6 && col == column ? std::string(c.text) : std::string("-8.00");
+            };
+            EXPECT_EQ(UnwritableLimitColumn(6, cellText), c.writable ? 0 : column)
+                << c.text << " in column " << column;
+            EXPECT_EQ(UnwritableLimitColumn(5, cellText), 0) << "another row";
+            const std::string message = UnwritableLimitMessage({4, 5, 6, 7}, cellText);
+            EXPECT_EQ(message.empty(), c.writable) << c.text << ": " << message;
+        }
+    }
+    auto cellText = [](int col, int row) {
+        return row == 3 && col == 4 ? std::string("inf") : std::string("-8.00");
+    };
+    EXPECT_EQ(UnwritableLimitMessage({0, 1, 2, 3, 4}, cellText),
+              "Set No. 3, 1490nm Pass: the limit \"inf\" is beyond what the meter can hold. "
+              "Nothing was written.");
+    auto lastColumn = [](int col, int row) {
+        return row == 9 && col == 9 ? std::string("nan") : std::string("-8.00");
+    };
+    EXPECT_NE(UnwritableLimitMessage({9}, lastColumn).find("Set No. 9, 1550nm Fail"),
+              std::string::npos);
+}
+
 }  // namespace
