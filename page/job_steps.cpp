@@ -18,6 +18,13 @@ bool OpenMeterOrTell(MeterLink& link, const SerialPortLister& ports, PagePort& p
     return false;
 }
 
+void EndStoppedJob(MeterLink& link, PagePort& port, const std::string& status) {
+    port.ShowProgress(false);
+    port.SetStatusText(status);
+    port.ShowStatusLine(true);
+    link.ClosePort();
+}
+
 void EndFailedTransfer(MeterLink& link, PagePort& port, TransferFailure failure) {
     port.ShowMessage(MSG_UPLOAD_FAILED);
     switch (failure) {

@@ -3,6 +3,8 @@
 // transfer that failed. Each says to the user what the pages say, in the same order, through the
 // worker's page port.
 
+#include <string>
+
 #include "link/meter_discovery.h"
 #include "page/page_port.h"
 
@@ -31,3 +33,7 @@ enum class TransferFailure {
 };
 
 void EndFailedTransfer(MeterLink& link, PagePort& port, TransferFailure failure);
+
+// Ends a job the user stopped, without a failure message: the bar hidden, the status line showing
+// what became of the job, the link closed (the next job opens it afresh).
+void EndStoppedJob(MeterLink& link, PagePort& port, const std::string& status);

@@ -19,4 +19,7 @@ class PagePort {
     virtual void ShowMessage(const std::string& text) = 0;
     // The status-line hint that follows "meter not found": why the probe found nothing.
     virtual void ShowProbeHint(const std::string& hint) { (void)hint; }
+    // True once the user asked the job to stop. A worker looks before each exchange and ends
+    // quietly, without a failure message, keeping what it has shown so far.
+    virtual bool StopRequested() const { return false; }
 };

@@ -3,7 +3,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include "csv/table_csv_reader.h"
 #include "grid/virtual_grid.h"
+#include "page/number_text.h"
 #include "threshold/limit_edit_validator.h"
 #include "threshold/queued_threshold_port.h"
 #include "threshold/threshold_csv.h"
@@ -91,7 +93,9 @@ bool ThresholdPage::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (type == QEvent::KeyPress || type == QEvent::ShortcutOverride) {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (!ThresholdKeyPasses(key->key(), key->modifiers(), key->text())) {
+        // The shortcuts of the page's menu (Open, Stop, ...) reach their actions.
+        if (!IsMenuShortcut(*key) &&
+            !ThresholdKeyPasses(key->key(), key->modifiers(), key->text())) {
             // Taken here, so that neither the control nor a shortcut of the window acts on it.
             event->accept();
             return true;
@@ -130,13 +134,35 @@ void ThresholdPage::RepaintGrid() {
 }
 
 void ThresholdPage::OnUpload() {
-    StartJob(std::make_shared<QueuedThresholdPort>(this), UploadThresholds,
-             [this](ThresholdUploadResult result) { emit uploadFinished(result); });
+    StartJob(
+        std::make_shared<QueuedThresholdPort>(this), UploadThresholds,
+        [this](ThresholdUploadResult result) { emit uploadFinished(result); },
+        JobStop::InterruptsLink);
 }
 
 void ThresholdPage::OnSet() {
     StartJob(std::make_shared<QueuedThresholdPort>(this), WriteThreshold,
              [this](ThresholdSetResult result) { emit setFinished(result); });
+}
+
+const TableCsvFormat& ThresholdPage::TableFormat() const {
+    return THRESHOLD_CSV_FORMAT;
+}
+
+void ThresholdPage::FillFromTable(const TableCsv& table) {
+    // Each limit is read as an edit of its cell would read it; the ten sets go in whole and are
+    // coloured as after an upload.
+    ThresholdRows rows;
+    for (int set = 0; set < THRESHOLD_ROWS; ++set) {
+        ThresholdLimits limits{};
+        for (int limit = 0; limit < THRESHOLD_LIMITS; ++limit) {
+            limits[limit] = RoundToSingle(
+                ReadLeadingNumber(table.CellText(THRESHOLD_COL_FIRST_LIMIT + limit, set)));
+        }
+        rows[set] = ThresholdRow(set, limits);
+    }
+    ReplaceRows(rows);
+    RecomputeValidity();
 }
 
 std::string ThresholdPage::ProposedTableFileName(int year, int month, int day) const {

@@ -22,6 +22,7 @@ class ThresholdPage : public MeterPage {
     // The grid's questions, answered from the table.
     QString CellText(int column, int row) const override;
     std::optional<QColor> CellBackground(int column, int row) const override;
+    const TableCsvFormat& TableFormat() const override;
     void CellEdited(int column, int row, const QString& text) override;
     // The 30 flags anew from the grid's cell texts, and the grid repainted with them.
     void RecomputeValidity();
@@ -43,6 +44,7 @@ class ThresholdPage : public MeterPage {
     bool eventFilter(QObject* watched, QEvent* event) override;
     std::string ProposedTableFileName(int year, int month, int day) const override;
     std::string FormatTableFile(const CellTextFn& cellText) const override;
+    void FillFromTable(const TableCsv& table) override;
 
   private:
     void SetUpGrid();
