@@ -49,6 +49,16 @@ void WriteWhole(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
+// True once any cell of the row after NO. has a text.
+bool RowFilled(const MeterPage* page, int row) {
+    for (int column = 1; column < POWER_COLUMNS; ++column) {
+        if (!page->CellText(column, row).isEmpty()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 QString StatusOf(MeterPage* page, int id) {
     auto* label = page->findChild<QLabel*>(QString::number(id));
     return label && label->isVisible() ? label->text() : QStringLiteral("<hidden>");
@@ -251,9 +261,9 @@ TEST_F(OpenStopTest, StoppingAPowerUploadKeepsItsRowsAndTheLinkServesTheNext) {
         When when;
         bool escape;
     };
-    const Case cases[] = {{"count", When::Count, true},
-                          {"index", When::Index, false},
-                          {"records", When::Records, true}};
+    const Case cases[] = {{"index", When::Index, false},
+                          {"records", When::Records, true},
+                          {"count", When::Count, true}};
     SimOptions slow;
     slow.delivery = SimDelivery::Paced;
     StartMeter(MeterImage::WithRecords(900), slow);
@@ -264,7 +274,8 @@ TEST_F(OpenStopTest, StoppingAPowerUploadKeepsItsRowsAndTheLinkServesTheNext) {
         if (c.when == When::Count) {
             options.fault = SimFault::SlowFirstByte;
             options.slowFirstByteMs = 3000;
-            options.faultAfter = 0;
+            // The link stayed open after the last stop: the count is the next request, and slow.
+            options.faultAfter = m_requests;
         }
         m_meter->SetOptions(options);
         m_indexRequests = 0;
@@ -281,8 +292,10 @@ TEST_F(OpenStopTest, StoppingAPowerUploadKeepsItsRowsAndTheLinkServesTheNext) {
                 ASSERT_TRUE(WaitFor([&] { return m_indexRequests > 0; }, JOB_WAIT_MS));
                 break;
             case When::Records:
-                ASSERT_TRUE(
-                    WaitFor([&] { return !Power()->CellText(1, 20).isEmpty(); }, JOB_WAIT_MS));
+                ASSERT_TRUE(WaitFor([&] { return RowFilled(Power(), 20); }, JOB_WAIT_MS))
+                    << StatusOf(Power(), IDC_POWER_STATUS).toStdString() << " "
+                    << answerer.seen.size() << " " << m_requests << " "
+                    << Power()->Table().recordCount;
                 break;
         }
         if (c.escape) {
@@ -296,11 +309,12 @@ TEST_F(OpenStopTest, StoppingAPowerUploadKeepsItsRowsAndTheLinkServesTheNext) {
         ASSERT_TRUE(WaitFor([&] { return ended; }, STOP_WAIT_MS));
         EXPECT_LT(stopped.elapsed(), 1000);
         QObject::disconnect(connection);
-        EXPECT_TRUE(answerer.seen.empty()) << answerer.seen[0].text.toStdString();
+        EXPECT_TRUE(answerer.seen.empty())
+            << (answerer.seen.empty() ? "" : answerer.seen[0].text.toStdString());
         const QString status = StatusOf(Power(), IDC_POWER_STATUS);
         if (c.when == When::Records) {
             int rows = 0;
-            while (rows < 900 && !Power()->CellText(1, rows).isEmpty()) {
+            while (rows < 900 && RowFilled(Power(), rows)) {
                 ++rows;
             }
             EXPECT_GT(rows, 20);
@@ -311,17 +325,23 @@ TEST_F(OpenStopTest, StoppingAPowerUploadKeepsItsRowsAndTheLinkServesTheNext) {
             Power()->OnSave();
             const TableCsvReadResult read = ReadTableCsv(saved, {{&POWER_CSV_FORMAT}});
             ASSERT_TRUE(read.table);
-            EXPECT_EQ(read.table->CellText(1, rows - 1),
-                      Power()->CellText(1, rows - 1).toStdString());
+            EXPECT_EQ(read.table->RowCount(), 900);
+            for (int column = 0; column < POWER_COLUMNS; ++column) {
+                EXPECT_EQ(read.table->CellText(column, rows - 1),
+                          Power()->CellText(column, rows - 1).toStdString());
+            }
         } else if (c.when == When::Index) {
             EXPECT_EQ(status, QStringLiteral("Upload stopped: 0 of 900 records read"));
         } else {
             EXPECT_EQ(status, QStringLiteral("Upload stopped: no records read"));
         }
         EXPECT_FALSE(Power()->StopAction()->isEnabled());
+        // The meter finishes the reply it was sending when the link stopped listening.
+        SpinEvents(300);
     }
     // The interrupt of the last stop is undone: a whole upload works on the same page.
     m_meter->SetOptions({});
+    SpinEvents(3500);  // the slow count reply of the last case has gone out
     MessageAnswerer answerer;
     bool ended = false;
     QObject::connect(Power(), &MeterPage::jobEnded, [&] { ended = true; });
