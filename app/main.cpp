@@ -1,6 +1,7 @@
 // lumaro: the desktop companion of a handheld PON optical power meter.
 
 #include <QTimer>
+#include <cctype>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -42,6 +43,19 @@ struct AppOptions {
     std::string error;
 };
 
+// A table file named on the command line: a name that is no option and ends in .csv.
+bool IsTableFileName(const std::string& arg) {
+    const std::string suffix = ".csv";
+    if (arg.empty() || arg[0] == '-' || arg.size() <= suffix.size()) {
+        return false;
+    }
+    std::string end = arg.substr(arg.size() - suffix.size());
+    for (char& c : end) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return end == suffix;
+}
+
 // The options only the window program knows, from what the shared parser left over.
 AppOptions ParseAppOptions(const std::vector<std::string>& rest) {
     AppOptions options;
@@ -68,9 +82,9 @@ AppOptions ParseAppOptions(const std::vector<std::string>& rest) {
             ++i;
         } else if (rest[i] == "--upload") {
             options.plan.upload = true;
-        } else if (!rest[i].empty() && rest[i][0] != '-' && options.table.empty()) {
+        } else if (IsTableFileName(rest[i]) && options.table.empty()) {
             options.table = rest[i];
-        } else if (!rest[i].empty() && rest[i][0] != '-') {
+        } else if (IsTableFileName(rest[i])) {
             options.error = "one table file at a time: " + rest[i];
             return options;
         } else {
