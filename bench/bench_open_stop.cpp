@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QProgressBar>
 #include <QTest>
 #include <algorithm>
 #include <cstdio>
@@ -18,6 +19,7 @@
 #include "grid/virtual_grid.h"
 #include "link/meter_discovery.h"
 #include "power/power_csv.h"
+#include "power/power_ids.h"
 #include "power/power_page.h"
 #include "sim/pty_meter.h"
 
@@ -80,13 +82,16 @@ bool RunOpenStopBench() {
     }
     window.SetMeterPorts(FixedSerialPorts({meter.PortPath()}));
     window.SelectTab(1);
+    auto* progress = page->findChild<QProgressBar*>(QString::number(IDC_POWER_PROGRESS));
     double longestStop = 0;
     bool stopped = true;
     for (int run = 0; run < BENCH_STOP_RUNS && stopped; ++run) {
         page->OnUpload();
         // Stopped a little later each run, inside the records.
         const int row = 5 + 7 * run;
-        stopped = Wait([&] { return !page->CellText(2, row).isEmpty(); }, 60000);
+        // The bar counts the records read by this upload (the grid still holds the opened table
+        // until the count came).
+        stopped = Wait([&] { return progress->isVisible() && progress->value() > row; }, 60000);
         page->Grid()->setFocus();
         // Usable: the job buttons enabled again, the moment Stop is disabled. What the page's
         // end-of-job handlers do after that is shown apart.
