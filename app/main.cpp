@@ -1,5 +1,7 @@
 // lumaro: the desktop companion of a handheld PON optical power meter.
 
+#include <QTimer>
+#include <cctype>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -8,6 +10,7 @@
 #include "app/lumaro_app.h"
 #include "app/main_window.h"
 #include "app/page_kind.h"
+#include "app/page_tabs.h"
 #include "frontend/meter_ports.h"
 #include "frontend/program_options.h"
 #include "frontend/program_trace.h"
@@ -18,10 +21,11 @@ namespace {
 void PrintUsage(FILE* out) {
     std::fprintf(out,
                  "Usage: lumaro [--port PATH]... [--demo] [--trace FILE]\n"
-                 "              [--screenshot FILE [--tab PAGE] [--upload]]\n"
+                 "              [--screenshot FILE [--tab PAGE] [--upload]] [TABLE.csv]\n"
                  "\n"
                  "Uploads, shows, prints and saves the power records and threshold sets of a\n"
-                 "handheld PON optical power meter attached by USB.\n"
+                 "handheld PON optical power meter attached by USB. TABLE.csv, a table either\n"
+                 "page saved, is opened on its page at start-up.\n"
                  "\n"
                  "Options:\n%s"
                  "  --screenshot FILE  show the window, save a PNG picture of it to FILE and quit\n"
@@ -33,9 +37,24 @@ void PrintUsage(FILE* out) {
 
 struct AppOptions {
     std::string screenshot;
+    std::string table;  // the table file to open at start-up
+    bool tabGiven = false;
     ScreenshotPlan plan;
     std::string error;
 };
+
+// A table file named on the command line: a name that is no option and ends in .csv.
+bool IsTableFileName(const std::string& arg) {
+    const std::string suffix = ".csv";
+    if (arg.empty() || arg[0] == '-' || arg.size() <= suffix.size()) {
+        return false;
+    }
+    std::string end = arg.substr(arg.size() - suffix.size());
+    for (char& c : end) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return end == suffix;
+}
 
 // The options only the window program knows, from what the shared parser left over.
 AppOptions ParseAppOptions(const std::vector<std::string>& rest) {
@@ -59,9 +78,15 @@ AppOptions ParseAppOptions(const std::vector<std::string>& rest) {
                 options.error = "--tab needs " + PageTabNames();
                 return options;
             }
+            options.tabGiven = true;
             ++i;
         } else if (rest[i] == "--upload") {
             options.plan.upload = true;
+        } else if (IsTableFileName(rest[i]) && options.table.empty()) {
+            options.table = rest[i];
+        } else if (IsTableFileName(rest[i])) {
+            options.error = "one table file at a time: " + rest[i];
+            return options;
         } else {
             options.error = "unknown option: " + rest[i];
             return options;
@@ -69,6 +94,8 @@ AppOptions ParseAppOptions(const std::vector<std::string>& rest) {
     }
     if (options.screenshot.empty() && (options.plan.upload || options.plan.tab != 0)) {
         options.error = "--tab and --upload go with --screenshot";
+    } else if (options.plan.upload && !options.table.empty()) {
+        options.error = "--upload and a table file do not go together";
     }
     return options;
 }
@@ -124,9 +151,26 @@ int main(int argc, char** argv) {
     MainWindow window;
     window.SetMeterPorts(meter.ports);
     window.SetLinkTrace(trace);
+    const QString table = QString::fromLocal8Bit(appOptions.table.c_str());
     if (!appOptions.screenshot.empty()) {
+        ScreenshotPlan plan = appOptions.plan;
+        if (!table.isEmpty()) {
+            // The picture shows the table opened on its page, unless --tab names another.
+            QString refusal;
+            if (!window.OpenTableFile(table, &refusal)) {
+                std::fprintf(stderr, "lumaro: %s\n", refusal.toLocal8Bit().constData());
+                return 1;
+            }
+            if (!appOptions.tabGiven) {
+                plan.tab = window.GetTabs()->GetCurSel();
+            }
+        }
         return app.RunForScreenshot(window, QString::fromLocal8Bit(appOptions.screenshot.c_str()),
-                                    appOptions.plan);
+                                    plan);
+    }
+    if (!table.isEmpty()) {
+        // Once the window is up, so that a refusal's message box stands over it.
+        QTimer::singleShot(0, &window, [&window, table] { window.OpenTableFile(table); });
     }
     return app.Run(window);
 }

@@ -1,12 +1,20 @@
 #include "app/main_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
 #include <QTimer>
+#include <QUrl>
 #include <algorithm>
 
 #include "app/about_box.h"
@@ -14,8 +22,10 @@
 #include "app/page_kind.h"
 #include "app/page_tabs.h"
 #include "app/report_print_host.h"
+#include "csv/table_csv_reader.h"
 #include "grid/virtual_grid.h"
 #include "page/meter_page.h"
+#include "page/page_texts.h"
 #include "ui/app_icon.h"
 #include "ui/control_id.h"
 #include "ui/dialog_units.h"
@@ -38,6 +48,18 @@ struct HeaderField {
 };
 
 constexpr int HEADER_FIELDS = 3;
+
+// Open... in the right-click menu.
+constexpr const char* ACTION_OPEN = "&Open...";
+
+// The one local file a drag carries, or "".
+QString DroppedFile(const QMimeData* mime) {
+    if (mime == nullptr || !mime->hasUrls() || mime->urls().size() != 1) {
+        return {};
+    }
+    const QUrl url = mime->urls().first();
+    return url.isLocalFile() ? url.toLocalFile() : QString();
+}
 
 // The pages' place inside the tab control, just below the tab strip.
 constexpr int PAGE_X = 3;
@@ -83,8 +105,10 @@ MainWindow::MainWindow(QWidget* parent)
     SetControlId(m_tabs, IDC_TABS);
     m_tabs->setGeometry(ToPixels(units, MAIN_TABS_DU));
     m_tabs->SetBackColour(m_tabBackColour);
+    CreateOpenAction();
     CreateAboutAction();
     CreatePages();
+    setAcceptDrops(true);
     m_tabsLayout.Remember(m_tabs);
 }
 
@@ -127,10 +151,20 @@ void MainWindow::CreateAboutAction() {
     addAction(m_aboutAction);
 }
 
+void MainWindow::CreateOpenAction() {
+    m_openAction = new QAction(QString::fromLatin1(ACTION_OPEN), this);
+    m_openAction->setObjectName(QStringLiteral("openAction"));
+    m_openAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    m_openAction->setShortcutContext(Qt::WindowShortcut);
+    connect(m_openAction, &QAction::triggered, this, &MainWindow::OnOpen);
+    addAction(m_openAction);
+}
+
 void MainWindow::CreatePages() {
     for (const PageKind& kind : PageKinds()) {
         m_tabs->InsertItem(m_tabs->GetItemCount(), kind.title);
         m_pages.push_back({&kind, kind.make(m_tabs)});
+        m_pages.back().page->SetWindowShortcuts({m_openAction});
     }
 
     const QRect client = m_tabs->rect();
@@ -272,8 +306,94 @@ void MainWindow::changeEvent(QEvent* event) {
 
 void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
     QMenu menu(this);
+    menu.addAction(m_openAction);
+    if (const MeterPage* page = Page(m_tabs->GetCurSel())) {
+        menu.addSeparator();
+        menu.addActions(page->MenuActions());
+    }
+    menu.addSeparator();
     menu.addAction(m_aboutAction);
     menu.exec(event->globalPos());
+}
+
+int MainWindow::TabOfFormat(const TableCsvFormat* format) const {
+    for (size_t tab = 0; tab < m_pages.size(); ++tab) {
+        if (&m_pages[tab].page->TableFormat() == format) {
+            return static_cast<int>(tab);
+        }
+    }
+    return -1;
+}
+
+void MainWindow::Refuse(const QString& text, QString* refusal) {
+    if (refusal) {
+        *refusal = text;
+        return;
+    }
+    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text, QMessageBox::Ok,
+                    this);
+    box.exec();
+}
+
+bool MainWindow::OpenTableFile(const QString& path, QString* refusal) {
+    // Every page's format, told apart by the reader as the command line's is.
+    std::vector<const TableCsvFormat*> formats;
+    for (const TabPage& tab : m_pages) {
+        formats.push_back(&tab.page->TableFormat());
+    }
+    const TableCsvReadResult read = ReadTableCsv(QFile::encodeName(path).toStdString(), formats);
+    if (!read.table) {
+        Refuse(
+            path + QStringLiteral(": ") + QString::fromStdString(DescribeTableCsvError(read.error)),
+            refusal);
+        return false;
+    }
+    const int tab = TabOfFormat(read.table->format);
+    MeterPage* page = Page(tab);
+    if (page == nullptr) {
+        return false;
+    }
+    if (page->IsJobRunning()) {
+        SelectTab(tab);
+        Refuse(QString::fromLatin1(MSG_OPEN_BUSY), refusal);
+        return false;
+    }
+    SelectTab(tab);
+    return page->OpenTable(*read.table, path);
+}
+
+QString MainWindow::ChooseOpenPathWithDialog() {
+    QFileDialog dialog(this);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilter(QStringLiteral("csv (comma separated files)(*.csv)"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
+    return dialog.selectedFiles().first();
+}
+
+void MainWindow::OnOpen() {
+    const QString path = m_chooseOpenPath ? m_chooseOpenPath() : ChooseOpenPathWithDialog();
+    if (!path.isEmpty()) {
+        OpenTableFile(path);
+    }
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (!DroppedFile(event->mimeData()).isEmpty()) {
+        event->acceptProposedAction();
+    }
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    const QString path = DroppedFile(event->mimeData());
+    if (path.isEmpty()) {
+        return;
+    }
+    event->acceptProposedAction();
+    // Opened once the drop is over: a refusal's message box must not run inside the drag.
+    QTimer::singleShot(0, this, [this, path] { OpenTableFile(path); });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -3,10 +3,14 @@
 // that holds the pages of the page table (app/page_kind.h), one tab each. It owns the print
 // host, which prints and previews the report of whichever tab is selected when a page is drawn.
 // Closing the window ends the program; Enter and Escape do nothing in it.
+// A table file either page saved opens on its page: Open... (Ctrl+O) in the right-click menu, a
+// file dropped on the window, or the file named on the command line.
 
 #include <QColor>
 #include <QIcon>
+#include <QString>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -21,6 +25,7 @@ class GroupFrame;
 class MeterPage;
 class ReportPrintHost;
 struct PageKind;
+struct TableCsvFormat;
 class QAction;
 class QLabel;
 class QLineEdit;
@@ -59,6 +64,17 @@ class MainWindow : public QWidget {
     ReportPrintHost* GetPrintHost() const { return m_printHost.get(); }
 
     PageTabs* GetTabs() const { return m_tabs; }
+
+    // Reads the table file at path whole and, when it is one a page saved, shows that page
+    // filled with it. A file that is not is refused with the line and field at fault, and a page
+    // whose job runs refuses it; every page stays as it was then. The refusal is shown in a
+    // message box, or handed to *refusal when given (start-up, before the window is shown).
+    bool OpenTableFile(const QString& path, QString* refusal = nullptr);
+    // Asks for the table file to open; "" cancels. The open dialog unless replaced (tests).
+    using OpenPathChooser = std::function<QString()>;
+    void SetOpenPathChooser(OpenPathChooser chooser) { m_chooseOpenPath = std::move(chooser); }
+    // The tab whose page saves tables of the given format, or -1.
+    int TabOfFormat(const TableCsvFormat* format) const;
     // The window's size in its normal state: it cannot be resized to another.
     QSize NormalSize() const { return m_normalSize; }
 
@@ -68,6 +84,8 @@ class MainWindow : public QWidget {
 
   public slots:
     void OnAbout();
+    // Open...: asks for a table file and opens it.
+    void OnOpen();
     // Every page's Print and PrintPreview buttons.
     void OnPrintButton();
     void OnPrintPreviewButton();
@@ -77,6 +95,8 @@ class MainWindow : public QWidget {
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
   private:
     // A page of the table as the window made it.
@@ -87,6 +107,9 @@ class MainWindow : public QWidget {
 
     void CreateHeader();
     void CreateAboutAction();
+    void CreateOpenAction();
+    QString ChooseOpenPathWithDialog();
+    void Refuse(const QString& text, QString* refusal);
     void CreatePages();
     void OnTabSelected(int index);
     // A page's Print and PrintPreview reach the print host, and an open preview follows its
@@ -105,6 +128,8 @@ class MainWindow : public QWidget {
     PageTabs* m_tabs = nullptr;
     std::vector<TabPage> m_pages;
     QAction* m_aboutAction = nullptr;
+    QAction* m_openAction = nullptr;
+    OpenPathChooser m_chooseOpenPath;
     std::unique_ptr<ReportPrintHost> m_printHost;
     QColor m_tabBackColour;
     QSize m_normalSize;

@@ -33,3 +33,4 @@ bool RunReportBench();
 bool RunThresholdBench();
 bool RunPreviewBench();
 bool RunStartupBench();
+bool RunOpenStopBench();

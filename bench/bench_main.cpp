@@ -4,7 +4,7 @@
 
 #include "bench/bench.h"
 
-// lumaro-bench [exchange|upload|thresholds|gui|report|preview|startup]...: runs the named
+// lumaro-bench [exchange|upload|thresholds|gui|report|preview|openstop|startup]...: runs the named
 // benchmarks, all of them by default.
 int main(int argc, char** argv) {
     // The GUI benchmark shows its page offscreen; no display is needed.
@@ -39,6 +39,9 @@ int main(int argc, char** argv) {
     }
     if (wanted("preview")) {
         met = RunPreviewBench() && met;
+    }
+    if (wanted("openstop")) {
+        met = RunOpenStopBench() && met;
     }
     if (wanted("startup")) {
         met = RunStartupBench() && met;

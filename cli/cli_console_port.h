@@ -96,7 +96,7 @@ class ConsolePagePort : public Interface {
 
     // From the thread that waits for the stop signals.
     void Stop() { m_stopped = 1; }
-    bool StopRequested() override { return m_stopped != 0; }
+    bool StopRequested() const override { return m_stopped != 0; }
 
   protected:
     void PrintNote(const std::string& text) {

@@ -408,6 +408,9 @@ void CheckEnd(PowerUploadResult result, const CheckingPage& page, const MeterLin
             break;
         case PowerUploadResult::MeterNotFound:
             Fail("the open link was probed again");
+            break;
+        case PowerUploadResult::Stopped:
+            Fail("stopped though nobody asked");
     }
 }
 

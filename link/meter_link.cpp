@@ -254,6 +254,15 @@ void MeterLink::Interrupt() {
     m_statusChanged.notify_all();
 }
 
+void MeterLink::ClearInterrupt() {
+    m_interrupted = 0;
+}
+
+bool MeterLink::Pause(std::chrono::microseconds pause) {
+    std::unique_lock<std::mutex> lock(m_statusMutex);
+    return !m_statusChanged.wait_for(lock, pause, [this] { return m_interrupted != 0; });
+}
+
 void MeterLink::SetStatus(int status) {
     m_status = status;
     { std::lock_guard<std::mutex> lock(m_statusMutex); }

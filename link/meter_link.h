@@ -105,10 +105,15 @@ class MeterLink {
     int ReadReply(uint8_t* reply, int waitMs);
 
     // Any thread: ends the exchange in progress at once (SendFrame: NoAnswer,
-    // ReadReply returns what it has) and makes every later one fail the same way, so that the
-    // owner's worker runs into its failure path and ends. For a link whose owner is going away
-    // (the window closing, Ctrl+C): it is not undone.
+    // ReadReply returns what it has, Pause returns false) and makes every later one fail the
+    // same way, so that the owner's worker runs into its failure path and ends. It lasts until
+    // ClearInterrupt: a page's link serves the next job after the user stopped one.
     void Interrupt();
+    // The owner, between exchanges (a page before it starts its next job): exchanges work again.
+    void ClearInterrupt();
+    bool IsInterrupted() const { return m_interrupted != 0; }
+    // The owner: waits for the meter's pacing pause, or less when interrupted; false then.
+    bool Pause(std::chrono::microseconds pause);
 
     // Lets tests put a port of their own (one that takes part of each write, say) under the link.
     // The factory gets the device path and reports why it gave no port (or a port it could not

@@ -13,9 +13,19 @@ bool OpenMeterOrTell(MeterLink& link, const SerialPortLister& ports, PagePort& p
     if (OpenMeter(link, ports, &report)) {
         return true;
     }
+    if (port.StopRequested()) {
+        return false;  // the job ends quietly
+    }
     port.ShowMessage(MSG_METER_NOT_FOUND);
     port.ShowProbeHint(ProbeHint(report));
     return false;
+}
+
+void EndStoppedJob(MeterLink& link, PagePort& port, const std::string& status) {
+    (void)link;
+    port.ShowProgress(false);
+    port.SetStatusText(status);
+    port.ShowStatusLine(true);
 }
 
 void EndFailedTransfer(MeterLink& link, PagePort& port, TransferFailure failure) {

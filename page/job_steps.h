@@ -3,6 +3,8 @@
 // transfer that failed. Each says to the user what the pages say, in the same order, through the
 // worker's page port.
 
+#include <string>
+
 #include "link/meter_discovery.h"
 #include "page/page_port.h"
 
@@ -12,7 +14,8 @@ class MeterLink;
 void ClearStatusLine(PagePort& port);
 
 // Opens the meter (looking on ports when the link is closed). When it is not found, the user is
-// told so in a message box and the status line gives the probe's hint; false then.
+// told so in a message box and the status line gives the probe's hint; false then. A job the user
+// stopped meanwhile is told nothing.
 bool OpenMeterOrTell(MeterLink& link, const SerialPortLister& ports, PagePort& port);
 
 // How a failed transfer leaves the link and the status line. The failure message comes first and
@@ -32,3 +35,8 @@ enum class TransferFailure {
 };
 
 void EndFailedTransfer(MeterLink& link, PagePort& port, TransferFailure failure);
+
+// Ends a job the user stopped, without a failure message: the bar hidden, the status line showing
+// what became of the job. The link stays open: the next job does not probe again, and its first
+// exchange discards what the meter still sent for the stopped one.
+void EndStoppedJob(MeterLink& link, PagePort& port, const std::string& status);

@@ -1,9 +1,12 @@
 #include "page/meter_page.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDate>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
@@ -12,7 +15,9 @@
 #include <QWheelEvent>
 
 #include "csv/safe_save.h"
+#include "csv/table_csv_reader.h"
 #include "grid/virtual_grid.h"
+#include "page/page_texts.h"
 #include "ui/control_id.h"
 #include "ui/icon_button.h"
 
@@ -31,6 +36,13 @@ MeterPage::MeterPage(const QString& objectName, const DuRect& size, QWidget* par
     setFont(MakeDialogFont(QStringLiteral("Arial"), PAGE_FONT_POINTS));
     ApplyGreyLook(this);
     resize(m_units.X(size.width), m_units.Y(size.height));
+
+    m_stopAction = new QAction(QString::fromLatin1(ACTION_STOP), this);
+    m_stopAction->setShortcut(QKeySequence(Qt::Key_Escape));
+    m_stopAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    m_stopAction->setEnabled(false);
+    connect(m_stopAction, &QAction::triggered, this, &MeterPage::OnStop);
+    addAction(m_stopAction);
 }
 
 MeterPage::~MeterPage() {
@@ -105,6 +117,59 @@ void MeterPage::OnJobRunningChanged(bool running) {
     for (QWidget* button : m_jobButtons) {
         button->setEnabled(!running);
     }
+    m_stopAction->setEnabled(running);
+}
+
+void MeterPage::PrepareJob(JobStop stop) {
+    // No job runs, so no thread is in an exchange on the link.
+    m_link.ClearInterrupt();
+    m_jobStop = stop;
+}
+
+void MeterPage::OnStop() {
+    if (m_jobStop == JobStop::InterruptsLink) {
+        m_jobs.RequestStop([this] { m_link.Interrupt(); });
+    } else {
+        m_jobs.RequestStop({});
+    }
+}
+
+QList<QAction*> MeterPage::MenuActions() const {
+    QList<QAction*> menu;
+    for (QAction* action : actions()) {
+        if (action != m_stopAction) {
+            menu << action;
+        }
+    }
+    menu << m_stopAction;
+    return menu;
+}
+
+bool MeterPage::IsMenuShortcut(const QKeyEvent& key) const {
+    const QKeySequence pressed(key.keyCombination());
+    const auto matches = [&pressed](const QList<QAction*>& list) {
+        for (const QAction* action : list) {
+            if (action->isEnabled() && !action->shortcut().isEmpty() &&
+                action->shortcut().matches(pressed) == QKeySequence::ExactMatch) {
+                return true;
+            }
+        }
+        return false;
+    };
+    return matches(actions()) || matches(m_windowShortcuts);
+}
+
+bool MeterPage::OpenTable(const TableCsv& table, const QString& fileName) {
+    if (IsJobRunning()) {
+        ShowMessageBox(MSG_OPEN_BUSY);
+        return false;
+    }
+    FillFromTable(table);
+    ShowProgress(false);
+    SetStatusText(std::string(STATUS_OPENED_PREFIX) + QFileInfo(fileName).fileName().toStdString());
+    m_status->setToolTip(fileName);
+    ShowStatusLine(true);
+    return true;
 }
 
 CellTextFn MeterPage::GridCellText() const {

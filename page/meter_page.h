@@ -4,8 +4,11 @@
 // a progress bar that the page's meter jobs drive, a grid that asks the page for every cell and
 // keeps its distances to the page's edges, one meter link, one job runner that hands each job's
 // result to one handler, and Save, which writes the grid's cells in the page's table format.
+// Every page also has Stop (Escape, and its right-click menu), which ends a running upload at
+// once and any other job before its next exchange, and opens a table file it saved (OpenTable).
 // A page adds its own controls, its table, its jobs, its file format and its cell answers.
 
+#include <QList>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -24,6 +27,10 @@
 
 class IconButton;
 class PageCallQueue;
+class QAction;
+class QKeyEvent;
+struct TableCsv;
+struct TableCsvFormat;
 class VirtualGrid;
 class QLabel;
 class QProgressBar;
@@ -35,6 +42,15 @@ using CellTextFn = std::function<std::string(int column, int row)>;
 struct ButtonPlace {
     int id = 0;
     DuRect rect;
+};
+
+// How a job ends when the user stops it.
+enum class JobStop {
+    // The exchange in progress runs to its end; the job ends before its next one (a Set: the
+    // meter must never be left with half a set written).
+    BetweenExchanges,
+    // The link is interrupted at once (an upload: nothing on the meter changes).
+    InterruptsLink,
 };
 
 // Where a page puts the buttons that act on its table, made in this order.
@@ -59,6 +75,25 @@ class MeterPage : public QWidget, public GridOwner {
     void SetLinkTrace(std::shared_ptr<LinkTrace> trace) { m_link.SetTrace(std::move(trace)); }
     // True from the press that started a job until the job has ended.
     bool IsJobRunning() const { return m_jobs.IsRunning(); }
+
+    // Stop: Escape on any control of the page, or its menu item; enabled only while a job runs,
+    // so that Escape does nothing otherwise.
+    QAction* StopAction() const { return m_stopAction; }
+    // What the page adds to the window's right-click menu: its own actions, Stop last.
+    QList<QAction*> MenuActions() const;
+    // Actions of the window whose shortcuts must reach it from the page's controls (Open): a
+    // page that holds keys back lets theirs through, as it does its own actions'.
+    void SetWindowShortcuts(QList<QAction*> actions) { m_windowShortcuts = std::move(actions); }
+    // True when the key press is the shortcut of one of the page's actions or of those window
+    // actions, enabled.
+    bool IsMenuShortcut(const QKeyEvent& key) const;
+
+    // The format of the page's table files, as Save writes them and OpenTable takes them.
+    virtual const TableCsvFormat& TableFormat() const = 0;
+    // Shows a table read from a file the page saved (table.format is TableFormat()), as an upload
+    // would leave it, and says in the status line that it came from fileName. Refused with a
+    // message box while a job runs on the page; false then, and the page is as it was.
+    bool OpenTable(const TableCsv& table, const QString& fileName);
     // The grid's cell texts as the screen shows them: what Save writes, Set sends and the
     // reports print. GUI thread only; the function must not outlive the page.
     CellTextFn GridCellText() const;
@@ -84,6 +119,8 @@ class MeterPage : public QWidget, public GridOwner {
   public slots:
     // Every page uploads from the meter.
     virtual void OnUpload() = 0;
+    // Stops the running job (see JobStop); nothing when none runs.
+    void OnStop();
     // Asks where to save, proposing the page's file name of today, and saves the grid's cells in
     // the page's format safely; a failure is told in a message box. Nothing happens when the user
     // cancels.
@@ -119,13 +156,16 @@ class MeterPage : public QWidget, public GridOwner {
     // Runs worker(Link(), MeterPorts(), *port) as the page's job on a worker thread, the worker
     // talking to the page through port (a QueuedPagePort). Once the worker has returned, onEnded
     // gets its result on the GUI thread, the job buttons already enabled again; jobEnded follows.
-    // False, and nothing started, while another job runs.
+    // False, and nothing started, while another job runs. stop says what Stop does to it.
     template <typename Port, typename Worker, typename OnEnded>
-    bool StartJob(std::shared_ptr<Port> port, Worker worker, OnEnded onEnded);
+    bool StartJob(std::shared_ptr<Port> port, Worker worker, OnEnded onEnded,
+                  JobStop stop = JobStop::BetweenExchanges);
     // The page's table file, for Save: the name proposed for a save on the given day, and the
     // whole file from the grid's cell texts.
     virtual std::string ProposedTableFileName(int year, int month, int day) const = 0;
     virtual std::string FormatTableFile(const CellTextFn& cellText) const = 0;
+    // Puts an opened table's rows in place of the page's, whole, as an upload's end does.
+    virtual void FillFromTable(const TableCsv& table) = 0;
 
     void wheelEvent(QWheelEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -137,6 +177,8 @@ class MeterPage : public QWidget, public GridOwner {
     void StopJob();
     QString ChooseSavePathWithDialog(const QString& proposed) const;
     void OnJobRunningChanged(bool running);
+    // Before a job starts: a link that the last Stop interrupted works again.
+    void PrepareJob(JobStop stop);
 
     DialogUnits m_units;
     MeterLink m_link;
@@ -148,10 +190,17 @@ class MeterPage : public QWidget, public GridOwner {
     QLabel* m_status = nullptr;
     QProgressBar* m_progress = nullptr;
     SavePathChooser m_chooseSavePath;
+    QAction* m_stopAction = nullptr;
+    QList<QAction*> m_windowShortcuts;
+    JobStop m_jobStop = JobStop::BetweenExchanges;
 };
 
 template <typename Port, typename Worker, typename OnEnded>
-bool MeterPage::StartJob(std::shared_ptr<Port> port, Worker worker, OnEnded onEnded) {
+bool MeterPage::StartJob(std::shared_ptr<Port> port, Worker worker, OnEnded onEnded, JobStop stop) {
+    if (IsJobRunning()) {
+        return false;
+    }
+    PrepareJob(stop);
     using Result = std::invoke_result_t<Worker&, MeterLink&, const SerialPortLister&, Port&>;
     std::function<Result()> work = [this, port, worker, ports = m_meterPorts]() mutable {
         return worker(m_link, ports, *port);

@@ -6,6 +6,7 @@
 // worker unwinds at once and never waits on a page that no longer serves it.
 
 #include <QPointer>
+#include <atomic>
 #include <condition_variable>
 #include <functional>
 #include <memory>
@@ -24,6 +25,10 @@ class PageCallQueue : public std::enable_shared_from_this<PageCallQueue> {
     // GUI thread: the page is going.
     void Abandon();
     bool IsAbandoned() const;
+    // GUI thread: the user asked the job to stop; any thread may ask whether they did. The job
+    // goes on serving the page: it ends by itself at its next look.
+    void RequestStop() { m_stopRequested = true; }
+    bool IsStopRequested() const { return m_stopRequested; }
 
     // Worker thread.
     void Post(std::function<void(MeterPage&)> call);
@@ -41,6 +46,7 @@ class PageCallQueue : public std::enable_shared_from_this<PageCallQueue> {
     std::condition_variable m_answered;
     bool m_abandoned = false;
     int m_answers = 0;  // counts the answers given, so that each Ask knows its own has come
+    std::atomic<bool> m_stopRequested{false};
 };
 
 template <typename T>

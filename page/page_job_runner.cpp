@@ -45,6 +45,18 @@ void PageJobRunner::OnEnded(int job, const std::function<void()>& handOn) {
     handOn();
 }
 
+bool PageJobRunner::RequestStop(const std::function<void()>& interrupt) {
+    if (!m_running || !m_queue) {
+        return false;
+    }
+    // The flag first: a worker that the interrupt wakes finds it set.
+    m_queue->RequestStop();
+    if (interrupt) {
+        interrupt();
+    }
+    return true;
+}
+
 void PageJobRunner::Stop(const std::function<void()>& interrupt) {
     if (m_queue) {
         m_queue->Abandon();

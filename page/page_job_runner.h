@@ -44,6 +44,10 @@ class PageJobRunner {
     // GUI thread, the page is going: a worker waiting on the page is woken, interrupt() ends a
     // wait on the meter, and the worker is joined.
     void Stop(const std::function<void()>& interrupt);
+    // GUI thread, the user stops the running job: its port answers StopRequested() true from
+    // now on, then interrupt() (may be empty) ends a wait on the meter. The worker is not
+    // joined: it ends by itself and its result is handed on as usual. False when no job runs.
+    bool RequestStop(const std::function<void()>& interrupt);
 
   private:
     // The work returns what is to run on the GUI thread once it has ended.

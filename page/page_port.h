@@ -19,7 +19,8 @@ class PagePort {
     virtual void ShowMessage(const std::string& text) = 0;
     // The status-line hint that follows "meter not found": why the probe found nothing.
     virtual void ShowProbeHint(const std::string& hint) { (void)hint; }
-    // Whether the user asked the job to stop: a job that writes several sets looks before each
-    // set's frame and ends there.
-    virtual bool StopRequested() { return false; }
+    // True once the user asked the job to stop. A worker looks before each exchange (a job that
+    // writes several sets, before each set's frame) and ends quietly, without a failure message,
+    // keeping what it has shown so far.
+    virtual bool StopRequested() const { return false; }
 };

@@ -41,6 +41,7 @@ class QueuedPagePort : public Interface {
     void ShowProbeHint(const std::string& hint) override {
         PostToPage([hint](Page& page) { page.ShowProbeHint(hint); });
     }
+    bool StopRequested() const override { return m_queue->IsStopRequested(); }
 
   protected:
     template <typename Call>

@@ -2,7 +2,9 @@
 
 #include <QLabel>
 #include <algorithm>
+#include <memory>
 
+#include "csv/table_csv_reader.h"
 #include "grid/virtual_grid.h"
 #include "power/power_csv.h"
 #include "power/queued_power_port.h"
@@ -79,8 +81,39 @@ QString PowerPage::CellText(int column, int row) const {
 }
 
 void PowerPage::OnUpload() {
-    StartJob(std::make_shared<QueuedPowerPort>(this), UploadPowerRecords,
-             [this](PowerUploadResult result) { emit uploadFinished(result); });
+    StartJob(
+        std::make_shared<QueuedPowerPort>(this), UploadPowerRecords,
+        [this](PowerUploadResult result) { emit uploadFinished(result); }, JobStop::InterruptsLink);
+}
+
+const TableCsvFormat& PowerPage::TableFormat() const {
+    return POWER_CSV_FORMAT;
+}
+
+void PowerPage::FillFromTable(const TableCsv& table) {
+    // The file's rows are the grid's texts, NO. first; the count is the file's line count, as
+    // Save wrote it from the count label.
+    auto opened = std::make_unique<PowerTable>();
+    const int rows = std::min(table.RowCount(), POWER_ROWS);
+    for (int row = 0; row < rows; ++row) {
+        PowerRow texts;
+        const int refColumns[POWER_WAVELENGTHS] = {POWER_COL_REF_1310, POWER_COL_REF_1490,
+                                                   POWER_COL_REF_1550};
+        const int powerColumns[POWER_WAVELENGTHS] = {POWER_COL_POWER_1310, POWER_COL_POWER_1490,
+                                                     POWER_COL_POWER_1550};
+        for (int wave = 0; wave < POWER_WAVELENGTHS; ++wave) {
+            texts.refText[wave] = table.CellText(refColumns[wave], row);
+            texts.powerText[wave] = table.CellText(powerColumns[wave], row);
+        }
+        texts.modeText = table.CellText(POWER_COL_MODE, row);
+        opened->SetRow(row, texts);
+    }
+    opened->recordCount = table.RowCount();
+    m_table = std::move(*opened);
+    SetRecordCount(m_table.recordCount);
+    m_dirtyFirst = m_dirtyLast = -1;
+    Grid()->RefreshAll();
+    Grid()->SetScrollPos(0);
 }
 
 std::string PowerPage::ProposedTableFileName(int year, int month, int day) const {

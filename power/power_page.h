@@ -23,6 +23,7 @@ class PowerPage : public MeterPage {
 
     // The grid's question, answered from the table.
     QString CellText(int column, int row) const override;
+    const TableCsvFormat& TableFormat() const override;
 
     // What the upload asks of the page, always on the GUI thread.
     void ClearTable();
@@ -41,6 +42,7 @@ class PowerPage : public MeterPage {
   protected:
     std::string ProposedTableFileName(int year, int month, int day) const override;
     std::string FormatTableFile(const CellTextFn& cellText) const override;
+    void FillFromTable(const TableCsv& table) override;
 
   private:
     void SetUpGrid();

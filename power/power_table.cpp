@@ -4,18 +4,6 @@
 
 namespace {
 
-// Columns of the grid and the CSV file, left to right.
-enum PowerColumn {
-    POWER_COL_NUMBER = 0,
-    POWER_COL_REF_1310 = 1,
-    POWER_COL_POWER_1310 = 2,
-    POWER_COL_MODE = 3,
-    POWER_COL_REF_1490 = 4,
-    POWER_COL_POWER_1490 = 5,
-    POWER_COL_REF_1550 = 6,
-    POWER_COL_POWER_1550 = 7,
-};
-
 bool IsTableRow(int row) {
     return row >= 0 && row < POWER_ROWS;
 }

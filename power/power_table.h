@@ -12,6 +12,18 @@ constexpr int POWER_WAVELENGTHS = 3;  // 0 = 1310 nm, 1 = 1490 nm, 2 = 1550 nm
 constexpr int POWER_COLUMNS =
     8;  // No. | 1310 REF, Power, CW/Burst | 1490 REF, Power | 1550 REF, Power
 
+// Columns of the grid and the CSV file, left to right.
+enum PowerColumn {
+    POWER_COL_NUMBER = 0,
+    POWER_COL_REF_1310 = 1,
+    POWER_COL_POWER_1310 = 2,
+    POWER_COL_MODE = 3,
+    POWER_COL_REF_1490 = 4,
+    POWER_COL_POWER_1490 = 5,
+    POWER_COL_REF_1550 = 6,
+    POWER_COL_POWER_1550 = 7,
+};
+
 // The texts of one row, as the upload hands a finished row to the page.
 struct PowerRow {
     std::array<std::string, POWER_WAVELENGTHS> powerText;

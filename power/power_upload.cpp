@@ -1,6 +1,7 @@
 #include "power/power_upload.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 
 #include "link/meter_discovery.h"
@@ -37,6 +38,9 @@ class PowerUpload {
     // Ends a transfer that lost the meter: the bar hidden, the message, the status line, the port
     // closed.
     PowerUploadResult FailTransfer(PowerUploadResult result);
+    // Ends an upload the user stopped, quietly: the rows read so far stay.
+    PowerUploadResult Stop();
+    bool StopRequested() const { return m_port.StopRequested(); }
 
     MeterLink& m_link;
     const SerialPortLister& m_ports;
@@ -47,7 +51,8 @@ class PowerUpload {
     MeterFrame m_reply{};
     std::array<uint8_t, INDEX_BYTES> m_rawIndex{};
     std::array<uint32_t, RECORD_SLOTS> m_index{};
-    int m_recordCount = 0;
+    int m_recordCount = -1;  // until the meter told it
+    int m_rowsRead = 0;
 };
 
 bool PowerUpload::ExchangeData(const MeterFrame& request, uint8_t command) {
@@ -62,7 +67,10 @@ PowerUploadResult PowerUpload::Run() {
     ClearStatusLine(m_port);
 
     if (!OpenMeterOrTell(m_link, m_ports, m_port)) {
-        return PowerUploadResult::MeterNotFound;
+        return StopRequested() ? Stop() : PowerUploadResult::MeterNotFound;
+    }
+    if (StopRequested()) {
+        return Stop();
     }
 
     m_port.ClearTable();
@@ -73,6 +81,9 @@ PowerUploadResult PowerUpload::Run() {
     const MeterFrame countRequest = BuildReadMemory(RECORD_COUNT_ADDRESS, READ_LENGTH_COUNT);
     if (m_link.SendFrame(countRequest.data()) != SendResult::Answered ||
         m_link.ReadReply(m_reply.data(), COUNT_REPLY_WAIT_MS) < COUNT_REPLY_BYTES) {
+        if (StopRequested()) {
+            return Stop();
+        }
         EndFailedTransfer(m_link, m_port, TransferFailure::LinkKept);
         return PowerUploadResult::CountUnanswered;
     }
@@ -87,7 +98,7 @@ PowerUploadResult PowerUpload::Run() {
     }
 
     if (!ReadIndex()) {
-        return FailIndex();
+        return StopRequested() ? Stop() : FailIndex();
     }
     return ReadRecords();
 }
@@ -96,6 +107,9 @@ bool PowerUpload::ReadIndex() {
     m_port.SetStatusText(STATUS_PREPARING);
     m_port.ShowStatusLine(true);
     for (int block = 0; block < INDEX_BLOCKS; ++block) {
+        if (StopRequested()) {
+            return false;
+        }
         const int offset = INDEX_BLOCK_BYTES * block;
         if (!ExchangeData(BuildReadIndexBlock(static_cast<uint16_t>(offset)),
                           CMD_READ_INDEX_BLOCK)) {
@@ -125,12 +139,14 @@ PowerUploadResult PowerUpload::ReadRecords() {
             }
             const uint32_t address = SlotAddress(slot);
             m_index[slot] = address;
-            if (!ExchangeData(BuildReadMemory(static_cast<uint16_t>(address), READ_LENGTH_RECORD),
+            if (StopRequested() ||
+                !ExchangeData(BuildReadMemory(static_cast<uint16_t>(address), READ_LENGTH_RECORD),
                               CMD_READ_MEMORY)) {
-                return FailTransfer(PowerUploadResult::RecordFailed);
+                return StopRequested() ? Stop() : FailTransfer(PowerUploadResult::RecordFailed);
             }
             DecodePowerRecord(m_reply.data() + FRAME_DATA, n, *m_table);
             m_port.StoreRow(n, m_table->Row(n));
+            m_rowsRead = n + 1;
             m_port.SetProgressPos(n + 1);
             m_port.RefreshGrid();
             if (n % GRID_SCROLL_STEP == 0) {
@@ -145,6 +161,13 @@ PowerUploadResult PowerUpload::ReadRecords() {
     return PowerUploadResult::Success;
 }
 
+PowerUploadResult PowerUpload::Stop() {
+    // What was shown stays shown: the grid has every row stored so far.
+    m_port.RefreshGrid();
+    EndStoppedJob(m_link, m_port, PowerStoppedStatus(m_rowsRead, m_recordCount));
+    return PowerUploadResult::Stopped;
+}
+
 PowerUploadResult PowerUpload::FailIndex() {
     ClearStatusLine(m_port);
     return FailTransfer(PowerUploadResult::IndexFailed);
@@ -157,6 +180,15 @@ PowerUploadResult PowerUpload::FailTransfer(PowerUploadResult result) {
 }
 
 }  // namespace
+
+std::string PowerStoppedStatus(int read, int count) {
+    if (count < 0) {
+        return STATUS_STOPPED_NO_COUNT;
+    }
+    char text[96];
+    std::snprintf(text, sizeof text, STATUS_STOPPED_RECORDS, read, count);
+    return text;
+}
 
 PowerUploadResult UploadPowerRecords(MeterLink& link, const SerialPortLister& ports,
                                      PowerUploadPort& port) {

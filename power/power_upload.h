@@ -2,6 +2,8 @@
 // UploadPowerRecords: copies every power record stored in the meter into the page's PowerTable.
 // It runs on a worker thread; everything it does to the page goes through the port.
 
+#include <string>
+
 #include "link/meter_discovery.h"
 #include "page/page_port.h"
 #include "page/page_texts.h"
@@ -26,6 +28,12 @@ class PowerUploadPort : public PagePort {
 inline constexpr const char* MSG_NO_DATA = "No Data";
 inline constexpr const char* STATUS_PREPARING = "Data preparing……";
 
+// The status line after the user stopped an upload: records read and the count, or none at all
+// before the count came.
+inline constexpr const char* STATUS_STOPPED_RECORDS = "Upload stopped: %d of %d records read";
+inline constexpr const char* STATUS_STOPPED_NO_COUNT = "Upload stopped: no records read";
+std::string PowerStoppedStatus(int read, int count);
+
 // Wait limits for reading replies.
 constexpr int COUNT_REPLY_WAIT_MS = 200;
 constexpr int DATA_REPLY_WAIT_MS = 100;
@@ -37,6 +45,7 @@ enum class PowerUploadResult {
     NoData,
     IndexFailed,
     RecordFailed,
+    Stopped,  // the user stopped it; the rows read so far stay
 };
 
 // ports: where to look for the meter when the link is not open yet.

@@ -5,7 +5,9 @@
 #include <QKeySequence>
 #include <QLineEdit>
 
+#include "csv/table_csv_reader.h"
 #include "grid/virtual_grid.h"
+#include "page/number_text.h"
 #include "threshold/limit_edit_validator.h"
 #include "threshold/queued_threshold_port.h"
 #include "threshold/threshold_csv.h"
@@ -99,17 +101,6 @@ void ThresholdPage::AddSetAllAction() {
     connect(this, &MeterPage::jobEnded, setAll, [setAll] { setAll->setEnabled(true); });
 }
 
-bool ThresholdPage::IsActionShortcut(const QKeyEvent& key) const {
-    const QKeySequence pressed(
-        QKeyCombination(key.modifiers() & ~Qt::KeypadModifier, Qt::Key(key.key())));
-    for (const QAction* action : actions()) {
-        if (action->isEnabled() && !action->shortcut().isEmpty() && action->shortcut() == pressed) {
-            return true;
-        }
-    }
-    return false;
-}
-
 void ThresholdPage::FilterKeysOf(QObject* object) {
     object->installEventFilter(this);
 }
@@ -118,7 +109,8 @@ bool ThresholdPage::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (type == QEvent::KeyPress || type == QEvent::ShortcutOverride) {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (!IsActionShortcut(*key) &&
+        // The shortcuts of the page's menu (Open, Stop, ...) reach their actions.
+        if (!IsMenuShortcut(*key) &&
             !ThresholdKeyPasses(key->key(), key->modifiers(), key->text())) {
             // Taken here, so that neither the control nor a shortcut of the window acts on it.
             event->accept();
@@ -158,8 +150,10 @@ void ThresholdPage::RepaintGrid() {
 }
 
 void ThresholdPage::OnUpload() {
-    StartJob(std::make_shared<QueuedThresholdPort>(this), UploadThresholds,
-             [this](ThresholdUploadResult result) { emit uploadFinished(result); });
+    StartJob(
+        std::make_shared<QueuedThresholdPort>(this), UploadThresholds,
+        [this](ThresholdUploadResult result) { emit uploadFinished(result); },
+        JobStop::InterruptsLink);
 }
 
 void ThresholdPage::OnSet() {
@@ -178,6 +172,26 @@ void ThresholdPage::OnSetAll() {
     if (started && setAll) {
         setAll->setEnabled(false);
     }
+}
+
+const TableCsvFormat& ThresholdPage::TableFormat() const {
+    return THRESHOLD_CSV_FORMAT;
+}
+
+void ThresholdPage::FillFromTable(const TableCsv& table) {
+    // Each limit is read as an edit of its cell would read it; the ten sets go in whole and are
+    // coloured as after an upload.
+    ThresholdRows rows;
+    for (int set = 0; set < THRESHOLD_ROWS; ++set) {
+        ThresholdLimits limits{};
+        for (int limit = 0; limit < THRESHOLD_LIMITS; ++limit) {
+            limits[limit] = RoundToSingle(
+                ReadLeadingNumber(table.CellText(THRESHOLD_COL_FIRST_LIMIT + limit, set)));
+        }
+        rows[set] = ThresholdRow(set, limits);
+    }
+    ReplaceRows(rows);
+    RecomputeValidity();
 }
 
 std::string ThresholdPage::ProposedTableFileName(int year, int month, int day) const {

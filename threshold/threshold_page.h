@@ -27,6 +27,7 @@ class ThresholdPage : public MeterPage {
     // The grid's questions, answered from the table.
     QString CellText(int column, int row) const override;
     std::optional<QColor> CellBackground(int column, int row) const override;
+    const TableCsvFormat& TableFormat() const override;
     void CellEdited(int column, int row, const QString& text) override;
     // The 30 flags anew from the grid's cell texts, and the grid repainted with them.
     void RecomputeValidity();
@@ -51,14 +52,12 @@ class ThresholdPage : public MeterPage {
     bool eventFilter(QObject* watched, QEvent* event) override;
     std::string ProposedTableFileName(int year, int month, int day) const override;
     std::string FormatTableFile(const CellTextFn& cellText) const override;
+    void FillFromTable(const TableCsv& table) override;
 
   private:
     void SetUpGrid();
     void FilterKeysOf(QObject* object);
     void AddSetAllAction();
-    // Whether a key press is the shortcut of one of the page's actions: it reaches the action
-    // whatever the key filter holds back.
-    bool IsActionShortcut(const QKeyEvent& key) const;
 
     ThresholdTable m_table;
 };

@@ -28,6 +28,8 @@ class ThresholdUpload {
     ThresholdUploadResult ReadAllSets(UploadPass pass);
     ThresholdUploadResult ReadSet(int set);
     ThresholdUploadResult Fail(ThresholdUploadResult result, UploadPass pass);
+    // Ends an upload the user stopped, quietly; the page's sets were not touched.
+    ThresholdUploadResult Stop();
 
     MeterLink& m_link;
     const SerialPortLister& m_ports;
@@ -40,7 +42,7 @@ ThresholdUploadResult ThresholdUpload::Run() {
     ClearStatusLine(m_port);
 
     if (!OpenMeterOrTell(m_link, m_ports, m_port)) {
-        return ThresholdUploadResult::MeterNotFound;
+        return m_port.StopRequested() ? Stop() : ThresholdUploadResult::MeterNotFound;
     }
 
     m_texts.Clear();
@@ -72,6 +74,9 @@ ThresholdUploadResult ThresholdUpload::Run() {
 
 ThresholdUploadResult ThresholdUpload::ReadAllSets(UploadPass pass) {
     for (int set = 0; set < THRESHOLD_SETS; ++set) {
+        if (m_port.StopRequested()) {
+            return ThresholdUploadResult::Stopped;
+        }
         const ThresholdUploadResult result = ReadSet(set);
         if (result != ThresholdUploadResult::Success) {
             return result;
@@ -88,7 +93,8 @@ ThresholdUploadResult ThresholdUpload::ReadSet(int set) {
     if (m_link.SendFrame(request.data()) != SendResult::Answered) {
         return ThresholdUploadResult::NoAnswer;
     }
-    std::this_thread::sleep_for(THRESHOLD_READ_PAUSE);
+    // An interrupt cuts the pause short; the read below then ends at once too.
+    m_link.Pause(THRESHOLD_READ_PAUSE);
     // A reply still short at the limit would leave the previous set's bytes behind its own:
     // refuse it rather than decode them.
     const int received = m_link.ReadReply(m_reply.data(), THRESHOLD_READ_REPLY_WAIT_MS);
@@ -104,7 +110,16 @@ ThresholdUploadResult ThresholdUpload::ReadSet(int set) {
     return ThresholdUploadResult::Success;
 }
 
+ThresholdUploadResult ThresholdUpload::Stop() {
+    EndStoppedJob(m_link, m_port, STATUS_THRESHOLD_STOPPED);
+    return ThresholdUploadResult::Stopped;
+}
+
 ThresholdUploadResult ThresholdUpload::Fail(ThresholdUploadResult result, UploadPass pass) {
+    // The sets are swapped in only once all ten were read: a stop before leaves them as they were.
+    if (result == ThresholdUploadResult::Stopped || m_port.StopRequested()) {
+        return Stop();
+    }
     if (pass == UploadPass::Progress) {
         m_port.ShowProgress(false);
     }

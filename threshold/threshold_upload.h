@@ -24,7 +24,12 @@ enum class ThresholdUploadResult {
     NoAnswer,         // a request got no answer; the link stays open
     ReplyRefused,     // neither header byte was the meter's
     ReplyIncomplete,  // the reply was still short at the wait limit
+    Stopped,          // the user stopped it before the sets were swapped in; the table as it was
 };
+
+// The status line after the user stopped an upload.
+inline constexpr const char* STATUS_THRESHOLD_STOPPED =
+    "Upload stopped: the sets are as they were before";
 
 // ports: where to look for the meter when the link is not open yet.
 ThresholdUploadResult UploadThresholds(MeterLink& link, const SerialPortLister& ports,

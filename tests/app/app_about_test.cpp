@@ -101,7 +101,11 @@ TEST_F(AboutTest, ContextMenuOffersAboutOnGreyAreaAndHeader) {
         RightClick(target.widget, target.pos);
         SpinEvents(30);
         EXPECT_TRUE(menuShown);
-        EXPECT_EQ(items, QStringList{QStringLiteral("&About Lumaro...")});
+        // Open, the shown page's own actions, About last; separators between them.
+        ASSERT_FALSE(items.isEmpty());
+        EXPECT_EQ(items.first(), QStringLiteral("&Open..."));
+        EXPECT_TRUE(items.contains(QStringLiteral("S&top")));
+        EXPECT_EQ(items.last(), QStringLiteral("&About Lumaro..."));
     }
 }
 

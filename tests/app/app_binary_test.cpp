@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <fstream>
+
+#include "threshold/threshold_csv.h"
 #include "ui/dialog_units.h"
 
 namespace {
@@ -39,9 +43,9 @@ TEST(LumaroBinaryTest, HelpAndVersionPrintAndSucceed) {
         EXPECT_TRUE(help.out.contains(QLatin1String(option))) << option;
     }
     // The pages --tab names, from the window's page table.
-    EXPECT_TRUE(help.out.contains(
-        QLatin1String("--tab PAGE         with --screenshot: the page to show,\n"
-                      "                     threshold (the default) or power\n")))
+    EXPECT_TRUE(
+        help.out.contains(QLatin1String("--tab PAGE         with --screenshot: the page to show,\n"
+                                        "                     threshold (the default) or power\n")))
         << help.out.toStdString();
     const RunResult version = RunLumaro({QStringLiteral("--version")});
     EXPECT_EQ(version.exitCode, 0);
@@ -122,6 +126,48 @@ TEST(LumaroBinaryTest, ScreenshotAfterAnUploadShowsThePageAsTheUserSeesIt) {
     const QImage powerImage(power);
     ASSERT_FALSE(powerImage.isNull());
     EXPECT_NE(powerImage, QImage(before));
+}
+
+// lumaro FILE.csv --screenshot: the table opens on its page before the picture; set 2 is out of
+// order in the file and coloured so. A bad file is refused with its line, and no picture.
+TEST(LumaroBinaryTest, ATableNamedAtStartUpOpensOnItsPage) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string csv = dir.filePath(QStringLiteral("limits.csv")).toStdString();
+    const std::string table = FormatThresholdCsv([](int column, int row) {
+        if (column == 0) {
+            return std::to_string(row);
+        }
+        // Pass > Warn > Fail everywhere but set 2, whose 1310 nm Pass is below its Fail.
+        const int inGroup = (column - 1) % 3;
+        return std::to_string(row == 2 && inGroup == 0 ? -30 : -10 - 5 * inGroup) + ".00";
+    });
+    std::ofstream(csv, std::ios::binary) << table;
+    const QString shot = dir.filePath(QStringLiteral("opened.png"));
+    const RunResult run =
+        RunLumaro({"--tab", "power", "--screenshot", shot, QString::fromStdString(csv)});
+    // --tab wins over the table's page: the power page shows, with nothing coloured.
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QRgb inconsistent = qRgb(250, 0, 111);
+    auto countPixels = [&](const QImage& image) {
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                count += (image.pixel(x, y) & 0xffffff) == (inconsistent & 0xffffff) ? 1 : 0;
+            }
+        }
+        return count;
+    };
+    EXPECT_EQ(countPixels(QImage(shot)), 0);
+    ASSERT_EQ(RunLumaro({"--screenshot", shot, QString::fromStdString(csv)}).exitCode, 0);
+    EXPECT_GT(countPixels(QImage(shot)), 1000) << "set 2 is not coloured";
+
+    std::ofstream(csv, std::ios::binary) << table.substr(0, table.size() / 2) << "x,y\r\n";
+    const QString none = dir.filePath(QStringLiteral("none.png"));
+    const RunResult bad = RunLumaro({"--screenshot", none, QString::fromStdString(csv)});
+    EXPECT_EQ(bad.exitCode, 1);
+    EXPECT_TRUE(bad.err.contains(QStringLiteral("line "))) << bad.err.toStdString();
+    EXPECT_FALSE(QFile::exists(none));
 }
 
 }  // namespace

@@ -22,11 +22,11 @@ const std::string LINK_FAILED = "Please check the USB connection or the meter!\n
 // A port whose user asks for a stop just before the frame of set stopBefore.
 class StoppablePort : public RecordingThresholdPort {
   public:
-    bool StopRequested() override { return m_asked++ == m_stopBefore; }
+    bool StopRequested() const override { return m_asked++ == m_stopBefore; }
     void StopBefore(int set) { m_stopBefore = set; }
 
   private:
-    std::atomic<int> m_asked{0};
+    mutable std::atomic<int> m_asked{0};
     int m_stopBefore = -1;
 };
 
