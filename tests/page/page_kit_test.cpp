@@ -211,6 +211,43 @@ TEST_F(PageKitTest, RunnerStopJoinsTheWorker) {
     }
 }
 
+// RequestStop: the worker's queue says so from then on and the interrupt runs, but the job is not
+// joined or dropped: it ends by itself and its result is handed on. The next job's queue starts
+// unstopped; with no job running nothing happens.
+TEST_F(PageKitTest, RunnerRequestStopFlagsTheRunningJobOnly) {
+    PageJobRunner runner([](bool) {});
+    EXPECT_FALSE(runner.RequestStop([] { ADD_FAILURE() << "interrupted without a job"; }));
+    auto jobQueue = std::make_shared<PageCallQueue>(page.get());
+    std::atomic<int> looks{0};
+    int handed = -1;
+    ASSERT_TRUE(runner.Start<int>(
+        jobQueue,
+        [&] {
+            // A worker that looks before each of its exchanges.
+            while (!jobQueue->IsStopRequested()) {
+                ++looks;
+                std::this_thread::sleep_for(1ms);
+            }
+            return static_cast<int>(looks);
+        },
+        [&](int result) { handed = result; }));
+    ASSERT_TRUE(WaitFor([&] { return looks > 3; }, WAIT_MS));
+    std::atomic<bool> interrupted{false};
+    EXPECT_TRUE(runner.RequestStop([&] { interrupted = true; }));
+    EXPECT_TRUE(interrupted);
+    ASSERT_TRUE(WaitFor([&] { return handed >= 0; }, WAIT_MS));
+    EXPECT_GT(handed, 3);
+    EXPECT_FALSE(runner.IsRunning());
+
+    auto next = std::make_shared<PageCallQueue>(page.get());
+    bool nextStopped = true;
+    ASSERT_TRUE(runner.Start<int>(
+        next, [&] { return next->IsStopRequested() ? 1 : 0; },
+        [&](int r) { nextStopped = r != 0; }));
+    ASSERT_TRUE(WaitFor([&] { return !runner.IsRunning(); }, WAIT_MS));
+    EXPECT_FALSE(nextStopped);
+}
+
 // A job of a real page ends the same way the user sees it: the buttons come back before the
 // page tells of the result, and jobEnded follows.
 TEST(PageKitJob, ResultReachesThePageSignalOnce) {
