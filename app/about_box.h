@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // AboutBox: "About Lumaro", the program's icon, name and version, and OK.
 

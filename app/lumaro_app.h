@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // LumaroApp: the application object. It runs the main window; the program ends when the window
 // is closed, and only then (a print preview hides the window for a while).

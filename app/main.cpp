@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // lumaro: the desktop companion of a handheld PON optical power meter.
 
 #include <QTimer>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // MainWindow: the main window "Data Manager" — the report header fields above the tab control
 // that holds the pages of the page table (app/page_kind.h), one tab each. It owns the print

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The control ids of the main window and of the About box: controls carry them as object names
 // (ui/control_id.h), by which code and tests find them.

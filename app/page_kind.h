@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // PageKind: one page of the main window, as a row of the page table: the tab's title, the name
 // --tab gives it, how the page is made, and the report it prints. The main window, the tab

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // PageTabs: the main window's tab control. A strip of tabs painted in the control's back colour
 // across the top and a framed display area below; the pages are plain children of the control,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // ReportPreviewView: the pages of a print preview as the printer will print them. They are laid out
 // in the printer's pixels and shown scaled: one or two pages fitted to the window, or one page

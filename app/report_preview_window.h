@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // ReportPreviewWindow: the window a print preview is shown in, in the main window's place. It is
 // made once with the main window and kept hidden between previews. Its toolbar prints, turns the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // ReportPrintHost: prints and previews the main window's reports. It keeps the user's choice of
 // printer and settings for the session and the preview window. Every job gets a printer made

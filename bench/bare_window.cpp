@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // lumaro-bare-window FILE: the floor a window program's start-up is measured against. A plain
 // QWidget is shown, grabbed into FILE as PNG once its first frame has been painted, and closed;
 // it links Qt Widgets alone.

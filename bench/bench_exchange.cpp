@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Exchange benchmark: a record read (SendFrame + ReadReply) against the simulated meter, the mean
 // shown as a ratio to the floor the link's pacing allows. Instant delivery: the 10 ms pause after
 // the first reply byte. Paced delivery: 80 bytes on a 19200-baud 8N1 line (request and reply).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The pages during their uploads, shown offscreen: the longest gap between two ticks of a 1 ms
 // timer on the GUI thread. The optical power page takes a full memory (900 records, instant
 // delivery) with rows, progress and scrolling streaming in from the worker; the threshold page

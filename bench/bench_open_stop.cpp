@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Open and Stop on the real window offscreen. Open: the longest the GUI thread is busy while a
 // 900-record power table is opened from a file (read, checked whole and swapped in), against one
 // frame at 60 Hz. Stop: from Escape during a paced 900-record upload to the page's job having

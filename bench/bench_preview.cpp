@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The print preview of the 900-record power report, on the main window offscreen: the longest
 // stall of the GUI thread (the longest gap between two ticks of a 1 ms timer) from the press of
 // PrintPreview until its first page is on the screen; what drawing a preview page costs; and the

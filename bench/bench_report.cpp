@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The report at full size: a 900-record power table saved as the page saves it, read back with
 // the table file reader and written to PDF as `lumaro-cli report` will (17 A4 pages), then its
 // first page drawn on a preview-like device (the printer page as an image at screen resolution).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up of the window program: `lumaro --demo --screenshot FILE` on the offscreen platform,
 // its processor time (user and system) and its peak memory (the largest resident set), each as a
 // ratio to a bare Qt window that shows and grabs itself the same way (lumaro-bare-window), both

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A threshold upload (ten sets read twice) through the real worker and link against the
 // simulated meter, instant and paced at 19200 baud, as a ratio to its floor: twenty exchanges,
 // each followed by the 200 ms pause before its reply is read, then the 600 ms and 300 ms waits

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A full-memory power upload (900 records) through the real worker and link against the
 // simulated meter, instant and paced at 19200 baud, each as a ratio to the floor its exchanges
 // set: 961 exchanges (count, 60 index blocks, 900 records).

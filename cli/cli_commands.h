@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The commands of lumaro-cli. Each returns the process exit code; options are what followed the
 // command on its line, ports where it looks for the meter, trace where its links record what they

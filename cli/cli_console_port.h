@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A job's page on the console: what the page would show becomes lines on stderr (messages,
 // status-line texts, probe hints) and the progress bar a line that updates in place on a terminal.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Ctrl+C and SIGTERM while a command talks to the meter: the first one stops the job the way a
 // pulled cable would (its own failure path runs, what it read is kept), a second one ends the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // lumaro-cli ports | probe: the serial ports the meter is looked for on, and the one it is on.
 
 #include <cstdio>

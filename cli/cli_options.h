@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // lumaro-cli's command line, read with getopt_long as Linux programs read theirs: the program's
 // options come before the command, the command's after it; a value is taken whole, whatever it

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What lumaro-cli says goes to stderr, one line at a time, "lumaro-cli: " first. Errors always;
 // notes (progress, what was written) unless --quiet asked for errors only.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // lumaro-cli report --csv FILE --pdf OUT: the report of a table that either page saved, printed
 // to a PDF later and without the meter.
 

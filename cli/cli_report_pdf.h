@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The report part of every lumaro-cli command that prints: the header texts from --company,
 // --user and --note, the PDF target checked before any work is done, and the report written to

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // lumaro-cli upload-thresholds, set-threshold and write-thresholds: the threshold page's Upload,
 // Set and Save on the console, and the ten sets of a saved file written into a meter.
 

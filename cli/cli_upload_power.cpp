@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // lumaro-cli upload-power [--csv FILE] [--pdf FILE]: the optical power page's upload, then its
 // Save and its Print to a PDF, on the console.
 

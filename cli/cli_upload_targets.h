@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Where an upload command puts what it read: a CSV file as the page's Save writes it (or standard
 // output, for "--csv -"), the page's report as an A4 PDF, or both. Both targets are checked before

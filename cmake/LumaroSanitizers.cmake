@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: The Lumaro developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The sanitizer and fuzzer builds. Included once from the top CMakeLists.txt, before any target,
 # so that every library and program of the tree is built with the same instrumentation.
 #   LUMARO_SANITIZE  address,undefined or thread: the ASan + UBSan and the TSan trees of ./test

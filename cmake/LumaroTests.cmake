@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: The Lumaro developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # lumaro_add_test(NAME <name> SOURCES <files...> LIBS <libs...> LABELS <labels...>
 #                 [TIMEOUT <seconds>] [GUI])
 # One GoogleTest binary, registered with ctest under its labels: unit, e2e, slow, and tsan for the

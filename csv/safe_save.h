@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Saving a file whole, so that a failed save never costs the user the file that was there: the
 // new contents go to a temporary file in the folder the file really lives in (symbolic links

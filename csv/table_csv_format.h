@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What one kind of table file looks like: two header lines, then one line per table row whose
 // first field is the row's NO. Each page announces its own format next to its writer; the writer

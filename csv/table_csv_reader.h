@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Reads back a table file that a page's Save wrote, in one of the formats the caller accepts (each
 // page announces its own next to its writer). The file may have been through a spreadsheet or an

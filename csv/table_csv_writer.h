@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The CSV files the pages save: the format's two header lines, then one line per table row whose
 // fields are the grid's cell texts, comma-separated, never quoted, CR LF after every line, ASCII

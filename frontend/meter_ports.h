@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Where the program looks for the meter, as its command line chose: the built-in simulated meter
 // (--demo), the given devices (--port), or the system's serial ports.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The options lumaro and lumaro-cli share: which serial ports to look for the meter on, and where
 // to trace what is said on them.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The link trace --trace asks for, opened at start-up so that a file that cannot be written is
 // known before the program talks to any meter. It must be a file (or nothing yet): a folder, a

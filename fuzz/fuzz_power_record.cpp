@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // fuzz_power_record: DecodePowerRecord over arbitrary record bytes and row numbers. Input: 30
 // record bytes, then optionally a 16-bit little-endian row (row 0 without it).
 //

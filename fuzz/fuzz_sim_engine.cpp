@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // fuzz_sim_engine: the simulated meter's two pure parts. FrameAssembler gets a byte stream cut
 // at arbitrary points with arbitrary gaps; MeterEngine gets arbitrary requests.
 //

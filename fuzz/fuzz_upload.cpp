@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // fuzz_upload: a whole power upload through the real worker and the real MeterLink, over an
 // in-memory port whose meter answers from the fuzz input: the record count, the index blocks and
 // the records, each reply possibly short, silent, with bad headers, a hang-up, or written to in

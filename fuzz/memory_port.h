@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A SerialPort in memory for the fuzzers: whatever the link writes goes to a meter object frame
 // by frame, and the meter's answer is queued as input at once. Safe for the link's two threads.

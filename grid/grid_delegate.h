@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The grid's in-place editor: a line edit over the cell. Opened by typing, it starts from the typed
 // character; opened by a double click or F2, it starts from the cell's text.

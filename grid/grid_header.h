@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // GridHeader: the grid's column header, one level (the columns' captions) or two (top sections
 // that span runs of leaf columns, with the leaves below). Every caption is centred.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The item model behind VirtualGrid: it answers every question by asking the grid's owner,
 // and announces changes as targeted row ranges so that streaming rows never reset the view.

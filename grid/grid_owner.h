@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // GridOwner: what a VirtualGrid asks of the object that owns its cells. The grid keeps no cell
 // data: for every cell it paints, edits or is asked about, it asks the owner.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // VirtualGrid: a table that keeps no cell data. It asks its owner (GridOwner) for the text and
 // background of every cell it shows and hands it every committed edit; GetCellText asks the same

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // LinkTrace: the record of what the meter links of one program run wrote, read and went
 // through, kept in a file for support (the format: link/link_trace_format.h). The front end makes

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The link trace's file format: what --trace writes and lumaro-metersim --replay reads. It is a
 // stable interface for support: a line never changes its meaning, and a new kind of line comes

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Reading a link trace back (the format: link/link_trace_format.h), strictly: a line that does not
 // follow the format is refused with its number and text. One exception: a trace cut off by a full

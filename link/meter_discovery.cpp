@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "link/meter_discovery.h"
 
 #include <QSerialPortInfo>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Finding the meter: list the serial ports, send each the probe frame, take the first that answers
 // like the meter.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // MeterLink: the program's one channel to the meter. One serial port, a watcher thread that
 // reports input and line errors through shared flags, and the fixed waits, retries and pauses the

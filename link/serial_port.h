@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The serial device under MeterLink, as small as the link needs it. One implementation per
 // operating system (serial_port_posix.cpp here); tests may put their own beneath a link.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // SerialPort over termios. The link's watcher waits on the device while the owner thread reads
 // and writes it, so every wait is a poll() beside an eventfd that Wake() signals.
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The steps every meter worker (upload, set) takes the same way: finding the meter, and ending a
 // transfer that failed. Each says to the user what the pages say, in the same order, through the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // MeterPage: what every page of the main window is built from. A borderless grey page laid out
 // in dialog units, with the common buttons (Upload, Save, PrintPreview, Print), a status line and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The pages' numbers as text: the one display format of a level or a limit, so that the texts of
 // the screen, the files and the reports all agree, and the one way a text is read back into a

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The worker side of a page: calls made on a worker thread run on the page, on the GUI thread, in
 // the order they were made. Post does not wait; Ask waits for the call's answer (a message box

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // One per page: runs the page's meter jobs (upload, set) on a worker thread, one at a time, and
 // hands each job's result to its handler on the GUI thread. While a job runs the page's job

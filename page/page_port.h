@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What a meter worker (upload, set) may do to the page that started it. The worker never touches a
 // widget: the window implements this by queueing to the GUI thread, the command line and the tests

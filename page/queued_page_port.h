@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The window's side of a worker's port: every call of a page port becomes a call on the page, on
 // the GUI thread, through the job's call queue. The calls all pages share are made here once; a

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The power CSV file: two header lines, then one line per record with the grid's eight cell texts,
 // comma-separated, CR LF after every line, ASCII only.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // PowerPage: the "Optical Power" page (tab 1). It owns the power table and shows it in a
 // virtual grid, runs the upload on a worker thread over the page's meter link, and gives Save the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // DecodePowerRecord: one stored record's 30 bytes into the texts of its table row.
 //

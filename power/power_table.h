@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // PowerTable: the uploaded power records as the texts the grid, the CSV file and the report show.
 // Row r holds the record with sequence number r; the table has 900 rows whatever the count.

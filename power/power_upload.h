@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // UploadPowerRecords: copies every power record stored in the meter into the page's PowerTable.
 // It runs on a worker thread; everything it does to the page goes through the port.

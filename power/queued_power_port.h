@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The optical power page as the upload worker sees it: every call is queued to the page on the
 // GUI thread, in the order the worker makes them; ShowMessage waits until the user has closed the

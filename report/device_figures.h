@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The figures of a paged device (printer, PDF writer) as the report frame wants them: the paint
 // rectangle in device pixels and in whole millimetres, cut as the platform cuts them, and the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The report canvas over a QPainter: printer, preview and PDF pages alike. The two report fonts
 // are made for the device of the job at hand, so a preview followed by a PDF prints both in the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The optical power report: "Optical Power Data Report", one row per uploaded record, the texts
 // as the grid shows them (they carry their units already).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A canvas that only remembers: every call in order with the font it was made in, so that tests
 // and tools read exactly what a page would draw.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The few drawing calls a report page makes, so that one drawing routine serves the printer, the
 // preview, PDF files and the tests. Coordinates are device pixels, origin at the top-left corner

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The date in every report footer, "%m/%d/%Y" in local time (03/07/2011 for 7 March 2011).
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The report page frame as plain arithmetic: from the figures a device reports, the layout unit,
 // the line grid, the page count and the rows each page carries. The scales are single precision

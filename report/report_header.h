@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The three header texts of the main window that head every report page. They are read from the
 // window's edits whenever a page is drawn and are never stored.

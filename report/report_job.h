@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // One print or preview job. When it begins it takes the page frame from the figures it is laid
 // out in and the page count from the report of that moment; every page it draws later comes from a

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // One report page over the page frame: the title block and heading band on page 1, the rows of
 // the page, the ruling and the footer, always in that order, so that every canvas (printer,

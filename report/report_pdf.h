@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A whole report as an A4 portrait PDF file, drawn by the same routine as printed pages, on a
 // printer-like page (600 dpi, 6.35 mm margins all round). The file is complete or not there: the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What a page hands to the report drawing: which report, how many rows and where each cell's text
 // comes from (the page's grid, so that paper and screen agree).

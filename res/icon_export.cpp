@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // lumaro-icon-export: the application icon as a desktop icon theme wants it, drawn by the same
 // code that paints the window's icon, so the two never drift apart.
 //   lumaro-icon-export OUTDIR NAME SIZE...

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: The Lumaro developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Shared by ./run and ./test: installs what each needs on Debian 12 and configures/builds.
 
 # What the build and ./run's demo need: the compiler and Qt (its xcb and offscreen platform

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "sim/frame_assembler.h"
 
 void FrameAssembler::Feed(const uint8_t* data, size_t count, SimClock::time_point now,

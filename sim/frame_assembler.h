@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Cuts the byte stream the program writes into 40-byte request frames, the way the meter's
 // firmware does: bytes before a start mark are dropped, and a partial frame that is left alone

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // MeterEngine: the meter's side of the protocol over a MeterImage, the heart of the simulator that
 // PtyMeter hosts on a pseudo-terminal and the fuzzer drives directly.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What a simulated meter holds: the record count, 900 record slots, the record index and the ten
 // threshold sets, as the meter's memory map lays them out.

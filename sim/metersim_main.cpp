@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // lumaro-metersim: a simulated meter for trying the program, and for benchmarks, without one.
 
 #include <csignal>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // PtyMeter: the meter simulator hosted on a pseudo-terminal, so that the program talks to it
 // through its real serial layer (--demo, lumaro-metersim, the tests). It answers from a MeterImage

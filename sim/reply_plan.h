@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the simulated meter sends for one request and when: the engine's answer bent by the fault
 // mode, cut into timed pieces by the delivery mode. Pure, so that the pty host only executes it.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Little-endian field access for the simulator's own use, so that the simulator never borrows the
 // program's frame helpers it is meant to check.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // How a simulated meter delivers its replies and which fault it plays: the settings PtyMeter runs
 // on and lumaro-metersim's command line sets.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A meter that answers as a traced one did (lumaro-metersim --replay): the requests the program
 // wrote on the meter's port and what it read back after each, taken from a link trace.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // LimitEditValidator: keeps what enters a limit's cell editor to what the page's key filter lets
 // one type, whichever way it comes in (Shift+Insert, the context menu's Paste, a middle-click

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The threshold page as its jobs see it: every call is queued to the page on the GUI thread, in
 // the order the job makes them; questions, message boxes and cell texts wait for the page's

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The threshold CSV file: two header lines, then one line per set (0..9) with the grid's cell
 // texts, "dBm" after every limit, comma-separated, CR LF after every line, ASCII only.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Control ids of the threshold page; controls carry them as object names (ui/control_id.h), and
 // the tests find each control by its id.

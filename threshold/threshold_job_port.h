@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the threshold page's workers (upload, set) may do to the page besides the common page
 // calls: the rows, the validity colours, the confirmation question and the grid's texts.

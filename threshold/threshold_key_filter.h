@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The threshold page's keyboard filter: which key presses reach the page and its children (the
 // grid and its cell editor). A limit is typed as a number in dBm, so the editor takes digits, the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // ThresholdPage: the "Threshold" page (tab 0). It owns the ten threshold sets and shows them
 // in an editable virtual grid that colours the sets whose limits are out of order, uploads them

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The threshold page's writes into the meter. WriteThreshold (Set): after the user's
 // confirmation, writes the set of the grid's focused row, its limits taken from the row's cell

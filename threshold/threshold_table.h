@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // ThresholdTable: the meter's ten threshold sets as the threshold grid shows them, one row per
 // set, with the validity flags that colour sets whose limits are out of order.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // UploadThresholds: reads the meter's ten threshold sets (twice, the second time with progress)
 // and hands the page ten new rows. It runs on a worker thread; everything it does to the page

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The threshold limits between the meter and the grid: the meter holds milliwatts in single
 // precision, the grid shows dBm with two decimals.

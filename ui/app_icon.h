@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The application icon: a handheld power meter with a fibre plugged into it, painted in code so
 // the program needs no image files or image plugins.

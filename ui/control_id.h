@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Every control of a window carries a numeric id as its object name ("1016"), so that code and
 // tests address a control by the same number everywhere.

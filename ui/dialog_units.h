@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The windows are laid out in dialog units: a quarter of the window font's average character
 // width horizontally, an eighth of its height vertically. These helpers turn them into pixels,

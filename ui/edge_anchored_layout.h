@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A child that keeps its distances to its parent's edges: its left and top edge stay, its right
 // and bottom edge follow the parent's. The pages place their grid so when the window is resized.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A captionless group box drawn as an etched frame that reads on the program's grey. Its top edge
 // sits half a text line down, where a caption's middle would be, so that it lines up with the

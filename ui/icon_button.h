@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A push button with a resting and a hover icon: every button of the pages.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The About box, reached from the main window's context menu and from F1.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The lumaro program itself: its options and its screenshot, run as a real process.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Dialog units turned into pixels for the two fonts the windows are laid out in.
 
 #include <gtest/gtest.h>

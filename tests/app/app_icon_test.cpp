@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The application icon: painted at every size the window system asks for, and visible on grey.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How the main window places the tab control and the pages as it is shown, maximized, restored,
 // minimized and dragged.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window "Data Manager": its controls, look, tabs and keys, on the offscreen platform.
 
 #include <gtest/gtest.h>

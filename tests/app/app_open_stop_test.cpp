@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Open a saved table (Ctrl+O, a drop, the right-click menu) and Stop a running upload (Escape,
 // the menu), on the real window offscreen against the simulated meter.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Print and print preview from the main window, on the offscreen platform: the report of the
 // selected tab, the print dialog and the pages of its range, printed to PDF files and read back,
 // and every way out of the preview.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window tests share the program's own application object, made once for the binary.
 
 #include <gtest/gtest.h>

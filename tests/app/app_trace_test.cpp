@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window's part in --trace: both pages' links write into the trace the program opened, and a
 // trace that cannot be written keeps lumaro from starting.
 

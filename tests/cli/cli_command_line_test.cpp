@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // lumaro-cli as a command line, run as the real program: options read as Linux programs read
 // them, usage errors told in one line, standard output as a target and as a failure, --quiet, no
 // Qt noise, a pulled cable told, every line the program's; and lumaro without a display.

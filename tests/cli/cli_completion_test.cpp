@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The bash completions of lumaro-cli and lumaro-metersim, run in bash as the shell runs them: the
 // words of the line in COMP_WORDS, the one being completed in COMP_CWORD, the offers read back
 // from COMPREPLY.

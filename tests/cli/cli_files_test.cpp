@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The files lumaro-cli writes and reads, against hostile targets: what is not a file (a folder, a
 // device, a pipe, a socket), a full disk, links into a read-only mount or to nowhere, another
 // user's file in a shared folder, the trace and a table naming one file, and the tables a

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // lumaro-cli ports and probe, run as a separate program against simulated meters and bare
 // pseudo-terminals.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // lumaro-cli report: a table that either page saved, printed to a PDF later without the meter,
 // read back with poppler; files that are no such table, and targets that cannot take the PDF.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // lumaro-cli --trace and lumaro-metersim --replay as a support engineer uses them: a customer's
 // upload traced, replayed without the meter, and the same file coming out of it.
 

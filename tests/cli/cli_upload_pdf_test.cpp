@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // lumaro-cli upload-power --pdf: the upload from a simulated meter in this test, then the report
 // as the window would print it, read back with poppler; both targets checked before the meter is
 // asked, nothing written when nothing was read, Ctrl+C keeping what was read.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A small file system of a test's own: a tmpfs mounted on a folder the test names, taken down
 // with the test. A disk that fills up, or one that is read-only. Mounting needs root (or the

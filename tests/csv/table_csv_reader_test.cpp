@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reading back saved table files: the golden files and what the power writer produces are
 // accepted with the grid's texts; anything else is refused at the line and field at fault.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // In-place editing: typing or a double click opens the editor, Enter hands the text to the owner.
 #include <QKeyEvent>
 #include <QLineEdit>

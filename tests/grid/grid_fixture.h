@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A grid of five columns (one fixed) under two header levels, 200 rows, small enough to scroll
 // both ways.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The grid asks its owner for everything it shows; layout, header, focus and scrolling.
 #include <QHeaderView>
 #include <QImage>

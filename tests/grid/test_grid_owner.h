@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A small owner for grid tests: cell texts and backgrounds from maps, every question and edit
 // recorded.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Finding the meter among serial ports: real pseudo-terminals, some driven by the test, some by
 // the simulated meter.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A line that delivers faster than it is read (a USB CDC device ignores the baud rate, an adapter
 // babbles): every exchange keeps its time limits, the watcher does not spin, memory stays flat.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The request builders' exact bytes and the reply checks the callers make.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // MeterLink's mechanics on a bare pseudo-terminal the test drives: writes, retries, reads, the
 // watcher's life.
 

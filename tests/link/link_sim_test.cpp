@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Whole exchanges through the real serial layer against the simulated meter: replies collected
 // whole in each delivery mode, short replies, a meter unplugged in the middle of an upload.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The link trace as a file: what real links on pseudo-terminals write into it while they talk to
 // the simulated meter, line by line.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Another program holding a serial port, as a terminal program or ModemManager does: a child
 // process under a name of the test's choosing (its /proc/PID/comm) that opens the device and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A bare pseudo-terminal pair the test drives itself: the link opens the slave by its path, the
 // test reads and writes the master. A reader thread collects everything the link writes.

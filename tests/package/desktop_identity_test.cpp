@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The desktop entry names the window the program shows: its file name is the application's
 // desktop file name (the Wayland app id) and StartupWMClass the class X11 sees, which Qt takes
 // from the application name.

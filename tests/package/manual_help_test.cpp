@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Each program's --help and its manual page agree: every option and command one lists, the other
 // documents. The programs are run as built, the pages read as the package installs them.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The page kit's threads: the call queue that carries a worker's calls to the GUI thread, the job
 // runner that starts, hands on and joins the pages' jobs, and a page closed while its job waits
 // on the user. Run under ThreadSanitizer too.

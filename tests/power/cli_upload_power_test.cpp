@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // lumaro-cli upload-power run as a real process against a simulated meter in this test.
 
 #include <fcntl.h>

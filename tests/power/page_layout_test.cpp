@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The optical power page as it is laid out before any upload.
 #include <QTest>
 #include <QWheelEvent>

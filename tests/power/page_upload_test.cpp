@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Upload and Save on the page, against the simulated meter on a pseudo-terminal.
 #include <sys/file.h>
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The power CSV file: proposed name, exact bytes, the 900-row cap, and saving without ever losing
 // the file that was there.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // DecodePowerRecord over a table of records: limits, units, kinds, modes and corrupt levels.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Corrupt meters: random record bytes and random indexes must give well-formed texts, rows in
 // sequence order, and never a read outside the table or a slot read twice.
 

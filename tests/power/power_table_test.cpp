@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // PowerTable: the grid's cell texts and whole-row access.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // UploadPowerRecords through the real link on a pseudo-terminal, against the simulated meter.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The meter images of the golden power files: records whose 1310 nm reading tells the test which
 // slot they came from (-30.00dBm + slot dB), placed in chosen slots under chosen sequence numbers.

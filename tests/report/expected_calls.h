@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Writing down what a page must draw, call by call, and comparing it with what was recorded.
 // Coordinates are given as the layout tables give them, in layout units and lines.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every report is laid out in the reference device's figures and scaled onto the real device:
 // on any resolution and paper, printed through a paged device and read back from the PDF, no word
 // and no rule lies outside the printable area, and the pages break where the reference breaks

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The page frame: device figures to layout figures in single precision, the page count and the
 // rows of each page.
 

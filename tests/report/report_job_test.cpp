@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A print or preview job: its page count fixed when it begins, every page read anew from the
 // report of that moment; and the pages a print dialog's choice puts on paper.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Report pages as drawn, call by call, on the recording canvas: title block, headings, rows,
 // ruling and footer at the coordinates of the layout tables, for both reports.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The painter canvas on real raster devices: fonts sized for each job's own device, text placed
 // by its top-left corner or centred in its band, and hairline rules.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Whole reports written to PDF files and read back with poppler's pdftotext and pdfinfo, the way
 // a user would see them; and failed writes, which must leave what was there.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a page hands to the report: the record count read from the count label, the ten threshold
 // sets, and the footer's date.
 

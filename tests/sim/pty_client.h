@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The program's side of a simulated meter's line for the tests: a raw serial descriptor opened on
 // the port path, with timed reads.

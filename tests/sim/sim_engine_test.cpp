@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The protocol engine and the meter images, without any line in between.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // lumaro-metersim as a user starts it: a child process whose first output line is the port.
 
 #include <signal.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The simulated meter on a real pseudo-terminal, seen through a serial descriptor opened as the
 // program opens its port.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The replaying meter: which reply it takes from a trace for each request, how it refuses a trace
 // that is not one, and how it answers on its pseudo-terminal.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "tests/support/gui_wait.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Waiting on real widgets: running the event loop until something holds, and driving modal
 // windows from timers inside the nested event loop that the window under test runs.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Answers every message box that comes up while it lives, noting what each said and, through an
 // optional callback, what the page showed at that moment.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Reading a PDF back as a user sees it, with poppler's pdftotext, pdfinfo and pdftoppm.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Running one of the project's programs (lumaro, lumaro-cli, lumaro-metersim) from a test, as a
 // user runs it: its exit status and what it wrote.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // One Qt application object for a whole test binary, made before the first test and gone after
 // the last: a QApplication for the widget tests, a QGuiApplication where only fonts and painting

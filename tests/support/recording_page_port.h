@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A worker's port that records every call, in order, as "name" or "name:argument", and keeps what
 // the page would show. The calls every page port has are recorded here; a page's own recording

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "tests/support/recording_threshold_port.h"
 
 void RecordingThresholdPort::ReplaceRows(const ThresholdRows& rows) {

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A ThresholdJobPort that records every call a worker makes, in order, and keeps the page's
 // ThresholdTable, answering the grid's questions from it as the page does.

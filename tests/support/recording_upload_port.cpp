@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "tests/support/recording_upload_port.h"
 
 RecordingUploadPort::RecordingUploadPort() : m_table(std::make_unique<PowerTable>()) {}

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A PowerUploadPort that records every call the upload makes, in order, and keeps the rows it is
 // handed in a table of its own, as the page does.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A meter job (upload, set) through the real link on a pseudo-terminal, against the simulated
 // meter: the meter, the link, the ports the job finds the meter on, and the recording port.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // lumaro-cli upload-thresholds, set-threshold and write-thresholds, run as real processes against a
 // simulated meter in this test.
 

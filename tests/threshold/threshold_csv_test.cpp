@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The threshold CSV file: proposed name and exact bytes.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The threshold page's keyboard filter, one key press per case as Qt reports it.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The threshold page on real widgets offscreen: its layout, the grid's texts and colours,
 // editing through the key filter (typed, pasted, dropped), and Upload, Set and Save against the
 // simulated meter.

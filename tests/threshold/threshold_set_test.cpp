@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // WriteThreshold through the real link on a pseudo-terminal, against the simulated meter (and a
 // bare pseudo-terminal for a meter that answers with zeros).
 

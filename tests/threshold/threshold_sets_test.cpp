@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // WriteThresholdSets (Set all, write-thresholds) through the real link on a pseudo-terminal,
 // against the simulated meter: one meter for the whole job, set after set, stopping at the first
 // one the meter did not confirm, at a stop, or when the meter has gone, and saying what is known.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // ThresholdTable: the placeholder rows, cell texts and colours, committing edits, validity.
 
 #include <gtest/gtest.h>

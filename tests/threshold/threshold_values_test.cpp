@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The number texts and the conversions between the meter's milliwatts and the grid's dBm texts:
 // the display format, reading a text back, an uploaded set, the rows built from it, the Set frame.
 
