@@ -20,6 +20,7 @@
 #include "tests/support/pdf_text.h"
 #include "tests/support/program_run.h"
 #include "tests/support/test_files.h"
+#include "tests/threshold/written_sets.h"
 #include "threshold/threshold_values.h"
 
 namespace {
@@ -38,16 +39,6 @@ bool HasWrite(const std::vector<MeterFrame>& log) {
         }
     }
     return false;
-}
-
-std::vector<int> WrittenSets(const std::vector<MeterFrame>& log) {
-    std::vector<int> sets;
-    for (const MeterFrame& request : log) {
-        if (request[1] == CMD_WRITE_THRESHOLD_SET) {
-            sets.push_back(request[2]);
-        }
-    }
-    return sets;
 }
 
 // Ctrl+C to a command that still runs (never to a pid of 0, which is the whole process group).

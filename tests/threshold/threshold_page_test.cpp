@@ -22,6 +22,7 @@
 #include "grid/grid_header.h"
 #include "tests/support/test_files.h"
 #include "tests/threshold/threshold_page_fixture.h"
+#include "tests/threshold/written_sets.h"
 #include "threshold/threshold_values.h"
 #include "ui/dialog_units.h"
 
@@ -601,24 +602,6 @@ QAction* SetAllAction(ThresholdPage& page) {
         }
     }
     return nullptr;
-}
-
-std::vector<int> WrittenSets(const std::vector<MeterFrame>& log) {
-    std::vector<int> sets;
-    for (const MeterFrame& request : log) {
-        if (request[1] == CMD_WRITE_THRESHOLD_SET) {
-            sets.push_back(request[2]);
-        }
-    }
-    return sets;
-}
-
-MeterImage OtherLimits() {
-    MeterImage image = MeterImage::Demo();
-    for (auto& set : image.thresholds) {
-        set.fill(5.0f);
-    }
-    return image;
 }
 
 }  // namespace

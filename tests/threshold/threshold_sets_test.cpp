@@ -14,6 +14,7 @@
 
 #include "link/meter_frame.h"
 #include "tests/threshold/threshold_job_fixture.h"
+#include "tests/threshold/written_sets.h"
 #include "threshold/threshold_set_job.h"
 #include "threshold/threshold_values.h"
 
@@ -33,31 +34,12 @@ class StoppablePort : public RecordingThresholdPort {
     int m_stopBefore = -1;
 };
 
-std::vector<int> WrittenSets(const std::vector<MeterFrame>& log) {
-    std::vector<int> sets;
-    for (const MeterFrame& request : log) {
-        if (request[1] == CMD_WRITE_THRESHOLD_SET) {
-            sets.push_back(request[2]);
-        }
-    }
-    return sets;
-}
-
 std::vector<int> Range(int first, int end) {
     std::vector<int> sets;
     for (int set = first; set < end; ++set) {
         sets.push_back(set);
     }
     return sets;
-}
-
-// A meter whose sets all differ from the placeholder rows the port's table holds.
-MeterImage OtherLimits() {
-    MeterImage image = MeterImage::Demo();
-    for (auto& set : image.thresholds) {
-        set.fill(5.0f);
-    }
-    return image;
 }
 
 class ThresholdSetsTest : public SimJobTest<StoppablePort> {};

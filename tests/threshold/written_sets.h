@@ -1,0 +1,31 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// What the threshold tests read off the simulated meter: the sets its request log shows written,
+// and a meter image whose sets all differ from the rows a test writes.
+
+#include <vector>
+
+#include "link/meter_frame.h"
+#include "sim/meter_image.h"
+
+// The set numbers of the write requests in the log, in the order they came.
+inline std::vector<int> WrittenSets(const std::vector<MeterFrame>& log) {
+    std::vector<int> sets;
+    for (const MeterFrame& request : log) {
+        if (request[1] == CMD_WRITE_THRESHOLD_SET) {
+            sets.push_back(request[2]);
+        }
+    }
+    return sets;
+}
+
+// The demo meter with every limit of every set at 5 mW: no written set can go unnoticed.
+inline MeterImage OtherLimits() {
+    MeterImage image = MeterImage::Demo();
+    for (auto& set : image.thresholds) {
+        set.fill(5.0f);
+    }
+    return image;
+}
