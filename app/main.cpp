@@ -17,6 +17,7 @@
 #include "frontend/meter_ports.h"
 #include "frontend/program_options.h"
 #include "frontend/program_trace.h"
+#include "frontend/qt_messages.h"
 #include "lumaro_version.h"
 
 namespace {
@@ -150,6 +151,7 @@ int main(int argc, char** argv) {
 
     // Qt's own options are not offered: the command line is ours alone.
     int qtArgc = 1;
+    DropRuntimeFolderNotice();
     LumaroApp app(qtArgc, argv);
     MainWindow window;
     window.SetMeterPorts(meter.ports);

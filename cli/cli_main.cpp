@@ -22,6 +22,7 @@
 #include "frontend/meter_ports.h"
 #include "frontend/program_options.h"
 #include "frontend/program_trace.h"
+#include "frontend/qt_messages.h"
 #include "lumaro_version.h"
 
 namespace {
@@ -112,13 +113,9 @@ void PrintUsage() {
         stdout);
 }
 
-// Qt says a word at start-up when run without a login session (as root under a service, say):
-// that its runtime folder is not set or not private. lumaro-cli keeps nothing there, so the
-// word is dropped; every other message of Qt is the program's, and is shown as such.
+// Every message of Qt is the program's, and is shown as such, but for the runtime-folder notice.
 void ForwardQtMessage(QtMsgType, const QMessageLogContext&, const QString& message) {
-    if (message.startsWith(QLatin1String("QStandardPaths: ")) &&
-        (message.contains(QLatin1String("XDG_RUNTIME_DIR")) ||
-         message.contains(QLatin1String("runtime directory")))) {
+    if (IsRuntimeFolderNotice(message)) {
         return;
     }
     for (const QString& line : message.split(QLatin1Char('\n'))) {

@@ -23,9 +23,11 @@ struct RunResult {
     QString err;
 };
 
-RunResult RunLumaro(const QStringList& arguments) {
+RunResult RunLumaro(const QStringList& arguments, const QProcessEnvironment& environment =
+                                                      QProcessEnvironment::systemEnvironment()) {
     const QString bin = qEnvironmentVariable("LUMARO_BIN_DIR") + QStringLiteral("/lumaro");
     QProcess process;
+    process.setProcessEnvironment(environment);
     process.start(bin, arguments);
     RunResult result;
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) {
@@ -171,6 +173,20 @@ TEST(LumaroBinaryTest, ATableNamedAtStartUpOpensOnItsPage) {
     EXPECT_EQ(bad.exitCode, 1);
     EXPECT_TRUE(bad.err.contains(QStringLiteral("line "))) << bad.err.toStdString();
     EXPECT_FALSE(QFile::exists(none));
+}
+
+// Run without a login session (no runtime folder), the window says nothing of Qt's own.
+TEST(LumaroBinaryTest, NoQtStartUpNoiseWithoutASession) {
+    const QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    const QString shot = dir.filePath(QStringLiteral("shot.png"));
+    const RunResult run =
+        RunLumaro({QStringLiteral("--demo"), QStringLiteral("--screenshot"), shot}, environment);
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_FALSE(run.err.contains(QLatin1String("QStandardPaths"))) << run.err.toStdString();
+    EXPECT_TRUE(QFile::exists(shot));
 }
 
 }  // namespace
