@@ -35,24 +35,24 @@ const char* const OPTION_QUIET = "--quiet";
 const char* const OPTION_HELP = "--help";
 const char* const OPTION_VERSION = "--version";
 
-const std::vector<CliOptionSpec> PROGRAM_OPTIONS = {
+const std::vector<CliOptionRule> PROGRAM_OPTIONS = {
     {OPTION_PORT, 0, true},     {OPTION_DEMO, 0, false},   {OPTION_TRACE, 0, true},
     {OPTION_QUIET, 'q', false}, {OPTION_HELP, 'h', false}, {OPTION_VERSION, 'V', false},
 };
 
 // Every command also takes -h/--help.
-const CliOptionSpec HELP_SPEC = {OPTION_HELP, 'h', false};
+const CliOptionRule HELP_RULE = {OPTION_HELP, 'h', false};
 
 // The options of each command, -h/--help included.
-std::vector<CliOptionSpec> CommandSpecs(const std::string& command) {
-    std::vector<CliOptionSpec> specs;
+std::vector<CliOptionRule> CommandRules(const std::string& command) {
+    std::vector<CliOptionRule> rules;
     if (command == "upload-power" || command == "upload-thresholds" || command == "report") {
-        specs = UploadOptionSpecs();
+        rules = UploadOptionRules();
     } else if (command == "write-thresholds") {
-        specs = {{CLI_CSV_OPTION, 0, true}};
+        rules = {{CLI_CSV_OPTION, 0, true}};
     }
-    specs.push_back(HELP_SPEC);
-    return specs;
+    rules.push_back(HELP_RULE);
+    return rules;
 }
 
 bool IsCommand(const std::string& command) {
@@ -140,7 +140,7 @@ int RunCli(int argc, char** argv) {
     if (args.empty()) {
         args.push_back("lumaro-cli");
     }
-    const CommandOptions program = ParseCliOptions(args, PROGRAM_OPTIONS, UploadOptionSpecs(), "");
+    const CommandOptions program = ParseCliOptions(args, PROGRAM_OPTIONS, UploadOptionRules(), "");
     if (!program.error.empty()) {
         return CliUsageError(program.error);
     }
@@ -178,7 +178,7 @@ int RunCli(int argc, char** argv) {
         // A set and its limits, not options ("set-threshold -1 ..." is a wrong set).
         options.operands.assign(commandArgs.begin() + 1, commandArgs.end());
     } else {
-        options = ParseCliOptions(commandArgs, CommandSpecs(command), PROGRAM_OPTIONS, command);
+        options = ParseCliOptions(commandArgs, CommandRules(command), PROGRAM_OPTIONS, command);
     }
     if (!options.error.empty()) {
         return CliUsageError(options.error);

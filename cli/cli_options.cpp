@@ -14,19 +14,19 @@ namespace {
 // getopt_long reports a long option by its index here, a letter by itself.
 constexpr int CLI_LONG_BASE = 256;
 
-const CliOptionSpec* FindSpec(const std::vector<CliOptionSpec>& specs, const std::string& name) {
-    for (const CliOptionSpec& spec : specs) {
-        if (name == spec.name ||
-            (name.size() == 2 && spec.letter != 0 && name[0] == '-' && name[1] == spec.letter)) {
-            return &spec;
+const CliOptionRule* FindRule(const std::vector<CliOptionRule>& rules, const std::string& name) {
+    for (const CliOptionRule& rule : rules) {
+        if (name == rule.name ||
+            (name.size() == 2 && rule.letter != 0 && name[0] == '-' && name[1] == rule.letter)) {
+            return &rule;
         }
     }
     return nullptr;
 }
 
 // The long options that begin with what was typed ("--co" for "--company").
-int CountPrefixed(const std::vector<CliOptionSpec>& specs, const std::string& typed) {
-    return static_cast<int>(std::count_if(specs.begin(), specs.end(), [&](const CliOptionSpec& s) {
+int CountPrefixed(const std::vector<CliOptionRule>& rules, const std::string& typed) {
+    return static_cast<int>(std::count_if(rules.begin(), rules.end(), [&](const CliOptionRule& s) {
         return std::string(s.name).rfind(typed, 0) == 0;
     }));
 }
@@ -36,13 +36,13 @@ std::string TypedName(const std::string& arg) {
     return arg.substr(0, arg.find('='));
 }
 
-// The line for an option that is not one of specs.
-std::string UnknownOptionError(const std::string& typed, const std::vector<CliOptionSpec>& specs,
-                               const std::vector<CliOptionSpec>& wrongPlace, bool atCommand) {
-    if (typed.rfind("--", 0) == 0 && CountPrefixed(specs, typed) > 1) {
+// The line for an option that is not one of rules.
+std::string UnknownOptionError(const std::string& typed, const std::vector<CliOptionRule>& rules,
+                               const std::vector<CliOptionRule>& wrongPlace, bool atCommand) {
+    if (typed.rfind("--", 0) == 0 && CountPrefixed(rules, typed) > 1) {
         return "option '" + typed + "' is ambiguous";
     }
-    if (const CliOptionSpec* other = FindSpec(wrongPlace, typed)) {
+    if (const CliOptionRule* other = FindRule(wrongPlace, typed)) {
         return std::string("'") + other->name + "' is an option of " +
                (atCommand ? "lumaro-cli: give it before the command"
                           : "the commands: give it after the command");
@@ -58,21 +58,21 @@ std::string CommandOptions::Value(const std::string& name) const {
 }
 
 CommandOptions ParseCliOptions(const std::vector<std::string>& args,
-                               const std::vector<CliOptionSpec>& specs,
-                               const std::vector<CliOptionSpec>& wrongPlace,
+                               const std::vector<CliOptionRule>& rules,
+                               const std::vector<CliOptionRule>& wrongPlace,
                                const std::string& where) {
     CommandOptions options;
     const std::string prefix = where.empty() ? "" : where + ": ";
     // '+': stop at the first operand; ':': report a missing value apart from an unknown option.
     std::string letters = "+:";
     std::vector<option> longOptions;
-    for (size_t i = 0; i < specs.size(); ++i) {
-        const CliOptionSpec& spec = specs[i];
-        longOptions.push_back({spec.name + 2, spec.takesValue ? required_argument : no_argument,
+    for (size_t i = 0; i < rules.size(); ++i) {
+        const CliOptionRule& rule = rules[i];
+        longOptions.push_back({rule.name + 2, rule.takesValue ? required_argument : no_argument,
                                nullptr, CLI_LONG_BASE + static_cast<int>(i)});
-        if (spec.letter != 0) {
-            letters += spec.letter;
-            letters += spec.takesValue ? ":" : "";
+        if (rule.letter != 0) {
+            letters += rule.letter;
+            letters += rule.takesValue ? ":" : "";
         }
     }
     longOptions.push_back({nullptr, 0, nullptr, 0});
@@ -96,32 +96,32 @@ CommandOptions ParseCliOptions(const std::vector<std::string>& args,
         // The argument getopt_long just read, for the messages.
         const std::string last = optind - 1 < argc ? args[static_cast<size_t>(optind - 1)] : "";
         if (found == '?' || found == ':') {
-            const CliOptionSpec* spec = nullptr;
+            const CliOptionRule* rule = nullptr;
             std::string typed;
             if (optopt >= CLI_LONG_BASE) {
-                spec = &specs[static_cast<size_t>(optopt - CLI_LONG_BASE)];
-                typed = spec->name;
+                rule = &rules[static_cast<size_t>(optopt - CLI_LONG_BASE)];
+                typed = rule->name;
             } else if (optopt != 0) {
                 typed = std::string("-") + static_cast<char>(optopt);
-                spec = FindSpec(specs, typed);
+                rule = FindRule(rules, typed);
             } else {
                 typed = TypedName(last);
             }
             if (found == ':') {
                 options.error = prefix + typed + " needs a value";
-            } else if (spec != nullptr && !spec->takesValue) {
-                options.error = prefix + spec->name + " takes no value";
+            } else if (rule != nullptr && !rule->takesValue) {
+                options.error = prefix + rule->name + " takes no value";
             } else {
                 options.error =
-                    prefix + UnknownOptionError(typed, specs, wrongPlace, !where.empty());
+                    prefix + UnknownOptionError(typed, rules, wrongPlace, !where.empty());
             }
             return options;
         }
-        const CliOptionSpec& spec =
-            found >= CLI_LONG_BASE ? specs[static_cast<size_t>(found - CLI_LONG_BASE)]
-                                   : *FindSpec(specs, std::string("-") + static_cast<char>(found));
-        const std::string name = spec.name;
-        const std::string value = spec.takesValue && optarg ? optarg : "";
+        const CliOptionRule& rule =
+            found >= CLI_LONG_BASE ? rules[static_cast<size_t>(found - CLI_LONG_BASE)]
+                                   : *FindRule(rules, std::string("-") + static_cast<char>(found));
+        const std::string name = rule.name;
+        const std::string value = rule.takesValue && optarg ? optarg : "";
         if (name == "--port") {
             options.ports.push_back(value);
             options.values[name] = value;

@@ -17,7 +17,7 @@ inline constexpr const char* CLI_STDOUT_NAME = "-";
 
 // An option as the parser knows it: its long name ("--csv"), its one-letter name (0 for none), and
 // whether it takes a value.
-struct CliOptionSpec {
+struct CliOptionRule {
     const char* name;
     char letter;
     bool takesValue;
@@ -34,14 +34,14 @@ struct CommandOptions {
     std::string Value(const std::string& name) const;
 };
 
-// Reads args against specs, args[0] being the program's or the command's name as in argv. Reading
+// Reads args against rules, args[0] being the program's or the command's name as in argv. Reading
 // stops at the first operand: the rest are operands.
 // wrongPlace names options of the other level (those of the commands for the program, the
 // program's for a command), so that one given on the wrong side of the command says so; where
 // names the level for the messages ("" for the program, else the command).
 CommandOptions ParseCliOptions(const std::vector<std::string>& args,
-                               const std::vector<CliOptionSpec>& specs,
-                               const std::vector<CliOptionSpec>& wrongPlace,
+                               const std::vector<CliOptionRule>& rules,
+                               const std::vector<CliOptionRule>& wrongPlace,
                                const std::string& where);
 
 // Whether two paths name one file, existing or not (so that one output cannot overwrite another,

@@ -46,10 +46,10 @@ bool WriteCsvToStdout(const std::string& bytes) {
 
 }  // namespace
 
-std::vector<CliOptionSpec> UploadOptionSpecs() {
-    std::vector<CliOptionSpec> specs = ReportOptionSpecs();
-    specs.push_back({CLI_CSV_OPTION, 0, true});
-    return specs;
+std::vector<CliOptionRule> UploadOptionRules() {
+    std::vector<CliOptionRule> rules = ReportOptionRules();
+    rules.push_back({CLI_CSV_OPTION, 0, true});
+    return rules;
 }
 
 std::optional<UploadTargets> ReadUploadTargets(const char* command, const CommandOptions& options,
