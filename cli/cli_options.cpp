@@ -6,7 +6,6 @@
 #include <getopt.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <system_error>
 
 namespace {
@@ -137,12 +136,4 @@ CommandOptions ParseCliOptions(const std::vector<std::string>& args,
         options.operands.push_back(args[static_cast<size_t>(i)]);
     }
     return options;
-}
-
-bool NameSameFile(const std::string& first, const std::string& second) {
-    std::error_code ignored;
-    // Resolves links and "..", also where the file does not exist yet.
-    const std::filesystem::path a = std::filesystem::weakly_canonical(first, ignored);
-    const std::filesystem::path b = std::filesystem::weakly_canonical(second, ignored);
-    return !a.empty() && a == b;
 }

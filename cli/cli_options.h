@@ -44,6 +44,3 @@ CommandOptions ParseCliOptions(const std::vector<std::string>& args,
                                const std::vector<CliOptionRule>& wrongPlace,
                                const std::string& where);
 
-// Whether two paths name one file, existing or not (so that one output cannot overwrite another,
-// or the input it is made from).
-bool NameSameFile(const std::string& first, const std::string& second);

@@ -28,7 +28,7 @@ int RunReportCommand(const CommandOptions& options) {
     if (csvPath == CLI_STDOUT_NAME || pdfPath == CLI_STDOUT_NAME) {
         return CliUsageError("report reads a saved file and writes one: give both file names");
     }
-    if (NameSameFile(csvPath, pdfPath) || IsSameFile(csvPath, pdfPath)) {
+    if (IsSameFile(csvPath, pdfPath)) {
         return CliUsageError("report: --csv and --pdf name the same file; the table would be lost");
     }
     if (const std::string problem = PdfTargetProblem(pdfPath); !problem.empty()) {

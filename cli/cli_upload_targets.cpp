@@ -73,8 +73,7 @@ std::optional<UploadTargets> ReadUploadTargets(const char* command, const Comman
         return std::nullopt;
     }
     if (!targets.csvPath.empty() && !targets.pdfPath.empty() && !IsStdout(targets.csvPath) &&
-        (NameSameFile(targets.csvPath, targets.pdfPath) ||
-         IsSameFile(targets.csvPath, targets.pdfPath))) {
+        IsSameFile(targets.csvPath, targets.pdfPath)) {
         CliUsageError(name + ": --csv and --pdf name the same file");
         return std::nullopt;
     }
@@ -99,8 +98,7 @@ std::string TraceTargetClash(const std::string& tracePath, const CommandOptions&
     }
     for (const char* option : {CLI_CSV_OPTION, CLI_PDF_OPTION}) {
         const std::string file = options.Value(option);
-        if (!file.empty() && file != CLI_STDOUT_NAME &&
-            (NameSameFile(tracePath, file) || IsSameFile(tracePath, file))) {
+        if (!file.empty() && file != CLI_STDOUT_NAME && IsSameFile(tracePath, file)) {
             return std::string("--trace and ") + option + " name the same file";
         }
     }
