@@ -29,6 +29,17 @@ class SilentPagePort : public Interface {
     void ShowMessage(const std::string&) override {}
 };
 
+// The folder this program's binary is in, where the programs it measures are too.
+std::string BenchBinDir();
+
+// --slow-down MS, for the bench's own test: every suite adds it to what it measures (a pause
+// inside a timed stretch, processor time and memory in a measured child), so that its target is
+// missed. 0 in every real run.
+void SetBenchSlowDown(int ms);
+int BenchSlowDownMs();
+// Sleeps for the slow-down, if any: called inside what a suite times.
+void BenchInjectDelay();
+
 bool RunExchangeBench();
 bool RunUploadBench();
 bool RunGuiStallBench();
@@ -37,3 +48,4 @@ bool RunThresholdBench();
 bool RunPreviewBench();
 bool RunStartupBench();
 bool RunOpenStopBench();
+bool RunCliBench();

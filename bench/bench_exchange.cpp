@@ -72,6 +72,7 @@ double MeasureExchanges(const ExchangeRun& run, const std::shared_ptr<LinkTrace>
             return -1;
         }
     }
+    BenchInjectDelay();
     const std::chrono::duration<double, std::milli> total =
         std::chrono::steady_clock::now() - start;
     return total.count() / run.exchanges;

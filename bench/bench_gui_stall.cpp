@@ -1,18 +1,23 @@
 // SPDX-FileCopyrightText: The Lumaro developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The pages during their uploads, shown offscreen: the longest gap between two ticks of a 1 ms
-// timer on the GUI thread. The optical power page takes a full memory (900 records, instant
-// delivery) with rows, progress and scrolling streaming in from the worker; the threshold page
-// its ten sets read twice, the rows swapped in and checked. The window must stay responsive.
+// The pages during their uploads, shown offscreen: the gaps between ticks of a 1 ms timer on the
+// GUI thread. The optical power page takes a full memory (900 records, instant delivery) with
+// rows, progress and scrolling streaming in from the worker; the threshold page its ten sets read
+// twice, the rows swapped in and checked. The same page idle, in the same run, gives the gaps the
+// machine shows anyway; the job's gaps are reported above them, a high percentile and the
+// longest. Measuring ends with the job, as its closing message box is being built.
 
 #include <QApplication>
+#include <QChildEvent>
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <vector>
 
 #include "bench/bench.h"
 #include "link/meter_discovery.h"
@@ -23,60 +28,157 @@
 namespace {
 
 constexpr int BENCH_UPLOAD_LIMIT_MS = 300000;
+constexpr int BENCH_IDLE_MS = 3000;
+constexpr double BENCH_STALL_PERCENTILE = 0.99;
+// When the slowed run stalls the GUI thread, after the job began.
+constexpr int BENCH_SLOW_DOWN_AT_MS = 100;
+
+// The gaps between the ticks of a 1 ms timer on the GUI thread, from Start until Stop; Stop
+// counts the gap in progress up to that moment.
+class GapMeter {
+  public:
+    GapMeter() {
+        m_tick.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&m_tick, &QTimer::timeout, [this] { Mark(); });
+    }
+    void Start() {
+        m_clock.start();
+        m_last = 0;
+        m_running = true;
+        m_tick.start(1);
+    }
+    void Stop() {
+        if (m_running) {
+            Mark();
+            m_running = false;
+            m_tick.stop();
+        }
+    }
+    bool Running() const { return m_running; }
+    double Percentile(double share) const {
+        std::vector<double> sorted = m_gapsMs;
+        std::sort(sorted.begin(), sorted.end());
+        if (sorted.empty()) {
+            return 0.0;
+        }
+        return sorted[std::min(sorted.size() - 1, static_cast<size_t>(share * sorted.size()))];
+    }
+    double Longest() const {
+        return m_gapsMs.empty() ? 0.0 : *std::max_element(m_gapsMs.begin(), m_gapsMs.end());
+    }
+    size_t Count() const { return m_gapsMs.size(); }
+
+  private:
+    void Mark() {
+        const qint64 now = m_clock.nsecsElapsed();
+        m_gapsMs.push_back(static_cast<double>(now - m_last) / 1e6);
+        m_last = now;
+    }
+
+    QElapsedTimer m_clock;
+    QTimer m_tick;
+    qint64 m_last = 0;
+    bool m_running = false;
+    std::vector<double> m_gapsMs;
+};
+
+// Stops the meter the moment a widget is made a child of the page, the job's message box as it
+// is being built (the box answered later tells whether it was that child).
+class BoxWatch : public QObject {
+  public:
+    BoxWatch(QWidget& page, GapMeter& meter) : m_meter(meter) { page.installEventFilter(this); }
+    const QObject* First() const { return m_first; }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::ChildAdded && m_first == nullptr &&
+            static_cast<QChildEvent*>(event)->child()->isWidgetType()) {
+            m_first = static_cast<QChildEvent*>(event)->child();
+            m_meter.Stop();
+        }
+        return false;
+    }
+
+  private:
+    GapMeter& m_meter;
+    const QObject* m_first = nullptr;
+};
 
 struct StallFigures {
     bool finished = false;
+    bool stoppedAtBox = false;
     double seconds = 0;
-    double longestMs = 0;
+    double idleHighMs = 0;
+    double idleLongestMs = 0;
+    double jobHighMs = 0;
+    double jobLongestMs = 0;
 };
 
-// Shows the page, starts its upload and measures until the closing message box comes up; the box
-// is answered at once. finished() tells when the page's job has ended.
+// Shows the page idle, then starts its upload and measures until its closing message box is
+// being built; the box is answered at once. finished() tells when the page's job has ended.
 StallFigures MeasureStall(QWidget& page, const std::function<void()>& start,
                           const std::function<bool()>& finished) {
     page.show();
     QApplication::processEvents();
 
-    bool measuring = true;
+    GapMeter idle;
+    idle.Start();
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < BENCH_IDLE_MS) {
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    }
+    idle.Stop();
+
+    GapMeter job;
+    const BoxWatch watch(page, job);
+    bool stoppedAtBox = false;
     QTimer answer;
     QObject::connect(&answer, &QTimer::timeout, [&] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            measuring = false;
+            stoppedAtBox = stoppedAtBox || watch.First() == box;
             box->button(QMessageBox::Ok)->click();
         }
     });
     answer.start(20);
-
-    QElapsedTimer clock;
-    qint64 last = 0;
-    qint64 longest = 0;
-    QTimer tick;
-    tick.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&tick, &QTimer::timeout, [&] {
-        const qint64 now = clock.nsecsElapsed();
-        if (measuring && last != 0) {
-            longest = std::max(longest, now - last);
-        }
-        last = now;
-    });
+    if (BenchSlowDownMs() > 0) {
+        QTimer::singleShot(BENCH_SLOW_DOWN_AT_MS, &page, [] { BenchInjectDelay(); });
+    }
     clock.start();
-    tick.start(1);
+    job.Start();
     start();
     while (!finished() && clock.elapsed() < BENCH_UPLOAD_LIMIT_MS) {
         QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     }
-    return {finished(), static_cast<double>(clock.elapsed()) / 1000.0,
-            static_cast<double>(longest) / 1e6};
+    StallFigures figures;
+    figures.stoppedAtBox = stoppedAtBox;
+    job.Stop();
+    figures.finished = finished();
+    figures.seconds = static_cast<double>(clock.elapsed()) / 1000.0;
+    figures.idleHighMs = idle.Percentile(BENCH_STALL_PERCENTILE);
+    figures.idleLongestMs = idle.Longest();
+    figures.jobHighMs = job.Percentile(BENCH_STALL_PERCENTILE);
+    figures.jobLongestMs = job.Longest();
+    return figures;
 }
 
-bool Report(const char* what, const StallFigures& figures, bool succeeded) {
-    const bool met =
-        figures.finished && succeeded && figures.longestMs <= BENCH_GUI_STALL_TARGET_MS;
-    const char* outcome = !figures.finished ? " - upload did not finish"
-                          : !succeeded      ? " - upload failed"
-                                            : "";
-    std::printf("gui stall: %s in %.1f s, longest GUI stall %.1f ms (target <= %.0f ms)%s\n", what,
-                figures.seconds, figures.longestMs, BENCH_GUI_STALL_TARGET_MS, outcome);
+bool Report(const char* what, const StallFigures& f, bool succeeded) {
+    const double highAbove = f.jobHighMs - f.idleHighMs;
+    const double longestAbove = f.jobLongestMs - f.idleLongestMs;
+    const bool measured = f.finished && succeeded && f.stoppedAtBox;
+    const bool met = measured && highAbove <= BENCH_GUI_STALL_TARGET_MS &&
+                     longestAbove <= BENCH_GUI_STALL_TARGET_MS;
+    const char* outcome = !f.finished       ? "  upload did not finish"
+                          : !succeeded      ? "  upload failed"
+                          : !f.stoppedAtBox ? "  measuring did not end at its message box"
+                          : met             ? ""
+                                            : "  MISSED";
+    std::printf(
+        "gui stall: %s in %.1f s: idle p99 %.1f ms, longest %.1f ms; job p99 %.1f ms, "
+        "longest %.1f ms; above idle p99 %+.1f ms, longest %+.1f ms (target <= %.0f "
+        "ms)%s\n",
+        what, f.seconds, f.idleHighMs, f.idleLongestMs, f.jobHighMs, f.jobLongestMs, highAbove,
+        longestAbove, BENCH_GUI_STALL_TARGET_MS, outcome);
     return met;
 }
 

@@ -3,51 +3,102 @@
 
 #include <QApplication>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "bench/bench.h"
+#include "bench/bench_child.h"
 
-// lumaro-bench [exchange|upload|thresholds|gui|report|preview|openstop|startup]...: runs the named
-// benchmarks, all of them by default.
+namespace {
+
+struct Suite {
+    const char* name;
+    bool (*run)();
+    const char* what;
+};
+
+constexpr Suite SUITES[] = {
+    {"exchange", RunExchangeBench, "one record read, instant and paced, and with a link trace"},
+    {"upload", RunUploadBench, "a 900-record power upload through the worker and the link"},
+    {"thresholds", RunThresholdBench, "a threshold upload through the worker and the link"},
+    {"gui", RunGuiStallBench, "the GUI thread's stalls during the pages' uploads"},
+    {"report", RunReportBench, "the 900-record report written to PDF, against a bare PDF"},
+    {"preview", RunPreviewBench, "the print preview opened, repainted, and under an upload"},
+    {"openstop", RunOpenStopBench, "a table opened, and a paced upload stopped"},
+    {"startup", RunStartupBench, "the window's start-up against a window of the same widgets"},
+    {"cli", RunCliBench, "lumaro-cli --version and a paced upload against a QtCore program"},
+};
+
+void PrintUsage(FILE* to) {
+    std::fprintf(to,
+                 "usage: lumaro-bench [--slow-down MS] [SUITE]...\n"
+                 "Runs the named suites (all of them by default) and exits 0 when every target\n"
+                 "was met, 1 when one was missed or could not be measured, 2 on a usage error.\n"
+                 "  --slow-down MS  add MS to what each suite measures (tests the bench itself)\n"
+                 "suites:\n");
+    for (const Suite& suite : SUITES) {
+        std::fprintf(to, "  %-10s %s\n", suite.name, suite.what);
+    }
+}
+
+const Suite* FindSuite(const char* name) {
+    for (const Suite& suite : SUITES) {
+        if (std::strcmp(suite.name, name) == 0) {
+            return &suite;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+// lumaro-bench [--slow-down MS] [SUITE]...
 int main(int argc, char** argv) {
-    // The GUI benchmark shows its page offscreen; no display is needed.
+    std::vector<const Suite*> wanted;
+    for (int i = 1; i < argc; ++i) {
+        const char* arg = argv[i];
+        if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {
+            PrintUsage(stdout);
+            return 0;
+        }
+        if (std::strcmp(arg, "--slow-down") == 0 && i + 1 < argc) {
+            char* end = nullptr;
+            const long ms = std::strtol(argv[++i], &end, 10);
+            if (*end != '\0' || ms <= 0 || ms > 60000) {
+                std::fprintf(stderr, "lumaro-bench: --slow-down takes 1 to 60000 ms\n");
+                PrintUsage(stderr);
+                return 2;
+            }
+            SetBenchSlowDown(static_cast<int>(ms));
+            continue;
+        }
+        const Suite* suite = FindSuite(arg);
+        if (suite == nullptr) {
+            std::fprintf(stderr, "lumaro-bench: unknown suite or option '%s'\n", arg);
+            PrintUsage(stderr);
+            return 2;
+        }
+        wanted.push_back(suite);
+    }
+    if (wanted.empty()) {
+        for (const Suite& suite : SUITES) {
+            wanted.push_back(&suite);
+        }
+    }
+    // Before this process grows: the children measured are started from a small one.
+    // A suite that needs it and finds it missing fails.
+    StartChildSpawner();
+    // The GUI benchmarks show their pages offscreen; no display is needed.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
-    const bool all = argc < 2;
-    auto wanted = [&](const char* name) {
-        for (int i = 1; i < argc; ++i) {
-            if (std::strcmp(argv[i], name) == 0) {
-                return true;
-            }
-        }
-        return all;
-    };
     bool met = true;
-    if (wanted("exchange")) {
-        met = RunExchangeBench() && met;
-    }
-    if (wanted("upload")) {
-        met = RunUploadBench() && met;
-    }
-    if (wanted("thresholds")) {
-        met = RunThresholdBench() && met;
-    }
-    if (wanted("gui")) {
-        met = RunGuiStallBench() && met;
-    }
-    if (wanted("report")) {
-        met = RunReportBench() && met;
-    }
-    if (wanted("preview")) {
-        met = RunPreviewBench() && met;
-    }
-    if (wanted("openstop")) {
-        met = RunOpenStopBench() && met;
-    }
-    if (wanted("startup")) {
-        met = RunStartupBench() && met;
+    for (const Suite* suite : wanted) {
+        std::fflush(stdout);
+        met = suite->run() && met;
     }
     std::printf("%s\n", met ? "all targets met" : "a target was missed");
     return met ? 0 : 1;

@@ -1,10 +1,11 @@
 // SPDX-FileCopyrightText: The Lumaro developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Open and Stop on the real window offscreen. Open: the longest the GUI thread is busy while a
-// 900-record power table is opened from a file (read, checked whole and swapped in), against one
-// frame at 60 Hz. Stop: from Escape during a paced 900-record upload to the page's job having
-// ended (the table usable: Save, Print, Upload enabled), against 100 ms.
+// Open and Stop on the real window, activated (offscreen unless a display was given). Open: the
+// longest the GUI thread is busy while a 900-record power table is opened from a file (read,
+// checked whole, swapped in and repainted), against one frame at 60 Hz. Stop: from Escape during a
+// paced 900-record upload to the page's job having ended (the table usable: Save, Print, Upload
+// enabled), against 100 ms.
 
 #include <QAction>
 #include <QApplication>
@@ -50,8 +51,10 @@ double MeasureOpen(MainWindow& window, const std::string& path) {
         QElapsedTimer clock;
         clock.start();
         window.OpenTableFile(QString::fromStdString(path));
-        longest = std::max(longest, clock.nsecsElapsed() / 1e6);
+        // The repaint the open asked for.
         QApplication::processEvents();
+        BenchInjectDelay();
+        longest = std::max(longest, clock.nsecsElapsed() / 1e6);
     }
     return longest;
 }
@@ -61,6 +64,13 @@ double MeasureOpen(MainWindow& window, const std::string& path) {
 bool RunOpenStopBench() {
     MainWindow window;
     window.show();
+    // Escape reaches the page only in the active window; without a window manager nothing
+    // activates it but this.
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window)) {
+        std::printf("openstop the window could not be made active\n");
+        return false;
+    }
     QApplication::processEvents();
     PowerPage* page = window.PageOf<PowerPage>();
 
@@ -73,8 +83,11 @@ bool RunOpenStopBench() {
         POWER_ROWS);
     const double openMs = MeasureOpen(window, path);
     std::remove(path.c_str());
-    std::printf("open a 900-record power table: GUI busy %.2f ms at most (%.2f of one frame)\n",
-                openMs, openMs / BENCH_GUI_STALL_TARGET_MS);
+    const bool openMet = openMs <= BENCH_GUI_STALL_TARGET_MS;
+    std::printf(
+        "open a 900-record power table: GUI busy %.2f ms at most, repaint included (%.2f of one "
+        "frame)%s\n",
+        openMs, openMs / BENCH_GUI_STALL_TARGET_MS, openMet ? "" : "  MISSED");
 
     SimOptions paced;
     paced.delivery = SimDelivery::Paced;
@@ -106,6 +119,7 @@ bool RunOpenStopBench() {
             }
         });
         clock.start();
+        BenchInjectDelay();
         if (run % 2 == 0) {
             page->StopAction()->trigger();  // Stop in the menu
         } else {
@@ -121,9 +135,14 @@ bool RunOpenStopBench() {
         Wait([] { return false; }, 100);  // the meter ends the reply it was sending
     }
     meter.Stop();
+    if (!stopped) {
+        std::printf("stop: an upload did not reach its records or did not end when stopped\n");
+    }
+    const bool stopMet = stopped && longestStop <= BENCH_STOP_TARGET_MS;
     std::printf(
         "stop a paced 900-record upload: usable again after %.2f ms at most (%.2f of "
-        "%.0f ms)\n",
-        longestStop, longestStop / BENCH_STOP_TARGET_MS, BENCH_STOP_TARGET_MS);
-    return stopped && openMs <= BENCH_GUI_STALL_TARGET_MS && longestStop <= BENCH_STOP_TARGET_MS;
+        "%.0f ms)%s\n",
+        longestStop, longestStop / BENCH_STOP_TARGET_MS, BENCH_STOP_TARGET_MS,
+        stopMet ? "" : "  MISSED");
+    return openMet && stopMet;
 }

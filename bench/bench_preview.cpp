@@ -136,6 +136,7 @@ bool RunPreviewBench() {
         RunEventsUntil([&] { return stalls.Ticking(); }, BENCH_WAIT_LIMIT_MS);
         const auto start = BenchClock::now();
         window.OnPrintPreviewButton();
+        BenchInjectDelay();
         RunEventsUntil([&] { return paints.Count() > 0; }, BENCH_WAIT_LIMIT_MS);
         const double firstPaintMs =
             std::chrono::duration<double, std::milli>(BenchClock::now() - start).count();

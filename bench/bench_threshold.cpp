@@ -2,9 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // A threshold upload (ten sets read twice) through the real worker and link against the
-// simulated meter, instant and paced at 19200 baud, as a ratio to its floor: twenty exchanges,
-// each followed by the 200 ms pause before its reply is read, then the 600 ms and 300 ms waits
-// around the validity check.
+// simulated meter, instant and paced at 19200 baud, as a ratio to its floor: what the protocol
+// serialises. Each of the twenty set reads is the request, the start of the reply, the link's
+// 10 ms after the reply's first byte and the 200 ms pause; the rest of the reply arrives during
+// the pause (39 bytes, 20 ms paced), so the read after it waits for nothing. Instant: 10 + 200
+// ms. Paced (8N1 at 19200 baud, 1920 bytes/s): 40 request bytes (20.8 ms) + the first reply
+// byte (0.5 ms) + 10 + 200 ms = 231.4 ms. Then the 600 ms and 300 ms waits around the validity
+// check: 20 x 210 + 900 = 5100 ms instant, 20 x 231.4 + 900 = 5527 ms paced.
 
 #include <chrono>
 #include <cstdio>
@@ -21,6 +25,14 @@ namespace {
 
 constexpr int BENCH_SET_READS = 2 * THRESHOLD_SETS;
 constexpr double BENCH_THRESHOLD_TARGET = 1.05;
+
+constexpr double BENCH_LINE_BYTE_MS = 10.0 * 1000.0 / 19200.0;
+constexpr double BENCH_AFTER_FIRST_BYTE_MS =
+    std::chrono::duration<double, std::milli>(LINK_AFTER_FIRST_BYTE).count();
+// Before the pause: the request and the reply's first byte on the line, then the link's wait.
+constexpr double BENCH_INSTANT_READ_MS = BENCH_AFTER_FIRST_BYTE_MS;
+constexpr double BENCH_PACED_READ_MS =
+    (METER_FRAME_SIZE + 1) * BENCH_LINE_BYTE_MS + BENCH_AFTER_FIRST_BYTE_MS;
 
 double FloorMs(double exchangeMs) {
     const double pauseMs = std::chrono::duration<double, std::milli>(THRESHOLD_READ_PAUSE).count();
@@ -61,6 +73,7 @@ bool RunOne(const char* name, SimDelivery delivery, double exchangeFloorMs) {
     const auto start = std::chrono::steady_clock::now();
     const ThresholdUploadResult result =
         UploadThresholds(link, FixedSerialPorts({meter.PortPath()}), port);
+    BenchInjectDelay();
     const double ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     const double floorMs = FloorMs(exchangeFloorMs);
@@ -76,7 +89,7 @@ bool RunOne(const char* name, SimDelivery delivery, double exchangeFloorMs) {
 }  // namespace
 
 bool RunThresholdBench() {
-    bool met = RunOne("instant", SimDelivery::Instant, BENCH_INSTANT_EXCHANGE_MS);
-    met = RunOne("paced", SimDelivery::Paced, BENCH_PACED_EXCHANGE_MS) && met;
+    bool met = RunOne("instant", SimDelivery::Instant, BENCH_INSTANT_READ_MS);
+    met = RunOne("paced", SimDelivery::Paced, BENCH_PACED_READ_MS) && met;
     return met;
 }

@@ -72,6 +72,7 @@ bool RunOne(const char* name, SimDelivery delivery, double exchangeFloorMs, doub
     BenchUploadPort port;
     const auto start = std::chrono::steady_clock::now();
     const PowerUploadResult result = UploadPowerRecords(link, ports, port);
+    BenchInjectDelay();
     const double ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 

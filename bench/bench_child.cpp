@@ -1,0 +1,137 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "bench/bench_child.h"
+
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <climits>
+#include <string>
+#include <thread>
+
+#include "bench/bench.h"
+
+namespace {
+
+int g_spawner = -1;
+int g_slowDownMs = 0;
+
+bool WriteAll(int fd, const void* data, size_t size) {
+    const auto* bytes = static_cast<const char*>(data);
+    while (size > 0) {
+        // A spawner that has gone fails the run, it does not end the bench.
+        const ssize_t put = send(fd, bytes, size, MSG_NOSIGNAL);
+        if (put <= 0) {
+            return false;
+        }
+        bytes += put;
+        size -= static_cast<size_t>(put);
+    }
+    return true;
+}
+
+bool ReadAll(int fd, void* data, size_t size) {
+    auto* bytes = static_cast<char*>(data);
+    while (size > 0) {
+        const ssize_t got = read(fd, bytes, size);
+        if (got <= 0) {
+            return false;
+        }
+        bytes += got;
+        size -= static_cast<size_t>(got);
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string BenchBinDir() {
+    char path[PATH_MAX];
+    const ssize_t size = readlink("/proc/self/exe", path, sizeof path - 1);
+    if (size <= 0) {
+        return ".";
+    }
+    const std::string self(path, static_cast<size_t>(size));
+    return self.substr(0, self.rfind('/'));
+}
+
+bool StartChildSpawner() {
+    int pair[2];
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair) != 0) {
+        return false;
+    }
+    const std::string spawner = BenchBinDir() + "/lumaro-bench-spawner";
+    const pid_t pid = fork();
+    if (pid < 0) {
+        close(pair[0]);
+        close(pair[1]);
+        return false;
+    }
+    if (pid == 0) {
+        // dup2 clears close-on-exec on the copy.
+        if (dup2(pair[1], BENCH_SPAWNER_FD) < 0) {
+            _exit(127);
+        }
+        char* args[] = {const_cast<char*>(spawner.c_str()), nullptr};
+        execv(args[0], args);
+        _exit(127);
+    }
+    close(pair[1]);
+    g_spawner = pair[0];
+    return true;
+}
+
+ChildCost RunChild(const std::vector<std::string>& argv, bool slowed) {
+    if (g_spawner < 0 || argv.empty()) {
+        return {};
+    }
+    std::string strings;
+    for (const std::string& arg : argv) {
+        strings += arg;
+        strings += '\0';
+    }
+    ChildRequest request;
+    request.stringBytes = static_cast<uint32_t>(strings.size());
+    if (slowed) {
+        request.burnMs = static_cast<uint32_t>(g_slowDownMs);
+        request.ballastMib = static_cast<uint32_t>(g_slowDownMs / 10);
+    }
+    ChildReply reply;
+    if (!WriteAll(g_spawner, &request, sizeof request) ||
+        !WriteAll(g_spawner, strings.data(), strings.size()) ||
+        !ReadAll(g_spawner, &reply, sizeof reply)) {
+        return {};
+    }
+    ChildCost cost;
+    cost.ok = reply.ran != 0 && reply.exitCode == 0;
+    cost.cpuMs = static_cast<double>(reply.cpuUs) / 1000.0;
+    cost.peakMib = static_cast<double>(reply.peakKib) / 1024.0;
+    return cost;
+}
+
+Spread SpreadOf(std::vector<double> values) {
+    if (values.empty()) {
+        return {};
+    }
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    const double median = n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
+    return {median, values.front(), values.back()};
+}
+
+void SetBenchSlowDown(int ms) {
+    g_slowDownMs = ms;
+}
+
+int BenchSlowDownMs() {
+    return g_slowDownMs;
+}
+
+void BenchInjectDelay() {
+    if (g_slowDownMs > 0) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(g_slowDownMs));
+    }
+}

@@ -1,0 +1,112 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// lumaro-cli's commands that draw nothing, against a program of Qt Core alone doing the same
+// (lumaro-core-floor): `--version`, and a paced upload of 300 and of 900 records saved as CSV
+// from the simulated meter on a pseudo-terminal. Processor time and peak memory of each child,
+// as ratios to the floor's, in pairs of runs; the upload's own processor time against what the
+// link should cost at most.
+
+#include <QTemporaryDir>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "bench/bench.h"
+#include "bench/bench_child.h"
+#include "sim/pty_meter.h"
+
+namespace {
+
+constexpr int BENCH_VERSION_RUNS = 7;
+constexpr double BENCH_CLI_TARGET = 1.2;
+
+struct UploadRun {
+    int records;
+    double cpuTargetMs;  // the paced upload's processor time, the link's waits asleep
+};
+constexpr UploadRun BENCH_CLI_UPLOADS[] = {{300, 150.0}, {900, 400.0}};
+
+bool ReportPairs(const char* what, const std::vector<ChildCost>& cli,
+                 const std::vector<ChildCost>& floor) {
+    std::vector<double> cpu, mem, cliCpu, floorCpu, cliMem, floorMem;
+    for (size_t i = 0; i < cli.size(); ++i) {
+        cpu.push_back(cli[i].cpuMs / floor[i].cpuMs);
+        mem.push_back(cli[i].peakMib / floor[i].peakMib);
+        cliCpu.push_back(cli[i].cpuMs);
+        floorCpu.push_back(floor[i].cpuMs);
+        cliMem.push_back(cli[i].peakMib);
+        floorMem.push_back(floor[i].peakMib);
+    }
+    const Spread c = SpreadOf(cpu);
+    const Spread m = SpreadOf(mem);
+    const bool cpuMet = c.median <= BENCH_CLI_TARGET;
+    const bool memMet = m.median <= BENCH_CLI_TARGET;
+    std::printf(
+        "cli      %-20s cpu %7.1f ms against %7.1f ms: ratio %.2f (%.2f-%.2f) to %.1f target%s\n",
+        what, SpreadOf(cliCpu).median, SpreadOf(floorCpu).median, c.median, c.low, c.high,
+        BENCH_CLI_TARGET, cpuMet ? "" : "  MISSED");
+    std::printf(
+        "cli      %-20s peak %6.1f MiB against %6.1f MiB: ratio %.2f (%.2f-%.2f) to %.1f "
+        "target%s\n",
+        what, SpreadOf(cliMem).median, SpreadOf(floorMem).median, m.median, m.low, m.high,
+        BENCH_CLI_TARGET, memMet ? "" : "  MISSED");
+    return cpuMet && memMet;
+}
+
+// One upload by the program argv names (PORT and FILE filled in), from a meter of its own.
+ChildCost Upload(std::vector<std::string> argv, int records, const std::string& csv, bool slowed) {
+    SimOptions paced;
+    paced.delivery = SimDelivery::Paced;
+    PtyMeter meter(MeterImage::WithRecords(records), paced);
+    if (!meter.Start()) {
+        return {};
+    }
+    for (std::string& arg : argv) {
+        arg = arg == "PORT" ? meter.PortPath() : arg == "FILE" ? csv : arg;
+    }
+    return RunChild(argv, slowed);
+}
+
+}  // namespace
+
+bool RunCliBench() {
+    const std::string bin = BenchBinDir();
+    const std::vector<std::string> cliVersion = {bin + "/lumaro-cli", "--version"};
+    const std::vector<std::string> floorVersion = {bin + "/lumaro-core-floor", "--version"};
+    RunChild(cliVersion);
+    RunChild(floorVersion);
+    std::vector<ChildCost> cli, floor;
+    for (int run = 0; run < BENCH_VERSION_RUNS; ++run) {
+        floor.push_back(RunChild(floorVersion));
+        cli.push_back(RunChild(cliVersion, true));
+        if (!floor.back().ok || !cli.back().ok) {
+            std::printf("cli      --version did not run to its end\n");
+            return false;
+        }
+    }
+    bool met = ReportPairs("--version", cli, floor);
+
+    QTemporaryDir dir;
+    const std::string csv = dir.filePath(QStringLiteral("power.csv")).toStdString();
+    for (const UploadRun& run : BENCH_CLI_UPLOADS) {
+        const ChildCost f =
+            Upload({bin + "/lumaro-core-floor", "upload", "PORT", "FILE"}, run.records, csv, false);
+        const ChildCost c = Upload(
+            {bin + "/lumaro-cli", "--quiet", "--port", "PORT", "upload-power", "--csv", "FILE"},
+            run.records, csv, true);
+        const std::string what = "paced " + std::to_string(run.records) + "-record upload";
+        if (!f.ok || !c.ok) {
+            std::printf("cli      %s did not run to its end (%s)\n", what.c_str(),
+                        !f.ok ? "the floor" : "lumaro-cli");
+            met = false;
+            continue;
+        }
+        met = ReportPairs(what.c_str(), {c}, {f}) && met;
+        const bool cpuMet = c.cpuMs <= run.cpuTargetMs;
+        std::printf("cli      %-20s cpu %7.1f ms (floor program %.1f ms) to %.0f ms target%s\n",
+                    what.c_str(), c.cpuMs, f.cpuMs, run.cpuTargetMs, cpuMet ? "" : "  MISSED");
+        met = met && cpuMet;
+    }
+    return met;
+}

@@ -1,0 +1,146 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// lumaro-bench-spawner: runs the programs the bench measures, so that what the kernel reports of
+// each (its processor time, its peak resident set) is the program's own. A child started by the
+// bench itself would carry the bench's high-water mark into its peak: the kernel keeps the largest
+// resident set a process had, exec included. This process is small and stays small.
+//
+// Requests on descriptor 3, replies on the same: see bench_child.h. With --ballast MIB it is
+// instead a program of known size: it touches that much memory and ends.
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "bench/bench_child.h"
+
+namespace {
+
+bool ReadAll(int fd, void* data, size_t size) {
+    auto* bytes = static_cast<char*>(data);
+    while (size > 0) {
+        const ssize_t got = read(fd, bytes, size);
+        if (got <= 0) {
+            return false;
+        }
+        bytes += got;
+        size -= static_cast<size_t>(got);
+    }
+    return true;
+}
+
+bool WriteAll(int fd, const void* data, size_t size) {
+    const auto* bytes = static_cast<const char*>(data);
+    while (size > 0) {
+        const ssize_t put = write(fd, bytes, size);
+        if (put <= 0) {
+            return false;
+        }
+        bytes += put;
+        size -= static_cast<size_t>(put);
+    }
+    return true;
+}
+
+// Touches every page of size MiB, and keeps it.
+void TouchMemory(uint32_t mib) {
+    const size_t size = static_cast<size_t>(mib) << 20;
+    // Written through volatile, so that the writes stay.
+    auto* volatile block = static_cast<char*>(std::malloc(size));
+    for (size_t at = 0; block != nullptr && at < size; at += 4096) {
+        static_cast<volatile char*>(block)[at] = 1;
+    }
+}
+
+// Spends ms of processor time.
+void BurnCpu(uint32_t ms) {
+    timespec start{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &start);
+    for (;;) {
+        timespec now{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+        const double spent =
+            (now.tv_sec - start.tv_sec) * 1000.0 + (now.tv_nsec - start.tv_nsec) / 1e6;
+        if (spent >= ms) {
+            return;
+        }
+    }
+}
+
+ChildReply Run(const ChildRequest& request, std::vector<char>& strings) {
+    std::vector<char*> args;
+    for (size_t at = 0; at < strings.size(); at += std::strlen(&strings[at]) + 1) {
+        args.push_back(&strings[at]);
+    }
+    args.push_back(nullptr);
+    ChildReply reply{};
+    if (args.size() < 2) {
+        return reply;
+    }
+    const pid_t pid = fork();
+    if (pid < 0) {
+        return reply;
+    }
+    if (pid == 0) {
+        close(BENCH_SPAWNER_FD);
+        // What the programs print is not the bench's output: their exit status tells.
+        if (request.quiet != 0) {
+            const int null = ::open("/dev/null", O_WRONLY);
+            dup2(null, STDOUT_FILENO);
+            dup2(null, STDERR_FILENO);
+        }
+        // The measured programs draw offscreen, whatever display the bench was given.
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        // A slowed run: the cost lands in this process, which exec keeps.
+        BurnCpu(request.burnMs);
+        TouchMemory(request.ballastMib);
+        execv(args[0], args.data());
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) != pid) {
+        return reply;
+    }
+    reply.ran = 1;
+    reply.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    reply.cpuUs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000000LL +
+                  usage.ru_utime.tv_usec + usage.ru_stime.tv_usec;
+    reply.peakKib = usage.ru_maxrss;  // kilobytes on Linux
+    return reply;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], "--ballast") == 0) {
+        TouchMemory(static_cast<uint32_t>(std::atoi(argv[2])));
+        return 0;
+    }
+    for (;;) {
+        ChildRequest request{};
+        if (!ReadAll(BENCH_SPAWNER_FD, &request, sizeof request) ||
+            request.stringBytes > BENCH_SPAWNER_MAX_BYTES) {
+            return 0;  // the bench has gone
+        }
+        std::vector<char> strings(request.stringBytes);
+        if (!ReadAll(BENCH_SPAWNER_FD, strings.data(), strings.size())) {
+            return 0;
+        }
+        if (strings.empty() || strings.back() != '\0') {
+            strings.push_back('\0');
+        }
+        const ChildReply reply = Run(request, strings);
+        if (!WriteAll(BENCH_SPAWNER_FD, &reply, sizeof reply)) {
+            return 0;
+        }
+    }
+}
