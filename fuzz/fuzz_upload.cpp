@@ -28,13 +28,17 @@ namespace {
 constexpr int WHOLE_FRAME_TAKE = 7;
 constexpr uint8_t BAD_START = 0x55;
 constexpr uint8_t INDEX_FILL = 0xFF;  // what the index holds where the input has run out
+// The worker takes a count from a reply that holds the two count bytes, however short it is.
+constexpr size_t COUNT_REPLY_END = FRAME_DATA + 2;
 
-// The link's pauses shortened so that an upload of 961 exchanges takes milliseconds.
+// The link's pauses shortened so that an upload of 961 exchanges takes milliseconds. The reply
+// wait keeps the link's own: the in-memory port reports a reply, a hang-up or a meter that stays
+// silent at once, so the wait never runs out and the result does not depend on how fast the
+// machine is (a short wait would count a reply the watcher was slow to see as none).
 LinkTiming FuzzTiming() {
     LinkTiming timing;
     timing.retryPause = std::chrono::microseconds(0);
     timing.lastWritePause = std::chrono::microseconds(0);
-    timing.replyWait = std::chrono::microseconds(2000);
     timing.afterFirstByte = std::chrono::microseconds(0);
     timing.parkStep = std::chrono::microseconds(50);
     timing.replyPollStep = std::chrono::microseconds(20);
@@ -130,7 +134,6 @@ class ScriptedMeter final : public MemoryMeter {
     Stage m_stage = Stage::Count;
     int m_count = 0;
     bool m_countAnswered = false;
-    bool m_countMayLookAnswered = false;  // a stale report of input can pass a silent count
     int m_block = 0;
     bool m_lineDead = false;
     bool m_frameUnanswered = false;  // a frame began that never went out whole
@@ -263,15 +266,13 @@ MemoryReply ScriptedMeter::Answer(const MeterFrame& request) {
 
     switch (m_stage) {
         case Stage::Count: {
-            if (!started) {
-                m_countMayLookAnswered = written;
+            // A reply cut short before the count's two bytes is no count at all (its header is
+            // never looked at).
+            if (!started || out.bytes.size() < COUNT_REPLY_END) {
                 Finish(PowerUploadResult::CountUnanswered);
                 break;
             }
-            // Count bytes the reply did not reach keep the zero the reply buffer starts with.
-            MeterFrame seen{};
-            std::copy(out.bytes.begin(), out.bytes.end(), seen.begin());
-            m_count = seen[FRAME_DATA] + 256 * seen[FRAME_DATA + 1];
+            m_count = out.bytes[FRAME_DATA] + 256 * out.bytes[FRAME_DATA + 1];
             m_countAnswered = true;
             if (m_count == 0) {
                 Finish(PowerUploadResult::NoData);
@@ -311,10 +312,7 @@ MemoryReply ScriptedMeter::Answer(const MeterFrame& request) {
 
 bool ScriptedMeter::ResultAllowed(PowerUploadResult result) const {
     if (m_resultKnown) {
-        // A silent count may still be taken for an answer when the watcher reported input late:
-        // the reply buffer then holds only zeros, a count of 0.
-        return result == m_result ||
-               (m_countMayLookAnswered && result == PowerUploadResult::NoData);
+        return result == m_result;
     }
     // The worker stopped asking without a refused reply: it read all it had to, or the next
     // exchange failed on a dead line or on a frame the port took too little of.

@@ -19,6 +19,12 @@ bool MemoryPort::ClearError() {
 
 int MemoryPort::QueuedInput() {
     std::lock_guard<std::mutex> lock(m_mutex);
+    // The writer looks at the queue once it has written a frame and reset the link's status.
+    if (m_silencePending && std::this_thread::get_id() == m_writer) {
+        m_silencePending = false;
+        m_silent = true;
+        m_changed.notify_all();
+    }
     if (m_input.empty() && m_hungUp) {
         return -1;
     }
@@ -42,6 +48,8 @@ int MemoryPort::Write(const uint8_t* bytes, int count, int /*timeoutMs*/) {
     }
     if (m_frame.empty()) {
         m_take = std::max(m_meter.FrameStarts(), 1);
+        m_silencePending = false;
+        m_silent = false;
     }
     const int taken = std::clamp(count, 0, m_take);
     m_frame.insert(m_frame.end(), bytes, bytes + taken);
@@ -54,6 +62,7 @@ int MemoryPort::Write(const uint8_t* bytes, int count, int /*timeoutMs*/) {
         m_unreported += static_cast<int>(reply.bytes.size());
         m_hungUp = reply.then == MemoryReply::Then::HangUp;
         m_hangUpArmed = reply.then == MemoryReply::Then::HangUpOnNextRead;
+        m_silencePending = reply.bytes.empty() && reply.then == MemoryReply::Then::Stay;
         m_writer = std::this_thread::get_id();
         m_changed.notify_all();
     }
@@ -74,7 +83,7 @@ int MemoryPort::Read(uint8_t* buffer, int count) {
 SerialPort::Event MemoryPort::WaitEvent(int timeoutMs) {
     std::unique_lock<std::mutex> lock(m_mutex);
     m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs),
-                       [this] { return m_woken || m_unreported > 0 || m_hungUp; });
+                       [this] { return m_woken || m_unreported > 0 || m_hungUp || m_silent; });
     if (m_woken) {
         m_woken = false;
         return Event::Woken;

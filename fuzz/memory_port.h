@@ -4,6 +4,10 @@
 #pragma once
 // A SerialPort in memory for the fuzzers: whatever the link writes goes to a meter object frame
 // by frame, and the meter's answer is queued as input at once. Safe for the link's two threads.
+// Nothing waits on the clock: a reply is reported as soon as it is queued, a hang-up as it happens,
+// and a meter that answers a frame with nothing as a watch that has run out, once the writer has
+// turned to wait for the reply (so that the report cannot be overwritten by the writer's own
+// reset of the link's status).
 
 #include <condition_variable>
 #include <cstdint>
@@ -53,7 +57,9 @@ class MemoryPort final : public SerialPort {
     std::deque<uint8_t> m_input;
     std::vector<uint8_t> m_frame;  // the request being written
     int m_take = METER_FRAME_SIZE;
-    int m_unreported = 0;  // input bytes no WaitEvent has reported yet
+    int m_unreported = 0;           // input bytes no WaitEvent has reported yet
+    bool m_silencePending = false;  // the last frame got no answer; the writer has not looked yet
+    bool m_silent = false;          // ... and the writer has looked: watches run out at once
     bool m_hungUp = false;
     bool m_hangUpArmed = false;
     std::thread::id m_writer;
