@@ -18,7 +18,7 @@
 
 #include "app/report_preview_view.h"
 #include "app/report_preview_window.h"
-#include "csv/safe_save.h"
+#include "files/safe_save.h"
 #include "report/device_figures.h"
 
 namespace {
@@ -205,9 +205,10 @@ QString ReportPrintHost::PrintPages(QPrinter& printer, const ReportJob& job,
     if (fileName.isEmpty() || bytes.isEmpty()) {
         return QString::fromLatin1(PRINT_FAILED_MESSAGE);
     }
-    const CsvSaveResult saved = SaveCsvFile(QFile::encodeName(fileName).toStdString(),
-                                            std::string(bytes.constData(), bytes.size()));
-    return saved == CsvSaveResult::Ok ? QString() : QString::fromLatin1(CsvSaveMessage(saved));
+    const SaveResult saved = SaveWhole(QFile::encodeName(fileName).toStdString(),
+                                       std::string(bytes.constData(), bytes.size()))
+                                 .result;
+    return saved == SaveResult::Ok ? QString() : QString::fromLatin1(SaveFailureMessage(saved));
 }
 
 void ReportPrintHost::OnStartPreview() {

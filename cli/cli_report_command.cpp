@@ -12,7 +12,7 @@
 #include "cli/cli_output.h"
 #include "cli/cli_report_pdf.h"
 #include "cli/cli_table_formats.h"
-#include "csv/safe_save.h"
+#include "files/safe_save.h"
 #include "report/power_report.h"
 #include "report/threshold_report.h"
 

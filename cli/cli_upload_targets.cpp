@@ -9,7 +9,7 @@
 #include "cli/cli_console_port.h"
 #include "cli/cli_interrupt.h"
 #include "cli/cli_report_pdf.h"
-#include "csv/safe_save.h"
+#include "files/safe_save.h"
 
 namespace {
 
@@ -79,7 +79,7 @@ std::optional<UploadTargets> ReadUploadTargets(const char* command, const Comman
     }
     // A file that could not be written must be known before a long upload, not after it.
     const std::string problem = !targets.csvPath.empty() && !IsStdout(targets.csvPath)
-                                    ? CsvSaveTargetProblem(targets.csvPath)
+                                    ? SaveTargetProblem(targets.csvPath)
                                     : std::string();
     const std::string pdfProblem =
         problem.empty() && !targets.pdfPath.empty() ? PdfTargetProblem(targets.pdfPath) : "";
@@ -120,9 +120,9 @@ int FinishUpload(const UploadTargets& targets, const UploadEnd& end,
     if (IsStdout(targets.csvPath)) {
         written = WriteCsvToStdout(csvBytes());
     } else if (!targets.csvPath.empty()) {
-        const CsvSaveResult saved = SaveCsvFile(targets.csvPath, csvBytes());
-        if (saved != CsvSaveResult::Ok) {
-            PrintCliLine(CsvSaveMessage(saved));
+        const SaveResult saved = SaveWhole(targets.csvPath, csvBytes()).result;
+        if (saved != SaveResult::Ok) {
+            PrintCliLine(SaveFailureMessage(saved));
             written = false;
         }
     }

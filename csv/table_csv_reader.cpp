@@ -11,7 +11,7 @@
 #include <span>
 #include <utility>
 
-#include "csv/safe_save.h"
+#include "files/safe_save.h"
 
 namespace {
 
@@ -206,8 +206,9 @@ Failure ReadDataLine(Fields& fields, const TableCsvFormat& format, int rowIndex,
         const bool hasUnit = field.size() > unit.size() && field.ends_with(unit);
         const std::string_view limit = field.substr(0, field.size() - unit.size());
         if (!hasUnit || !IsNumber(limit)) {
-            return TableCsvError{number, static_cast<int>(i) + 1,
-                                 Quote(field) + " is not a number followed by " + std::string(unit)};
+            return TableCsvError{
+                number, static_cast<int>(i) + 1,
+                Quote(field) + " is not a number followed by " + std::string(unit)};
         }
         row[i] = std::string(limit);
     }

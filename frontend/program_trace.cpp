@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "csv/safe_save.h"
+#include "files/safe_save.h"
 
 bool OpenProgramTrace(const ProgramOptions& options, const std::string& program,
                       std::shared_ptr<LinkTrace>* trace, std::string* error) {

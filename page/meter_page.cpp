@@ -17,8 +17,8 @@
 #include <QPushButton>
 #include <QWheelEvent>
 
-#include "csv/safe_save.h"
 #include "csv/table_csv_reader.h"
+#include "files/safe_save.h"
 #include "grid/virtual_grid.h"
 #include "page/page_texts.h"
 #include "ui/control_id.h"
@@ -286,9 +286,9 @@ void MeterPage::OnSave() {
     }
     // Read through the grid, like the screen. A job hands its rows to the page whole, so the file
     // never holds a half-written row, nor half of the old table and half of the new.
-    const CsvSaveResult result =
-        SaveCsvFile(QFile::encodeName(path).toStdString(), FormatTableFile(GridCellText()));
-    if (result != CsvSaveResult::Ok) {
-        ShowMessageBox(CsvSaveMessage(result));
+    const SaveResult result =
+        SaveWhole(QFile::encodeName(path).toStdString(), FormatTableFile(GridCellText())).result;
+    if (result != SaveResult::Ok) {
+        ShowMessageBox(SaveFailureMessage(result));
     }
 }

@@ -14,7 +14,7 @@
 #include <QString>
 #include <cstring>
 
-#include "csv/safe_save.h"
+#include "files/safe_save.h"
 #include "report/device_figures.h"
 #include "report/painter_canvas.h"
 #include "report/report_frame.h"
@@ -119,9 +119,9 @@ ReportPdfOutcome WriteReportPdf(const std::string& path, const ReportSource& sou
     if (bytes.isEmpty()) {
         return {ReportPdfResult::WriteFailed, 0, fileThere, 0};
     }
-    const SafeSaveOutcome saved =
-        SaveFileWhole(path, std::string(bytes.constData(), static_cast<size_t>(bytes.size())));
-    if (saved.result != CsvSaveResult::Ok) {
+    const SaveOutcome saved =
+        SaveWhole(path, std::string(bytes.constData(), static_cast<size_t>(bytes.size())));
+    if (saved.result != SaveResult::Ok) {
         // Something came in the way since the check: it says what.
         const ReportPdfResult result = saved.issue != SaveTargetIssue::None
                                            ? ResultOfIssue(CheckSaveTarget(path))

@@ -4,7 +4,7 @@
 #pragma once
 // A whole report as an A4 portrait PDF file, drawn by the same routine as printed pages, on a
 // printer-like page (600 dpi, 6.35 mm margins all round). The file is complete or not there: the
-// report is drawn into memory and then saved whole through the safe save (csv/safe_save.h), so a
+// report is drawn into memory and then saved whole through the safe save (files/safe_save.h), so a
 // failure keeps an old file, and only a regular file is ever replaced. Needs a QGuiApplication
 // (fonts).
 

@@ -44,7 +44,7 @@
 #include "app/report_preview_view.h"
 #include "app/report_preview_window.h"
 #include "app/report_print_host.h"
-#include "csv/safe_save.h"
+#include "files/safe_save.h"
 #include "grid/virtual_grid.h"
 #include "link/meter_discovery.h"
 #include "page/meter_page.h"
@@ -387,7 +387,7 @@ TEST_F(PrintTest, APrintThatFailsIsTold) {
     AnswerPrintDialog(PrintAnswer::AcceptAsIs);
     QTest::mouseClick(PowerButton(IDC_POWER_PRINT), Qt::LeftButton);
     ASSERT_TRUE(WaitFor([&] { return !answerer.seen.empty(); }, PRINT_DIALOG_WAIT_MS));
-    EXPECT_EQ(answerer.Texts(), std::vector<QString>{QString::fromLatin1(CSV_MSG_CANNOT_WRITE)});
+    EXPECT_EQ(answerer.Texts(), std::vector<QString>{QString::fromLatin1(SAVE_MSG_CANNOT_WRITE)});
     EXPECT_TRUE(QDir(inTheWay).isEmpty());
 }
 
@@ -477,7 +477,7 @@ TEST_F(PrintTest, PrintToFileOnAFullDiskKeepsTheOldFileAndSaysSo) {
     AnswerPrintDialog(PrintAnswer::AcceptAsIs);
     QTest::mouseClick(PowerButton(IDC_POWER_PRINT), Qt::LeftButton);
     ASSERT_TRUE(WaitFor([&] { return !answerer.seen.empty(); }, PRINT_DIALOG_WAIT_MS));
-    EXPECT_EQ(answerer.Texts(), std::vector<QString>{QString::fromLatin1(CSV_MSG_CANNOT_WRITE)});
+    EXPECT_EQ(answerer.Texts(), std::vector<QString>{QString::fromLatin1(SAVE_MSG_CANNOT_WRITE)});
     EXPECT_EQ(ReadBytes(report), old);
     EXPECT_EQ(QDir(diskPath).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
               QStringList{QStringLiteral("report.pdf")});
@@ -487,7 +487,7 @@ TEST_F(PrintTest, PrintToFileOnAFullDiskKeepsTheOldFileAndSaysSo) {
     AnswerPrintDialog(PrintAnswer::Print);
     QTest::mouseClick(PowerButton(IDC_POWER_PRINT), Qt::LeftButton);
     ASSERT_TRUE(WaitFor([&] { return answerer.seen.size() == 2; }, PRINT_DIALOG_WAIT_MS));
-    EXPECT_EQ(answerer.Texts().back(), QString::fromLatin1(CSV_MSG_CANNOT_WRITE));
+    EXPECT_EQ(answerer.Texts().back(), QString::fromLatin1(SAVE_MSG_CANNOT_WRITE));
     EXPECT_EQ(QDir(diskPath).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
               QStringList{QStringLiteral("report.pdf")});
 }

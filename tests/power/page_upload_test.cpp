@@ -12,7 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "csv/safe_save.h"
+#include "files/safe_save.h"
 #include "link/meter_discovery.h"
 #include "sim/pty_meter.h"
 #include "tests/power/page_fixture.h"
@@ -224,8 +224,8 @@ TEST_F(PageUploadTest, SaveCancelledOrRefusedLeavesTheFileAlone) {
     };
     const Case cases[] = {
         {QString(), false, nullptr},
-        {path, true, CSV_MSG_LOCKED},
-        {dir.filePath("no-such-folder/x.csv"), false, CSV_MSG_CANNOT_WRITE},
+        {path, true, SAVE_MSG_LOCKED},
+        {dir.filePath("no-such-folder/x.csv"), false, SAVE_MSG_CANNOT_WRITE},
     };
     for (const Case& c : cases) {
         const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);

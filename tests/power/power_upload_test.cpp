@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "csv/safe_save.h"
+#include "files/safe_save.h"
 #include "link/meter_discovery.h"
 #include "link/meter_frame.h"
 #include "link/meter_link.h"
@@ -59,10 +59,10 @@ class PowerUploadTest : public SimJobTest<RecordingUploadPort> {
         QTemporaryDir dir;
         const std::string path = dir.filePath("power.csv").toStdString();
         const PowerTable& table = m_port.Table();
-        EXPECT_EQ(
-            SaveCsvFile(path, FormatPowerCsv([&](int c, int r) { return table.CellText(c, r); },
-                                             table.recordCount)),
-            CsvSaveResult::Ok);
+        EXPECT_EQ(SaveWhole(path, FormatPowerCsv([&](int c, int r) { return table.CellText(c, r); },
+                                                 table.recordCount))
+                      .result,
+                  SaveResult::Ok);
         return ReadFile(path);
     }
     void ExpectInterrupted() {

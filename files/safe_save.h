@@ -6,21 +6,21 @@
 // new contents go to a temporary file in the folder the file really lives in (symbolic links
 // followed), which then replaces the old one in one step. Only a regular file is ever replaced: a
 // folder, a device, a pipe or a socket at the path is refused, never written into or renamed
-// over. Every file the program writes whole goes through here: the CSV tables and the PDF
-// reports.
+// over. Every file the program writes whole goes through here: the CSV tables, the PDF reports
+// and Print to File; the link trace, written as it goes, is refused the same places.
 
 #include <string>
 
-enum class CsvSaveResult {
+enum class SaveResult {
     Ok,
     Locked,       // the existing file may not be replaced (held by another program, read-only)
     CannotWrite,  // the new file could not be created or written (no folder, disk full)
 };
 
-inline constexpr const char* CSV_MSG_LOCKED =
+inline constexpr const char* SAVE_MSG_LOCKED =
     "Document has been locked by another application!Please close the other application and try "
     "again later.";
-inline constexpr const char* CSV_MSG_CANNOT_WRITE =
+inline constexpr const char* SAVE_MSG_CANNOT_WRITE =
     "The file could not be saved. Please check the folder and the free disk space.";
 
 // What stands in the way of a save, found before anything is written.
@@ -45,8 +45,8 @@ struct SaveTargetCheck {
 // folder and removed again: permission bits, a read-only mount and quotas all show).
 SaveTargetCheck CheckSaveTarget(const std::string& path);
 
-struct SafeSaveOutcome {
-    CsvSaveResult result = CsvSaveResult::Ok;
+struct SaveOutcome {
+    SaveResult result = SaveResult::Ok;
     SaveTargetIssue issue = SaveTargetIssue::None;  // what was in the way, when nothing was written
     bool oldFileKept = false;  // on a failure: a file was there and is kept as it was
     int error = 0;             // the errno of a write, flush or rename that failed
@@ -54,18 +54,14 @@ struct SafeSaveOutcome {
 
 // Writes bytes to path as a whole or not at all. A file that is replaced keeps its mode, and its
 // owner and group where the program may give them (as root it always may).
-SafeSaveOutcome SaveFileWhole(const std::string& path, const std::string& bytes);
-
-inline CsvSaveResult SaveCsvFile(const std::string& path, const std::string& bytes) {
-    return SaveFileWhole(path, bytes).result;
-}
+SaveOutcome SaveWhole(const std::string& path, const std::string& bytes);
 
 // The message to show for a result ("" for Ok).
-const char* CsvSaveMessage(CsvSaveResult result);
+const char* SaveFailureMessage(SaveResult result);
 
 // Whether a save to path could succeed, checked before any work whose result it would keep (a
 // five-minute upload, say): "" when it could, else a message that names what is in the way.
-std::string CsvSaveTargetProblem(const std::string& path);
+std::string SaveTargetProblem(const std::string& path);
 
 // What is at path when something is there that is no regular file (links followed): "a folder",
 // "a device", "a pipe", "a socket"; "" for a regular file or nothing.

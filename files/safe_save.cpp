@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Lumaro developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "csv/safe_save.h"
+#include "files/safe_save.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -228,8 +228,8 @@ SaveTargetCheck CheckSaveTarget(const std::string& path) {
     return CheckTarget(path, true, &existing, &exists);
 }
 
-SafeSaveOutcome SaveFileWhole(const std::string& path, const std::string& bytes) {
-    SafeSaveOutcome outcome;
+SaveOutcome SaveWhole(const std::string& path, const std::string& bytes) {
+    SaveOutcome outcome;
     struct stat existing {};
     bool exists = false;
     const SaveTargetCheck check = CheckTarget(path, false, &existing, &exists);
@@ -238,7 +238,7 @@ SafeSaveOutcome SaveFileWhole(const std::string& path, const std::string& bytes)
         outcome.issue = check.issue;
         const bool locked =
             check.issue == SaveTargetIssue::Locked || check.issue == SaveTargetIssue::OwnedByOther;
-        outcome.result = locked ? CsvSaveResult::Locked : CsvSaveResult::CannotWrite;
+        outcome.result = locked ? SaveResult::Locked : SaveResult::CannotWrite;
         return outcome;
     }
     std::string temporary;
@@ -248,7 +248,7 @@ SafeSaveOutcome SaveFileWhole(const std::string& path, const std::string& bytes)
         if (errno == EACCES || errno == EPERM || errno == EROFS) {
             outcome.issue = SaveTargetIssue::CannotCreate;
         }
-        outcome.result = CsvSaveResult::CannotWrite;
+        outcome.result = SaveResult::CannotWrite;
         return outcome;
     }
     if (exists) {
@@ -265,7 +265,7 @@ SafeSaveOutcome SaveFileWhole(const std::string& path, const std::string& bytes)
     if (!written) {
         ::unlink(temporary.c_str());
         outcome.error = error;
-        outcome.result = CsvSaveResult::CannotWrite;
+        outcome.result = SaveResult::CannotWrite;
         return outcome;
     }
     if (::rename(temporary.c_str(), check.file.c_str()) != 0) {
@@ -273,27 +273,27 @@ SafeSaveOutcome SaveFileWhole(const std::string& path, const std::string& bytes)
         outcome.error = errno;
         ::unlink(temporary.c_str());
         outcome.result = outcome.error == EACCES || outcome.error == EPERM || outcome.error == EBUSY
-                             ? CsvSaveResult::Locked
-                             : CsvSaveResult::CannotWrite;
+                             ? SaveResult::Locked
+                             : SaveResult::CannotWrite;
         return outcome;
     }
     outcome.oldFileKept = false;
     return outcome;
 }
 
-const char* CsvSaveMessage(CsvSaveResult result) {
+const char* SaveFailureMessage(SaveResult result) {
     switch (result) {
-        case CsvSaveResult::Locked:
-            return CSV_MSG_LOCKED;
-        case CsvSaveResult::CannotWrite:
-            return CSV_MSG_CANNOT_WRITE;
-        case CsvSaveResult::Ok:
+        case SaveResult::Locked:
+            return SAVE_MSG_LOCKED;
+        case SaveResult::CannotWrite:
+            return SAVE_MSG_CANNOT_WRITE;
+        case SaveResult::Ok:
             break;
     }
     return "";
 }
 
-std::string CsvSaveTargetProblem(const std::string& path) {
+std::string SaveTargetProblem(const std::string& path) {
     const SaveTargetCheck check = CheckSaveTarget(path);
     const std::string cannot = "Cannot save to " + path + ": ";
     switch (check.issue) {
@@ -306,7 +306,7 @@ std::string CsvSaveTargetProblem(const std::string& path) {
         case SaveTargetIssue::FolderMissing:
             return cannot + "the folder " + check.folder + " does not exist.";
         case SaveTargetIssue::Locked:
-            return CSV_MSG_LOCKED;
+            return SAVE_MSG_LOCKED;
         case SaveTargetIssue::OwnedByOther:
             return cannot + "the file there belongs to another user, and in " + check.folder +
                    " only its owner may replace it.";
