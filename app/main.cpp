@@ -22,35 +22,46 @@
 
 namespace {
 
-void PrintUsage(FILE* out) {
-    std::fprintf(out,
-                 "Usage: lumaro [--port PATH]... [--demo] [--trace FILE]\n"
-                 "              [--screenshot FILE [--tab PAGE] [--upload]] [TABLE.csv]\n"
-                 "\n"
-                 "Uploads, shows, prints and saves the power records and threshold sets of a\n"
-                 "handheld PON optical power meter attached by USB. TABLE.csv, a table either\n"
-                 "page saved, is opened on its page at start-up.\n"
-                 "\n"
-                 "Options:\n%s"
-                 "  --screenshot FILE  show the window, save a PNG picture of it to FILE and quit\n"
-                 "  --tab PAGE         with --screenshot: the page to show,\n"
-                 "                     %s\n"
-                 "  --upload           with --screenshot: upload the page from the meter first\n",
-                 CommonOptionsHelp().c_str(), PageTabNames(" (the default)").c_str());
+const OptionRule SCREENSHOT_OPTION = {"--screenshot", 0, true};
+const OptionRule TAB_OPTION = {"--tab", 0, true};
+const OptionRule UPLOAD_OPTION = {"--upload", 0, false};
+
+std::vector<OptionRule> LumaroRules() {
+    std::vector<OptionRule> rules = MeterOptionRules();
+    rules.insert(rules.end(),
+                 {SCREENSHOT_OPTION, TAB_OPTION, UPLOAD_OPTION, HELP_OPTION, VERSION_OPTION});
+    return rules;
+}
+
+void PrintUsage() {
+    std::printf(
+        "Usage: lumaro [--port PATH]... [--demo] [--trace FILE]\n"
+        "              [--screenshot FILE [--tab PAGE] [--upload]] [TABLE.csv]\n"
+        "\n"
+        "Uploads, shows, prints and saves the power records and threshold sets of a\n"
+        "handheld PON optical power meter attached by USB. TABLE.csv, a table either\n"
+        "page saved, is opened on its page at start-up.\n"
+        "\n"
+        "Options:\n%s"
+        "  --screenshot FILE  show the window, save a PNG picture of it to FILE and quit\n"
+        "  --tab PAGE         with --screenshot: the page to show,\n"
+        "                     %s\n"
+        "  --upload           with --screenshot: upload the page from the meter first\n",
+        CommonOptionsHelp().c_str(), PageTabNames(" (the default)").c_str());
 }
 
 struct AppOptions {
+    ProgramOptions program;
     std::string screenshot;
     std::string table;  // the table file to open at start-up
     bool tabGiven = false;
     ScreenshotPlan plan;
-    std::string error;
 };
 
-// A table file named on the command line: a name that is no option and ends in .csv.
+// A table file named on the command line: a name that ends in .csv.
 bool IsTableFileName(const std::string& arg) {
     const std::string suffix = ".csv";
-    if (arg.empty() || arg[0] == '-' || arg.size() <= suffix.size()) {
+    if (arg.size() <= suffix.size()) {
         return false;
     }
     std::string end = arg.substr(arg.size() - suffix.size());
@@ -60,48 +71,40 @@ bool IsTableFileName(const std::string& arg) {
     return end == suffix;
 }
 
-// The options only the window program knows, from what the shared parser left over.
-AppOptions ParseAppOptions(const std::vector<std::string>& rest) {
-    AppOptions options;
-    for (size_t i = 0; i < rest.size(); ++i) {
-        if (rest[i] == "--screenshot") {
-            if (i + 1 >= rest.size()) {
-                options.error = "--screenshot needs a file name";
-                return options;
-            }
-            options.screenshot = rest[++i];
-        } else if (rest[i].rfind("--screenshot=", 0) == 0) {
-            options.screenshot = rest[i].substr(13);
-            if (options.screenshot.empty()) {
-                options.error = "--screenshot needs a file name";
-                return options;
-            }
-        } else if (rest[i] == "--tab") {
-            options.plan.tab = i + 1 < rest.size() ? PageTabNamed(rest[i + 1]) : -1;
-            if (options.plan.tab < 0) {
-                options.error = "--tab needs " + PageTabNames();
-                return options;
-            }
-            options.tabGiven = true;
-            ++i;
-        } else if (rest[i] == "--upload") {
-            options.plan.upload = true;
-        } else if (IsTableFileName(rest[i]) && options.table.empty()) {
-            options.table = rest[i];
-        } else if (IsTableFileName(rest[i])) {
-            options.error = "one table file at a time: " + rest[i];
-            return options;
-        } else {
-            options.error = "unknown option: " + rest[i];
-            return options;
+// The options of a command line read against LumaroRules(), checked: "" when they are sound,
+// else the usage error.
+std::string ReadAppOptions(const CommandOptions& parsed, AppOptions* options) {
+    if (const std::string wrong = ReadProgramOptions(parsed, &options->program); !wrong.empty()) {
+        return wrong;
+    }
+    options->screenshot = parsed.Value(SCREENSHOT_OPTION.name);
+    if (parsed.Has(SCREENSHOT_OPTION.name) && options->screenshot.empty()) {
+        return "--screenshot needs a file name";
+    }
+    if (parsed.Has(TAB_OPTION.name)) {
+        options->plan.tab = PageTabNamed(parsed.Value(TAB_OPTION.name));
+        if (options->plan.tab < 0) {
+            return "--tab needs " + PageTabNames();
         }
+        options->tabGiven = true;
     }
-    if (options.screenshot.empty() && (options.plan.upload || options.plan.tab != 0)) {
-        options.error = "--tab and --upload go with --screenshot";
-    } else if (options.plan.upload && !options.table.empty()) {
-        options.error = "--upload and a table file do not go together";
+    options->plan.upload = parsed.Has(UPLOAD_OPTION.name);
+    for (const std::string& operand : parsed.operands) {
+        if (!IsTableFileName(operand)) {
+            return "unexpected argument '" + operand + "': a table file's name ends in .csv";
+        }
+        if (!options->table.empty()) {
+            return "one table file at a time: " + operand;
+        }
+        options->table = operand;
     }
-    return options;
+    if (options->screenshot.empty() && (options->plan.upload || options->plan.tab != 0)) {
+        return "--tab and --upload go with --screenshot";
+    }
+    if (options->plan.upload && !options->table.empty()) {
+        return "--upload and a table file do not go together";
+    }
+    return "";
 }
 
 // Whether a window can be shown at all: a platform the user chose (QT_QPA_PLATFORM), else an X
@@ -115,22 +118,24 @@ bool CanOpenDisplay() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const ProgramOptions options = ParseProgramOptions(argc, argv);
-    const AppOptions appOptions = ParseAppOptions(options.rest);
-    const std::string error = !options.error.empty() ? options.error : appOptions.error;
-    if (options.help) {
-        PrintUsage(stdout);
+    const CommandOptions parsed =
+        ParseOptions(std::vector<std::string>(argv, argv + argc), LumaroRules());
+    if (!parsed.error.empty()) {
+        return TellUsageError("lumaro", parsed.error);
+    }
+    if (parsed.Has(HELP_OPTION.name)) {
+        PrintUsage();
         return 0;
     }
-    if (options.version) {
+    if (parsed.Has(VERSION_OPTION.name)) {
         std::printf("lumaro %s\n", LUMARO_VERSION);
         return 0;
     }
-    if (!error.empty()) {
-        std::fprintf(stderr, "lumaro: %s\n", error.c_str());
-        PrintUsage(stderr);
-        return 2;
+    AppOptions appOptions;
+    if (const std::string wrong = ReadAppOptions(parsed, &appOptions); !wrong.empty()) {
+        return TellUsageError("lumaro", wrong);
     }
+    const ProgramOptions& options = appOptions.program;
     if (!CanOpenDisplay()) {
         std::fputs("lumaro: cannot open a display; use lumaro-cli for headless work\n", stderr);
         return 1;

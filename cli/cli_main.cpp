@@ -27,31 +27,24 @@
 
 namespace {
 
+const OptionRule QUIET_OPTION = {"--quiet", 'q', false};
+
 // The program's own options, before the command.
-const char* const OPTION_PORT = "--port";
-const char* const OPTION_DEMO = "--demo";
-const char* const OPTION_TRACE = "--trace";
-const char* const OPTION_QUIET = "--quiet";
-const char* const OPTION_HELP = "--help";
-const char* const OPTION_VERSION = "--version";
-
-const std::vector<CliOptionRule> PROGRAM_OPTIONS = {
-    {OPTION_PORT, 0, true},     {OPTION_DEMO, 0, false},   {OPTION_TRACE, 0, true},
-    {OPTION_QUIET, 'q', false}, {OPTION_HELP, 'h', false}, {OPTION_VERSION, 'V', false},
-};
-
-// Every command also takes -h/--help.
-const CliOptionRule HELP_RULE = {OPTION_HELP, 'h', false};
+std::vector<OptionRule> ProgramRules() {
+    std::vector<OptionRule> rules = MeterOptionRules();
+    rules.insert(rules.end(), {QUIET_OPTION, HELP_OPTION, VERSION_OPTION});
+    return rules;
+}
 
 // The options of each command, -h/--help included.
-std::vector<CliOptionRule> CommandRules(const std::string& command) {
-    std::vector<CliOptionRule> rules;
+std::vector<OptionRule> CommandRules(const std::string& command) {
+    std::vector<OptionRule> rules;
     if (command == "upload-power" || command == "upload-thresholds" || command == "report") {
         rules = UploadOptionRules();
     } else if (command == "write-thresholds") {
         rules = {{CLI_CSV_OPTION, 0, true}};
     }
-    rules.push_back(HELP_RULE);
+    rules.push_back(HELP_OPTION);
     return rules;
 }
 
@@ -140,29 +133,26 @@ int RunCli(int argc, char** argv) {
     if (args.empty()) {
         args.push_back("lumaro-cli");
     }
-    const CommandOptions program = ParseCliOptions(args, PROGRAM_OPTIONS, UploadOptionRules(), "");
+    OptionReading programLevel;
+    programLevel.stopAtOperand = true;
+    programLevel.otherLevel = UploadOptionRules();
+    programLevel.otherLevelHint = "an option of the commands: give it after the command";
+    const CommandOptions program = ParseOptions(args, ProgramRules(), programLevel);
     if (!program.error.empty()) {
         return CliUsageError(program.error);
     }
-    if (program.Has(OPTION_HELP)) {
+    if (program.Has(HELP_OPTION.name)) {
         PrintUsage();
         return 0;
     }
-    if (program.Has(OPTION_VERSION)) {
+    if (program.Has(VERSION_OPTION.name)) {
         std::printf("lumaro-cli %s\n", LUMARO_VERSION);
         return 0;
     }
-    CliQuiet() = program.Has(OPTION_QUIET);
-    for (const std::string& port : program.ports) {
-        if (port.empty()) {
-            return CliUsageError("--port needs a device path");
-        }
-    }
-    if (program.Has(OPTION_TRACE) && program.Value(OPTION_TRACE).empty()) {
-        return CliUsageError("--trace needs a file name");
-    }
-    if (program.Has(OPTION_DEMO) && !program.ports.empty()) {
-        return CliUsageError("--demo and --port cannot be used together");
+    CliQuiet() = program.Has(QUIET_OPTION.name);
+    ProgramOptions chosen;
+    if (const std::string wrong = ReadProgramOptions(program, &chosen); !wrong.empty()) {
+        return CliUsageError(wrong);
     }
     if (program.operands.empty()) {
         return CliUsageError("no command given");
@@ -178,23 +168,23 @@ int RunCli(int argc, char** argv) {
         // A set and its limits, not options ("set-threshold -1 ..." is a wrong set).
         options.operands.assign(commandArgs.begin() + 1, commandArgs.end());
     } else {
-        options = ParseCliOptions(commandArgs, CommandRules(command), PROGRAM_OPTIONS, command);
+        OptionReading commandLevel;
+        commandLevel.stopAtOperand = true;
+        commandLevel.where = command;
+        commandLevel.otherLevel = ProgramRules();
+        commandLevel.otherLevelHint = "an option of lumaro-cli: give it before the command";
+        options = ParseOptions(commandArgs, CommandRules(command), commandLevel);
     }
     if (!options.error.empty()) {
         return CliUsageError(options.error);
     }
-    if (options.Has(OPTION_HELP)) {
+    if (options.Has(HELP_OPTION.name)) {
         PrintUsage();
         return 0;
     }
     if ((command == "ports" || command == "probe") && !options.operands.empty()) {
         return CliUsageError(command + " takes no argument: " + options.operands.front());
     }
-
-    ProgramOptions chosen;
-    chosen.ports = program.ports;
-    chosen.demo = program.Has(OPTION_DEMO);
-    chosen.trace = program.Value(OPTION_TRACE);
 
     // Qt's own options are not offered: the command line is ours alone.
     int qtArgc = 1;

@@ -9,8 +9,10 @@
 #include <cstdio>
 #include <string>
 
+#include "frontend/option_parser.h"
+
 // The exit status of a command line that could not be read.
-inline constexpr int CLI_USAGE_STATUS = 2;
+inline constexpr int CLI_USAGE_STATUS = USAGE_ERROR_STATUS;
 
 inline std::atomic<bool>& CliQuiet() {
     static std::atomic<bool> quiet{false};
@@ -37,8 +39,5 @@ inline void PrintCliNote(const std::string& text) {
 
 // A command line that could not be read: the reason, then where to look; the usage status.
 inline int CliUsageError(const std::string& text) {
-    PrintCliLine(text);
-    std::fputs("Try 'lumaro-cli --help'.\n", stderr);
-    std::fflush(stderr);
-    return CLI_USAGE_STATUS;
+    return TellUsageError("lumaro-cli", text);
 }

@@ -14,7 +14,7 @@ constexpr const char* CLI_REPORT_COMMAND = "report";
 
 }  // namespace
 
-std::vector<CliOptionRule> ReportOptionRules() {
+std::vector<OptionRule> ReportOptionRules() {
     return {{CLI_PDF_OPTION, 0, true},
             {CLI_COMPANY_OPTION, 0, true},
             {CLI_USER_OPTION, 0, true},

@@ -19,7 +19,7 @@ inline constexpr const char* CLI_USER_OPTION = "--user";
 inline constexpr const char* CLI_NOTE_OPTION = "--note";
 
 // --pdf and the three header options, for a command's list of known options.
-std::vector<CliOptionRule> ReportOptionRules();
+std::vector<OptionRule> ReportOptionRules();
 
 // Empty texts for the options not given.
 ReportHeader ReportHeaderFromOptions(const CommandOptions& options);

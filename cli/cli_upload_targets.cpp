@@ -46,8 +46,8 @@ bool WriteCsvToStdout(const std::string& bytes) {
 
 }  // namespace
 
-std::vector<CliOptionRule> UploadOptionRules() {
-    std::vector<CliOptionRule> rules = ReportOptionRules();
+std::vector<OptionRule> UploadOptionRules() {
+    std::vector<OptionRule> rules = ReportOptionRules();
     rules.push_back({CLI_CSV_OPTION, 0, true});
     return rules;
 }

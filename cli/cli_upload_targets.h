@@ -23,7 +23,7 @@ struct UploadTargets {
 };
 
 // The options of an upload command: --csv, --pdf and the report header.
-std::vector<CliOptionRule> UploadOptionRules();
+std::vector<OptionRule> UploadOptionRules();
 
 // The targets of `command` from its options, checked; nullopt when the command cannot run, with
 // the reason printed and *exitStatus set (2 for a usage error, 1 for a target that cannot be

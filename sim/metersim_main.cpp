@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "frontend/option_parser.h"
 #include "lumaro_version.h"
 #include "sim/metersim_options.h"
 #include "sim/pty_meter.h"
@@ -31,9 +32,7 @@ void PrintRequest(const MeterFrame& frame) {
 int main(int argc, char** argv) {
     const MetersimOptions options = ParseMetersimOptions(argc, argv);
     if (!options.error.empty()) {
-        std::fprintf(stderr, "lumaro-metersim: %s\nTry 'lumaro-metersim --help'.\n",
-                     options.error.c_str());
-        return 2;
+        return TellUsageError("lumaro-metersim", options.error);
     }
     if (options.help) {
         std::fputs(MetersimHelp().c_str(), stdout);

@@ -6,6 +6,9 @@
 #include <array>
 #include <cstdlib>
 #include <utility>
+#include <vector>
+
+#include "frontend/option_parser.h"
 
 namespace {
 
@@ -30,6 +33,21 @@ const std::array<std::pair<const char*, SimFault>, 13> FAULT_NAMES = {{
     {"flood", SimFault::Flood},
     {"unplug-after-reply", SimFault::UnplugAfterReply},
 }};
+
+const std::vector<OptionRule> METERSIM_RULES = {
+    {"--image", 0, true},
+    {"--delivery", 0, true},
+    {"--fault", 0, true},
+    {"--fault-after", 0, true},
+    {"--short-bytes", 0, true},
+    {"--slow-first-byte-ms", 0, true},
+    {"--chunk-bytes", 0, true},
+    {"--chunk-gap-ms", 0, true},
+    {"--replay", 0, true},
+    {"--log", 0, false},
+    HELP_OPTION,
+    VERSION_OPTION,
+};
 
 bool ParseCount(const std::string& text, int* value) {
     if (text.empty() || text.size() > 9) {
@@ -60,73 +78,56 @@ bool LookUp(const std::array<std::pair<const char*, T>, N>& names, const std::st
 
 MetersimOptions ParseMetersimOptions(int argc, char** argv) {
     MetersimOptions options;
-    bool imageGiven = false;
-    for (int i = 1; i < argc && options.error.empty(); ++i) {
-        std::string arg = argv[i];
-        std::string value;
-        const size_t eq = arg.find('=');
-        const std::string name = arg.substr(0, eq);
-        const bool takesValue = name == "--image" || name == "--delivery" || name == "--fault" ||
-                                name == "--fault-after" || name == "--short-bytes" ||
-                                name == "--slow-first-byte-ms" || name == "--chunk-bytes" ||
-                                name == "--chunk-gap-ms" || name == "--replay";
-        if (takesValue) {
-            if (eq != std::string::npos) {
-                value = arg.substr(eq + 1);
-                arg.resize(eq);
-            } else if (i + 1 < argc) {
-                value = argv[++i];
-            } else {
-                options.error = arg + " needs a value";
-                break;
-            }
-        }
-        int* count = nullptr;
-        if (arg == "--log") {
-            options.log = true;
-        } else if (arg == "--help" || arg == "-h") {
-            options.help = true;
-        } else if (arg == "--version") {
-            options.version = true;
-        } else if (arg == "--image") {
-            MeterImage probe;
-            if (!BuildMetersimImage(value, &probe)) {
-                options.error = "unknown image: " + value;
-            }
-            options.image = value;
-            imageGiven = true;
-        } else if (arg == "--replay") {
-            options.replay = value;
-            if (value.empty()) {
-                options.error = "--replay needs a trace file";
-            }
-        } else if (arg == "--delivery") {
-            if (!LookUp(DELIVERY_NAMES, value, &options.sim.delivery)) {
-                options.error = "unknown delivery: " + value;
-            }
-        } else if (arg == "--fault") {
-            if (!LookUp(FAULT_NAMES, value, &options.sim.fault)) {
-                options.error = "unknown fault: " + value;
-            }
-        } else if (arg == "--fault-after") {
-            count = &options.sim.faultAfter;
-        } else if (arg == "--short-bytes") {
-            count = &options.sim.shortBytes;
-        } else if (arg == "--slow-first-byte-ms") {
-            count = &options.sim.slowFirstByteMs;
-        } else if (arg == "--chunk-bytes") {
-            count = &options.sim.chunkBytes;
-        } else if (arg == "--chunk-gap-ms") {
-            count = &options.sim.chunkGapMs;
-        } else {
-            options.error = "unknown option: " + arg;
-        }
-        if (count && !ParseCount(value, count)) {
-            options.error = arg + " needs a whole number, not " + value;
+    const CommandOptions parsed =
+        ParseOptions(std::vector<std::string>(argv, argv + argc), METERSIM_RULES);
+    if (!parsed.error.empty()) {
+        options.error = parsed.error;
+        return options;
+    }
+    if (!parsed.operands.empty()) {
+        options.error = "unexpected argument '" + parsed.operands.front() + "'";
+        return options;
+    }
+    options.log = parsed.Has("--log");
+    options.help = parsed.Has(HELP_OPTION.name);
+    options.version = parsed.Has(VERSION_OPTION.name);
+    if (parsed.Has("--image")) {
+        options.image = parsed.Value("--image");
+        MeterImage probe;
+        if (!BuildMetersimImage(options.image, &probe)) {
+            options.error = "unknown image: " + options.image;
+            return options;
         }
     }
-    if (options.error.empty() && !options.replay.empty() &&
-        (imageGiven || options.sim.fault != SimFault::None)) {
+    options.replay = parsed.Value("--replay");
+    if (parsed.Has("--replay") && options.replay.empty()) {
+        options.error = "--replay needs a trace file";
+        return options;
+    }
+    if (parsed.Has("--delivery") &&
+        !LookUp(DELIVERY_NAMES, parsed.Value("--delivery"), &options.sim.delivery)) {
+        options.error = "unknown delivery: " + parsed.Value("--delivery");
+        return options;
+    }
+    if (parsed.Has("--fault") &&
+        !LookUp(FAULT_NAMES, parsed.Value("--fault"), &options.sim.fault)) {
+        options.error = "unknown fault: " + parsed.Value("--fault");
+        return options;
+    }
+    const std::pair<const char*, int*> counts[] = {
+        {"--fault-after", &options.sim.faultAfter},
+        {"--short-bytes", &options.sim.shortBytes},
+        {"--slow-first-byte-ms", &options.sim.slowFirstByteMs},
+        {"--chunk-bytes", &options.sim.chunkBytes},
+        {"--chunk-gap-ms", &options.sim.chunkGapMs},
+    };
+    for (const auto& [name, count] : counts) {
+        if (parsed.Has(name) && !ParseCount(parsed.Value(name), count)) {
+            options.error = std::string(name) + " needs a whole number, not " + parsed.Value(name);
+            return options;
+        }
+    }
+    if (!options.replay.empty() && (parsed.Has("--image") || options.sim.fault != SimFault::None)) {
         options.error = "--replay answers as the traced meter did: no --image or --fault with it";
     }
     return options;
@@ -170,6 +171,6 @@ std::string MetersimHelp() {
            "                      the reply that followed the n-th occurrence of a request,\n"
            "                      at once; no answer where the trace has none\n"
            "  --log               print every request in hex on stderr\n"
-           "  --help              show this help\n"
-           "  --version           show the version\n";
+           "  -h, --help          show this help\n"
+           "  -V, --version       show the version\n";
 }

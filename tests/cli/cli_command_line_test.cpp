@@ -304,6 +304,89 @@ TEST(HelpTexts, FitEightyColumns) {
     }
 }
 
+// The three programs read their options alike, with one parser: a usage error is one line, the
+// pointer to --help and exit 2; -h and -V in their short and long forms; a value is taken whole
+// whatever it starts with; "--" ends the options; each option at most once.
+TEST(OptionParsing, AllThreeProgramsReadTheirOptionsAlike) {
+    struct Case {
+        const char* program;
+        QStringList args;
+        int status;
+        std::string out;  // "Usage: " for the help, whose start is checked
+        std::string err;  // the line after "program: ", the pointer to --help after it
+    };
+    const std::string version = std::string(" ") + LUMARO_VERSION + "\n";
+    const Case cases[] = {
+        {"lumaro", {"--bogus"}, 2, "", "unknown option '--bogus'"},
+        {"lumaro-cli", {"--bogus", "ports"}, 2, "", "unknown option '--bogus'"},
+        {"lumaro-metersim", {"--bogus"}, 2, "", "unknown option '--bogus'"},
+        {"lumaro", {"-x"}, 2, "", "unknown option '-x'"},
+        {"lumaro-cli", {"-x", "ports"}, 2, "", "unknown option '-x'"},
+        {"lumaro-metersim", {"-x"}, 2, "", "unknown option '-x'"},
+        {"lumaro", {"--demo=yes"}, 2, "", "--demo takes no value"},
+        {"lumaro-metersim", {"--log=yes"}, 2, "", "--log takes no value"},
+        {"lumaro", {"--trace"}, 2, "", "--trace needs a value"},
+        {"lumaro-metersim", {"--fault"}, 2, "", "--fault needs a value"},
+        {"lumaro", {"--trace", "a", "--trace", "b"}, 2, "", "--trace is given twice"},
+        {"lumaro-cli", {"--trace", "a", "--trace", "b", "ports"}, 2, "", "--trace is given twice"},
+        {"lumaro-metersim",
+         {"--fault", "echo", "--fault", "echo"},
+         2,
+         "",
+         "--fault is given twice"},
+        // The checks lumaro and lumaro-cli share.
+        {"lumaro", {"--port="}, 2, "", "--port needs a device path"},
+        {"lumaro-cli", {"--port=", "ports"}, 2, "", "--port needs a device path"},
+        {"lumaro", {"--trace="}, 2, "", "--trace needs a file name"},
+        {"lumaro-cli", {"--trace=", "ports"}, 2, "", "--trace needs a file name"},
+        {"lumaro",
+         {"--demo", "--port", "/dev/null"},
+         2,
+         "",
+         "--demo and --port cannot be used together"},
+        // A value that looks like an option is the value.
+        {"lumaro",
+         {"--tab", "-h", "--screenshot", "x.png"},
+         2,
+         "",
+         "--tab needs threshold or power"},
+        {"lumaro-cli", {"--port", "-V", "--", "ports"}, 0, "-V\n", ""},
+        {"lumaro-metersim", {"--fault", "-h"}, 2, "", "unknown fault: -h"},
+        // After "--" nothing is an option.
+        {"lumaro",
+         {"--", "--demo"},
+         2,
+         "",
+         "unexpected argument '--demo': a table file's name ends in .csv"},
+        {"lumaro-cli", {"--", "--demo"}, 2, "", "unknown command '--demo'"},
+        {"lumaro-metersim", {"--", "--log"}, 2, "", "unexpected argument '--log'"},
+        // Help and version, short, long and shortened.
+        {"lumaro", {"-h"}, 0, "Usage: ", ""},
+        {"lumaro", {"--he"}, 0, "Usage: ", ""},
+        {"lumaro-metersim", {"-h"}, 0, "Usage: ", ""},
+        {"lumaro-metersim", {"--he"}, 0, "Usage: ", ""},
+        {"lumaro", {"-V"}, 0, "lumaro" + version, ""},
+        {"lumaro", {"--version"}, 0, "lumaro" + version, ""},
+        {"lumaro-cli", {"-V"}, 0, "lumaro-cli" + version, ""},
+        {"lumaro-metersim", {"-V"}, 0, "lumaro-metersim" + version, ""},
+        {"lumaro-metersim", {"--version"}, 0, "lumaro-metersim" + version, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.program) + " " + c.args.join(QLatin1Char(' ')).toStdString());
+        const ProgramRun run = RunProgram(QString::fromLatin1(c.program), c.args);
+        EXPECT_EQ(run.exitCode, c.status) << run.err;
+        if (c.out == "Usage: ") {
+            EXPECT_EQ(run.out.rfind("Usage: " + std::string(c.program) + " [", 0), 0u) << run.out;
+        } else {
+            EXPECT_EQ(run.out, c.out);
+        }
+        const std::string program = c.program;
+        EXPECT_EQ(run.err, c.err.empty()
+                               ? std::string()
+                               : program + ": " + c.err + "\nTry '" + program + " --help'.\n");
+    }
+}
+
 // lumaro with no display to open: one line that says what to use instead, exit 1, no abort; a
 // platform the user chose is left to Qt, and --help needs no display.
 TEST(LumaroWithoutDisplay, SaysSoInOneLine) {

@@ -189,7 +189,7 @@ TEST(Metersim, CommandLineMistakesAndInformation) {
         {{"--image", "records:901"}, 2, "", "unknown image: records:901"},
         {{"--fault-after", "-3"}, 2, "", "whole number"},
         {{"--delivery"}, 2, "", "needs a value"},
-        {{"--bogus"}, 2, "", "unknown option: --bogus"},
+        {{"--bogus"}, 2, "", "unknown option '--bogus'"},
         {{"--help"}, 0, "--replay TRACE", ""},
         {{"--replay"}, 2, "", "--replay needs a value"},
         {{"--replay", "a.trace", "--fault", "echo"}, 2, "", "no --image or --fault with it"},

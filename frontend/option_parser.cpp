@@ -1,20 +1,20 @@
 // SPDX-FileCopyrightText: The Lumaro developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "cli/cli_options.h"
+#include "frontend/option_parser.h"
 
 #include <getopt.h>
 
 #include <algorithm>
-#include <system_error>
+#include <cstdio>
 
 namespace {
 
 // getopt_long reports a long option by its index here, a letter by itself.
-constexpr int CLI_LONG_BASE = 256;
+constexpr int LONG_OPTION_BASE = 256;
 
-const CliOptionRule* FindRule(const std::vector<CliOptionRule>& rules, const std::string& name) {
-    for (const CliOptionRule& rule : rules) {
+const OptionRule* FindRule(const std::vector<OptionRule>& rules, const std::string& name) {
+    for (const OptionRule& rule : rules) {
         if (name == rule.name ||
             (name.size() == 2 && rule.letter != 0 && name[0] == '-' && name[1] == rule.letter)) {
             return &rule;
@@ -24,8 +24,8 @@ const CliOptionRule* FindRule(const std::vector<CliOptionRule>& rules, const std
 }
 
 // The long options that begin with what was typed ("--co" for "--company").
-int CountPrefixed(const std::vector<CliOptionRule>& rules, const std::string& typed) {
-    return static_cast<int>(std::count_if(rules.begin(), rules.end(), [&](const CliOptionRule& s) {
+int CountPrefixed(const std::vector<OptionRule>& rules, const std::string& typed) {
+    return static_cast<int>(std::count_if(rules.begin(), rules.end(), [&](const OptionRule& s) {
         return std::string(s.name).rfind(typed, 0) == 0;
     }));
 }
@@ -36,15 +36,13 @@ std::string TypedName(const std::string& arg) {
 }
 
 // The line for an option that is not one of rules.
-std::string UnknownOptionError(const std::string& typed, const std::vector<CliOptionRule>& rules,
-                               const std::vector<CliOptionRule>& wrongPlace, bool atCommand) {
+std::string UnknownOptionError(const std::string& typed, const std::vector<OptionRule>& rules,
+                               const OptionReading& reading) {
     if (typed.rfind("--", 0) == 0 && CountPrefixed(rules, typed) > 1) {
         return "option '" + typed + "' is ambiguous";
     }
-    if (const CliOptionRule* other = FindRule(wrongPlace, typed)) {
-        return std::string("'") + other->name + "' is an option of " +
-               (atCommand ? "lumaro-cli: give it before the command"
-                          : "the commands: give it after the command");
+    if (const OptionRule* other = FindRule(reading.otherLevel, typed)) {
+        return std::string("'") + other->name + "' is " + reading.otherLevelHint;
     }
     return "unknown option '" + typed + "'";
 }
@@ -53,22 +51,25 @@ std::string UnknownOptionError(const std::string& typed, const std::vector<CliOp
 
 std::string CommandOptions::Value(const std::string& name) const {
     const auto found = values.find(name);
-    return found == values.end() ? std::string() : found->second;
+    return found == values.end() || found->second.empty() ? std::string() : found->second.back();
 }
 
-CommandOptions ParseCliOptions(const std::vector<std::string>& args,
-                               const std::vector<CliOptionRule>& rules,
-                               const std::vector<CliOptionRule>& wrongPlace,
-                               const std::string& where) {
+std::vector<std::string> CommandOptions::Values(const std::string& name) const {
+    const auto found = values.find(name);
+    return found == values.end() ? std::vector<std::string>() : found->second;
+}
+
+CommandOptions ParseOptions(const std::vector<std::string>& args,
+                            const std::vector<OptionRule>& rules, const OptionReading& reading) {
     CommandOptions options;
-    const std::string prefix = where.empty() ? "" : where + ": ";
+    const std::string prefix = reading.where.empty() ? "" : reading.where + ": ";
     // '+': stop at the first operand; ':': report a missing value apart from an unknown option.
-    std::string letters = "+:";
+    std::string letters = reading.stopAtOperand ? "+:" : ":";
     std::vector<option> longOptions;
     for (size_t i = 0; i < rules.size(); ++i) {
-        const CliOptionRule& rule = rules[i];
+        const OptionRule& rule = rules[i];
         longOptions.push_back({rule.name + 2, rule.takesValue ? required_argument : no_argument,
-                               nullptr, CLI_LONG_BASE + static_cast<int>(i)});
+                               nullptr, LONG_OPTION_BASE + static_cast<int>(i)});
         if (rule.letter != 0) {
             letters += rule.letter;
             letters += rule.takesValue ? ":" : "";
@@ -76,6 +77,7 @@ CommandOptions ParseCliOptions(const std::vector<std::string>& args,
     }
     longOptions.push_back({nullptr, 0, nullptr, 0});
 
+    // getopt_long may reorder the pointers (options first); the strings stay as they are.
     std::vector<std::string> copies = args;
     std::vector<char*> argv;
     for (std::string& arg : copies) {
@@ -93,12 +95,12 @@ CommandOptions ParseCliOptions(const std::vector<std::string>& args,
             break;
         }
         // The argument getopt_long just read, for the messages.
-        const std::string last = optind - 1 < argc ? args[static_cast<size_t>(optind - 1)] : "";
+        const std::string last = optind - 1 < argc ? argv[static_cast<size_t>(optind - 1)] : "";
         if (found == '?' || found == ':') {
-            const CliOptionRule* rule = nullptr;
+            const OptionRule* rule = nullptr;
             std::string typed;
-            if (optopt >= CLI_LONG_BASE) {
-                rule = &rules[static_cast<size_t>(optopt - CLI_LONG_BASE)];
+            if (optopt >= LONG_OPTION_BASE) {
+                rule = &rules[static_cast<size_t>(optopt - LONG_OPTION_BASE)];
                 typed = rule->name;
             } else if (optopt != 0) {
                 typed = std::string("-") + static_cast<char>(optopt);
@@ -111,29 +113,30 @@ CommandOptions ParseCliOptions(const std::vector<std::string>& args,
             } else if (rule != nullptr && !rule->takesValue) {
                 options.error = prefix + rule->name + " takes no value";
             } else {
-                options.error =
-                    prefix + UnknownOptionError(typed, rules, wrongPlace, !where.empty());
+                options.error = prefix + UnknownOptionError(typed, rules, reading);
             }
             return options;
         }
-        const CliOptionRule& rule =
-            found >= CLI_LONG_BASE ? rules[static_cast<size_t>(found - CLI_LONG_BASE)]
-                                   : *FindRule(rules, std::string("-") + static_cast<char>(found));
+        const OptionRule& rule =
+            found >= LONG_OPTION_BASE
+                ? rules[static_cast<size_t>(found - LONG_OPTION_BASE)]
+                : *FindRule(rules, std::string("-") + static_cast<char>(found));
         const std::string name = rule.name;
-        const std::string value = rule.takesValue && optarg ? optarg : "";
-        if (name == "--port") {
-            options.ports.push_back(value);
-            options.values[name] = value;
-            continue;
-        }
-        if (options.Has(name)) {
+        if (options.Has(name) && !rule.repeatable) {
             options.error = prefix + name + " is given twice";
             return options;
         }
-        options.values[name] = value;
+        options.values[name].push_back(rule.takesValue && optarg ? optarg : "");
     }
     for (int i = optind; i < argc; ++i) {
-        options.operands.push_back(args[static_cast<size_t>(i)]);
+        options.operands.push_back(argv[static_cast<size_t>(i)]);
     }
     return options;
+}
+
+int TellUsageError(const std::string& program, const std::string& line) {
+    std::fprintf(stderr, "%s: %s\nTry '%s --help'.\n", program.c_str(), line.c_str(),
+                 program.c_str());
+    std::fflush(stderr);
+    return USAGE_ERROR_STATUS;
 }
