@@ -6,22 +6,23 @@
 #include "app/report_print_host.h"
 #include "page/meter_page.h"
 #include "power/power_page.h"
-#include "report/power_report.h"
-#include "report/threshold_report.h"
+#include "power/power_table_kind.h"
 #include "threshold/threshold_page.h"
+#include "threshold/threshold_table_kind.h"
 
 namespace {
 
-// A row of the table for pages of type Page: report and followReport see the page as a Page.
+// A row of the table for pages of type Page showing a table of that kind: the report is the
+// table's, of the page's table as it stands; followReport sees the page as a Page.
 template <class Page>
-PageKind KindOf(const char* title, const char* name, ReportSource (*report)(const Page& page),
+PageKind KindOf(const char* title, const char* name, const TableKind& table,
                 void (*followReport)(Page& page, ReportPrintHost& host) = nullptr) {
     PageKind kind;
     kind.title = QString::fromLatin1(title);
     kind.name = name;
     kind.make = [](QWidget* parent) -> MeterPage* { return new Page(parent); };
-    kind.report = [report](const MeterPage& page) {
-        return report(static_cast<const Page&>(page));
+    kind.report = [&table](const MeterPage& page) {
+        return table.report(page.TableRowCount(), page.TableCellText());
     };
     if (followReport) {
         kind.followReport = [followReport](MeterPage& page, ReportPrintHost& host) {
@@ -35,22 +36,15 @@ PageKind KindOf(const char* title, const char* name, ReportSource (*report)(cons
 
 const std::vector<PageKind>& PageKinds() {
     static const std::vector<PageKind> kinds = {
-        KindOf<ThresholdPage>(
-            "Threshold", "threshold",
-            [](const ThresholdPage& page) { return ThresholdReportSource(page.GridCellText()); }),
-        // The power report counts the rows its page's count label shows; the label is written
-        // before any row arrives, and an upload may end without another row, so the end of an
-        // upload is a change of the report too.
-        KindOf<PowerPage>(
-            "Optical Power", "power",
-            [](const PowerPage& page) {
-                return PowerReportSource(PowerReportRowCount(page.CountLabelText().toStdString()),
-                                         page.GridCellText());
-            },
-            [](PowerPage& page, ReportPrintHost& host) {
-                QObject::connect(&page, &PowerPage::uploadFinished, &host,
-                                 &ReportPrintHost::OnReportChanged);
-            }),
+        KindOf<ThresholdPage>("Threshold", "threshold", THRESHOLD_TABLE_KIND),
+        // The power report counts the table's records; the count is set before any row arrives,
+        // and an upload may end without another row, so the end of an upload is a change of the
+        // report too.
+        KindOf<PowerPage>("Optical Power", "power", POWER_TABLE_KIND,
+                          [](PowerPage& page, ReportPrintHost& host) {
+                              QObject::connect(&page, &PowerPage::uploadFinished, &host,
+                                               &ReportPrintHost::OnReportChanged);
+                          }),
     };
     return kinds;
 }

@@ -3,9 +3,9 @@
 
 #pragma once
 // PageKind: one page of the main window, as a row of the page table: the tab's title, the name
-// --tab gives it, how the page is made, and the report it prints. The main window, the tab
-// strip, --tab and the print host all loop over PageKinds(); a new page is its own folder plus
-// one row of the table in page_kind.cpp.
+// --tab gives it, how the page is made, and the report it prints (its table's, from the table
+// registry). The main window, the tab strip, --tab and the print host all loop over
+// PageKinds(); a new page is its own folder plus one row of the table in page_kind.cpp.
 
 #include <QString>
 #include <functional>

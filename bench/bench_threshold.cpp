@@ -50,7 +50,6 @@ class BenchThresholdPort : public SilentPagePort<ThresholdJobPort> {
     void RepaintGrid() override {}
     bool AskConfirmation(const std::string&, const std::string&) override { return true; }
     int FocusedRow() override { return 0; }
-    std::string CellText(int, int) override { return {}; }
 
     bool m_rows = false;
 };

@@ -5,12 +5,14 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/cli_commands.h"
@@ -24,6 +26,7 @@
 #include "frontend/program_trace.h"
 #include "frontend/qt_messages.h"
 #include "lumaro_version.h"
+#include "tables/table_kinds.h"
 
 namespace {
 
@@ -36,26 +39,76 @@ std::vector<OptionRule> ProgramRules() {
     return rules;
 }
 
-// The options of each command, -h/--help included.
-std::vector<OptionRule> CommandRules(const std::string& command) {
+using ConsoleJobRunner = int (*)(const CommandOptions& options, const SerialPortLister& ports,
+                                 const LinkTracePtr& trace);
+
+// The command table: the program's own commands, then every table's console jobs from the table
+// registry, then report.
+struct CliCommand {
+    std::string name;
+    ConsoleJobOptions options;
+    // For the table's console jobs: the job and its runner.
+    const ConsoleJob* job = nullptr;
+    ConsoleJobRunner run = nullptr;
+};
+
+// The runner of each table's console job: lumaro-cli's own code, over its console port.
+ConsoleJobRunner RunnerOf(const ConsoleJob& job) {
+    static const struct {
+        const char* name;
+        ConsoleJobRunner run;
+    } RUNNERS[] = {
+        {"upload-power", RunUploadPowerCommand},
+        {"upload-thresholds", RunUploadThresholdsCommand},
+        {"set-threshold", RunSetThresholdCommand},
+        {"write-thresholds", RunWriteThresholdsCommand},
+    };
+    for (const auto& runner : RUNNERS) {
+        if (std::string_view(runner.name) == job.name) {
+            return runner.run;
+        }
+    }
+    return nullptr;
+}
+
+const char* const COMMAND_PORTS = "ports";
+const char* const COMMAND_PROBE = "probe";
+const char* const COMMAND_REPORT = "report";
+
+const std::vector<CliCommand>& CliCommands() {
+    static const std::vector<CliCommand> commands = [] {
+        std::vector<CliCommand> list = {{COMMAND_PORTS, ConsoleJobOptions::None},
+                                        {COMMAND_PROBE, ConsoleJobOptions::None}};
+        for (const TableKind* kind : TableKinds()) {
+            for (const ConsoleJob& job : kind->consoleJobs) {
+                list.push_back({job.name, job.options, &job, RunnerOf(job)});
+            }
+        }
+        list.push_back({COMMAND_REPORT, ConsoleJobOptions::UploadTargets});
+        return list;
+    }();
+    return commands;
+}
+
+const CliCommand* FindCommand(const std::string& name) {
+    for (const CliCommand& command : CliCommands()) {
+        if (command.name == name) {
+            return &command;
+        }
+    }
+    return nullptr;
+}
+
+// The options of a command, -h/--help included.
+std::vector<OptionRule> CommandRules(const CliCommand& command) {
     std::vector<OptionRule> rules;
-    if (command == "upload-power" || command == "upload-thresholds" || command == "report") {
+    if (command.options == ConsoleJobOptions::UploadTargets) {
         rules = UploadOptionRules();
-    } else if (command == "write-thresholds") {
+    } else if (command.options == ConsoleJobOptions::SavedTable) {
         rules = {{CLI_CSV_OPTION, 0, true}};
     }
     rules.push_back(HELP_OPTION);
     return rules;
-}
-
-bool IsCommand(const std::string& command) {
-    for (const char* known : {"ports", "probe", "upload-power", "upload-thresholds",
-                              "set-threshold", "write-thresholds", "report"}) {
-        if (command == known) {
-            return true;
-        }
-    }
-    return false;
 }
 
 // "-1", "-0.5": a word that starts like a negative number.
@@ -64,25 +117,36 @@ bool IsNegativeNumber(const std::string& word) {
            (std::isdigit(static_cast<unsigned char>(word[1])) != 0 || word[1] == '.');
 }
 
+// A console job's lines of the help: its usage line, then its description.
+std::string ConsoleJobUsage(const ConsoleJob& job) {
+    std::string usage = std::string("  ") + job.name;
+    if (*job.synopsis != '\0') {
+        usage += std::string(" ") + job.synopsis;
+    }
+    usage += "\n";
+    std::string_view help = job.help;
+    while (!help.empty()) {
+        const size_t end = std::min(help.find('\n'), help.size());
+        usage += "                   " + std::string(help.substr(0, end)) + "\n";
+        help.remove_prefix(std::min(end + 1, help.size()));
+    }
+    return usage;
+}
+
 void PrintUsage() {
-    std::fputs(
+    std::string usage =
         "Usage: lumaro-cli [OPTION]... COMMAND [ARGUMENT]...\n"
         "Uploads, saves, reports and writes the data of a PON optical power meter.\n"
         "\n"
         "Commands:\n"
         "  ports            list the serial ports the meter is looked for on\n"
-        "  probe            find the meter and print its port\n"
-        "  upload-power [--csv FILE] [--pdf FILE] [HEADER]\n"
-        "                   upload the stored power records; save them as CSV (FILE -\n"
-        "                   for standard output), print their report to a PDF, or both\n"
-        "  upload-thresholds [--csv FILE] [--pdf FILE] [HEADER]\n"
-        "                   upload the ten threshold sets; save them as CSV (FILE - for\n"
-        "                   standard output), print their report to a PDF, or both\n"
-        "  set-threshold SET P1 W1 F1 P2 W2 F2 P3 W3 F3\n"
-        "                   write threshold set SET (0-9): Pass, Warn and Fail in dBm\n"
-        "                   for 1310 nm, 1490 nm and 1550 nm\n"
-        "  write-thresholds --csv FILE\n"
-        "                   write the ten sets of a saved threshold CSV into the meter\n"
+        "  probe            find the meter and print its port\n";
+    for (const CliCommand& command : CliCommands()) {
+        if (command.job) {
+            usage += ConsoleJobUsage(*command.job);
+        }
+    }
+    usage +=
         "  report --csv FILE --pdf FILE [HEADER]\n"
         "                   print the report of a table that either page saved to a PDF\n"
         "\n"
@@ -102,8 +166,8 @@ void PrintUsage() {
         "  -V, --version    show the version\n"
         "\n"
         "Exit status: 0 done, 1 failed, 2 command line not understood, 130 or 143\n"
-        "stopped by Ctrl+C or SIGTERM.\n",
-        stdout);
+        "stopped by Ctrl+C or SIGTERM.\n";
+    std::fputs(usage.c_str(), stdout);
 }
 
 // Every message of Qt is the program's, and is shown as such, but for the runtime-folder notice.
@@ -159,13 +223,15 @@ int RunCli(int argc, char** argv) {
     }
 
     const std::string command = program.operands.front();
-    if (!IsCommand(command)) {
+    const CliCommand* const known = FindCommand(command);
+    if (!known) {
         return CliUsageError("unknown command '" + command + "'");
     }
     const std::vector<std::string> commandArgs(program.operands.begin(), program.operands.end());
     CommandOptions options;
-    if (command == "set-threshold" && commandArgs.size() > 1 && IsNegativeNumber(commandArgs[1])) {
-        // A set and its limits, not options ("set-threshold -1 ..." is a wrong set).
+    if (known->options == ConsoleJobOptions::Numbers && commandArgs.size() > 1 &&
+        IsNegativeNumber(commandArgs[1])) {
+        // Numbers, not options ("set-threshold -1 ..." is a wrong set).
         options.operands.assign(commandArgs.begin() + 1, commandArgs.end());
     } else {
         OptionReading commandLevel;
@@ -173,7 +239,7 @@ int RunCli(int argc, char** argv) {
         commandLevel.where = command;
         commandLevel.otherLevel = ProgramRules();
         commandLevel.otherLevelHint = "an option of lumaro-cli: give it before the command";
-        options = ParseOptions(commandArgs, CommandRules(command), commandLevel);
+        options = ParseOptions(commandArgs, CommandRules(*known), commandLevel);
     }
     if (!options.error.empty()) {
         return CliUsageError(options.error);
@@ -182,7 +248,7 @@ int RunCli(int argc, char** argv) {
         PrintUsage();
         return 0;
     }
-    if ((command == "ports" || command == "probe") && !options.operands.empty()) {
+    if ((command == COMMAND_PORTS || command == COMMAND_PROBE) && !options.operands.empty()) {
         return CliUsageError(command + " takes no argument: " + options.operands.front());
     }
 
@@ -193,7 +259,7 @@ int RunCli(int argc, char** argv) {
         MakeApplication(qtArgc, argv, CommandAsksForPdf(command, options));
 
     // No meter is needed to print a saved table.
-    if (command == "report") {
+    if (command == COMMAND_REPORT) {
         UnblockStopSignals();
         return RunReportCommand(options);
     }
@@ -213,24 +279,19 @@ int RunCli(int argc, char** argv) {
         return 1;
     }
 
-    if (command == "ports") {
+    if (command == COMMAND_PORTS) {
         UnblockStopSignals();
         return RunPortsCommand(meter.ports);
     }
-    if (command == "probe") {
+    if (command == COMMAND_PROBE) {
         UnblockStopSignals();
         return RunProbeCommand(meter.ports, trace);
     }
-    if (command == "upload-power") {
-        return RunUploadPowerCommand(options, meter.ports, trace);
+    if (!known->run) {
+        PrintCliLine(command + " has no runner in this lumaro-cli");
+        return 1;
     }
-    if (command == "upload-thresholds") {
-        return RunUploadThresholdsCommand(options, meter.ports, trace);
-    }
-    if (command == "set-threshold") {
-        return RunSetThresholdCommand(options, meter.ports, trace);
-    }
-    return RunWriteThresholdsCommand(options, meter.ports, trace);
+    return known->run(options, meter.ports, trace);
 }
 
 }  // namespace

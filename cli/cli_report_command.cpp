@@ -11,10 +11,8 @@
 #include "cli/cli_options.h"
 #include "cli/cli_output.h"
 #include "cli/cli_report_pdf.h"
-#include "cli/cli_table_formats.h"
 #include "files/safe_save.h"
-#include "report/power_report.h"
-#include "report/threshold_report.h"
+#include "tables/table_kinds.h"
 
 int RunReportCommand(const CommandOptions& options) {
     if (!options.operands.empty()) {
@@ -36,7 +34,7 @@ int RunReportCommand(const CommandOptions& options) {
         return 1;
     }
 
-    const TableCsvReadResult read = ReadTableCsv(csvPath, CLI_TABLE_FORMATS);
+    const TableCsvReadResult read = ReadTableCsv(csvPath, TableFormats());
     if (!read.table) {
         PrintCliLine("Cannot make a report of " + csvPath + ": " +
                      DescribeTableCsvError(read.error));
@@ -44,8 +42,7 @@ int RunReportCommand(const CommandOptions& options) {
     }
     const TableCsv& table = *read.table;
     auto cellText = [&table](int column, int row) { return table.CellText(column, row); };
-    const ReportSource source = table.format == &POWER_CSV_FORMAT
-                                    ? PowerReportSource(table.RowCount(), cellText)
-                                    : ThresholdReportSource(cellText);
+    // The format found is the table's: its report.
+    const ReportSource source = TableKindOfFormat(table.format)->report(table.RowCount(), cellText);
     return WriteCliReportPdf(pdfPath, source, ReportHeaderFromOptions(options)) ? 0 : 1;
 }

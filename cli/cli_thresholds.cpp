@@ -15,13 +15,13 @@
 #include "cli/cli_console_port.h"
 #include "cli/cli_interrupt.h"
 #include "cli/cli_options.h"
-#include "cli/cli_table_formats.h"
 #include "cli/cli_upload_targets.h"
 #include "link/meter_link.h"
 #include "page/number_text.h"
-#include "report/threshold_report.h"
+#include "tables/table_kinds.h"
 #include "threshold/threshold_csv.h"
 #include "threshold/threshold_job_port.h"
+#include "threshold/threshold_report.h"
 #include "threshold/threshold_set_job.h"
 #include "threshold/threshold_table.h"
 #include "threshold/threshold_upload.h"
@@ -46,7 +46,6 @@ class ConsoleThresholdPort : public ConsolePagePort<ThresholdJobPort> {
     void RepaintGrid() override {}
     bool AskConfirmation(const std::string&, const std::string&) override { return true; }
     int FocusedRow() override { return m_focusedRow; }
-    std::string CellText(int column, int row) override { return m_table.CellText(column, row); }
 
     const ThresholdTable& Table() const { return m_table; }
     bool RowsReplaced() const { return m_rowsReplaced; }
@@ -86,11 +85,6 @@ std::optional<int> ParseSetArgument(const std::string& text) {
     return set;
 }
 
-// A limit as the grid holds it once the text was typed into its cell.
-float LimitFromText(const std::string& text) {
-    return RoundToSingle(ReadLeadingNumber(text));
-}
-
 void ReportSetsOutOfOrder(const ThresholdTable& table) {
     for (int set = 0; set < THRESHOLD_ROWS; ++set) {
         for (int group = 0; group < THRESHOLD_GROUPS; ++group) {
@@ -107,11 +101,12 @@ void ReportSetsOutOfOrder(const ThresholdTable& table) {
 std::pair<ThresholdSetResult, int> WriteOneSet(MeterLink& link, const SerialPortLister& ports,
                                                ConsoleThresholdPort& port) {
     ThresholdSetResult result = ThresholdSetResult::NoAnswer;
-    const int stoppedBy = RunStoppable([&] { result = WriteThreshold(link, ports, port); },
-                                       [&] {
-                                           port.Stop();
-                                           link.Interrupt();
-                                       });
+    const int stoppedBy =
+        RunStoppable([&] { result = WriteThreshold(link, ports, port, port.Table().Rows()); },
+                     [&] {
+                         port.Stop();
+                         link.Interrupt();
+                     });
     return {result, stoppedBy};
 }
 
@@ -218,7 +213,7 @@ int RunWriteThresholdsCommand(const CommandOptions& options, const SerialPortLis
         return CliUsageError("write-thresholds reads a saved file: give its name");
     }
     // The whole file is checked before the meter hears of it.
-    const TableCsvReadResult read = ReadTableCsv(csvPath, CLI_TABLE_FORMATS);
+    const TableCsvReadResult read = ReadTableCsv(csvPath, TableFormats());
     if (!read.table) {
         PrintCliLine(csvPath + ": " + DescribeTableCsvError(read.error));
         return 1;
@@ -242,12 +237,12 @@ int RunWriteThresholdsCommand(const CommandOptions& options, const SerialPortLis
     MeterLink link;
     link.SetTrace(trace);
     ThresholdSetsOutcome outcome;
-    const int stoppedBy =
-        RunStoppable([&] { outcome = WriteThresholdSets(link, ports, port, sets); },
-                     [&] {
-                         port.Stop();
-                         link.Interrupt();
-                     });
+    const int stoppedBy = RunStoppable(
+        [&] { outcome = WriteThresholdSets(link, ports, port, port.Table().Rows(), sets); },
+        [&] {
+            port.Stop();
+            link.Interrupt();
+        });
     link.ClosePort();
     if (stoppedBy != 0) {
         // The port keeps quiet once stopped: what was written is said here.

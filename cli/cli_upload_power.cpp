@@ -15,9 +15,9 @@
 #include "cli/cli_upload_targets.h"
 #include "link/meter_link.h"
 #include "power/power_csv.h"
+#include "power/power_report.h"
 #include "power/power_table.h"
 #include "power/power_upload.h"
-#include "report/power_report.h"
 
 namespace {
 

@@ -175,12 +175,6 @@ bool MeterPage::OpenTable(const TableCsv& table, const QString& fileName) {
     return true;
 }
 
-CellTextFn MeterPage::GridCellText() const {
-    return [grid = m_grid](int column, int row) {
-        return grid->GetCellText(column, row).toStdString();
-    };
-}
-
 void MeterPage::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (m_grid) {
@@ -284,10 +278,10 @@ void MeterPage::OnSave() {
     if (path.isEmpty()) {
         return;
     }
-    // Read through the grid, like the screen. A job hands its rows to the page whole, so the file
-    // never holds a half-written row, nor half of the old table and half of the new.
+    // The table's texts, which the grid shows. A job hands its rows to the page whole, so the
+    // file never holds a half-written row, nor half of the old table and half of the new.
     const SaveResult result =
-        SaveWhole(QFile::encodeName(path).toStdString(), FormatTableFile(GridCellText())).result;
+        SaveWhole(QFile::encodeName(path).toStdString(), FormatTableFile(TableCellText())).result;
     if (result != SaveResult::Ok) {
         ShowMessageBox(SaveFailureMessage(result));
     }

@@ -97,9 +97,11 @@ class MeterPage : public QWidget, public GridOwner {
     // would leave it, and says in the status line that it came from fileName. Refused with a
     // message box while a job runs on the page; false then, and the page is as it was.
     bool OpenTable(const TableCsv& table, const QString& fileName);
-    // The grid's cell texts as the screen shows them: what Save writes, Set sends and the
-    // reports print. GUI thread only; the function must not outlive the page.
-    CellTextFn GridCellText() const;
+    // The page's table, as the grid shows it: what Save writes and the reports print, read from
+    // the table itself. Its rows (a report's row count) and its cell texts; GUI thread only, the
+    // function must not outlive the page.
+    virtual int TableRowCount() const = 0;
+    virtual CellTextFn TableCellText() const = 0;
 
     // Asks for the file to save to, given the proposed name; "" cancels. The save dialog unless
     // replaced (tests choose the path themselves).
@@ -164,7 +166,7 @@ class MeterPage : public QWidget, public GridOwner {
     bool StartJob(std::shared_ptr<Port> port, Worker worker, OnEnded onEnded,
                   JobStop stop = JobStop::BetweenExchanges);
     // The page's table file, for Save: the name proposed for a save on the given day, and the
-    // whole file from the grid's cell texts.
+    // whole file from the table's cell texts.
     virtual std::string ProposedTableFileName(int year, int month, int day) const = 0;
     virtual std::string FormatTableFile(const CellTextFn& cellText) const = 0;
     // Puts an opened table's rows in place of the page's, whole, as an upload's end does.

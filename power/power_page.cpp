@@ -10,6 +10,7 @@
 #include "csv/table_csv_reader.h"
 #include "grid/virtual_grid.h"
 #include "power/power_csv.h"
+#include "power/power_table_kind.h"
 #include "power/queued_power_port.h"
 #include "ui/control_id.h"
 
@@ -90,12 +91,20 @@ void PowerPage::OnUpload() {
 }
 
 const TableCsvFormat& PowerPage::TableFormat() const {
-    return POWER_CSV_FORMAT;
+    return *POWER_TABLE_KIND.format;
+}
+
+int PowerPage::TableRowCount() const {
+    return m_table.RowCount();
+}
+
+CellTextFn PowerPage::TableCellText() const {
+    return [this](int column, int row) { return m_table.CellText(column, row); };
 }
 
 void PowerPage::FillFromTable(const TableCsv& table) {
     // The file's rows are the grid's texts, NO. first; the count is the file's line count, as
-    // Save wrote it from the count label.
+    // Save wrote it from the table's count.
     auto opened = std::make_unique<PowerTable>();
     const int rows = std::min(table.RowCount(), POWER_ROWS);
     for (int row = 0; row < rows; ++row) {
@@ -120,7 +129,7 @@ void PowerPage::FillFromTable(const TableCsv& table) {
 }
 
 std::string PowerPage::ProposedTableFileName(int year, int month, int day) const {
-    return ProposedPowerCsvName(year, month, day);
+    return POWER_TABLE_KIND.proposedFileName(year, month, day);
 }
 
 std::string PowerPage::FormatTableFile(const CellTextFn& cellText) const {

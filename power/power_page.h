@@ -21,12 +21,14 @@ class PowerPage : public MeterPage {
     explicit PowerPage(QWidget* parent = nullptr);
 
     const PowerTable& Table() const { return m_table; }
-    // The hidden count label's text, where the power report reads the record count.
+    // The hidden count label's text: the record count.
     QString CountLabelText() const;
 
     // The grid's question, answered from the table.
     QString CellText(int column, int row) const override;
     const TableCsvFormat& TableFormat() const override;
+    int TableRowCount() const override;
+    CellTextFn TableCellText() const override;
 
     // What the upload asks of the page, always on the GUI thread.
     void ClearTable();

@@ -3,6 +3,7 @@
 
 #include "power/power_table.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -12,6 +13,10 @@ bool IsTableRow(int row) {
 }
 
 }  // namespace
+
+int PowerTable::RowCount() const {
+    return std::clamp(recordCount, 0, POWER_ROWS);
+}
 
 void PowerTable::Clear() {
     for (auto& text : powerText) {

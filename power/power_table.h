@@ -40,6 +40,8 @@ struct PowerTable {
     std::array<std::string, POWER_ROWS> modeText;
     int recordCount = 0;
 
+    // The rows the records fill: the count, within the table's rows.
+    int RowCount() const;
     void Clear();  // all texts ""; the count stays
     PowerRow Row(int row) const;
     void SetRow(int row, const PowerRow& texts);

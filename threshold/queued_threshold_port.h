@@ -20,7 +20,7 @@ class QueuedThresholdPort : public QueuedPagePort<ThresholdJobPort, ThresholdPag
         PostToPage([rows](ThresholdPage& page) { page.ReplaceRows(rows); });
     }
     void RecomputeValidity() override {
-        // Waits, as the check reads the grid's texts and the job goes on from its result.
+        // Waits, as the check reads the table's texts and the job goes on from its result.
         AskPage<bool>([](ThresholdPage& page) {
             page.RecomputeValidity();
             return true;
@@ -35,9 +35,5 @@ class QueuedThresholdPort : public QueuedPagePort<ThresholdJobPort, ThresholdPag
     }
     int FocusedRow() override {
         return AskPage<int>([](ThresholdPage& page) { return page.Grid()->FocusedRow(); });
-    }
-    std::string CellText(int column, int row) override {
-        return AskPage<std::string>(
-            [column, row](ThresholdPage& page) { return page.GridCellText()(column, row); });
     }
 };

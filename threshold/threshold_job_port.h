@@ -3,7 +3,8 @@
 
 #pragma once
 // What the threshold page's workers (upload, set) may do to the page besides the common page
-// calls: the rows, the validity colours, the confirmation question and the grid's texts.
+// calls: the rows, the validity colours, the confirmation question and the focused row. The
+// limits a write sends are handed to it when it starts, not asked for here.
 
 #include <string>
 
@@ -14,12 +15,10 @@ class ThresholdJobPort : public PagePort {
   public:
     // The rows rebuilt aside; the page swaps them in whole on the GUI thread.
     virtual void ReplaceRows(const ThresholdRows& rows) = 0;
-    // Recompute the 30 flags from the grid's cell texts (on the GUI thread) and repaint.
+    // Recompute the 30 flags from the table's cell texts (on the GUI thread) and repaint.
     virtual void RecomputeValidity() = 0;
     virtual void RepaintGrid() = 0;
     // OK/Cancel question with a warning icon, owned by the page; true for OK.
     virtual bool AskConfirmation(const std::string& text, const std::string& caption) = 0;
     virtual int FocusedRow() = 0;
-    // A cell's display text as the grid shows it now.
-    virtual std::string CellText(int column, int row) = 0;
 };

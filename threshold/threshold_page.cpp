@@ -15,6 +15,8 @@
 #include "threshold/queued_threshold_port.h"
 #include "threshold/threshold_csv.h"
 #include "threshold/threshold_key_filter.h"
+#include "threshold/threshold_table_kind.h"
+#include "threshold/threshold_values.h"
 #include "ui/icon_button.h"
 
 namespace {
@@ -138,7 +140,7 @@ void ThresholdPage::CellEdited(int column, int row, const QString& text) {
 }
 
 void ThresholdPage::RecomputeValidity() {
-    m_table.RecomputeValidity(GridCellText());
+    m_table.RecomputeValidity();
     Grid()->RefreshAll();
 }
 
@@ -160,16 +162,23 @@ void ThresholdPage::OnUpload() {
 }
 
 void ThresholdPage::OnSet() {
-    StartJob(std::make_shared<QueuedThresholdPort>(this), WriteThreshold,
-             [this](ThresholdSetResult result) { emit setFinished(result); });
+    // The limits as the table holds them now, read once here: the job sends the focused row's.
+    StartJob(
+        std::make_shared<QueuedThresholdPort>(this),
+        [shown = m_table.Rows()](MeterLink& link, const SerialPortLister& ports,
+                                 ThresholdJobPort& port) {
+            return WriteThreshold(link, ports, port, shown);
+        },
+        [this](ThresholdSetResult result) { emit setFinished(result); });
 }
 
 void ThresholdPage::OnSetAll() {
     auto* setAll = findChild<QAction*>(QString::fromLatin1(SET_ALL_ACTION));
     const bool started = StartJob(
         std::make_shared<QueuedThresholdPort>(this),
-        [](MeterLink& link, const SerialPortLister& ports, ThresholdJobPort& port) {
-            return WriteThresholdSets(link, ports, port, AllThresholdSets());
+        [shown = m_table.Rows()](MeterLink& link, const SerialPortLister& ports,
+                                 ThresholdJobPort& port) {
+            return WriteThresholdSets(link, ports, port, shown, AllThresholdSets());
         },
         [this](ThresholdSetsOutcome outcome) { emit setAllFinished(outcome); });
     if (started && setAll) {
@@ -178,7 +187,15 @@ void ThresholdPage::OnSetAll() {
 }
 
 const TableCsvFormat& ThresholdPage::TableFormat() const {
-    return THRESHOLD_CSV_FORMAT;
+    return *THRESHOLD_TABLE_KIND.format;
+}
+
+int ThresholdPage::TableRowCount() const {
+    return THRESHOLD_ROWS;
+}
+
+CellTextFn ThresholdPage::TableCellText() const {
+    return [this](int column, int row) { return m_table.CellText(column, row); };
 }
 
 void ThresholdPage::FillFromTable(const TableCsv& table) {
@@ -188,8 +205,7 @@ void ThresholdPage::FillFromTable(const TableCsv& table) {
     for (int set = 0; set < THRESHOLD_ROWS; ++set) {
         ThresholdLimits limits{};
         for (int limit = 0; limit < THRESHOLD_LIMITS; ++limit) {
-            limits[limit] = RoundToSingle(
-                ReadLeadingNumber(table.CellText(THRESHOLD_COL_FIRST_LIMIT + limit, set)));
+            limits[limit] = LimitFromText(table.CellText(THRESHOLD_COL_FIRST_LIMIT + limit, set));
         }
         rows[set] = ThresholdRow(set, limits);
     }
@@ -198,7 +214,7 @@ void ThresholdPage::FillFromTable(const TableCsv& table) {
 }
 
 std::string ThresholdPage::ProposedTableFileName(int year, int month, int day) const {
-    return ProposedThresholdCsvName(year, month, day);
+    return THRESHOLD_TABLE_KIND.proposedFileName(year, month, day);
 }
 
 std::string ThresholdPage::FormatTableFile(const CellTextFn& cellText) const {

@@ -31,8 +31,10 @@ class ThresholdPage : public MeterPage {
     QString CellText(int column, int row) const override;
     std::optional<QColor> CellBackground(int column, int row) const override;
     const TableCsvFormat& TableFormat() const override;
+    int TableRowCount() const override;
+    CellTextFn TableCellText() const override;
     void CellEdited(int column, int row, const QString& text) override;
-    // The 30 flags anew from the grid's cell texts, and the grid repainted with them.
+    // The 30 flags anew from the table's cell texts, and the grid repainted with them.
     void RecomputeValidity();
 
     // What the jobs ask of the page, always on the GUI thread.

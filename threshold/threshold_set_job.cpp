@@ -3,7 +3,6 @@
 
 #include "threshold/threshold_set_job.h"
 
-#include <array>
 #include <thread>
 
 #include "link/meter_discovery.h"
@@ -44,29 +43,16 @@ void CloseUnlessOnlyUnanswered(MeterLink& link, SetExchange end) {
     }
 }
 
-// The cell texts of the rows, as they were when asked.
-class ShownRows {
-  public:
-    ShownRows(ThresholdJobPort& port, const std::vector<int>& rows) {
-        for (const int row : rows) {
-            for (int column = THRESHOLD_COL_FIRST_LIMIT; column < THRESHOLD_COLUMNS; ++column) {
-                m_texts[row][column] = port.CellText(column, row);
-            }
-        }
-    }
-    std::string Text(int column, int row) const { return m_texts[row][column]; }
-    ThresholdCellTextFn CellText() const {
-        return [this](int column, int row) { return Text(column, row); };
-    }
-
-  private:
-    std::array<std::array<std::string, THRESHOLD_COLUMNS>, THRESHOLD_ROWS> m_texts;
-};
+// The cell texts of the rows the job was handed.
+ThresholdCellTextFn ShownCellText(const ThresholdRows& shown) {
+    return [&shown](int column, int row) { return ThresholdRowsCellText(shown, column, row); };
+}
 
 class ThresholdSetJob {
   public:
-    ThresholdSetJob(MeterLink& link, const SerialPortLister& ports, ThresholdJobPort& port)
-        : m_link(link), m_ports(ports), m_port(port) {}
+    ThresholdSetJob(MeterLink& link, const SerialPortLister& ports, ThresholdJobPort& port,
+                    const ThresholdRows& shown)
+        : m_link(link), m_ports(ports), m_port(port), m_shown(shown) {}
 
     ThresholdSetResult Run();
 
@@ -76,6 +62,7 @@ class ThresholdSetJob {
     MeterLink& m_link;
     const SerialPortLister& m_ports;
     ThresholdJobPort& m_port;
+    const ThresholdRows& m_shown;
 };
 
 ThresholdSetResult ThresholdSetJob::Run() {
@@ -92,14 +79,13 @@ ThresholdSetResult ThresholdSetJob::Run() {
     if (row < 0 || row >= THRESHOLD_ROWS) {
         return End(ThresholdSetResult::NoFocusedRow);
     }
-    const ShownRows shown(m_port, {row});
-    const std::string refused = UnwritableLimitMessage({row}, shown.CellText());
+    const ThresholdCellTextFn shown = ShownCellText(m_shown);
+    const std::string refused = UnwritableLimitMessage({row}, shown);
     if (!refused.empty()) {
         m_port.ShowMessage(refused);
         return End(ThresholdSetResult::LimitRefused);
     }
-    const SetExchange end =
-        ExchangeSetFrame(m_link, BuildThresholdSetRequest(row, shown.CellText()));
+    const SetExchange end = ExchangeSetFrame(m_link, BuildThresholdSetRequest(row, shown));
     switch (end) {
         case SetExchange::Confirmed:
             m_port.ShowMessage(ThresholdSetDoneMessage(row));
@@ -145,8 +131,8 @@ std::string NameSets(const std::vector<int>& sets, size_t first, size_t last) {
 }  // namespace
 
 ThresholdSetResult WriteThreshold(MeterLink& link, const SerialPortLister& ports,
-                                  ThresholdJobPort& port) {
-    return ThresholdSetJob(link, ports, port).Run();
+                                  ThresholdJobPort& port, const ThresholdRows& shown) {
+    return ThresholdSetJob(link, ports, port, shown).Run();
 }
 
 std::vector<int> AllThresholdSets() {
@@ -187,7 +173,8 @@ std::string ThresholdWriteSummary(const ThresholdSetsOutcome& outcome) {
 }
 
 ThresholdSetsOutcome WriteThresholdSets(MeterLink& link, const SerialPortLister& ports,
-                                        ThresholdJobPort& port, const std::vector<int>& sets) {
+                                        ThresholdJobPort& port, const ThresholdRows& shown,
+                                        const std::vector<int>& sets) {
     ThresholdSetsOutcome outcome;
     outcome.sets = sets;
     for (const int row : sets) {
@@ -197,8 +184,8 @@ ThresholdSetsOutcome WriteThresholdSets(MeterLink& link, const SerialPortLister&
         }
     }
     // Every set is checked before the meter hears of any: none is written when one cannot be.
-    const ShownRows shown(port, sets);
-    const std::string refused = UnwritableLimitMessage(sets, shown.CellText());
+    const ThresholdCellTextFn cellText = ShownCellText(shown);
+    const std::string refused = UnwritableLimitMessage(sets, cellText);
     if (!refused.empty()) {
         port.ShowMessage(refused);
         outcome.result = ThresholdSetResult::LimitRefused;
@@ -229,7 +216,7 @@ ThresholdSetsOutcome WriteThresholdSets(MeterLink& link, const SerialPortLister&
         }
         port.SetStatusText(ThresholdWritingStatus(row));
         port.ShowStatusLine(true);
-        end = ExchangeSetFrame(link, BuildThresholdSetRequest(row, shown.CellText()));
+        end = ExchangeSetFrame(link, BuildThresholdSetRequest(row, cellText));
         if (end != SetExchange::Confirmed) {
             outcome.sentUnconfirmed = end != SetExchange::NotWritten;
             outcome.result = end == SetExchange::NotConfirmed ? ThresholdSetResult::NotConfirmed

@@ -3,10 +3,11 @@
 
 #pragma once
 // The threshold page's writes into the meter. WriteThreshold (Set): after the user's
-// confirmation, writes the set of the grid's focused row, its limits taken from the row's cell
-// texts. WriteThresholdSets (Set all, write-thresholds): writes several sets over one link, to the
-// one meter it found first. Both run on a worker thread; everything they do to the page goes
-// through the port.
+// confirmation, writes the set of the grid's focused row. WriteThresholdSets (Set all,
+// write-thresholds): writes several sets over one link, to the one meter it found first. Both run
+// on a worker thread and send the limits of shown, the rows as the table held them when the job
+// started (read once, on the GUI thread), as their cell texts show them; everything they do to
+// the page goes through the port.
 
 #include <chrono>
 #include <string>
@@ -35,7 +36,7 @@ enum class ThresholdSetResult {
 
 // ports: where to look for the meter when the link is not open yet.
 ThresholdSetResult WriteThreshold(MeterLink& link, const SerialPortLister& ports,
-                                  ThresholdJobPort& port);
+                                  ThresholdJobPort& port, const ThresholdRows& shown);
 
 // What a job that writes sets knows at its end.
 struct ThresholdSetsOutcome {
@@ -49,7 +50,7 @@ struct ThresholdSetsOutcome {
 // not sent." What the command line and the window say of a write of sets that ended.
 std::string ThresholdWriteSummary(const ThresholdSetsOutcome& outcome);
 
-// Writes the given sets, each from its row's cell texts as they are when the job starts. Every
+// Writes the given sets, each from its row of shown. Every
 // limit is checked first: a set the meter cannot hold stops the job before any frame, naming it.
 // Then the user is asked (the question of Set all for all ten sets), the meter opened once, and
 // the sets written one Set exchange each, the progress bar counting them and the status line
@@ -57,7 +58,8 @@ std::string ThresholdWriteSummary(const ThresholdSetsOutcome& outcome);
 // stop the port asks for (looked at before each set's frame), or when the meter has gone; it never
 // looks for another meter part way. Unless all were written, a message says which sets were.
 ThresholdSetsOutcome WriteThresholdSets(MeterLink& link, const SerialPortLister& ports,
-                                        ThresholdJobPort& port, const std::vector<int>& sets);
+                                        ThresholdJobPort& port, const ThresholdRows& shown,
+                                        const std::vector<int>& sets);
 
 // Every set, 0 to 9.
 std::vector<int> AllThresholdSets();

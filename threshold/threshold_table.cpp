@@ -7,6 +7,7 @@
 #include <string>
 
 #include "page/number_text.h"
+#include "threshold/threshold_values.h"
 
 namespace {
 
@@ -47,17 +48,21 @@ void ThresholdTable::ReplaceRows(const ThresholdRows& rows) {
     m_rows = rows;
 }
 
-std::string ThresholdTable::CellText(int column, int row) const {
+std::string ThresholdRowsCellText(const ThresholdRows& rows, int column, int row) {
     if (!IsTableRow(row)) {
         return {};
     }
     if (column == THRESHOLD_COL_NUMBER) {
-        return std::to_string(m_rows[row].number);
+        return std::to_string(rows[row].number);
     }
     if (IsLimitColumn(column)) {
-        return FormatFixed2(m_rows[row].values[column - THRESHOLD_COL_FIRST_LIMIT]);
+        return LimitText(rows[row].values[column - THRESHOLD_COL_FIRST_LIMIT]);
     }
     return {};
+}
+
+std::string ThresholdTable::CellText(int column, int row) const {
+    return ThresholdRowsCellText(m_rows, column, row);
 }
 
 std::optional<QColor> ThresholdTable::CellBackground(int column, int row) const {
@@ -70,8 +75,7 @@ std::optional<QColor> ThresholdTable::CellBackground(int column, int row) const 
 
 void ThresholdTable::CommitEdit(int column, int row, const std::string& text) {
     if (IsTableRow(row) && IsLimitColumn(column)) {
-        m_rows[row].values[column - THRESHOLD_COL_FIRST_LIMIT] =
-            RoundToSingle(ReadLeadingNumber(text));
+        m_rows[row].values[column - THRESHOLD_COL_FIRST_LIMIT] = LimitFromText(text);
     }
     RecomputeValidity();
 }

@@ -58,6 +58,9 @@ using ThresholdRows = std::array<ThresholdRow, THRESHOLD_ROWS>;
 // A cell's display text, as the grid shows it now.
 using ThresholdCellTextFn = std::function<std::string(int column, int row)>;
 
+// The cell texts of rows as the table shows them (see ThresholdTable::CellText).
+std::string ThresholdRowsCellText(const ThresholdRows& rows, int column, int row);
+
 // The limits a row holds before any upload.
 inline constexpr ThresholdLimits PLACEHOLDER_LIMITS = {0.8f, 0.7f, 0.6f, 0.5f, 0.4f,
                                                        0.3f, 0.2f, 0.1f, 0.0f};

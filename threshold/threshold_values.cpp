@@ -24,11 +24,15 @@ int TextIndex(int set, int group) {
     return THRESHOLD_GROUPS * set + group;
 }
 
-float ReadLimit(const std::string& text) {
-    return RoundToSingle(ReadLeadingNumber(text));
+}  // namespace
+
+std::string LimitText(float dbm) {
+    return FormatFixed2(dbm);
 }
 
-}  // namespace
+float LimitFromText(const std::string& text) {
+    return RoundToSingle(ReadLeadingNumber(text));
+}
 
 void ThresholdTexts::Clear() {
     for (auto* store : {&PassTexts, &WarnTexts, &FailTexts}) {
@@ -46,11 +50,11 @@ std::string MilliwattsToDbmText(float milliwatts) {
     }
     const float decades = RoundToSingle(std::log10(static_cast<double>(milliwatts)));
     const float dbm = DB_PER_DECADE * decades;
-    return FormatFixed2(dbm);
+    return LimitText(dbm);
 }
 
 float DbmTextToMilliwatts(const std::string& text) {
-    const float dbm = ReadLimit(text);
+    const float dbm = LimitFromText(text);
     const float decades = RoundToSingle(static_cast<double>(dbm) / DB_PER_DECADE);
     return RoundToSingle(std::pow(DECIBEL_BASE, static_cast<double>(decades)));
 }
@@ -78,9 +82,9 @@ ThresholdRows BuildThresholdRows(const ThresholdTexts& texts) {
         for (int group = 0; group < THRESHOLD_GROUPS; ++group) {
             const int entry = TextIndex(row, group);
             const int first = THRESHOLD_LIMITS_PER_GROUP * group;
-            limits[first + GROUP_COL_PASS] = ReadLimit(texts.PassTexts[entry]);
-            limits[first + GROUP_COL_WARN] = ReadLimit(texts.WarnTexts[entry]);
-            limits[first + GROUP_COL_FAIL] = ReadLimit(texts.FailTexts[entry]);
+            limits[first + GROUP_COL_PASS] = LimitFromText(texts.PassTexts[entry]);
+            limits[first + GROUP_COL_WARN] = LimitFromText(texts.WarnTexts[entry]);
+            limits[first + GROUP_COL_FAIL] = LimitFromText(texts.FailTexts[entry]);
         }
         rows[row] = ThresholdRow(row, limits);
     }

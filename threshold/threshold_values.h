@@ -35,13 +35,21 @@ struct ThresholdTexts {
     void Clear();
 };
 
-// 10 * log10(mW) as "%.2f". A power of zero shows "-inf" and an infinite one "inf", which
+// A limit in dBm as the grid, the files and the reports show it: "%.2f".
+std::string LimitText(float dbm);
+
+// A shown or typed limit as the table holds it: the number the text starts with (see
+// ReadLeadingNumber, 0 when none) in single precision. LimitFromText(LimitText(dbm)) is the limit
+// rounded to what its text says.
+float LimitFromText(const std::string& text);
+
+// 10 * log10(mW) as LimitText. A power of zero shows "-inf" and an infinite one "inf", which
 // DbmTextToMilliwatts reads back to the same power. A negative power or NaN is no power at all:
 // both show "nan", which reads back as NaN.
 std::string MilliwattsToDbmText(float milliwatts);
 
-// A displayed limit in milliwatts: the number the text starts with (see ReadLeadingNumber),
-// divided by ten, ten to that power, each step in single precision.
+// A displayed limit in milliwatts: LimitFromText, divided by ten, ten to that power, each step
+// in single precision.
 float DbmTextToMilliwatts(const std::string& text);
 
 // The nine limits of a ReadThresholdSet reply into the texts of set `set` (0..9; other sets are
@@ -52,7 +60,8 @@ void DecodeThresholdSet(const MeterFrame& reply, int set, ThresholdTexts& texts)
 ThresholdRows BuildThresholdRows(const ThresholdTexts& texts);
 
 // The WriteThresholdSet request for a grid row: its nine limits read from the row's cell texts
-// (columns 1..9, in that order), set index the row's low byte.
+// (columns 1..9, in that order), set index the row's low byte. Set and Set all take the texts
+// from the rows the page handed the job when it started (ThresholdRowsCellText).
 MeterFrame BuildThresholdSetRequest(int row, const ThresholdCellTextFn& cellText);
 
 // The first limit of set `row` that the meter cannot hold, judged from the row's cell texts: one

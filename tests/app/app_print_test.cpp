@@ -50,11 +50,10 @@
 #include "page/meter_page.h"
 #include "power/power_ids.h"
 #include "power/power_page.h"
+#include "power/power_report.h"
 #include "report/device_figures.h"
-#include "report/power_report.h"
 #include "report/recording_canvas.h"
 #include "report/report_frame.h"
-#include "report/threshold_report.h"
 #include "sim/pty_meter.h"
 #include "tests/support/gui_wait.h"
 #include "tests/support/message_answerer.h"
@@ -62,6 +61,7 @@
 #include "tests/support/program_run.h"
 #include "threshold/threshold_ids.h"
 #include "threshold/threshold_page.h"
+#include "threshold/threshold_report.h"
 #include "ui/control_id.h"
 
 namespace {
@@ -278,7 +278,8 @@ TEST_F(PrintTest, EachPageIsDrawnFromTheSelectedTabAsItStands) {
     EXPECT_TRUE(nothing.Calls().empty());
 }
 
-// The report reads the count label's leading number: "Static" before any upload is no rows.
+// The report counts the table's records, which the count label shows: "Static" before any upload
+// is no rows.
 TEST_F(PrintTest, PowerReportCountsTheRowsTheLabelShows) {
     const ReportSource before = m_window->MakeReportSource();
     EXPECT_EQ(PowerTab()->CountLabelText(), QStringLiteral("Static"));
@@ -287,6 +288,7 @@ TEST_F(PrintTest, PowerReportCountsTheRowsTheLabelShows) {
     FillPowerTable(PowerTab(), 3);
     const ReportSource after = m_window->MakeReportSource();
     EXPECT_EQ(after.rowCount, 3);
+    EXPECT_EQ(PowerTab()->CountLabelText(), QStringLiteral("3"));
     for (int column = 0; column < 8; ++column) {
         EXPECT_EQ(after.cellText(column, 2),
                   PowerTab()->Grid()->GetCellText(column, 2).toStdString());

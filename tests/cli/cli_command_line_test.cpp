@@ -18,6 +18,7 @@
 
 #include "lumaro_version.h"
 #include "sim/pty_meter.h"
+#include "tables/table_kinds.h"
 #include "tests/cli/cli_run.h"
 #include "tests/support/pdf_text.h"
 #include "tests/support/program_run.h"
@@ -137,6 +138,30 @@ TEST_F(CliCommandLineTest, HelpAndVersionInTheirShortAndLongForms) {
             EXPECT_EQ(run.out.rfind("Usage: lumaro-cli [OPTION]... COMMAND", 0), 0u) << run.out;
         } else {
             EXPECT_EQ(run.out, version);
+        }
+    }
+}
+
+// Every console job of every table in the registry is a command: --help gives its usage line and
+// its description, and the job takes -h/--help.
+TEST_F(CliCommandLineTest, EveryTablesConsoleJobsAreInTheHelp) {
+    const CliRunResult help = RunCliProcess({"--help"});
+    ASSERT_EQ(help.exitCode, 0) << help.err;
+    for (const TableKind* kind : TableKinds()) {
+        for (const ConsoleJob& job : kind->consoleJobs) {
+            SCOPED_TRACE(job.name);
+            const std::string usage = std::string("\n  ") + job.name +
+                                      (*job.synopsis ? std::string(" ") + job.synopsis : "") + "\n";
+            const size_t at = help.out.find(usage);
+            ASSERT_NE(at, std::string::npos) << help.out;
+            const std::string firstLine =
+                std::string(job.help).substr(0, std::string(job.help).find('\n'));
+            EXPECT_EQ(help.out.find("                   " + firstLine + "\n", at),
+                      at + usage.size())
+                << help.out;
+            const CliRunResult own = RunCliProcess({job.name, "-h"});
+            EXPECT_EQ(own.exitCode, 0) << own.err;
+            EXPECT_EQ(own.out, help.out);
         }
     }
 }

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "tables/table_kinds.h"
 #include "tests/support/program_run.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_files.h"
@@ -116,6 +117,32 @@ TEST(CliCompletion, CommandsAndOptionsOfLumaroCli) {
         }
         SCOPED_TRACE(line);
         EXPECT_EQ(Complete(c.words), c.offers);
+    }
+}
+
+// Every console job of every table in the registry is a command the completion offers, with the
+// options the job takes.
+TEST(CliCompletion, EveryTablesConsoleJobsWithTheirOptions) {
+    const Offers commands = Complete({"lumaro-cli", ""});
+    for (const TableKind* kind : TableKinds()) {
+        for (const ConsoleJob& job : kind->consoleJobs) {
+            SCOPED_TRACE(job.name);
+            EXPECT_NE(std::find(commands.begin(), commands.end(), job.name), commands.end());
+            Offers options;
+            switch (job.options) {
+                case ConsoleJobOptions::UploadTargets:
+                    options = {"--company", "--csv", "--help", "--note", "--pdf", "--user"};
+                    break;
+                case ConsoleJobOptions::SavedTable:
+                    options = {"--csv", "--help"};
+                    break;
+                case ConsoleJobOptions::None:
+                case ConsoleJobOptions::Numbers:
+                    options = {"--help"};
+                    break;
+            }
+            EXPECT_EQ(Complete({"lumaro-cli", job.name, "--"}), options);
+        }
     }
 }
 

@@ -9,9 +9,12 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "csv/table_csv_writer.h"
+#include "tables/table_kinds.h"
 #include "tests/cli/cli_run.h"
 #include "tests/support/pdf_text.h"
 #include "tests/support/test_files.h"
@@ -148,6 +151,31 @@ INSTANTIATE_TEST_SUITE_P(
                       "line 2: the second header line is missing"},
         MalformedCase{"Empty", "", "line 1: "}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Every table of the registry: a file of its format, as its page saves it, is read back by report
+// and printed as that table's report, one row per report row.
+TEST_F(CliReportTest, EveryTableSavedPrintsItsOwnReport) {
+    for (const TableKind* kind : TableKinds()) {
+        const TableCsvFormat& format = *kind->format;
+        SCOPED_TRACE(format.name);
+        const int rows = std::max(format.minRows, 2);
+        auto cellText = [&format](int column, int row) {
+            return column == 0 ? std::to_string(format.firstNumber + row) : std::string("-1.50");
+        };
+        const std::string csv = PathOf("table.csv");
+        WriteFile(csv, FormatTableCsv(format, rows, cellText));
+        const CliRunResult run = RunCliProcess({"report", "--csv", csv, "--pdf", Pdf()});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+
+        const ReportSource expected = kind->report(rows, cellText);
+        ASSERT_NE(expected.layout, nullptr);
+        EXPECT_EQ(PdfInfo(Pdf(), "Title"), expected.layout->title);
+        const std::string text = PdfText(Pdf(), 1);
+        EXPECT_NE(text.find(expected.layout->title), std::string::npos) << text;
+        EXPECT_NE(text.find(expected.layout->columns.back().heading), std::string::npos) << text;
+        EXPECT_EQ(RowNumbers(text).size(), static_cast<size_t>(expected.rowCount)) << text;
+    }
+}
 
 // A table that LibreOffice Calc saved from the program's own file (LF line ends; every text cell
 // quoted in the second) prints as that file does: page for page the same text.

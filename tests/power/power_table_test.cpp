@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Lumaro developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// PowerTable: the grid's cell texts and whole-row access.
+// PowerTable: the grid's cell texts, whole-row access and the rows the records fill.
 
 #include <gtest/gtest.h>
 
@@ -41,6 +41,21 @@ TEST(PowerTable, CellTextsFollowTheColumnLayout) {
     // The flat stores are indexed 3 * row + wavelength.
     EXPECT_EQ(table->powerText[3 * 10 + 2], "p2/10");
     EXPECT_EQ(table->refText[3 * 10 + 1], "r1/10");
+}
+
+// The rows the records fill, which the report prints: the meter's count within the table's 900
+// rows, none before any upload.
+TEST(PowerTable, RowCountIsTheRecordCountWithinTheTable) {
+    const struct {
+        int recordCount;
+        int rows;
+    } cases[] = {{0, 0}, {-5, 0}, {1, 1}, {42, 42}, {900, 900}, {901, 900}, {65535, 900}};
+    auto table = std::make_unique<PowerTable>();
+    EXPECT_EQ(table->RowCount(), 0);
+    for (const auto& c : cases) {
+        table->recordCount = c.recordCount;
+        EXPECT_EQ(table->RowCount(), c.rows) << c.recordCount;
+    }
 }
 
 TEST(PowerTable, ClearEmptiesEveryTextButKeepsTheCount) {

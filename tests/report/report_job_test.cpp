@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "report/power_report.h"
+#include "power/power_report.h"
 #include "report/recording_canvas.h"
 #include "report/report_job.h"
 

@@ -8,17 +8,26 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "report/power_report.h"
+#include "power/power_report.h"
+#include "power/power_table.h"
 #include "report/recording_canvas.h"
 #include "report/report_page.h"
-#include "report/threshold_report.h"
 #include "tests/report/expected_calls.h"
+#include "threshold/threshold_report.h"
 
 namespace {
+
+// The rows of a power table after the meter told this record count.
+int TableRows(int recordCount) {
+    auto table = std::make_unique<PowerTable>();
+    table->recordCount = recordCount;
+    return table->RowCount();
+}
 
 // The layouts as their tables give them, in layout units.
 struct LayoutTable {
@@ -147,7 +156,8 @@ TEST_F(ReportPageTest, PowerLaterPageStartsAtTheTopOfTheGrid) {
 }
 
 TEST_F(ReportPageTest, PowerFirstPageOfEmptyTable) {
-    const ReportSource source = PowerReportSource(PowerReportRowCount("Static"), PowerCell);
+    // A page before any upload: its table holds no record.
+    const ReportSource source = PowerReportSource(TableRows(0), PowerCell);
     ASSERT_EQ(ReportJobPageCount(m_frame, source), 1);
 
     ExpectedCalls expected(m_frame);
@@ -296,7 +306,7 @@ TEST_F(ReportPageTest, CellsAskedForOnceAndWithinTheTable) {
     }
 
     asked.clear();
-    const ReportSource power = PowerReportSource(PowerReportRowCount("65535"), counting);
+    const ReportSource power = PowerReportSource(TableRows(65535), counting);
     const int pages = ReportJobPageCount(m_frame, power);
     for (int page = 1; page <= pages; ++page) {
         DrawReportPage(canvas, m_frame, power, {page, pages, m_header, m_date});

@@ -21,13 +21,13 @@
 
 #include "csv/table_csv_reader.h"
 #include "power/power_csv.h"
+#include "power/power_report.h"
 #include "report/device_figures.h"
-#include "report/power_report.h"
 #include "report/report_frame.h"
 #include "report/report_job.h"
 #include "report/report_pdf.h"
-#include "report/threshold_report.h"
 #include "tests/support/pdf_text.h"
+#include "threshold/threshold_report.h"
 
 namespace {
 

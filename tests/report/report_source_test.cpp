@@ -1,8 +1,7 @@
 // SPDX-FileCopyrightText: The Lumaro developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// What a page hands to the report: the record count read from the count label, the ten threshold
-// sets, and the footer's date.
+// What a table hands to the report: its records, the ten threshold sets, and the footer's date.
 
 #include <gtest/gtest.h>
 
@@ -11,31 +10,11 @@
 #include <limits>
 #include <string>
 
-#include "report/power_report.h"
+#include "power/power_report.h"
 #include "report/report_date.h"
-#include "report/threshold_report.h"
+#include "threshold/threshold_report.h"
 
 namespace {
-
-TEST(PowerReportRowCount, ReadsTheLeadingNumberOfTheLabel) {
-    struct Case {
-        const char* label;
-        int rows;
-    };
-    const Case cases[] = {
-        {"Static", 0},  {"", 0},
-        {"0", 0},       {"42", 42},
-        {"  \t42", 42}, {"+7", 7},
-        {"-5", 0},      {"- 5", 0},
-        {"12abc", 12},  {"0x10", 0},
-        {"900", 900},   {"901", 900},
-        {"65535", 900}, {"99999999999999999999999", 900},
-        {"007", 7},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(PowerReportRowCount(c.label), c.rows) << '"' << c.label << '"';
-    }
-}
 
 TEST(ReportSources, RowCountsAndTitles) {
     const ReportSource threshold = ThresholdReportSource([](int, int) { return std::string(); });

@@ -26,22 +26,3 @@ int RecordingThresholdPort::FocusedRow() {
     Record("focus");
     return m_focusedRow;
 }
-
-std::string RecordingThresholdPort::CellText(int column, int row) {
-    {
-        std::lock_guard<std::mutex> lock(m_cellMutex);
-        m_cellReads.emplace_back(column, row);
-    }
-    return m_table.CellText(column, row);
-}
-
-void RecordingThresholdPort::ClearEvents() {
-    RecordingPagePort::ClearEvents();
-    std::lock_guard<std::mutex> lock(m_cellMutex);
-    m_cellReads.clear();
-}
-
-std::vector<std::pair<int, int>> RecordingThresholdPort::CellReads() const {
-    std::lock_guard<std::mutex> lock(m_cellMutex);
-    return m_cellReads;
-}

@@ -58,7 +58,10 @@ TEST_F(ThresholdSetTest, WritesTheFocusedRowFromItsShownTextsAndAnUploadReadsThe
         m_port.Table().CommitEdit(column, 7, typed[column - 1]);
     }
     m_port.SetFocusedRow(7);
-    EXPECT_EQ(WriteThreshold(m_link, m_ports, m_port), ThresholdSetResult::Success);
+    // The job sends the rows it was handed when it started, not what the table holds later.
+    const ThresholdRows shown = m_port.Table().Rows();
+    m_port.Table().CommitEdit(1, 7, "5");
+    EXPECT_EQ(WriteThreshold(m_link, m_ports, m_port, shown), ThresholdSetResult::Success);
 
     const std::vector<MeterFrame> log = m_meter->RequestLog();
     ASSERT_EQ(log.size(), 2u);
@@ -77,9 +80,6 @@ TEST_F(ThresholdSetTest, WritesTheFocusedRowFromItsShownTextsAndAnUploadReadsThe
     }
     EXPECT_EQ(m_port.Events(), (std::vector<std::string>{
                                    ASKED, "focus", "message:Set No. 7 threshold successfully"}));
-    const std::vector<std::pair<int, int>> cells = {{1, 7}, {2, 7}, {3, 7}, {4, 7}, {5, 7},
-                                                    {6, 7}, {7, 7}, {8, 7}, {9, 7}};
-    EXPECT_EQ(m_port.CellReads(), cells);
     EXPECT_FALSE(m_link.IsOpen());
 
     // What the meter stored comes back with the next upload, the other sets as they were.
@@ -111,7 +111,8 @@ TEST_F(ThresholdSetTest, UploadThenSetRestoresZeroAndRefusesInfinityAndNaN) {
     m_meter->ClearLog();
     m_port.ClearEvents();
     m_port.SetFocusedRow(2);
-    EXPECT_EQ(WriteThreshold(m_link, m_ports, m_port), ThresholdSetResult::LimitRefused);
+    EXPECT_EQ(WriteThreshold(m_link, m_ports, m_port, m_port.Table().Rows()),
+              ThresholdSetResult::LimitRefused);
     EXPECT_EQ(m_port.EventsNamed("message"),
               std::vector<std::string>{"Set No. 2, 1490nm Pass: the limit \"inf\" is beyond what "
                                        "the meter can hold. Nothing was written."});
@@ -119,13 +120,15 @@ TEST_F(ThresholdSetTest, UploadThenSetRestoresZeroAndRefusesInfinityAndNaN) {
     EXPECT_FALSE(m_link.IsOpen());
 
     m_port.Table().CommitEdit(4, 2, "-8");
-    EXPECT_EQ(WriteThreshold(m_link, m_ports, m_port), ThresholdSetResult::LimitRefused);
+    EXPECT_EQ(WriteThreshold(m_link, m_ports, m_port, m_port.Table().Rows()),
+              ThresholdSetResult::LimitRefused);
     EXPECT_NE(m_port.EventsNamed("message").back().find("Set No. 2, 1550nm Warn"),
               std::string::npos);
     EXPECT_FALSE(HasWriteFrame(m_meter->RequestLog()));
 
     m_port.Table().CommitEdit(8, 2, "-6");
-    EXPECT_EQ(WriteThreshold(m_link, m_ports, m_port), ThresholdSetResult::Success);
+    EXPECT_EQ(WriteThreshold(m_link, m_ports, m_port, m_port.Table().Rows()),
+              ThresholdSetResult::Success);
     const std::array<float, THRESHOLD_LIMITS> stored = m_meter->ImageSnapshot().thresholds[2];
     EXPECT_EQ(stored[0], 0.0f) << "0 mW, shown -inf, is written";
     EXPECT_EQ(stored[5], DbmTextToMilliwatts("-8.00"));
@@ -215,7 +218,7 @@ TEST_P(ThresholdSetCaseTest, EndsAsTheFailureTableSays) {
     StartMeter(MeterImage::Demo(), options);
     m_port.SetConfirmation(c.confirm);
     m_port.SetFocusedRow(c.focusedRow);
-    EXPECT_EQ(WriteThreshold(m_link, m_ports, m_port), c.result);
+    EXPECT_EQ(WriteThreshold(m_link, m_ports, m_port, m_port.Table().Rows()), c.result);
     EXPECT_EQ(m_port.Events(), c.events);
     EXPECT_EQ(m_link.IsOpen(), c.linkOpen);
     EXPECT_EQ(m_meter->RequestLog().size(), c.requests);
@@ -229,7 +232,8 @@ TEST_F(ThresholdSetTest, MeterNotFoundAsksNothing) {
     SimOptions options;
     options.fault = SimFault::Silent;
     StartMeter(MeterImage::Demo(), options);
-    EXPECT_EQ(WriteThreshold(m_link, m_ports, m_port), ThresholdSetResult::MeterNotFound);
+    EXPECT_EQ(WriteThreshold(m_link, m_ports, m_port, m_port.Table().Rows()),
+              ThresholdSetResult::MeterNotFound);
     EXPECT_EQ(m_port.EventsNamed("message"),
               std::vector<std::string>{"Please check USB connection or state of meter!"});
     EXPECT_TRUE(m_port.EventsNamed("ask").empty());
@@ -249,7 +253,8 @@ TEST_F(ThresholdSetTest, ReplyWithByte0ZeroIsNotAConfirmation) {
     ASSERT_TRUE(pty.Ok());
     ASSERT_TRUE(m_link.OpenPort(pty.Path()));
     m_port.SetFocusedRow(4);
-    EXPECT_EQ(WriteThreshold(m_link, m_ports, m_port), ThresholdSetResult::NotConfirmed);
+    EXPECT_EQ(WriteThreshold(m_link, m_ports, m_port, m_port.Table().Rows()),
+              ThresholdSetResult::NotConfirmed);
     EXPECT_EQ(m_port.Events(), (std::vector<std::string>{ASKED, "focus", LINK_FAILED}));
     EXPECT_FALSE(m_link.IsOpen());
     const std::vector<uint8_t> received = pty.Received();

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Lumaro developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "report/threshold_report.h"
+#include "threshold/threshold_report.h"
 
 #include <array>
 #include <utility>

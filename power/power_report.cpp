@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Lumaro developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "report/power_report.h"
+#include "power/power_report.h"
 
 #include <algorithm>
 #include <array>
@@ -25,33 +25,10 @@ constexpr std::array<ReportColumn, 8> POWER_COLUMNS = {{
 
 const ReportLayout POWER_LAYOUT{"Optical Power Data Report", POWER_COLUMNS};
 
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
 }  // namespace
 
 const ReportLayout& PowerReportLayout() {
     return POWER_LAYOUT;
-}
-
-int PowerReportRowCount(std::string_view countLabel) {
-    size_t i = 0;
-    while (i < countLabel.size() && IsBlank(countLabel[i])) {
-        ++i;
-    }
-    bool negative = false;
-    if (i < countLabel.size() && (countLabel[i] == '+' || countLabel[i] == '-')) {
-        negative = countLabel[i] == '-';
-        ++i;
-    }
-    // Digits past the table's size cannot raise the count further; stopping there also keeps
-    // a label of any length from overflowing.
-    int count = 0;
-    for (; i < countLabel.size() && countLabel[i] >= '0' && countLabel[i] <= '9'; ++i) {
-        count = std::min(count * 10 + (countLabel[i] - '0'), RECORD_SLOTS + 1);
-    }
-    return negative ? 0 : std::min(count, RECORD_SLOTS);
 }
 
 ReportSource PowerReportSource(int rowCount, ReportCellTextFn cellText) {

@@ -1,0 +1,46 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// TableKind: what a table folder (power/, threshold/) says of its table, once, for the window and
+// lumaro-cli alike: the CSV format whose first header line announces its files, the file name
+// Save proposes, its report and the console jobs lumaro-cli runs on it. Plain data, no widgets;
+// TableKinds() lists every table.
+
+#include <span>
+#include <string>
+
+#include "csv/table_csv_format.h"
+#include "report/report_source.h"
+
+// The options a console job takes after its name (each also takes -h/--help).
+enum class ConsoleJobOptions {
+    // Nothing else.
+    None,
+    // Operands only, numbers that may start with "-".
+    Numbers,
+    // --csv FILE: a saved table to read.
+    SavedTable,
+    // --csv FILE and --pdf FILE to write the table and its report to, and the report's header.
+    UploadTargets,
+};
+
+// A lumaro-cli command of the table, as its command table, --help and completion name it. The
+// command's runner is lumaro-cli's own.
+struct ConsoleJob {
+    const char* name;
+    // What follows the name on the help's usage line; may be empty.
+    const char* synopsis;
+    // The help's description, lines separated by "\n".
+    const char* help;
+    ConsoleJobOptions options;
+};
+
+struct TableKind {
+    const TableCsvFormat* format;
+    // The name Save proposes for a table saved on that day.
+    std::string (*proposedFileName)(int year, int month, int day);
+    // The report of a table of tableRows rows whose cells cellText gives.
+    ReportSource (*report)(int tableRows, ReportCellTextFn cellText);
+    std::span<const ConsoleJob> consoleJobs;
+};
