@@ -81,6 +81,26 @@ TEST(NumberText, ReadLeadingNumberAsWtofDoes) {
     EXPECT_EQ(ReadLeadingNumber("0." + std::string(400, '0') + "1"), 0.0);
 }
 
+// One rounding from a limit to its text and back: what is typed, opened or uploaded is held as the
+// text it shows, and the table, the page and a write all read that text the same way.
+TEST(ThresholdValues, LimitsRoundTripThroughTheirTwoDecimalText) {
+    const struct {
+        const char* typed;
+        const char* shown;
+    } cases[] = {{"-12.345", "-12.35"}, {"-20", "-20.00"}, {"", "0.00"},
+                 {"7abc", "7.00"},      {"0.006", "0.01"}, {"-inf", "-inf"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const float held = LimitFromText(c.typed);
+        EXPECT_EQ(LimitText(held), c.shown);
+        EXPECT_EQ(LimitText(LimitFromText(LimitText(held))), c.shown) << "stable once shown";
+        ThresholdTable table;
+        table.CommitEdit(4, 3, c.typed);
+        EXPECT_EQ(table.CellText(4, 3), c.shown);
+        EXPECT_EQ(ThresholdRowsCellText(table.Rows(), 4, 3), c.shown);
+    }
+}
+
 TEST(ThresholdValues, MilliwattsShowAsDbmWithTwoDecimals) {
     struct Case {
         float milliwatts;
