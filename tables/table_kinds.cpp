@@ -4,17 +4,19 @@
 #include "tables/table_kinds.h"
 
 #include <array>
+#include <iterator>
 
 #include "power/power_table_kind.h"
 #include "threshold/threshold_table_kind.h"
 
 namespace {
 
-const std::array<const TableKind*, 2> TABLE_KINDS = {&POWER_TABLE_KIND, &THRESHOLD_TABLE_KIND};
+// One row a table.
+const TableKind* const TABLE_KINDS[] = {&POWER_TABLE_KIND, &THRESHOLD_TABLE_KIND};
 
-std::array<const TableCsvFormat*, TABLE_KINDS.size()> FormatsOf() {
-    std::array<const TableCsvFormat*, TABLE_KINDS.size()> formats{};
-    for (size_t i = 0; i < TABLE_KINDS.size(); ++i) {
+std::array<const TableCsvFormat*, std::size(TABLE_KINDS)> FormatsOf() {
+    std::array<const TableCsvFormat*, std::size(TABLE_KINDS)> formats{};
+    for (size_t i = 0; i < formats.size(); ++i) {
         formats[i] = TABLE_KINDS[i]->format;
     }
     return formats;
