@@ -15,6 +15,12 @@ constexpr int LINK_LINE_BYTES_PER_SECOND = 1920;  // 19200 baud, ten bits a byte
 constexpr int LINK_DRAIN_MAX_BYTES = LINK_LINE_BYTES_PER_SECOND * LINK_DRAIN_WAIT_MS / 1000;
 constexpr int LINK_CLEARED_HEAD = 4;  // ReadQueued zeroes this many bytes before it reads
 
+// How long the bytes of a frame still missing take on the line.
+std::chrono::microseconds LineTime(int bytes) {
+    return std::chrono::microseconds(static_cast<int64_t>(bytes) * 1000000 /
+                                     LINK_LINE_BYTES_PER_SECOND);
+}
+
 std::string DevicePath(const std::string& name) {
     return name.find('/') != std::string::npos ? name : "/dev/" + name;
 }
@@ -60,11 +66,13 @@ void MeterLink::ClosePort() {
     m_keepWatching = 0;
     m_dataArrived = 0;
     m_watcherRunning = 0;
-    // The watcher may be blocked on the descriptor: end its wait and let it go before the port
-    // does.
+    // The watcher may be blocked on the descriptor, or resting while a frame arrives: end its
+    // wait and let it go before the port does.
     if (m_fd) {
         m_fd->Wake();
     }
+    { std::lock_guard<std::mutex> lock(m_statusMutex); }
+    m_statusChanged.notify_all();
     if (m_watcher.joinable()) {
         m_watcher.join();
     }
@@ -243,11 +251,16 @@ int MeterLink::ReadReply(uint8_t* reply, int waitMs) {
         const int got = ReadQueued(scratch, METER_FRAME_SIZE - collected);
         std::memcpy(reply + collected, scratch, static_cast<size_t>(got));
         collected += got;
-        if (collected >= METER_FRAME_SIZE || !m_fd || m_interrupted ||
-            std::chrono::steady_clock::now() >= deadline) {
+        const auto now = std::chrono::steady_clock::now();
+        if (collected >= METER_FRAME_SIZE || !m_fd || m_interrupted || now >= deadline) {
             return collected;
         }
-        std::this_thread::sleep_for(m_timing.replyPollStep);
+        // The rest of the frame takes its line time to arrive: sleep through it rather than look
+        // for every byte.
+        const auto rest = std::chrono::duration_cast<std::chrono::microseconds>(
+            LineTime(METER_FRAME_SIZE - collected) * m_timing.readReplyWaitScale);
+        std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(
+            std::max(rest, m_timing.replyPollStep), deadline - now));
     }
 }
 
@@ -278,6 +291,20 @@ void MeterLink::ParkWhileDataArrived() {
     }
 }
 
+void MeterLink::RestWhileFrameArrives(SerialPort& port) {
+    // A reply has begun: its other bytes need their line time, and waking for each of them would
+    // cost a wait per byte. The next SendFrame (which leaves LINK_DATA), an interrupt and
+    // ClosePort end the rest early; a line error shows on the wait after it.
+    const int missing = METER_FRAME_SIZE - std::max(port.QueuedInput(), 0);
+    if (missing <= 0) {
+        return;
+    }
+    std::unique_lock<std::mutex> lock(m_statusMutex);
+    m_statusChanged.wait_for(lock, LineTime(missing) * m_timing.readReplyWaitScale, [this] {
+        return m_status != LINK_DATA || m_keepWatching == 0 || m_interrupted != 0;
+    });
+}
+
 void MeterLink::WatchEvents() {
     // The owner does not replace or drop m_fd while a watcher runs: ClosePort joins it first.
     SerialPort* port = m_fd.get();
@@ -298,6 +325,7 @@ void MeterLink::WatchEvents() {
             case SerialPort::Event::Data:
                 SetStatus(LINK_DATA);
                 m_dataArrived = 1;
+                RestWhileFrameArrives(*port);
                 break;
             case SerialPort::Event::LineError:
                 TraceHangUp();

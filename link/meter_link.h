@@ -138,6 +138,8 @@ class MeterLink {
     // Sets m_status and wakes a SendFrame waiting for it to leave LINK_IDLE.
     void SetStatus(int status);
     void ParkWhileDataArrived();
+    // The watcher, after input came: sleeps for the line time of the reply bytes still missing.
+    void RestWhileFrameArrives(SerialPort& port);
     // Either thread: the first line error after an open is traced, the rest are the same one.
     void TraceHangUp();
     void TraceEvent(LinkTraceKind kind);
