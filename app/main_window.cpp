@@ -85,11 +85,13 @@ QRect ToPixels(const DialogUnits& units, const QRect& du) {
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent)
-    : QWidget(parent), m_icon(MakeAppIcon()), m_tabBackColour(LOOK_GREY, LOOK_GREY, LOOK_GREY) {
+    : QWidget(parent), m_tabBackColour(LOOK_GREY, LOOK_GREY, LOOK_GREY) {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Data Manager"));
-    setWindowIcon(m_icon);
+    // The application's icon, one for every window; an application that has none (a test's) gets
+    // one here.
+    setWindowIcon(QApplication::windowIcon().isNull() ? MakeAppIcon() : QApplication::windowIcon());
     setFont(MakeDialogFont(QStringLiteral("MS Shell Dlg"), 8));
     ApplyGreyLook(this);
 

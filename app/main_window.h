@@ -10,7 +10,6 @@
 // file dropped on the window, or the file named on the command line.
 
 #include <QColor>
-#include <QIcon>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -123,7 +122,6 @@ class MainWindow : public QWidget {
     void OnSize();
     void PlacePages(const QRect& rect);
 
-    QIcon m_icon;
     GroupFrame* m_headerGroup = nullptr;
     QLineEdit* m_companyEdit = nullptr;
     QLineEdit* m_userEdit = nullptr;

@@ -3,6 +3,10 @@
 
 #include "ui/app_icon.h"
 
+#include <QIconEngine>
+#include <algorithm>
+#include <map>
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -82,10 +86,44 @@ QPixmap PaintAppIcon(int size) {
     return pixmap;
 }
 
-QIcon MakeAppIcon() {
-    QIcon icon;
-    for (const int size : APP_ICON_SIZES) {
-        icon.addPixmap(PaintAppIcon(size));
+namespace {
+
+// Paints the icon when a size of it is first asked for, and keeps what it painted: nothing is
+// painted at start that the window system does not ask for.
+class AppIconEngine final : public QIconEngine {
+  public:
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
     }
-    return icon;
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+        const int side = std::min(size.width(), size.height());
+        if (side <= 0) {
+            return {};
+        }
+        const auto painted = m_painted.find(side);
+        if (painted != m_painted.end()) {
+            return painted->second;
+        }
+        return m_painted.emplace(side, PaintAppIcon(side)).first->second;
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        QList<QSize> sizes;
+        for (const int size : APP_ICON_SIZES) {
+            sizes << QSize(size, size);
+        }
+        return sizes;
+    }
+    bool isNull() override { return false; }
+    QString key() const override { return QStringLiteral("lumaro-app-icon"); }
+    QIconEngine* clone() const override { return new AppIconEngine(*this); }
+
+  private:
+    std::map<int, QPixmap> m_painted;
+};
+
+}  // namespace
+
+QIcon MakeAppIcon() {
+    return QIcon(new AppIconEngine);
 }

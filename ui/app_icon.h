@@ -18,5 +18,6 @@ inline constexpr std::array<int, 4> APP_ICON_SIZES = {16, 32, 48, 256};
 void DrawAppIcon(QPainter& painter, int size);
 // The icon painted at size × size pixels on a transparent background.
 QPixmap PaintAppIcon(int size);
-// The icon with one pixmap for each of APP_ICON_SIZES.
+// The icon in each of APP_ICON_SIZES (and any other size asked for), each painted when it is
+// first asked for.
 QIcon MakeAppIcon();
