@@ -35,10 +35,11 @@ constexpr double BENCH_PACED_READ_MS =
     (METER_FRAME_SIZE + 1) * BENCH_LINE_BYTE_MS + BENCH_AFTER_FIRST_BYTE_MS;
 
 double FloorMs(double exchangeMs) {
-    const double pauseMs = std::chrono::duration<double, std::milli>(THRESHOLD_READ_PAUSE).count();
-    const double waitsMs = std::chrono::duration<double, std::milli>(THRESHOLD_BEFORE_VALIDITY +
-                                                                     THRESHOLD_AFTER_VALIDITY)
-                               .count();
+    const LinkTiming timing;
+    const double pauseMs = std::chrono::duration<double, std::milli>(timing.setReadPause).count();
+    const double waitsMs =
+        std::chrono::duration<double, std::milli>(timing.beforeValidity + timing.afterValidity)
+            .count();
     return BENCH_SET_READS * (exchangeMs + pauseMs) + waitsMs;
 }
 

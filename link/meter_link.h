@@ -50,9 +50,17 @@ inline constexpr auto LINK_REPLY_POLL_STEP = std::chrono::microseconds(500);
 inline constexpr int LINK_WRITE_TIMEOUT_MS = 10000;
 inline constexpr int LINK_WATCH_TIMEOUT_MS = 10000;
 inline constexpr int LINK_DRAIN_WAIT_MS = 5000;
+// The pauses the jobs keep inside their exchanges: a set read waits after its request was
+// answered, a set write before its confirmation is read, and the threshold upload around the
+// page's validity pass once the rows were replaced.
+inline constexpr auto LINK_SET_READ_PAUSE = std::chrono::milliseconds(200);
+inline constexpr auto LINK_SET_WRITE_PAUSE = std::chrono::milliseconds(200);
+inline constexpr auto LINK_BEFORE_VALIDITY = std::chrono::milliseconds(600);
+inline constexpr auto LINK_AFTER_VALIDITY = std::chrono::milliseconds(300);
 
-// The link's waits and pauses. The program always runs on the defaults; only a fuzzer, which
-// needs thousands of exchanges a second, shortens them.
+// The link's waits and pauses, and the jobs' pauses, which the jobs read from their link. The
+// programs always run on the defaults; a fuzzer, which needs thousands of exchanges a second, and
+// tests that are about what an exchange does rather than its pace shorten them.
 struct LinkTiming {
     std::chrono::microseconds retryPause = LINK_RETRY_PAUSE;
     std::chrono::microseconds lastWritePause = LINK_LAST_WRITE_PAUSE;
@@ -64,6 +72,10 @@ struct LinkTiming {
     int watchTimeoutMs = LINK_WATCH_TIMEOUT_MS;
     int drainWaitMs = LINK_DRAIN_WAIT_MS;
     double readReplyWaitScale = 1.0;  // applied to the wait a ReadReply caller gives
+    std::chrono::microseconds setReadPause = LINK_SET_READ_PAUSE;
+    std::chrono::microseconds setWritePause = LINK_SET_WRITE_PAUSE;
+    std::chrono::microseconds beforeValidity = LINK_BEFORE_VALIDITY;
+    std::chrono::microseconds afterValidity = LINK_AFTER_VALIDITY;
 };
 
 // What became of a frame given to SendFrame.
@@ -126,6 +138,7 @@ class MeterLink {
     void SetPortFactory(PortFactory factory);
     // Replaces the waits and pauses; call it while no watcher runs (before the first exchange).
     void SetTiming(const LinkTiming& timing);
+    const LinkTiming& Timing() const { return m_timing; }
     // Records what the link does in the trace (none: nothing is recorded). Like SetTiming, while
     // no watcher runs.
     void SetTrace(std::shared_ptr<LinkTrace> trace);

@@ -28,7 +28,7 @@ SetExchange ExchangeSetFrame(MeterLink& link, const MeterFrame& request) {
     if (sent != SendResult::Answered) {
         return sent == SendResult::NotWritten ? SetExchange::NotWritten : SetExchange::NoAnswer;
     }
-    std::this_thread::sleep_for(THRESHOLD_WRITE_PAUSE);
+    std::this_thread::sleep_for(link.Timing().setWritePause);
     MeterFrame reply{};
     link.ReadReply(reply.data(), THRESHOLD_WRITE_REPLY_WAIT_MS);
     return CheckWriteReply(reply) == ReplyVerdict::Accepted ? SetExchange::Confirmed

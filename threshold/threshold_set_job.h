@@ -9,7 +9,6 @@
 // started (read once, on the GUI thread), as their cell texts show them; everything they do to
 // the page goes through the port.
 
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -18,9 +17,8 @@
 
 class MeterLink;
 
-// The meter's pacing of a write: a pause after the request was answered, then the reply is
-// collected within a wait limit.
-constexpr auto THRESHOLD_WRITE_PAUSE = std::chrono::milliseconds(200);
+// The meter's pacing of a write: the link's set write pause after the request was answered,
+// then the reply is collected within a wait limit.
 constexpr int THRESHOLD_WRITE_REPLY_WAIT_MS = 100;
 
 enum class ThresholdSetResult {

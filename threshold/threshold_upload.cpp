@@ -65,9 +65,9 @@ ThresholdUploadResult ThresholdUpload::Run() {
     }
 
     m_port.ReplaceRows(BuildThresholdRows(m_texts));
-    std::this_thread::sleep_for(THRESHOLD_BEFORE_VALIDITY);
+    std::this_thread::sleep_for(m_link.Timing().beforeValidity);
     m_port.RecomputeValidity();
-    std::this_thread::sleep_for(THRESHOLD_AFTER_VALIDITY);
+    std::this_thread::sleep_for(m_link.Timing().afterValidity);
     m_port.RepaintGrid();
     m_port.ShowMessage(MSG_UPLOAD_DONE);
     m_link.ClosePort();
@@ -97,7 +97,7 @@ ThresholdUploadResult ThresholdUpload::ReadSet(int set) {
         return ThresholdUploadResult::NoAnswer;
     }
     // An interrupt cuts the pause short; the read below then ends at once too.
-    m_link.Pause(THRESHOLD_READ_PAUSE);
+    m_link.Pause(m_link.Timing().setReadPause);
     // A reply still short at the limit would leave the previous set's bytes behind its own:
     // refuse it rather than decode them.
     const int received = m_link.ReadReply(m_reply.data(), THRESHOLD_READ_REPLY_WAIT_MS);

@@ -6,20 +6,15 @@
 // and hands the page ten new rows. It runs on a worker thread; everything it does to the page
 // goes through the port.
 
-#include <chrono>
 #include "link/meter_discovery.h"
 
 #include "threshold/threshold_job_port.h"
 
 class MeterLink;
 
-// The meter's pacing of a set read: a pause after the request was answered, then the reply is
-// collected within a wait limit.
-constexpr auto THRESHOLD_READ_PAUSE = std::chrono::milliseconds(200);
+// The meter's pacing of a set read: the link's set read pause after the request was answered,
+// then the reply is collected within a wait limit.
 constexpr int THRESHOLD_READ_REPLY_WAIT_MS = 200;
-// Around the validity check after the rows were replaced.
-constexpr auto THRESHOLD_BEFORE_VALIDITY = std::chrono::milliseconds(600);
-constexpr auto THRESHOLD_AFTER_VALIDITY = std::chrono::milliseconds(300);
 
 enum class ThresholdUploadResult {
     Success,

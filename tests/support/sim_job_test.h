@@ -3,7 +3,8 @@
 
 #pragma once
 // A meter job (upload, set) through the real link on a pseudo-terminal, against the simulated
-// meter: the meter, the link, the ports the job finds the meter on, and the recording port.
+// meter: the meter, the link, the ports the job finds the meter on, and the recording port. The
+// link keeps the jobs' pauses short.
 
 #include <gtest/gtest.h>
 
@@ -12,10 +13,13 @@
 #include "link/meter_discovery.h"
 #include "link/meter_link.h"
 #include "sim/pty_meter.h"
+#include "tests/support/short_pauses.h"
 
 template <typename Port>
 class SimJobTest : public ::testing::Test {
   protected:
+    SimJobTest() { m_link.SetTiming(ShortPauses()); }
+
     void StartMeter(const MeterImage& image, const SimOptions& options = {}) {
         m_meter = std::make_unique<PtyMeter>(image, options);
         ASSERT_TRUE(m_meter->Start());

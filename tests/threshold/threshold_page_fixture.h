@@ -18,9 +18,10 @@
 #include "sim/pty_meter.h"
 #include "tests/support/gui_wait.h"
 #include "tests/support/message_answerer.h"
+#include "tests/support/short_pauses.h"
 #include "threshold/threshold_page.h"
 
-// Long enough for an upload of ten sets read twice (about five seconds) on a busy machine.
+// Long enough for an upload of ten sets read twice at the meter's pace on a busy machine.
 constexpr int THRESHOLD_JOB_TIMEOUT_MS = 60000;
 
 class ThresholdPageTest : public ::testing::Test {
@@ -28,6 +29,7 @@ class ThresholdPageTest : public ::testing::Test {
     void SetUp() override {
         QApplication::setApplicationName("Lumaro");
         page = std::make_unique<ThresholdPage>();
+        page->Link().SetTiming(ShortPauses());
         page->show();
         QApplication::processEvents();
     }
