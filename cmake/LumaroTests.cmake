@@ -2,19 +2,25 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # lumaro_add_test(NAME <name> SOURCES <files...> LIBS <libs...> LABELS <labels...>
-#                 [TIMEOUT <seconds>] [GUI])
-# One GoogleTest binary, registered with ctest under its labels: unit, e2e, slow, and tsan for the
-# ones the ThreadSanitizer build runs. Every test finds the programs it starts in LUMARO_BIN_DIR
-# and its golden files in LUMARO_TEST_DATA; GUI tests run on the offscreen platform. A test that
-# names no timeout gets 600 s. Included from tests/CMakeLists.txt.
+#                 [TIMEOUT <seconds>] [GUI] [WHOLE] [ENVIRONMENT <VAR=value...>])
+# One GoogleTest binary. Each of its cases is a test of its own for ctest, named
+# <name>.<Suite>.<Case>, so that ctest -j spreads a long binary over the cores; ctest learns the
+# cases by running the binary with --gtest_list_tests once it is built. WHOLE registers the binary
+# as one test named <name> instead, for cases that share one costly setup (the package build).
+# Every case gets the binary's labels (unit, e2e, slow, package, and tsan for the ones the
+# ThreadSanitizer build runs), its timeout (600 s unless named) and its environment: the programs
+# it starts in LUMARO_BIN_DIR, its golden files in LUMARO_TEST_DATA, the offscreen platform for GUI
+# tests. Included from tests/CMakeLists.txt.
 include(GoogleTest)
 
+# Listing the cases is quick, but a sanitizer build on a loaded machine starts slowly.
+set(LUMARO_TEST_DISCOVERY_TIMEOUT 120)
+
 function(lumaro_add_test)
-    cmake_parse_arguments(T "GUI" "NAME;TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+    cmake_parse_arguments(T "GUI;WHOLE" "NAME;TIMEOUT" "SOURCES;LIBS;LABELS;ENVIRONMENT" ${ARGN})
     add_executable(${T_NAME} ${T_SOURCES})
     target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main Threads::Threads)
     target_include_directories(${T_NAME} PRIVATE ${CMAKE_SOURCE_DIR})
-    add_test(NAME ${T_NAME} COMMAND ${T_NAME})
     if(NOT T_TIMEOUT)
         set(T_TIMEOUT 600)
     endif()
@@ -22,6 +28,26 @@ function(lumaro_add_test)
     if(T_GUI)
         list(APPEND env "QT_QPA_PLATFORM=offscreen")
     endif()
-    set_tests_properties(${T_NAME} PROPERTIES LABELS "${T_LABELS}" TIMEOUT ${T_TIMEOUT}
-        ENVIRONMENT "${env}")
+    list(APPEND env ${T_ENVIRONMENT})
+    if(T_WHOLE)
+        add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+        set_tests_properties(${T_NAME} PROPERTIES LABELS "${T_LABELS}" TIMEOUT ${T_TIMEOUT}
+            ENVIRONMENT "${env}")
+        return()
+    endif()
+    gtest_discover_tests(${T_NAME}
+        TEST_PREFIX "${T_NAME}."
+        TEST_LIST ${T_NAME}_CASES
+        DISCOVERY_TIMEOUT ${LUMARO_TEST_DISCOVERY_TIMEOUT})
+    # The discovered cases' properties. gtest_discover_tests would flatten a list-valued property
+    # such as ENVIRONMENT, so a file of our own, read by ctest after the list of cases, sets them.
+    set(properties "${CMAKE_CURRENT_BINARY_DIR}/${T_NAME}_properties.cmake")
+    file(WRITE "${properties}"
+        "foreach(test IN LISTS ${T_NAME}_CASES)\n"
+        "    set_tests_properties(\"\${test}\" PROPERTIES\n"
+        "        LABELS [==[${T_LABELS}]==]\n"
+        "        TIMEOUT ${T_TIMEOUT}\n"
+        "        ENVIRONMENT [==[${env}]==])\n"
+        "endforeach()\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${properties}")
 endfunction()

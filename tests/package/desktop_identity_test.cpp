@@ -52,6 +52,9 @@ TEST(DesktopIdentityTest, EntryIsNamedAndKeyedAsTheApplicationAnnouncesItself) {
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
+    if (GTEST_FLAG_GET(list_tests)) {
+        return RUN_ALL_TESTS();  // ctest lists the cases at build time, where there is no display
+    }
     LumaroApp app(argc, argv);
     return RUN_ALL_TESTS();
 }
