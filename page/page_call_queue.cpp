@@ -111,6 +111,11 @@ bool PageCallQueue::IsAbandoned() const {
     return m_abandoned;
 }
 
+int PageCallQueue::WaitingCalls() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_waiting;
+}
+
 void PageCallQueue::ThrowIfAbandoned() const {
     if (IsAbandoned()) {
         throw JobAbandoned{};
@@ -144,7 +149,9 @@ void PageCallQueue::PostAndWait(std::function<void(MeterPage&)> call) {
         }
     });
     std::unique_lock<std::mutex> lock(m_mutex);
+    ++m_waiting;
     m_answered.wait(lock, [&] { return m_answers >= ticket || m_abandoned; });
+    --m_waiting;
     if (m_answers < ticket) {
         lock.unlock();
         throw JobAbandoned{};

@@ -33,6 +33,10 @@ class PageCallQueue : public std::enable_shared_from_this<PageCallQueue> {
     void RequestStop() { m_stopRequested = true; }
     bool IsStopRequested() const { return m_stopRequested; }
 
+    // Any thread: how many worker calls wait for their answer now (the tests' way to know that a
+    // worker is in its wait).
+    int WaitingCalls() const;
+
     // Worker thread.
     void Post(std::function<void(MeterPage&)> call);
     template <typename T>
@@ -49,6 +53,7 @@ class PageCallQueue : public std::enable_shared_from_this<PageCallQueue> {
     std::condition_variable m_answered;
     bool m_abandoned = false;
     int m_answers = 0;  // counts the answers given, so that each Ask knows its own has come
+    int m_waiting = 0;  // the calls in PostAndWait's wait
     std::atomic<bool> m_stopRequested{false};
 };
 

@@ -80,6 +80,7 @@ struct PtyMeter::Impl {
 
     // Serving thread only.
     FrameAssembler assembler;
+    std::atomic<int> partialBytes{0};  // the assembler's, for other threads to read
     int requestCount = 0;
     uint32_t garbageState = SIM_GARBAGE_SEED;
 
@@ -230,6 +231,7 @@ struct PtyMeter::Impl {
             const ssize_t n = read(master, buf, sizeof buf);
             if (n > 0) {
                 assembler.Feed(buf, static_cast<size_t>(n), SimClock::now(), requests);
+                partialBytes = assembler.PartialBytes();
                 continue;
             }
             if (n < 0 && errno == EINTR) {
@@ -294,6 +296,7 @@ struct PtyMeter::Impl {
             }
             requests.clear();
             assembler.DropStale(SimClock::now());
+            partialBytes = assembler.PartialBytes();
         }
     }
 };
@@ -388,6 +391,10 @@ std::vector<MeterFrame> PtyMeter::RequestLog() const {
 void PtyMeter::ClearLog() {
     std::lock_guard<std::mutex> lock(m_impl->mutex);
     m_impl->log.clear();
+}
+
+int PtyMeter::PartialRequestBytes() const {
+    return m_impl->partialBytes.load();
 }
 
 MeterImage PtyMeter::ImageSnapshot() const {

@@ -41,6 +41,8 @@ class PtyMeter {
     // Every request received, in order (whole 40-byte frames).
     std::vector<MeterFrame> RequestLog() const;
     void ClearLog();
+    // The bytes of a request begun and not yet whole; 0 once it went stale and was dropped.
+    int PartialRequestBytes() const;
     MeterImage ImageSnapshot() const;
 
   private:

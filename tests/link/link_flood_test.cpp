@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <ctime>
 #include <memory>
+#include <thread>
 
 #include "link/meter_discovery.h"
 #include "link/meter_link.h"
@@ -29,6 +30,8 @@ constexpr int MAX_QUEUED_BYTES = 1 << 20;
 constexpr long MAX_RSS_GROWTH_KB = 64 * 1024;
 constexpr int UPLOAD_LIMIT_MS = 15000;  // the stall it replaces took 28 s
 constexpr int SLACK_MS = 1000;
+// Far more than replies carry: the flood is in the queue.
+constexpr int FLOODED_BYTES = 1024;
 
 int ElapsedMs(Clock::time_point since) {
     return static_cast<int>(
@@ -102,8 +105,26 @@ class LinkFlood : public ::testing::Test {
         ASSERT_TRUE(m_meter->Start());
         m_link.SetPortFactory([this](const std::string& path, SerialOpenError* error) {
             std::unique_ptr<SerialPort> real = OpenSerialDevice(path, error);
-            return real ? std::make_unique<QueueWatchPort>(std::move(real), &m_maxQueued) : nullptr;
+            auto port =
+                real ? std::make_unique<QueueWatchPort>(std::move(real), &m_maxQueued) : nullptr;
+            m_port = port.get();
+            return port;
         });
+    }
+    // The owner's thread, between exchanges: waits until the flood has filled the read-ahead and
+    // the kernel's queue, that is until the queue stops growing.
+    bool WaitUntilQueueFull() {
+        const auto deadline = Clock::now() + std::chrono::seconds(10);
+        int last = -1;
+        while (Clock::now() < deadline) {
+            const int queued = m_port->QueuedInput();
+            if (queued >= FLOODED_BYTES && queued == last) {
+                return true;
+            }
+            last = queued;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return false;
     }
     void TearDown() override {
         m_link.ClosePort();
@@ -114,6 +135,7 @@ class LinkFlood : public ::testing::Test {
 
     std::unique_ptr<PtyMeter> m_meter;
     MeterLink m_link;
+    QueueWatchPort* m_port = nullptr;  // the link's port, once open
     std::atomic<int> m_maxQueued{0};
 };
 
@@ -121,7 +143,7 @@ TEST_F(LinkFlood, EveryExchangeKeepsItsLimitsAndTheWatcherSleepsWhenTheQueueIsFu
     StartFlood(0);
     const long rssBefore = ResidentKb();
     ASSERT_TRUE(m_link.OpenPort(m_meter->PortPath()));
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));  // the kernel's queue fills
+    ASSERT_TRUE(WaitUntilQueueFull());
 
     auto start = Clock::now();
     m_link.DrainInput();
@@ -142,7 +164,7 @@ TEST_F(LinkFlood, EveryExchangeKeepsItsLimitsAndTheWatcherSleepsWhenTheQueueIsFu
     }
 
     // Nobody reads now: the read-ahead and the kernel's queue fill, and then both sides sleep.
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    ASSERT_TRUE(WaitUntilQueueFull());
     const double cpuBefore = ProcessCpuMs();
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     EXPECT_LT(ProcessCpuMs() - cpuBefore, 150.0) << "the watcher spins on a full queue";

@@ -79,22 +79,19 @@ TEST_F(PageKitTest, CallQueueKeepsTheWorkersOrder) {
 // The GUI thread never answers here (it does not run its event loop until the end): only the
 // abandon can end the wait.
 TEST_F(PageKitTest, AbandonWakesAWaitingAsk) {
-    std::atomic<bool> asking{false};
     std::atomic<bool> woken{false};
     std::atomic<bool> answered{false};
     std::thread worker([&] {
         try {
-            asking = true;
             queue->Ask<int>([](MeterPage&) { return 1; });
             answered = true;
         } catch (const JobAbandoned&) {
             woken = true;
         }
     });
-    while (!asking) {
+    while (queue->WaitingCalls() == 0) {
         std::this_thread::sleep_for(1ms);
     }
-    std::this_thread::sleep_for(50ms);  // well inside its wait by now
     EXPECT_FALSE(woken);
     queue->Abandon();
     worker.join();

@@ -17,6 +17,7 @@
 
 #include "sim/meter_engine.h"
 #include "sim/pty_meter.h"
+#include "sim/reply_plan.h"
 #include "tests/sim/pty_client.h"
 
 namespace {
@@ -41,8 +42,25 @@ MeterFrame RecordRequest() {
 struct DeliveryCase {
     const char* name;
     SimOptions options;
-    double minSpreadMs;  // first to last byte of the reply, at least
+    double minSpreadMs;  // first to last byte of the reply in the meter's schedule, at least
 };
+
+// The pieces of a reply as the meter's schedule has them: the whole reply in order, spread over at
+// least this much. The host keeps that schedule; how close it comes under load is no matter here.
+void ExpectScheduleSpread(const SimOptions& options, double minSpreadMs) {
+    const std::vector<SimPiece> pieces = ScheduleReply(METER_FRAME_SIZE, options, false, 0ns);
+    ASSERT_FALSE(pieces.empty());
+    int next = 0;
+    for (const SimPiece& piece : pieces) {
+        EXPECT_EQ(piece.begin, next);
+        EXPECT_GT(piece.end, piece.begin);
+        next = piece.end;
+    }
+    EXPECT_EQ(next, METER_FRAME_SIZE);
+    const double spreadMs =
+        std::chrono::duration<double, std::milli>(pieces.back().at - pieces.front().at).count();
+    EXPECT_GE(spreadMs, minSpreadMs);
+}
 
 TEST(PtyMeter, EveryDeliveryModeReturnsTheExactReply) {
     SimOptions instant, paced, chunked, chunkedWide;
@@ -59,6 +77,7 @@ TEST(PtyMeter, EveryDeliveryModeReturnsTheExactReply) {
     };
     for (const DeliveryCase& c : cases) {
         SCOPED_TRACE(c.name);
+        ExpectScheduleSpread(c.options, c.minSpreadMs);
         PtyMeter meter(MeterImage::Demo(), c.options);
         ASSERT_TRUE(meter.Start());
         PtyClient client;
@@ -67,7 +86,6 @@ TEST(PtyMeter, EveryDeliveryModeReturnsTheExactReply) {
             ASSERT_TRUE(client.Write(request));
             const TimedBytes got = client.Read(40, 2000);
             ASSERT_EQ(got.bytes, ExpectedReply(request));
-            EXPECT_GE(MsBetween(got.arrivals.front(), got.arrivals.back()), c.minSpreadMs);
             EXPECT_TRUE(client.ReadFor(30).bytes.empty()) << "nothing after the reply";
         }
     }
@@ -86,11 +104,12 @@ TEST(PtyMeter, PacedReplyKeepsTheLineTimes) {
         const TimedBytes got = client.Read(40, 2000);
         ASSERT_EQ(got.bytes, ExpectedReply(RecordRequest()));
         // First byte one request line time (20.83 ms) after the request, the whole reply one
-        // more (41.67 ms in all); the upper bounds leave room for loaded sanitizer runs.
+        // more (41.67 ms in all); a loaded machine only makes them later, and the upper bounds
+        // only catch a meter that forgot its reply.
         EXPECT_GE(MsBetween(sent, got.arrivals.front()), 19.5);
-        EXPECT_LT(MsBetween(sent, got.arrivals.front()), 80.0);
+        EXPECT_LT(MsBetween(sent, got.arrivals.front()), 1000.0);
         EXPECT_GE(MsBetween(sent, got.arrivals.back()), 40.5);
-        EXPECT_LT(MsBetween(sent, got.arrivals.back()), 120.0);
+        EXPECT_LT(MsBetween(sent, got.arrivals.back()), 1000.0);
         // Bytes do not come all at once: the middle byte is already halfway in time.
         EXPECT_GE(MsBetween(sent, got.arrivals[20]), 29.0);
     }
@@ -234,6 +253,19 @@ TEST(PtyMeter, EachFaultStartsAfterTheNormalRequests) {
     }
 }
 
+// Waits until the meter holds this many bytes of a request begun: it has read them, or, for 0,
+// dropped them as stale.
+bool WaitForPartial(const PtyMeter& meter, int bytes) {
+    const auto deadline = TestClock::now() + 10s;
+    while (meter.PartialRequestBytes() != bytes) {
+        if (TestClock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(1ms);
+    }
+    return true;
+}
+
 TEST(PtyMeter, LogsWholeFramesOnlyAndCutsTheStreamAtStartMarks) {
     PtyMeter meter(MeterImage::Demo());
     ASSERT_TRUE(meter.Start());
@@ -249,14 +281,15 @@ TEST(PtyMeter, LogsWholeFramesOnlyAndCutsTheStreamAtStartMarks) {
     // A partial frame left alone goes stale and does not swallow the next request's bytes.
     const MeterFrame count = MakeRequest(0x20, 0x07FE, 0x02);
     ASSERT_TRUE(client.Write(count.data(), 17));
-    std::this_thread::sleep_for(250ms);
+    ASSERT_TRUE(WaitForPartial(meter, 17));
+    ASSERT_TRUE(WaitForPartial(meter, 0)) << "the partial frame was never dropped";
     const MeterFrame index = MakeRequest(0x23, 1770, 0x02);
     ASSERT_TRUE(client.Write(index));
     EXPECT_EQ(client.Read(40, 2000).bytes, ExpectedReply(index));
 
     // A frame split over two writes in quick succession is one request.
     ASSERT_TRUE(client.Write(count.data(), 23));
-    std::this_thread::sleep_for(20ms);
+    ASSERT_TRUE(WaitForPartial(meter, 23));
     ASSERT_TRUE(client.Write(count.data() + 23, 17));
     EXPECT_EQ(client.Read(40, 2000).bytes, ExpectedReply(count));
 

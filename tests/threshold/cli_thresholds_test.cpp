@@ -41,6 +41,14 @@ bool HasWrite(const std::vector<MeterFrame>& log) {
     return false;
 }
 
+// Waits until the meter has heard this many requests, the one the command now waits on included.
+bool WaitForRequests(const PtyMeter& meter, size_t count) {
+    for (int i = 0; i < 500 && meter.RequestLog().size() < count; ++i) {
+        QThread::msleep(20);
+    }
+    return meter.RequestLog().size() >= count;
+}
+
 // Ctrl+C to a command that still runs (never to a pid of 0, which is the whole process group).
 void StopProcess(QProcess& process) {
     const qint64 pid = process.processId();
@@ -292,7 +300,8 @@ TEST_F(CliThresholdsTest, StoppedWriteSaysWhatIsKnownOfEachSet) {
         process.waitForReadyRead(1000);
         err += process.readAllStandardError().toStdString();
     }
-    QThread::msleep(500);  // inside set 3's five-second reply wait
+    // The probe and the writes of sets 0 to 3: the command is in set 3's five-second reply wait.
+    ASSERT_TRUE(WaitForRequests(*m_meter, 1 + 4));
     StopProcess(process);
     ASSERT_TRUE(process.waitForFinished(10000));
     err += process.readAllStandardError().toStdString();
