@@ -33,6 +33,8 @@ using namespace package_build;
 
 // lintian reads every file of both packages; apt installs and removes.
 constexpr int TOOL_TIMEOUT_MS = 600000;
+// apt-get waits this long for another install to finish instead of failing at once.
+const QString DPKG_LOCK_WAIT = QStringLiteral("DPkg::Lock::Timeout=300");
 const int ICON_SIZES[] = {16, 22, 24, 32, 48, 64, 128, 256};
 const char* const PROGRAMS[] = {"lumaro", "lumaro-cli", "lumaro-metersim"};
 
@@ -250,7 +252,8 @@ TEST_F(PackageTest, InstallsRunsRemovesAndPurgesWithoutATrace) {
     for (const char* away : {"remove", "purge"}) {
         SCOPED_TRACE(away);
         const ProgramRun install = RunCommand(
-            QStringLiteral("apt-get"), {"install", "-y", "-q", "--no-install-recommends", Q(s_deb)},
+            QStringLiteral("apt-get"),
+            {"-o", DPKG_LOCK_WAIT, "install", "-y", "-q", "--no-install-recommends", Q(s_deb)},
             TOOL_TIMEOUT_MS);
         ASSERT_EQ(install.exitCode, 0) << install.out << install.err;
         EXPECT_EQ(PackageStatus(), "installed");
@@ -263,7 +266,8 @@ TEST_F(PackageTest, InstallsRunsRemovesAndPurgesWithoutATrace) {
         EXPECT_EQ(upload.exitCode, 0) << upload.out << upload.err;
 
         const ProgramRun gone =
-            RunCommand(QStringLiteral("apt-get"), {away, "-y", "-q", "lumaro"}, TOOL_TIMEOUT_MS);
+            RunCommand(QStringLiteral("apt-get"),
+                       {"-o", DPKG_LOCK_WAIT, away, "-y", "-q", "lumaro"}, TOOL_TIMEOUT_MS);
         EXPECT_EQ(gone.exitCode, 0) << gone.out << gone.err;
         for (const QString& file : files) {
             EXPECT_FALSE(QFileInfo::exists(file)) << file.toStdString() << " is left";
