@@ -38,6 +38,8 @@ function(lumaro_add_test)
     gtest_discover_tests(${T_NAME}
         TEST_PREFIX "${T_NAME}."
         TEST_LIST ${T_NAME}_CASES
+        # Named as gtest names them (a case of a table by its name), not by a dump of the value.
+        NO_PRETTY_VALUES
         DISCOVERY_TIMEOUT ${LUMARO_TEST_DISCOVERY_TIMEOUT})
     # The discovered cases' properties. gtest_discover_tests would flatten a list-valued property
     # such as ENVIRONMENT, so a file of our own, read by ctest after the list of cases, sets them.
