@@ -19,7 +19,7 @@ inline constexpr double BENCH_GUI_STALL_TARGET_MS = 16.0;
 // A worker's port that shows nothing: the calls every page port has, ignored. A benchmark's port
 // derives from it and keeps only what it measures.
 template <typename Interface>
-class SilentPagePort : public Interface {
+class SilentJobPort : public Interface {
   public:
     void ShowStatusLine(bool) override {}
     void SetStatusText(const std::string&) override {}

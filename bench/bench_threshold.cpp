@@ -44,7 +44,7 @@ double FloorMs(double exchangeMs) {
 }
 
 // Takes the rows and nothing else, so that only the worker and the link are measured.
-class BenchThresholdPort : public SilentPagePort<ThresholdJobPort> {
+class BenchThresholdPort : public SilentJobPort<ThresholdJobPort> {
   public:
     void ReplaceRows(const ThresholdRows&) override { m_rows = true; }
     void RecomputeValidity() override {}

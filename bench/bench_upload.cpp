@@ -39,7 +39,7 @@ MeterImage FullMemoryImage() {
 }
 
 // Takes the rows and nothing else, so that only the worker and the link are measured.
-class BenchUploadPort : public SilentPagePort<PowerUploadPort> {
+class BenchUploadPort : public SilentJobPort<PowerUploadPort> {
   public:
     void ClearTable() override {}
     void SetRecordCount(int) override {}

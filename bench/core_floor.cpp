@@ -23,7 +23,7 @@
 
 namespace {
 
-class TablePort : public SilentPagePort<PowerUploadPort> {
+class TablePort : public SilentJobPort<PowerUploadPort> {
   public:
     void ClearTable() override { m_table->Clear(); }
     void SetRecordCount(int count) override { m_table->recordCount = count; }

@@ -6,7 +6,7 @@
 // status-line texts, probe hints) and the progress bar a line that updates in place on a terminal.
 // Once the user stopped the job (Ctrl+C), the failures it runs into are no fault of the meter's
 // and are not shown. With --quiet only the failures are: the progress and the texts of a job that
-// goes well are left out. A command's own port derives from ConsolePagePort<its worker's port>.
+// goes well are left out. A command's own port derives from ConsoleJobPort<its worker's port>.
 
 #include <unistd.h>
 
@@ -15,7 +15,7 @@
 #include <string>
 
 #include "cli/cli_output.h"
-#include "page/page_texts.h"
+#include "job/job_texts.h"
 #include "power/power_upload.h"
 #include "threshold/threshold_messages.h"
 #include "threshold/threshold_set_job.h"
@@ -42,10 +42,10 @@ inline bool IsJobNote(const std::string& text) {
 }
 
 template <typename Interface>
-class ConsolePagePort : public Interface {
+class ConsoleJobPort : public Interface {
   public:
     // unit: what the progress counts ("record", "set").
-    explicit ConsolePagePort(const char* unit)
+    explicit ConsoleJobPort(const char* unit)
         : m_unit(unit), m_interactive(::isatty(STDERR_FILENO) == 1) {}
 
     // A status text is printed once the line shows it: when the line is shown with a text, or

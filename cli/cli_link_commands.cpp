@@ -7,8 +7,8 @@
 
 #include "cli/cli_commands.h"
 #include "cli/cli_output.h"
+#include "job/job_texts.h"
 #include "link/meter_discovery.h"
-#include "page/page_texts.h"
 
 int RunPortsCommand(const SerialPortLister& ports) {
     for (const std::string& port : ports()) {

@@ -16,8 +16,8 @@
 #include "cli/cli_interrupt.h"
 #include "cli/cli_options.h"
 #include "cli/cli_upload_targets.h"
+#include "job/number_text.h"
 #include "link/meter_link.h"
-#include "page/number_text.h"
 #include "tables/table_kinds.h"
 #include "threshold/threshold_csv.h"
 #include "threshold/threshold_job_port.h"
@@ -34,9 +34,9 @@ const char* const GROUP_NAMES[THRESHOLD_GROUPS] = {"1310nm", "1490nm", "1550nm"}
 // The threshold page on the console. Its grid is a table of its own: the sets an upload hands
 // over, or the limits a command writes, shown as the page shows them. Running the command is the
 // user's answer to the page's question.
-class ConsoleThresholdPort : public ConsolePagePort<ThresholdJobPort> {
+class ConsoleThresholdPort : public ConsoleJobPort<ThresholdJobPort> {
   public:
-    ConsoleThresholdPort() : ConsolePagePort("set") {}
+    ConsoleThresholdPort() : ConsoleJobPort("set") {}
 
     void ReplaceRows(const ThresholdRows& rows) override {
         m_table.ReplaceRows(rows);

@@ -22,9 +22,9 @@
 namespace {
 
 // The optical power page on the console: the rows it is handed, kept as the page keeps them.
-class ConsoleUploadPort : public ConsolePagePort<PowerUploadPort> {
+class ConsoleUploadPort : public ConsoleJobPort<PowerUploadPort> {
   public:
-    ConsoleUploadPort() : ConsolePagePort("record"), m_table(std::make_unique<PowerTable>()) {}
+    ConsoleUploadPort() : ConsoleJobPort("record"), m_table(std::make_unique<PowerTable>()) {}
 
     void ClearTable() override { m_table->Clear(); }
     void SetRecordCount(int count) override {

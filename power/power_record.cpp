@@ -6,8 +6,8 @@
 #include <cmath>
 #include <string>
 
+#include "job/number_text.h"
 #include "link/meter_frame.h"
-#include "page/number_text.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <cstdio>
 #include <memory>
 
+#include "job/job_steps.h"
 #include "link/meter_discovery.h"
 #include "link/meter_frame.h"
 #include "link/meter_link.h"
-#include "page/job_steps.h"
 #include "power/power_record.h"
 
 namespace {

@@ -7,15 +7,15 @@
 
 #include <string>
 
+#include "job/job_port.h"
+#include "job/job_texts.h"
 #include "link/meter_discovery.h"
-#include "page/page_port.h"
-#include "page/page_texts.h"
 #include "power/power_table.h"
 
 class MeterLink;
 
 // The optical power page's controls and table as the upload sees them.
-class PowerUploadPort : public PagePort {
+class PowerUploadPort : public JobPort {
   public:
     virtual void ClearTable() = 0;
     // The count the meter reported: into the table and, as "%d", into the hidden count label.
@@ -27,7 +27,7 @@ class PowerUploadPort : public PagePort {
     virtual void SetGridScrollPos(int row) = 0;
 };
 
-// The optical power page's own texts; the ones both pages show are in page/page_texts.h.
+// The optical power page's own texts; the ones both pages show are in job/job_texts.h.
 inline constexpr const char* MSG_NO_DATA = "No Data";
 inline constexpr const char* STATUS_PREPARING = "Data preparing……";
 

@@ -8,10 +8,10 @@
 
 #include <string>
 
-#include "page/page_port.h"
+#include "job/job_port.h"
 #include "threshold/threshold_table.h"
 
-class ThresholdJobPort : public PagePort {
+class ThresholdJobPort : public JobPort {
   public:
     // The rows rebuilt aside; the page swaps them in whole on the GUI thread.
     virtual void ReplaceRows(const ThresholdRows& rows) = 0;

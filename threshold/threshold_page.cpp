@@ -10,7 +10,7 @@
 
 #include "csv/table_csv_reader.h"
 #include "grid/virtual_grid.h"
-#include "page/number_text.h"
+#include "job/number_text.h"
 #include "threshold/limit_edit_validator.h"
 #include "threshold/queued_threshold_port.h"
 #include "threshold/threshold_csv.h"

@@ -5,11 +5,11 @@
 
 #include <thread>
 
+#include "job/job_steps.h"
+#include "job/job_texts.h"
 #include "link/meter_discovery.h"
 #include "link/meter_frame.h"
 #include "link/meter_link.h"
-#include "page/job_steps.h"
-#include "page/page_texts.h"
 #include "threshold/threshold_messages.h"
 #include "threshold/threshold_values.h"
 

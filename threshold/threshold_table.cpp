@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-#include "page/number_text.h"
+#include "job/number_text.h"
 #include "threshold/threshold_values.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "page/number_text.h"
+#include "job/number_text.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 
 #include <string>
 
-#include "tests/support/recording_page_port.h"
+#include "tests/support/recording_job_port.h"
 #include "threshold/threshold_job_port.h"
 #include "threshold/threshold_table.h"
 
-class RecordingThresholdPort : public RecordingPagePort<ThresholdJobPort> {
+class RecordingThresholdPort : public RecordingJobPort<ThresholdJobPort> {
   public:
     void ReplaceRows(const ThresholdRows& rows) override;
     void RecomputeValidity() override;

@@ -10,9 +10,9 @@
 
 #include "power/power_table.h"
 #include "power/power_upload.h"
-#include "tests/support/recording_page_port.h"
+#include "tests/support/recording_job_port.h"
 
-class RecordingUploadPort : public RecordingPagePort<PowerUploadPort> {
+class RecordingUploadPort : public RecordingJobPort<PowerUploadPort> {
   public:
     RecordingUploadPort();
 

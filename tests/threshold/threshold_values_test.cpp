@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "job/number_text.h"
 #include "link/meter_frame.h"
-#include "page/number_text.h"
 #include "threshold/threshold_table.h"
 #include "threshold/threshold_values.h"
 

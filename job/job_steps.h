@@ -8,18 +8,18 @@
 
 #include <string>
 
+#include "job/job_port.h"
 #include "link/meter_discovery.h"
-#include "page/page_port.h"
 
 class MeterLink;
 
 // Hides the status line and empties it, before a job shows a new text there.
-void ClearStatusLine(PagePort& port);
+void ClearStatusLine(JobPort& port);
 
 // Opens the meter (looking on ports when the link is closed). When it is not found, the user is
 // told so in a message box and the status line gives the probe's hint; false then. A job the user
 // stopped meanwhile is told nothing.
-bool OpenMeterOrTell(MeterLink& link, const SerialPortLister& ports, PagePort& port);
+bool OpenMeterOrTell(MeterLink& link, const SerialPortLister& ports, JobPort& port);
 
 // How a failed transfer leaves the link and the status line. The failure message comes first and
 // waits for the user; what follows it happens after the box was closed.
@@ -37,9 +37,9 @@ enum class TransferFailure {
     InterruptedLineFirst,
 };
 
-void EndFailedTransfer(MeterLink& link, PagePort& port, TransferFailure failure);
+void EndFailedTransfer(MeterLink& link, JobPort& port, TransferFailure failure);
 
 // Ends a job the user stopped, without a failure message: the bar hidden, the status line showing
 // what became of the job. The link stays open: the next job does not probe again, and its first
 // exchange discards what the meter still sent for the stopped one.
-void EndStoppedJob(MeterLink& link, PagePort& port, const std::string& status);
+void EndStoppedJob(MeterLink& link, JobPort& port, const std::string& status);

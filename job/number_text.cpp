@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Lumaro developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "page/number_text.h"
+#include "job/number_text.h"
 
 #include <algorithm>
 #include <charconv>

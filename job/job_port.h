@@ -9,9 +9,9 @@
 
 #include <string>
 
-class PagePort {
+class JobPort {
   public:
-    virtual ~PagePort() = default;
+    virtual ~JobPort() = default;
 
     virtual void ShowStatusLine(bool show) = 0;
     virtual void SetStatusText(const std::string& text) = 0;

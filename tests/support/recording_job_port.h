@@ -4,14 +4,14 @@
 #pragma once
 // A worker's port that records every call, in order, as "name" or "name:argument", and keeps what
 // the page would show. The calls every page port has are recorded here; a page's own recording
-// port derives from RecordingPagePort<its worker's port> and records its own calls with Record.
+// port derives from RecordingJobPort<its worker's port> and records its own calls with Record.
 
 #include <mutex>
 #include <string>
 #include <vector>
 
 template <typename Interface>
-class RecordingPagePort : public Interface {
+class RecordingJobPort : public Interface {
   public:
     void ShowStatusLine(bool show) override {
         m_statusShown = show;

@@ -1,17 +1,17 @@
 // SPDX-FileCopyrightText: The Lumaro developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "page/job_steps.h"
+#include "job/job_steps.h"
 
+#include "job/job_texts.h"
 #include "link/meter_link.h"
-#include "page/page_texts.h"
 
-void ClearStatusLine(PagePort& port) {
+void ClearStatusLine(JobPort& port) {
     port.ShowStatusLine(false);
     port.SetStatusText("");
 }
 
-bool OpenMeterOrTell(MeterLink& link, const SerialPortLister& ports, PagePort& port) {
+bool OpenMeterOrTell(MeterLink& link, const SerialPortLister& ports, JobPort& port) {
     ProbeReport report;
     if (OpenMeter(link, ports, &report)) {
         return true;
@@ -24,14 +24,14 @@ bool OpenMeterOrTell(MeterLink& link, const SerialPortLister& ports, PagePort& p
     return false;
 }
 
-void EndStoppedJob(MeterLink& link, PagePort& port, const std::string& status) {
+void EndStoppedJob(MeterLink& link, JobPort& port, const std::string& status) {
     (void)link;
     port.ShowProgress(false);
     port.SetStatusText(status);
     port.ShowStatusLine(true);
 }
 
-void EndFailedTransfer(MeterLink& link, PagePort& port, TransferFailure failure) {
+void EndFailedTransfer(MeterLink& link, JobPort& port, TransferFailure failure) {
     port.ShowMessage(MSG_UPLOAD_FAILED);
     switch (failure) {
         case TransferFailure::LinkKept:
