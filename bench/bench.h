@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "job/job_port.h"
 #include "link/meter_frame.h"
 
 // The floor of one exchange (request, reply) that the link's pacing allows. Instant delivery:
@@ -22,11 +23,11 @@ template <typename Interface>
 class SilentJobPort : public Interface {
   public:
     void ShowStatusLine(bool) override {}
-    void SetStatusText(const std::string&) override {}
+    void SetStatusText(const std::string&, MessageKind) override {}
     void ShowProgress(bool) override {}
     void SetProgressRange(int, int) override {}
     void SetProgressPos(int) override {}
-    void ShowMessage(const std::string&) override {}
+    void ShowMessage(const std::string&, MessageKind) override {}
 };
 
 // The folder this program's binary is in, where the programs it measures are too.

@@ -5,8 +5,8 @@
 // A job's page on the console: what the page would show becomes lines on stderr (messages,
 // status-line texts, probe hints) and the progress bar a line that updates in place on a terminal.
 // Once the user stopped the job (Ctrl+C), the failures it runs into are no fault of the meter's
-// and are not shown. With --quiet only the failures are: the progress and the texts of a job that
-// goes well are left out. A command's own port derives from ConsoleJobPort<its worker's port>.
+// and are not shown. With --quiet only the failures are: the progress, the notes and the successes
+// are left out. A command's own port derives from ConsoleJobPort<its worker's port>.
 
 #include <unistd.h>
 
@@ -15,52 +15,34 @@
 #include <string>
 
 #include "cli/cli_output.h"
-#include "job/job_texts.h"
-#include "power/power_upload.h"
-#include "threshold/threshold_messages.h"
-#include "threshold/threshold_set_job.h"
-#include "threshold/threshold_table.h"
+#include "job/job_port.h"
 
 // Plain progress lines when stderr is not a terminal: one at every tenth of the way.
 inline constexpr int CLI_PROGRESS_STEPS = 10;
-
-// Whether a job's message or status text tells of work going well rather than of a failure.
-inline bool IsJobNote(const std::string& text) {
-    if (text == MSG_UPLOAD_DONE || text == STATUS_PREPARING) {
-        return true;
-    }
-    if (text == ThresholdWriteSummary(
-                    {ThresholdSetResult::Success, AllThresholdSets(), THRESHOLD_SETS, false})) {
-        return true;
-    }
-    for (int row = 0; row < THRESHOLD_ROWS; ++row) {
-        if (text == ThresholdSetDoneMessage(row) || text == ThresholdWritingStatus(row)) {
-            return true;
-        }
-    }
-    return false;
-}
 
 template <typename Interface>
 class ConsoleJobPort : public Interface {
   public:
     // unit: what the progress counts ("record", "set").
-    explicit ConsoleJobPort(const char* unit)
-        : m_unit(unit), m_interactive(::isatty(STDERR_FILENO) == 1) {}
+    ConsoleJobPort(const char* unit, CliVerbosity verbosity)
+        : m_unit(unit),
+          m_quiet(verbosity == CliVerbosity::ErrorsOnly),
+          m_interactive(::isatty(STDERR_FILENO) == 1) {}
 
     // A status text is printed once the line shows it: when the line is shown with a text, or
     // when a text is set on the line already shown (a worker may do either first).
     void ShowStatusLine(bool show) override {
         if (show && !m_lineShown && !m_statusText.empty()) {
-            PrintLine(m_statusText);
+            PrintLine(m_statusText, m_statusKind);
         }
         m_lineShown = show;
     }
-    void SetStatusText(const std::string& text) override {
+    void SetStatusText(const std::string& text, MessageKind kind) override {
         if (m_lineShown && !text.empty() && text != m_statusText) {
-            PrintLine(text);
+            PrintLine(text, kind);
         }
         m_statusText = text;
+        m_statusKind = kind;
     }
     void ShowProgress(bool show) override {
         if (!show) {
@@ -73,7 +55,7 @@ class ConsoleJobPort : public Interface {
         m_lastStep = -1;
     }
     void SetProgressPos(int pos) override {
-        if (m_stopped || CliQuiet()) {
+        if (m_stopped || m_quiet) {
             return;
         }
         const int span = m_upper - m_lower;
@@ -90,10 +72,11 @@ class ConsoleJobPort : public Interface {
         }
         std::fflush(stderr);
     }
-    void ShowMessage(const std::string& text) override { PrintLine(text); }
+    void ShowMessage(const std::string& text, MessageKind kind) override { PrintLine(text, kind); }
+    // The hint follows the failure "meter not found".
     void ShowProbeHint(const std::string& hint) override {
         if (!hint.empty()) {
-            PrintLine(hint);
+            PrintLine(hint, MessageKind::Failure);
         }
     }
 
@@ -102,13 +85,9 @@ class ConsoleJobPort : public Interface {
     bool StopRequested() const override { return m_stopped != 0; }
 
   protected:
-    void PrintNote(const std::string& text) {
-        if (!CliQuiet()) {
-            PrintLine(text);
-        }
-    }
-    void PrintLine(const std::string& text) {
-        if (m_stopped || (CliQuiet() && IsJobNote(text))) {
+    void PrintNote(const std::string& text) { PrintLine(text, MessageKind::Note); }
+    void PrintLine(const std::string& text, MessageKind kind) {
+        if (m_stopped || (m_quiet && kind != MessageKind::Failure)) {
             return;
         }
         EndProgressLine();
@@ -124,10 +103,12 @@ class ConsoleJobPort : public Interface {
     }
 
     const char* m_unit;
+    const bool m_quiet;
     const bool m_interactive;
     bool m_progressLineOpen = false;
     bool m_lineShown = false;
     std::string m_statusText;
+    MessageKind m_statusKind = MessageKind::Note;
     int m_lower = 0;
     int m_upper = 0;
     int m_lastStep = -1;

@@ -40,7 +40,7 @@ std::vector<OptionRule> ProgramRules() {
 }
 
 using ConsoleJobRunner = int (*)(const CommandOptions& options, const SerialPortLister& ports,
-                                 const LinkTracePtr& trace);
+                                 const LinkTracePtr& trace, CliVerbosity verbosity);
 
 // The command table: the program's own commands, then every table's console jobs from the table
 // registry, then report.
@@ -213,7 +213,6 @@ int RunCli(int argc, char** argv) {
         std::printf("lumaro-cli %s\n", LUMARO_VERSION);
         return 0;
     }
-    CliQuiet() = program.Has(QUIET_OPTION.name);
     ProgramOptions chosen;
     if (const std::string wrong = ReadProgramOptions(program, &chosen); !wrong.empty()) {
         return CliUsageError(wrong);
@@ -252,6 +251,9 @@ int RunCli(int argc, char** argv) {
         return CliUsageError(command + " takes no argument: " + options.operands.front());
     }
 
+    const CliVerbosity verbosity =
+        program.Has(QUIET_OPTION.name) ? CliVerbosity::ErrorsOnly : CliVerbosity::Notes;
+
     // Qt's own options are not offered: the command line is ours alone.
     int qtArgc = 1;
     qInstallMessageHandler(ForwardQtMessage);
@@ -261,7 +263,7 @@ int RunCli(int argc, char** argv) {
     // No meter is needed to print a saved table.
     if (command == COMMAND_REPORT) {
         UnblockStopSignals();
-        return RunReportCommand(options);
+        return RunReportCommand(options, verbosity);
     }
 
     if (const std::string clash = TraceTargetClash(chosen.trace, options); !clash.empty()) {
@@ -291,7 +293,7 @@ int RunCli(int argc, char** argv) {
         PrintCliLine(command + " has no runner in this lumaro-cli");
         return 1;
     }
-    return known->run(options, meter.ports, trace);
+    return known->run(options, meter.ports, trace, verbosity);
 }
 
 }  // namespace

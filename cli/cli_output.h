@@ -14,10 +14,12 @@
 // The exit status of a command line that could not be read.
 inline constexpr int CLI_USAGE_STATUS = USAGE_ERROR_STATUS;
 
-inline std::atomic<bool>& CliQuiet() {
-    static std::atomic<bool> quiet{false};
-    return quiet;
-}
+// How much lumaro-cli says: notes and errors, or (--quiet) the errors only. Told to each command
+// and each job's console port once the command line was read.
+enum class CliVerbosity {
+    Notes,
+    ErrorsOnly,
+};
 
 // Set once a failed write to standard output was told, so that it is told only once.
 inline std::atomic<bool>& CliStdoutFailureTold() {
@@ -31,8 +33,8 @@ inline void PrintCliLine(const std::string& text) {
 }
 
 // A line that tells how the work goes, not what went wrong.
-inline void PrintCliNote(const std::string& text) {
-    if (!CliQuiet()) {
+inline void PrintCliNote(CliVerbosity verbosity, const std::string& text) {
+    if (verbosity == CliVerbosity::Notes) {
         PrintCliLine(text);
     }
 }

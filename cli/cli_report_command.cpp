@@ -14,7 +14,7 @@
 #include "files/safe_save.h"
 #include "tables/table_kinds.h"
 
-int RunReportCommand(const CommandOptions& options) {
+int RunReportCommand(const CommandOptions& options, CliVerbosity verbosity) {
     if (!options.operands.empty()) {
         return CliUsageError("report takes no argument: " + options.operands.front());
     }
@@ -44,5 +44,5 @@ int RunReportCommand(const CommandOptions& options) {
     auto cellText = [&table](int column, int row) { return table.CellText(column, row); };
     // The format found is the table's: its report.
     const ReportSource source = TableKindOfFormat(table.format)->report(table.RowCount(), cellText);
-    return WriteCliReportPdf(pdfPath, source, ReportHeaderFromOptions(options)) ? 0 : 1;
+    return WriteCliReportPdf(pdfPath, source, ReportHeaderFromOptions(options), verbosity) ? 0 : 1;
 }

@@ -45,13 +45,13 @@ std::string PdfTargetProblem(const std::string& path) {
 }
 
 bool WriteCliReportPdf(const std::string& path, const ReportSource& source,
-                       const ReportHeader& header) {
+                       const ReportHeader& header, CliVerbosity verbosity) {
     const ReportPdfOutcome outcome = WriteReportPdf(path, source, header, ReportDateText());
     if (outcome.result != ReportPdfResult::Ok) {
         PrintCliLine(CannotWriteReport(path, ReportPdfMessage(outcome)));
         return false;
     }
-    PrintCliNote("report of " + std::to_string(outcome.pages) +
-                 (outcome.pages == 1 ? " page" : " pages") + " written to " + path);
+    PrintCliNote(verbosity, "report of " + std::to_string(outcome.pages) +
+                                (outcome.pages == 1 ? " page" : " pages") + " written to " + path);
     return true;
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cli/cli_options.h"
+#include "cli/cli_output.h"
 #include "report/report_header.h"
 #include "report/report_source.h"
 
@@ -33,4 +34,4 @@ std::string PdfTargetProblem(const std::string& path);
 // Writes the report with today's date and says how many pages it has; when that fails, says why
 // and returns false (an older file at the path is kept).
 bool WriteCliReportPdf(const std::string& path, const ReportSource& source,
-                       const ReportHeader& header);
+                       const ReportHeader& header, CliVerbosity verbosity);

@@ -36,7 +36,7 @@ const char* const GROUP_NAMES[THRESHOLD_GROUPS] = {"1310nm", "1490nm", "1550nm"}
 // user's answer to the page's question.
 class ConsoleThresholdPort : public ConsoleJobPort<ThresholdJobPort> {
   public:
-    ConsoleThresholdPort() : ConsoleJobPort("set") {}
+    explicit ConsoleThresholdPort(CliVerbosity verbosity) : ConsoleJobPort("set", verbosity) {}
 
     void ReplaceRows(const ThresholdRows& rows) override {
         m_table.ReplaceRows(rows);
@@ -85,12 +85,12 @@ std::optional<int> ParseSetArgument(const std::string& text) {
     return set;
 }
 
-void ReportSetsOutOfOrder(const ThresholdTable& table) {
+void ReportSetsOutOfOrder(const ThresholdTable& table, CliVerbosity verbosity) {
     for (int set = 0; set < THRESHOLD_ROWS; ++set) {
         for (int group = 0; group < THRESHOLD_GROUPS; ++group) {
             if (!table.IsGroupValid(set, group)) {
-                PrintCliNote("set " + std::to_string(set) + ", " + GROUP_NAMES[group] +
-                             ": the limits are not Pass > Warn > Fail");
+                PrintCliNote(verbosity, "set " + std::to_string(set) + ", " + GROUP_NAMES[group] +
+                                            ": the limits are not Pass > Warn > Fail");
             }
         }
     }
@@ -126,7 +126,7 @@ bool RefuseUnwritableSets(const ConsoleThresholdPort& port, const std::vector<in
 }  // namespace
 
 int RunUploadThresholdsCommand(const CommandOptions& options, const SerialPortLister& ports,
-                               const LinkTracePtr& trace) {
+                               const LinkTracePtr& trace, CliVerbosity verbosity) {
     int status = 0;
     const std::optional<UploadTargets> targets =
         ReadUploadTargets("upload-thresholds", options, &status);
@@ -135,7 +135,7 @@ int RunUploadThresholdsCommand(const CommandOptions& options, const SerialPortLi
     }
     MeterLink link;
     link.SetTrace(trace);
-    ConsoleThresholdPort port;
+    ConsoleThresholdPort port(verbosity);
     ThresholdUploadResult result = ThresholdUploadResult::MeterNotFound;
     const int stoppedBy = RunStoppable([&] { result = UploadThresholds(link, ports, port); },
                                        [&] {
@@ -145,7 +145,7 @@ int RunUploadThresholdsCommand(const CommandOptions& options, const SerialPortLi
     link.ClosePort();
     // The sets come whole at the end of an upload or not at all.
     if (port.RowsReplaced()) {
-        ReportSetsOutOfOrder(port.Table());
+        ReportSetsOutOfOrder(port.Table(), verbosity);
     }
     const ThresholdTable& table = port.Table();
     const ThresholdCellTextFn cellText = [&table](int column, int row) {
@@ -155,11 +155,11 @@ int RunUploadThresholdsCommand(const CommandOptions& options, const SerialPortLi
                         "the ten sets", "any set"};
     return FinishUpload(
         *targets, end, [&] { return FormatThresholdCsv(cellText); },
-        ThresholdReportSource(cellText));
+        ThresholdReportSource(cellText), verbosity);
 }
 
 int RunSetThresholdCommand(const CommandOptions& options, const SerialPortLister& ports,
-                           const LinkTracePtr& trace) {
+                           const LinkTracePtr& trace, CliVerbosity verbosity) {
     const std::vector<std::string>& args = options.operands;
     if (args.size() != 1 + THRESHOLD_LIMITS) {
         return CliUsageError(
@@ -181,7 +181,7 @@ int RunSetThresholdCommand(const CommandOptions& options, const SerialPortLister
     }
     MeterLink link;
     link.SetTrace(trace);
-    ConsoleThresholdPort port;
+    ConsoleThresholdPort port(verbosity);
     port.PutSet(*set, limits);
     if (RefuseUnwritableSets(port, {*set})) {
         return CLI_USAGE_STATUS;
@@ -201,7 +201,7 @@ int RunSetThresholdCommand(const CommandOptions& options, const SerialPortLister
 }
 
 int RunWriteThresholdsCommand(const CommandOptions& options, const SerialPortLister& ports,
-                              const LinkTracePtr& trace) {
+                              const LinkTracePtr& trace, CliVerbosity verbosity) {
     const std::string csvPath = options.Value(CLI_CSV_OPTION);
     if (!options.operands.empty()) {
         return CliUsageError("write-thresholds takes no argument: " + options.operands.front());
@@ -222,7 +222,7 @@ int RunWriteThresholdsCommand(const CommandOptions& options, const SerialPortLis
         PrintCliLine(csvPath + " holds power records, not threshold sets");
         return 1;
     }
-    ConsoleThresholdPort port;
+    ConsoleThresholdPort port(verbosity);
     for (int set = 0; set < THRESHOLD_SETS; ++set) {
         ThresholdLimits limits{};
         for (int i = 0; i < THRESHOLD_LIMITS; ++i) {
@@ -252,6 +252,6 @@ int RunWriteThresholdsCommand(const CommandOptions& options, const SerialPortLis
     if (outcome.result != ThresholdSetResult::Success) {
         return 1;
     }
-    PrintCliNote("all ten sets of " + csvPath + " were written");
+    PrintCliNote(verbosity, "all ten sets of " + csvPath + " were written");
     return 0;
 }

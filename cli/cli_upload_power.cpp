@@ -24,7 +24,8 @@ namespace {
 // The optical power page on the console: the rows it is handed, kept as the page keeps them.
 class ConsoleUploadPort : public ConsoleJobPort<PowerUploadPort> {
   public:
-    ConsoleUploadPort() : ConsoleJobPort("record"), m_table(std::make_unique<PowerTable>()) {}
+    explicit ConsoleUploadPort(CliVerbosity verbosity)
+        : ConsoleJobPort("record", verbosity), m_table(std::make_unique<PowerTable>()) {}
 
     void ClearTable() override { m_table->Clear(); }
     void SetRecordCount(int count) override {
@@ -49,7 +50,7 @@ class ConsoleUploadPort : public ConsoleJobPort<PowerUploadPort> {
 }  // namespace
 
 int RunUploadPowerCommand(const CommandOptions& options, const SerialPortLister& ports,
-                          const LinkTracePtr& trace) {
+                          const LinkTracePtr& trace, CliVerbosity verbosity) {
     int status = 0;
     const std::optional<UploadTargets> targets =
         ReadUploadTargets("upload-power", options, &status);
@@ -58,7 +59,7 @@ int RunUploadPowerCommand(const CommandOptions& options, const SerialPortLister&
     }
     MeterLink link;
     link.SetTrace(trace);
-    ConsoleUploadPort port;
+    ConsoleUploadPort port(verbosity);
     PowerUploadResult result = PowerUploadResult::MeterNotFound;
     const int stoppedBy = RunStoppable([&] { result = UploadPowerRecords(link, ports, port); },
                                        [&] {
@@ -80,5 +81,5 @@ int RunUploadPowerCommand(const CommandOptions& options, const SerialPortLister&
                         "any record"};
     return FinishUpload(
         *targets, end, [&] { return FormatPowerCsv(cellText, table.recordCount); },
-        PowerReportSource(table.recordCount, cellText));
+        PowerReportSource(table.recordCount, cellText), verbosity);
 }

@@ -106,7 +106,8 @@ std::string TraceTargetClash(const std::string& tracePath, const CommandOptions&
 }
 
 int FinishUpload(const UploadTargets& targets, const UploadEnd& end,
-                 const std::function<std::string()>& csvBytes, const ReportSource& report) {
+                 const std::function<std::string()>& csvBytes, const ReportSource& report,
+                 CliVerbosity verbosity) {
     // Nothing read: older files at the paths are worth more than empty ones.
     if (!end.readSomething) {
         if (end.stoppedBy != 0) {
@@ -127,7 +128,7 @@ int FinishUpload(const UploadTargets& targets, const UploadEnd& end,
         }
     }
     if (!targets.pdfPath.empty()) {
-        written = WriteCliReportPdf(targets.pdfPath, report, targets.header) && written;
+        written = WriteCliReportPdf(targets.pdfPath, report, targets.header, verbosity) && written;
     }
     if (!written) {
         return CLI_FAILURE_STATUS;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "cli/cli_options.h"
+#include "cli/cli_output.h"
 #include "report/report_header.h"
 #include "report/report_source.h"
 
@@ -47,4 +48,5 @@ struct UploadEnd {
 
 // Writes the targets from what the upload read and returns the command's exit status.
 int FinishUpload(const UploadTargets& targets, const UploadEnd& end,
-                 const std::function<std::string()>& csvBytes, const ReportSource& report);
+                 const std::function<std::string()>& csvBytes, const ReportSource& report,
+                 CliVerbosity verbosity);

@@ -339,14 +339,14 @@ class CheckingPage final : public PowerUploadPort {
     explicit CheckingPage(ScriptedMeter& meter) : m_meter(meter) {}
 
     void ShowStatusLine(bool) override { Called(); }
-    void SetStatusText(const std::string& text) override {
+    void SetStatusText(const std::string& text, MessageKind) override {
         Called();
         m_status = text;
     }
     void ShowProgress(bool) override { Called(); }
     void SetProgressRange(int, int) override { Called(); }
     void SetProgressPos(int) override { Called(); }
-    void ShowMessage(const std::string& text) override {
+    void ShowMessage(const std::string& text, MessageKind) override {
         Called();
         m_messages.push_back(text);
     }

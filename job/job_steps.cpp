@@ -8,7 +8,7 @@
 
 void ClearStatusLine(JobPort& port) {
     port.ShowStatusLine(false);
-    port.SetStatusText("");
+    port.SetStatusText("", MessageKind::Note);
 }
 
 bool OpenMeterOrTell(MeterLink& link, const SerialPortLister& ports, JobPort& port) {
@@ -19,7 +19,7 @@ bool OpenMeterOrTell(MeterLink& link, const SerialPortLister& ports, JobPort& po
     if (port.StopRequested()) {
         return false;  // the job ends quietly
     }
-    port.ShowMessage(MSG_METER_NOT_FOUND);
+    port.ShowMessage(MSG_METER_NOT_FOUND, MessageKind::Failure);
     port.ShowProbeHint(ProbeHint(report));
     return false;
 }
@@ -27,12 +27,12 @@ bool OpenMeterOrTell(MeterLink& link, const SerialPortLister& ports, JobPort& po
 void EndStoppedJob(MeterLink& link, JobPort& port, const std::string& status) {
     (void)link;
     port.ShowProgress(false);
-    port.SetStatusText(status);
+    port.SetStatusText(status, MessageKind::Note);
     port.ShowStatusLine(true);
 }
 
 void EndFailedTransfer(MeterLink& link, JobPort& port, TransferFailure failure) {
-    port.ShowMessage(MSG_UPLOAD_FAILED);
+    port.ShowMessage(MSG_UPLOAD_FAILED, MessageKind::Failure);
     switch (failure) {
         case TransferFailure::LinkKept:
             // Kept only while the device is there: a line that failed leads nowhere.
@@ -43,12 +43,12 @@ void EndFailedTransfer(MeterLink& link, JobPort& port, TransferFailure failure) 
         case TransferFailure::LinkClosed:
             break;
         case TransferFailure::Interrupted:
-            port.SetStatusText(STATUS_INTERRUPTED);
+            port.SetStatusText(STATUS_INTERRUPTED, MessageKind::Failure);
             port.ShowStatusLine(true);
             break;
         case TransferFailure::InterruptedLineFirst:
             port.ShowStatusLine(true);
-            port.SetStatusText(STATUS_INTERRUPTED);
+            port.SetStatusText(STATUS_INTERRUPTED, MessageKind::Failure);
             break;
     }
     link.ClosePort();

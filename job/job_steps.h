@@ -4,7 +4,7 @@
 #pragma once
 // The steps every meter worker (upload, set) takes the same way: finding the meter, and ending a
 // transfer that failed. Each says to the user what the pages say, in the same order, through the
-// worker's page port.
+// worker's job port.
 
 #include <string>
 

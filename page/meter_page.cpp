@@ -20,7 +20,7 @@
 #include "csv/table_csv_reader.h"
 #include "files/safe_save.h"
 #include "grid/virtual_grid.h"
-#include "job/job_texts.h"
+#include "page/page_texts.h"
 #include "ui/control_id.h"
 #include "ui/icon_button.h"
 

@@ -23,7 +23,8 @@ class QueuedPagePort : public Interface {
     void ShowStatusLine(bool show) override {
         PostToPage([show](Page& page) { page.ShowStatusLine(show); });
     }
-    void SetStatusText(const std::string& text) override {
+    // The window shows every kind of text alike.
+    void SetStatusText(const std::string& text, MessageKind) override {
         PostToPage([text](Page& page) { page.SetStatusText(text); });
     }
     void ShowProgress(bool show) override {
@@ -35,7 +36,7 @@ class QueuedPagePort : public Interface {
     void SetProgressPos(int pos) override {
         PostToPage([pos](Page& page) { page.SetProgressPos(pos); });
     }
-    void ShowMessage(const std::string& text) override {
+    void ShowMessage(const std::string& text, MessageKind) override {
         AskPage<bool>([text](Page& page) {
             page.ShowMessageBox(text);
             return true;

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "job/job_steps.h"
+#include "job/meter_exchange.h"
 #include "link/meter_discovery.h"
 #include "link/meter_frame.h"
 #include "link/meter_link.h"
@@ -28,11 +29,17 @@ uint32_t SlotAddress(int slot) {
 class PowerUpload {
   public:
     PowerUpload(MeterLink& link, const SerialPortLister& ports, PowerUploadPort& port)
-        : m_link(link), m_ports(ports), m_port(port), m_table(std::make_unique<PowerTable>()) {}
+        : m_link(link),
+          m_ports(ports),
+          m_port(port),
+          m_exchange(link),
+          m_table(std::make_unique<PowerTable>()) {}
 
     PowerUploadResult Run();
 
   private:
+    // The record count's exchange.
+    bool ExchangeCount();
     // One exchange whose reply must come whole and be the meter's answer to `command`.
     bool ExchangeData(const MeterFrame& request, uint8_t command);
     bool ReadIndex();
@@ -48,22 +55,33 @@ class PowerUpload {
     MeterLink& m_link;
     const SerialPortLister& m_ports;
     PowerUploadPort& m_port;
+    MeterExchange m_exchange;
     // Rows are decoded here first, so that a second record of the same sequence number keeps the
     // fields it does not write, then handed to the page whole.
     std::unique_ptr<PowerTable> m_table;
-    MeterFrame m_reply{};
     std::array<uint8_t, INDEX_BYTES> m_rawIndex{};
     std::array<uint32_t, RECORD_SLOTS> m_index{};
     int m_recordCount = -1;  // until the meter told it
     int m_rowsRead = 0;
 };
 
-bool PowerUpload::ExchangeData(const MeterFrame& request, uint8_t command) {
-    if (m_link.SendFrame(request.data()) != SendResult::Answered) {
+bool PowerUpload::ExchangeCount() {
+    if (m_exchange.Send(BuildReadMemory(RECORD_COUNT_ADDRESS, READ_LENGTH_COUNT)) !=
+        SendResult::Answered) {
         return false;
     }
-    const int received = m_link.ReadReply(m_reply.data(), DATA_REPLY_WAIT_MS);
-    return CheckDataReply(m_reply, received, command) == ReplyVerdict::Accepted;
+    // The count's header is never checked, but its two bytes must have come: a reply cut short
+    // before them would read as a smaller count and lose records silently.
+    m_exchange.ReadReply(COUNT_REPLY_WAIT_MS);
+    return m_exchange.CheckLength(COUNT_REPLY_BYTES) == ReplyVerdict::Accepted;
+}
+
+bool PowerUpload::ExchangeData(const MeterFrame& request, uint8_t command) {
+    if (m_exchange.Send(request) != SendResult::Answered) {
+        return false;
+    }
+    m_exchange.ReadReply(DATA_REPLY_WAIT_MS);
+    return m_exchange.CheckData(command) == ReplyVerdict::Accepted;
 }
 
 PowerUploadResult PowerUpload::Run() {
@@ -79,24 +97,20 @@ PowerUploadResult PowerUpload::Run() {
     m_port.ClearTable();
     m_table->Clear();
 
-    // The count's header is never checked, but its two bytes must have come: a reply cut short
-    // before them would read as a smaller count and lose records silently.
-    const MeterFrame countRequest = BuildReadMemory(RECORD_COUNT_ADDRESS, READ_LENGTH_COUNT);
-    if (m_link.SendFrame(countRequest.data()) != SendResult::Answered ||
-        m_link.ReadReply(m_reply.data(), COUNT_REPLY_WAIT_MS) < COUNT_REPLY_BYTES) {
+    if (!ExchangeCount()) {
         if (StopRequested()) {
             return Stop();
         }
         EndFailedTransfer(m_link, m_port, TransferFailure::LinkKept);
         return PowerUploadResult::CountUnanswered;
     }
-    m_recordCount = GetU16(m_reply.data() + FRAME_DATA);
+    m_recordCount = GetU16(m_exchange.Reply().data() + FRAME_DATA);
     m_table->recordCount = m_recordCount;
     m_port.SetRecordCount(m_recordCount);
 
     if (m_recordCount == 0) {
         m_port.RefreshGrid();
-        m_port.ShowMessage(MSG_NO_DATA);
+        m_port.ShowMessage(MSG_NO_DATA, MessageKind::Failure);
         return PowerUploadResult::NoData;
     }
 
@@ -107,7 +121,7 @@ PowerUploadResult PowerUpload::Run() {
 }
 
 bool PowerUpload::ReadIndex() {
-    m_port.SetStatusText(STATUS_PREPARING);
+    m_port.SetStatusText(STATUS_PREPARING, MessageKind::Note);
     m_port.ShowStatusLine(true);
     for (int block = 0; block < INDEX_BLOCKS; ++block) {
         if (StopRequested()) {
@@ -118,7 +132,8 @@ bool PowerUpload::ReadIndex() {
                           CMD_READ_INDEX_BLOCK)) {
             return false;
         }
-        std::copy_n(m_reply.begin() + FRAME_DATA, INDEX_BLOCK_BYTES, m_rawIndex.begin() + offset);
+        std::copy_n(m_exchange.Reply().begin() + FRAME_DATA, INDEX_BLOCK_BYTES,
+                    m_rawIndex.begin() + offset);
     }
     for (int slot = 0; slot < RECORD_SLOTS; ++slot) {
         m_index[slot] = GetU16(m_rawIndex.data() + 2 * slot);
@@ -147,7 +162,7 @@ PowerUploadResult PowerUpload::ReadRecords() {
                               CMD_READ_MEMORY)) {
                 return StopRequested() ? Stop() : FailTransfer(PowerUploadResult::RecordFailed);
             }
-            DecodePowerRecord(m_reply.data() + FRAME_DATA, n, *m_table);
+            DecodePowerRecord(m_exchange.Reply().data() + FRAME_DATA, n, *m_table);
             m_port.StoreRow(n, m_table->Row(n));
             m_rowsRead = n + 1;
             m_port.SetProgressPos(n + 1);
@@ -158,7 +173,7 @@ PowerUploadResult PowerUpload::ReadRecords() {
         }
     }
 
-    m_port.ShowMessage(MSG_UPLOAD_DONE);
+    m_port.ShowMessage(MSG_UPLOAD_DONE, MessageKind::Success);
     m_link.ClosePort();
     m_port.ShowProgress(false);
     return PowerUploadResult::Success;

@@ -27,7 +27,7 @@ class PowerUploadPort : public JobPort {
     virtual void SetGridScrollPos(int row) = 0;
 };
 
-// The optical power page's own texts; the ones both pages show are in job/job_texts.h.
+// The optical power page's own texts; the ones every job shows are in job/job_texts.h.
 inline constexpr const char* MSG_NO_DATA = "No Data";
 inline constexpr const char* STATUS_PREPARING = "Data preparing……";
 

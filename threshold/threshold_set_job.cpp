@@ -3,10 +3,9 @@
 
 #include "threshold/threshold_set_job.h"
 
-#include <thread>
-
 #include "job/job_steps.h"
 #include "job/job_texts.h"
+#include "job/meter_exchange.h"
 #include "link/meter_discovery.h"
 #include "link/meter_frame.h"
 #include "link/meter_link.h"
@@ -24,15 +23,16 @@ enum class SetExchange {
 };
 
 SetExchange ExchangeSetFrame(MeterLink& link, const MeterFrame& request) {
-    const SendResult sent = link.SendFrame(request.data());
+    // A reply of its own: nothing read leaves byte 0 at 0x00, not confirmed.
+    MeterExchange exchange(link);
+    const SendResult sent = exchange.Send(request);
     if (sent != SendResult::Answered) {
         return sent == SendResult::NotWritten ? SetExchange::NotWritten : SetExchange::NoAnswer;
     }
-    std::this_thread::sleep_for(link.Timing().setWritePause);
-    MeterFrame reply{};
-    link.ReadReply(reply.data(), THRESHOLD_WRITE_REPLY_WAIT_MS);
-    return CheckWriteReply(reply) == ReplyVerdict::Accepted ? SetExchange::Confirmed
-                                                            : SetExchange::NotConfirmed;
+    exchange.PauseWhole(link.Timing().setWritePause);
+    exchange.ReadReply(THRESHOLD_WRITE_REPLY_WAIT_MS);
+    return exchange.CheckWrite() == ReplyVerdict::Accepted ? SetExchange::Confirmed
+                                                           : SetExchange::NotConfirmed;
 }
 
 // A link that merely got no answer stays open, so that the next job does not probe again; one
@@ -82,13 +82,13 @@ ThresholdSetResult ThresholdSetJob::Run() {
     const ThresholdCellTextFn shown = ShownCellText(m_shown);
     const std::string refused = UnwritableLimitMessage({row}, shown);
     if (!refused.empty()) {
-        m_port.ShowMessage(refused);
+        m_port.ShowMessage(refused, MessageKind::Failure);
         return End(ThresholdSetResult::LimitRefused);
     }
     const SetExchange end = ExchangeSetFrame(m_link, BuildThresholdSetRequest(row, shown));
     switch (end) {
         case SetExchange::Confirmed:
-            m_port.ShowMessage(ThresholdSetDoneMessage(row));
+            m_port.ShowMessage(ThresholdSetDoneMessage(row), MessageKind::Success);
             return End(ThresholdSetResult::Success);
         case SetExchange::NotWritten:
         case SetExchange::NoAnswer:
@@ -187,7 +187,7 @@ ThresholdSetsOutcome WriteThresholdSets(MeterLink& link, const SerialPortLister&
     const ThresholdCellTextFn cellText = ShownCellText(shown);
     const std::string refused = UnwritableLimitMessage(sets, cellText);
     if (!refused.empty()) {
-        port.ShowMessage(refused);
+        port.ShowMessage(refused, MessageKind::Failure);
         outcome.result = ThresholdSetResult::LimitRefused;
         return outcome;
     }
@@ -214,7 +214,7 @@ ThresholdSetsOutcome WriteThresholdSets(MeterLink& link, const SerialPortLister&
             outcome.result = ThresholdSetResult::Stopped;
             break;
         }
-        port.SetStatusText(ThresholdWritingStatus(row));
+        port.SetStatusText(ThresholdWritingStatus(row), MessageKind::Note);
         port.ShowStatusLine(true);
         end = ExchangeSetFrame(link, BuildThresholdSetRequest(row, cellText));
         if (end != SetExchange::Confirmed) {
@@ -234,9 +234,12 @@ ThresholdSetsOutcome WriteThresholdSets(MeterLink& link, const SerialPortLister&
         if (link.IsOpen()) {
             link.ClosePort();
         }
-        port.ShowMessage(ThresholdWriteSummary(outcome));
+        port.ShowMessage(ThresholdWriteSummary(outcome),
+                         outcome.result == ThresholdSetResult::Success ? MessageKind::Success
+                                                                       : MessageKind::Note);
     } else {
-        port.ShowMessage(std::string(MSG_UPLOAD_FAILED) + "\n" + ThresholdWriteSummary(outcome));
+        port.ShowMessage(std::string(MSG_UPLOAD_FAILED) + "\n" + ThresholdWriteSummary(outcome),
+                         MessageKind::Failure);
     }
     return outcome;
 }

@@ -7,6 +7,7 @@
 
 #include "job/job_steps.h"
 #include "job/job_texts.h"
+#include "job/meter_exchange.h"
 #include "link/meter_discovery.h"
 #include "link/meter_frame.h"
 #include "link/meter_link.h"
@@ -23,7 +24,7 @@ enum class UploadPass {
 class ThresholdUpload {
   public:
     ThresholdUpload(MeterLink& link, const SerialPortLister& ports, ThresholdJobPort& port)
-        : m_link(link), m_ports(ports), m_port(port) {}
+        : m_link(link), m_ports(ports), m_port(port), m_exchange(link) {}
 
     ThresholdUploadResult Run();
 
@@ -37,8 +38,8 @@ class ThresholdUpload {
     MeterLink& m_link;
     const SerialPortLister& m_ports;
     ThresholdJobPort& m_port;
+    MeterExchange m_exchange;
     ThresholdTexts m_texts;
-    MeterFrame m_reply{};
 };
 
 ThresholdUploadResult ThresholdUpload::Run() {
@@ -49,7 +50,7 @@ ThresholdUploadResult ThresholdUpload::Run() {
     }
 
     m_texts.Clear();
-    m_reply.fill(0);
+    m_exchange.ClearReply();
     ClearStatusLine(m_port);
 
     ThresholdUploadResult result = ReadAllSets(UploadPass::Check);
@@ -69,7 +70,7 @@ ThresholdUploadResult ThresholdUpload::Run() {
     m_port.RecomputeValidity();
     std::this_thread::sleep_for(m_link.Timing().afterValidity);
     m_port.RepaintGrid();
-    m_port.ShowMessage(MSG_UPLOAD_DONE);
+    m_port.ShowMessage(MSG_UPLOAD_DONE, MessageKind::Success);
     m_link.ClosePort();
     m_port.ShowProgress(false);
     return ThresholdUploadResult::Success;
@@ -93,15 +94,15 @@ ThresholdUploadResult ThresholdUpload::ReadAllSets(UploadPass pass) {
 
 ThresholdUploadResult ThresholdUpload::ReadSet(int set) {
     const MeterFrame request = BuildReadThresholdSet(static_cast<uint8_t>(set));
-    if (m_link.SendFrame(request.data()) != SendResult::Answered) {
+    if (m_exchange.Send(request) != SendResult::Answered) {
         return ThresholdUploadResult::NoAnswer;
     }
     // An interrupt cuts the pause short; the read below then ends at once too.
-    m_link.Pause(m_link.Timing().setReadPause);
+    m_exchange.Pause(m_link.Timing().setReadPause);
     // A reply still short at the limit would leave the previous set's bytes behind its own:
     // refuse it rather than decode them.
-    const int received = m_link.ReadReply(m_reply.data(), THRESHOLD_READ_REPLY_WAIT_MS);
-    switch (CheckDataReply(m_reply, received, CMD_READ_THRESHOLD_SET)) {
+    m_exchange.ReadReply(THRESHOLD_READ_REPLY_WAIT_MS);
+    switch (m_exchange.CheckData(CMD_READ_THRESHOLD_SET)) {
         case ReplyVerdict::Accepted:
             break;
         case ReplyVerdict::Short:
@@ -109,7 +110,7 @@ ThresholdUploadResult ThresholdUpload::ReadSet(int set) {
         default:
             return ThresholdUploadResult::ReplyRefused;
     }
-    DecodeThresholdSet(m_reply, set, m_texts);
+    DecodeThresholdSet(m_exchange.Reply(), set, m_texts);
     return ThresholdUploadResult::Success;
 }
 

@@ -278,6 +278,140 @@ TEST_F(CliCommandLineTest, QuietSaysOnlyWhatWentWrong) {
                   m_dir.File("ttyUSB7") + " does not exist.\n");
 }
 
+// What a job says by kind: without -q every note, success and failure; with -q exactly its
+// failures, the status-line texts that tell of one included, and none of its notes or successes.
+TEST_F(CliCommandLineTest, QuietKeepsAJobsFailuresAndDropsItsNotes) {
+    const std::string csv = m_dir.File("kinds.csv");
+    const std::string demoSets = TestData("threshold_demo.csv");
+    const std::string checkMeter = "lumaro-cli: Please check the USB connection or the meter!\n";
+    const std::string interrupted = "lumaro-cli: Data is interrupted,please upload again!\n";
+    auto fault = [](SimFault kind, int after) {
+        SimOptions options;
+        options.fault = kind;
+        options.faultAfter = after;
+        return options;
+    };
+    const struct {
+        const char* name;
+        MeterImage image;
+        SimOptions options;
+        std::vector<std::string> args;
+        int exitCode;
+        std::vector<std::string> notes;  // said without -q only
+        std::string quietErr;            // all that -q says
+    } cases[] = {
+        {"power upload done",
+         MeterImage::WithRecords(3),
+         {},
+         {"upload-power", "--csv", csv},
+         0,
+         {"3 records in the meter", "Data preparing……", "record 3 of 3",
+          "Upload all the data successfully!"},
+         ""},
+        {"power count unanswered",
+         MeterImage::Demo(),
+         fault(SimFault::Silent, 1),
+         {"upload-power", "--csv", csv},
+         1,
+         {},
+         checkMeter},
+        {"power index refused",
+         MeterImage::WithRecords(3),
+         fault(SimFault::BadHeaderBoth, 2),
+         {"upload-power", "--csv", csv},
+         1,
+         {"3 records in the meter", "Data preparing……"},
+         checkMeter + interrupted},
+        {"power records cut short",
+         MeterImage::WithRecords(60),
+         fault(SimFault::UnplugAfter, 100),
+         {"upload-power", "--csv", csv},
+         1,
+         {"60 records in the meter", "Data preparing……"},
+         checkMeter + interrupted +
+             "lumaro-cli: the upload broke off; the 38 records read so far "
+             "are saved in " +
+             csv + "\n"},
+        {"power meter empty",
+         MeterImage::WithRecords(0),
+         {},
+         {"upload-power", "--csv", csv},
+         1,
+         {"0 records in the meter"},
+         "lumaro-cli: No Data\n"},
+        {"threshold upload done",
+         MeterImage::Demo(),
+         {},
+         {"upload-thresholds", "--csv", csv},
+         0,
+         {"set 10 of 10", "Upload all the data successfully!",
+          "set 4, 1310nm: the limits are not Pass > Warn > Fail"},
+         ""},
+        {"threshold set refused",
+         MeterImage::Demo(),
+         fault(SimFault::BadHeaderBoth, 3),
+         {"upload-thresholds", "--csv", csv},
+         1,
+         {},
+         checkMeter + interrupted},
+        {"set done",
+         MeterImage::Demo(),
+         {},
+         {"set-threshold", "4", "5", "1", "0.5", "-8", "-24", "-27", "2", "-6", "-8"},
+         0,
+         {"Set No. 4 threshold successfully"},
+         ""},
+        {"set unanswered",
+         MeterImage::Demo(),
+         fault(SimFault::Silent, 1),
+         {"set-threshold", "2", "1", "2", "3", "4", "5", "6", "7", "8", "9"},
+         1,
+         {},
+         checkMeter},
+        {"write done",
+         MeterImage::Demo(),
+         {},
+         {"write-thresholds", "--csv", demoSets},
+         0,
+         {"Writing set 0...", "Writing set 9...", "set 10 of 10",
+          "Sets 0 to 9 were written and confirmed.",
+          "all ten sets of " + demoSets + " were written"},
+         ""},
+        {"write unconfirmed",
+         MeterImage::Demo(),
+         fault(SimFault::Silent, 1 + 3),
+         {"write-thresholds", "--csv", demoSets},
+         1,
+         {"Writing set 0...", "Writing set 3..."},
+         checkMeter +
+             "Sets 0 to 2 were written and confirmed; set 3 was sent but not confirmed; sets 4 "
+             "to 9 were not sent.\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const bool quiet : {false, true}) {
+            StartMeter(c.image, c.options);
+            std::vector<std::string> args = OnMeter(c.args);
+            if (quiet) {
+                args.insert(args.begin(), "-q");
+            }
+            const CliRunResult run = RunCliProcess(args);
+            SCOPED_TRACE(Joined(args));
+            EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
+            if (quiet) {
+                EXPECT_EQ(run.err, c.quietErr);
+                continue;
+            }
+            for (const std::string& note : c.notes) {
+                EXPECT_NE(run.err.find("lumaro-cli: " + note + "\n"), std::string::npos)
+                    << note << " in:\n"
+                    << run.err;
+            }
+            EXPECT_NE(run.err.find(c.quietErr), std::string::npos) << run.err;
+        }
+    }
+}
+
 // Run without a login session (no XDG_RUNTIME_DIR, as root from cron): every command that makes
 // Qt start, the PDF ones too, says nothing of Qt's own.
 TEST_F(CliCommandLineTest, NoQtStartUpNoise) {

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "job/job_port.h"
+
 template <typename Interface>
 class RecordingJobPort : public Interface {
   public:
@@ -17,7 +19,7 @@ class RecordingJobPort : public Interface {
         m_statusShown = show;
         Record("statusShown", show ? "1" : "0");
     }
-    void SetStatusText(const std::string& text) override {
+    void SetStatusText(const std::string& text, MessageKind) override {
         m_statusText = text;
         Record("statusText", text);
     }
@@ -29,7 +31,7 @@ class RecordingJobPort : public Interface {
         Record("progressRange", std::to_string(lower) + ".." + std::to_string(upper));
     }
     void SetProgressPos(int pos) override { Record("progressPos", std::to_string(pos)); }
-    void ShowMessage(const std::string& text) override { Record("message", text); }
+    void ShowMessage(const std::string& text, MessageKind) override { Record("message", text); }
     void ShowProbeHint(const std::string& hint) override { Record("hint", hint); }
 
     std::vector<std::string> Events() const {
