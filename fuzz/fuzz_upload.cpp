@@ -106,6 +106,8 @@ class ScriptedMeter final : public MemoryMeter {
     }
     int Count() const { return m_count; }
     bool CountAnswered() const { return m_countAnswered; }
+    // The line hung up in answer to a frame (not after a reply): the worker's link sees it failed.
+    bool HungUp() const { return m_hungUp; }
     // The row the worker must store next and its texts; false when none is due.
     bool TakeDueRow(int* row, PowerRow* texts) {
         if (m_dueRows.empty()) {
@@ -136,6 +138,7 @@ class ScriptedMeter final : public MemoryMeter {
     bool m_countAnswered = false;
     int m_block = 0;
     bool m_lineDead = false;
+    bool m_hungUp = false;
     bool m_frameUnanswered = false;  // a frame began that never went out whole
     bool m_resultKnown = false;
     PowerUploadResult m_result = PowerUploadResult::Success;
@@ -256,6 +259,7 @@ MemoryReply ScriptedMeter::Answer(const MeterFrame& request) {
             break;
     }
     m_lineDead = out.then != MemoryReply::Then::Stay;
+    m_hungUp = out.then == MemoryReply::Then::HangUp;
 
     // What the worker sees: SendFrame succeeds when the frame went out whole and input came.
     const bool written = m_plan.take >= WHOLE_FRAME_TAKE;
@@ -385,7 +389,8 @@ class CheckingPage final : public PowerUploadPort {
     std::string m_status;
 };
 
-void CheckEnd(PowerUploadResult result, const CheckingPage& page, const MeterLink& link) {
+void CheckEnd(PowerUploadResult result, const CheckingPage& page, const MeterLink& link,
+              const ScriptedMeter& meter) {
     using Messages = std::vector<std::string>;
     switch (result) {
         case PowerUploadResult::Success:
@@ -399,7 +404,10 @@ void CheckEnd(PowerUploadResult result, const CheckingPage& page, const MeterLin
         case PowerUploadResult::CountUnanswered:
             Require(page.Messages() == Messages{MSG_UPLOAD_FAILED},
                     "an unanswered count not reported");
-            Require(link.IsOpen(), "link closed after an unanswered count");
+            // The link is kept for the next job unless the line failed: that leads nowhere.
+            Require(link.IsOpen() != meter.HungUp(), meter.HungUp()
+                                                         ? "link kept after a hang-up"
+                                                         : "link closed after an unanswered count");
             break;
         case PowerUploadResult::IndexFailed:
         case PowerUploadResult::RecordFailed:
@@ -439,7 +447,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     int row = 0;
     PowerRow texts;
     Require(!meter.TakeDueRow(&row, &texts), "a record read whose row was never stored");
-    CheckEnd(result, page, link);
+    CheckEnd(result, page, link, meter);
     meter.End();  // from here on, any frame is one too many
     return 0;
 }
