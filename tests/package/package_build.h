@@ -4,7 +4,9 @@
 #pragma once
 // Building the Debian package as a maintainer does: a clean copy of the source tree (the files git
 // tracks or would track, so nothing of a build folder comes along) in a folder of its own, and
-// dpkg-buildpackage -us -uc -b run in it. The packages land beside the copy.
+// dpkg-buildpackage -us -uc run in it: the source package, then the binary packages, with the
+// tests that run at build time unless DEB_BUILD_OPTIONS says nocheck. The packages land beside the
+// copy.
 
 #include <QDir>
 #include <QFileInfo>
@@ -44,7 +46,8 @@ inline std::string PackageDir() {
     return Env("LUMARO_PACKAGE_DIR");
 }
 
-// The Debian version of the package, as the changelog's first entry gives it ("1.0-1").
+// The Debian version of the package, as the changelog's first entry gives it ("1.0": the package
+// is native, of the project's own version).
 inline std::string ChangelogField(const std::string& field) {
     const ProgramRun run = RunCommand(QStringLiteral("dpkg-parsechangelog"),
                                       {"-l", Q(SourceDir() + "/debian/changelog"), "-S", Q(field)});
@@ -56,9 +59,30 @@ inline std::string Architecture() {
     return run.exitCode == 0 ? Trimmed(run.out) : std::string();
 }
 
-// lumaro_1.0-1_amd64.deb, lumaro-dbgsym_1.0-1_amd64.deb, lumaro_1.0-1_amd64.changes.
+// lumaro_1.0_amd64.deb, lumaro-dbgsym_1.0_amd64.deb, lumaro_1.0_amd64.changes.
 inline std::string PackageFile(const std::string& package, const std::string& extension) {
     return package + "_" + ChangelogField("Version") + "_" + Architecture() + "." + extension;
+}
+
+// The source package's files: lumaro_1.0.dsc, lumaro_1.0.tar.xz.
+inline std::string SourceFile(const std::string& extension) {
+    return "lumaro_" + ChangelogField("Version") + "." + extension;
+}
+
+// The files of the source tree as git has them (tracked, or untracked and not ignored), sorted.
+inline std::string TreeFiles(const std::string& tree) {
+    const ProgramRun run = RunCommand(
+        QStringLiteral("bash"),
+        {"-c", "git -C \"$1\" ls-files --cached --others --exclude-standard | LC_ALL=C sort",
+         "bash", Q(tree)});
+    return run.exitCode == 0 ? run.out : std::string();
+}
+
+// The programs a build made, in the build folder dh made in TREE.
+inline QStringList BuiltPrograms(const std::string& tree) {
+    const std::string multiarch =
+        Trimmed(RunCommand(QStringLiteral("dpkg-architecture"), {"-qDEB_HOST_MULTIARCH"}).out);
+    return QDir(Q(tree + "/obj-" + multiarch + "/bin")).entryList(QDir::Files, QDir::Name);
 }
 
 struct Build {
@@ -84,7 +108,7 @@ inline Build BuildPackage(const std::string& folder, const std::string& environm
         "git -C \"$1\" ls-files -z --cached --others --exclude-standard"
         " | (cd \"$1\" && tar --null --ignore-failed-read -T - -cf -) | tar -xf - -C \"$2\"\n"
         "cd \"$2\"\n" +
-        environment + " exec dpkg-buildpackage -us -uc -b -j" + std::to_string(jobs) + "\n";
+        environment + " exec dpkg-buildpackage -us -uc -j" + std::to_string(jobs) + "\n";
     build.run =
         RunCommand(QStringLiteral("bash"), {"-c", Q(script), "bash", Q(SourceDir()), Q(build.tree)},
                    BUILD_TIMEOUT_MS);

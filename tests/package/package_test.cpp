@@ -112,12 +112,11 @@ TEST_F(PackageTest, ControlFieldsNameTheProjectAndItsLibraries) {
     EXPECT_NE(depends.find("libqt6gui6"), std::string::npos) << depends;
 }
 
-// The version is written once in the CMake project; the changelog's entry must be of it, and of
-// the release date the metainfo and the manuals carry.
+// The version is written once in the CMake project; the changelog's entry must be of it (the
+// package is native: no Debian revision), and of the release date the metainfo and the manuals
+// carry.
 TEST_F(PackageTest, ChangelogIsOfTheProjectsVersionAndReleaseDate) {
-    const std::string version = ChangelogField("Version");
-    ASSERT_NE(version.rfind('-'), std::string::npos) << version << " has no Debian revision";
-    EXPECT_EQ(version.substr(0, version.rfind('-')), LUMARO_VERSION);
+    EXPECT_EQ(ChangelogField("Version"), LUMARO_VERSION);
 
     const QDateTime entry = QDateTime::fromString(Q(ChangelogField("Date")), Qt::RFC2822Date);
     ASSERT_TRUE(entry.isValid()) << ChangelogField("Date");
@@ -127,20 +126,23 @@ TEST_F(PackageTest, ChangelogIsOfTheProjectsVersionAndReleaseDate) {
     EXPECT_NE(metainfo.find(release), std::string::npos) << release;
 }
 
-// A header text in any script prints in the report when the recommended fonts are there: the
-// package recommends a font that covers Chinese, Japanese and Korean, and a report headed in them,
-// made by the packaged lumaro-cli, reads back with those texts.
-TEST_F(PackageTest, RecommendedFontPrintsHeadersInAnyScript) {
+// A header text in any script prints in the report when the fonts the package names are there:
+// it recommends the reports' font, and suggests (not recommends: it is many times the size of the
+// programs) a font that covers Chinese, Japanese and Korean; a report headed in them, made by the
+// packaged lumaro-cli, reads back with those texts.
+TEST_F(PackageTest, SuggestedFontPrintsHeadersInAnyScript) {
     const std::string recommends = Field("Recommends");
-    EXPECT_NE(recommends.find("fonts-liberation"), std::string::npos) << recommends;
-    // Each recommended font package installed here covers Chinese (both scripts), Japanese and
+    EXPECT_EQ(recommends, "fonts-liberation");
+    const std::string suggests = Field("Suggests");
+    EXPECT_NE(suggests.find("fonts-noto-cjk"), std::string::npos) << suggests;
+    // Each suggested font package installed here covers Chinese (both scripts), Japanese and
     // Korean: one of its font files is among those fontconfig names for the language.
     const QRegularExpression fontPackage(QStringLiteral("fonts-[a-z0-9.+-]+"));
     int covering = 0;
-    for (const auto& match : fontPackage.globalMatch(Q(recommends))) {
+    for (const auto& match : fontPackage.globalMatch(Q(suggests))) {
         const QString package = match.captured();
         const ProgramRun files = RunCommand(QStringLiteral("dpkg-query"), {"-L", package});
-        if (files.exitCode != 0 || package == QLatin1String("fonts-liberation")) {
+        if (files.exitCode != 0) {
             continue;
         }
         ++covering;
@@ -155,7 +157,7 @@ TEST_F(PackageTest, RecommendedFontPrintsHeadersInAnyScript) {
             EXPECT_TRUE(covers) << package.toStdString() << " does not cover " << language;
         }
     }
-    ASSERT_GT(covering, 0) << "no recommended CJK font is installed: " << recommends;
+    ASSERT_GT(covering, 0) << "no suggested CJK font is installed: " << suggests;
 
     QTemporaryDir work;
     ASSERT_TRUE(work.isValid());
@@ -287,6 +289,7 @@ TEST_F(PackageTest, HoldsTheProgramsDesktopFilesIconsAndManuals) {
         "share/applications/" + AppId() + ".desktop",
         "share/metainfo/" + AppId() + ".metainfo.xml",
         "share/icons/hicolor/scalable/apps/" + AppId() + ".svg",
+        "share/doc/lumaro/README.md.gz",
     };
     for (const char* program : PROGRAMS) {
         expected.push_back(std::string("bin/") + program);
