@@ -32,7 +32,9 @@ TEST(PackageBuild, DpkgBuildpackageMakesThePackagesFromACleanTree) {
     // the package (they would build it within its build), and those of the checkout.
     const QString out = Q(build.run.out);
     EXPECT_TRUE(out.contains(QStringLiteral("100% tests passed"))) << Tail(build.run.out);
-    const QRegularExpression ran(QStringLiteral("Test +#[0-9]+: (\\w+) "));
+    // "Test #12: power_upload_test ..." or, a case each, "Test #12: power_upload_test.Suite.Case
+    // ..."
+    const QRegularExpression ran(QStringLiteral("Test +#[0-9]+: (\\w+)[\\w.]* "));
     QStringList tests;
     for (const QRegularExpressionMatch& test : ran.globalMatch(out)) {
         tests << test.captured(1);
