@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
 #include <random>
 #include <system_error>
@@ -22,6 +23,8 @@ namespace fs = std::filesystem;
 constexpr int SAVE_MAX_LINK_HOPS = 40;
 // Tries at a free name for the temporary file before giving up.
 constexpr int SAVE_TEMP_NAME_TRIES = 100;
+// The temporary file's name, six letters or digits after it.
+constexpr const char* SAVE_TEMP_PREFIX = ".lumaro-";
 // Read and write for everyone, less what the user's umask keeps back, as any new file gets.
 constexpr mode_t SAVE_NEW_FILE_MODE = 0666;
 
@@ -41,26 +44,84 @@ std::string KindOfNonFile(mode_t mode) {
     return S_ISREG(mode) ? "" : "no file";
 }
 
-// The file a save to path writes: the path made absolute, its folder with links resolved, and a
-// link at its end followed too, also one that points at nothing yet. "" when the links go round
-// in a circle.
-std::string ResolveSavePath(const std::string& path) {
+// Sticky and writable by all, like /tmp: anybody may put a file or a link there.
+bool IsSharedFolder(const struct stat& folder) {
+    return (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & S_IWOTH) != 0;
+}
+
+// The kernel's rule for links in a shared folder (protected_symlinks), kept also where the kernel
+// does not: such a link is followed only when it is the user's own or the folder owner's.
+bool MayFollowLink(const struct stat& link, const struct stat& folder) {
+    return !IsSharedFolder(folder) || link.st_uid == ::geteuid() || link.st_uid == folder.st_uid;
+}
+
+struct ResolvedPath {
+    std::string file;       // "" when the links go round in a circle
+    std::string otherLink;  // a link that is not followed: another user's, in a shared folder
+};
+
+// The file a save to path writes: the path made absolute with every link on the way followed, a
+// link at its end too, also one that points at nothing yet. Each link is checked against the
+// folder it lies in; the first one that may not be followed ends the walk there.
+ResolvedPath ResolveSavePath(const std::string& path) {
+    ResolvedPath resolved;
     std::error_code ignored;
-    fs::path current = fs::absolute(path, ignored);
-    for (int hop = 0; hop <= SAVE_MAX_LINK_HOPS; ++hop) {
-        const fs::path folder = fs::weakly_canonical(current.parent_path(), ignored);
-        current = folder / current.filename();
-        struct stat info {};
-        if (::lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
-            return current.string();
-        }
-        const fs::path target = fs::read_symlink(current, ignored);
-        if (target.empty()) {
-            return current.string();
-        }
-        current = target.is_absolute() ? target : folder / target;
+    const fs::path whole = fs::absolute(path, ignored);
+    std::deque<std::string> pending;
+    for (const fs::path& part : whole.relative_path()) {
+        pending.push_back(part.string());
     }
-    return "";
+    fs::path current = "/";  // never a link: each part is resolved before it is added
+    int hops = 0;
+    while (!pending.empty()) {
+        const std::string name = std::move(pending.front());
+        pending.pop_front();
+        if (name.empty() || name == ".") {
+            if (name.empty() && pending.empty()) {
+                current /= "";  // a path that ends in a slash names a folder
+            }
+            continue;
+        }
+        if (name == "..") {
+            current = current.parent_path();
+            continue;
+        }
+        fs::path next = current / name;
+        struct stat info {};
+        if (::lstat(next.c_str(), &info) != 0) {
+            // Nothing there (yet): the rest of the path is taken as it is written.
+            for (const std::string& rest : pending) {
+                next /= rest;
+            }
+            resolved.file = next.lexically_normal().string();
+            return resolved;
+        }
+        if (!S_ISLNK(info.st_mode)) {
+            current = next;
+            continue;
+        }
+        if (++hops > SAVE_MAX_LINK_HOPS) {
+            return {};
+        }
+        struct stat folder {};
+        if (::stat(current.c_str(), &folder) == 0 && !MayFollowLink(info, folder)) {
+            resolved.file = next.string();
+            resolved.otherLink = next.string();
+            return resolved;
+        }
+        const fs::path target = fs::read_symlink(next, ignored);
+        if (target.empty()) {
+            resolved.file = next.string();
+            return resolved;
+        }
+        if (target.is_absolute()) {
+            current = "/";
+        }
+        const fs::path parts = target.relative_path();
+        pending.insert(pending.begin(), parts.begin(), parts.end());
+    }
+    resolved.file = current.string();
+    return resolved;
 }
 
 // A POSIX record lock (fcntl, lockf) or an open file description lock that another holder keeps
@@ -113,16 +174,25 @@ bool IsExistingFileLocked(const std::string& file, const struct stat& info) {
     return locked;
 }
 
-// In a folder with the sticky bit (/tmp, a shared folder), only a file's owner, the folder's
-// owner and root may remove or replace a file.
+// In a folder with the sticky bit only a file's owner, the folder's owner and root may remove or
+// replace a file. In a shared folder a file is replaced only when it is the user's own or the
+// folder owner's, as the kernel's protected_regular has it, and by root too: another user's file
+// there may have been put there to receive what root saves, and would then keep it as theirs.
 bool IsGuardedByStickyFolder(const struct stat& file, const struct stat& folder) {
     const uid_t me = ::geteuid();
-    return (folder.st_mode & S_ISVTX) != 0 && me != 0 && file.st_uid != me && folder.st_uid != me;
+    if ((folder.st_mode & S_ISVTX) == 0 || file.st_uid == me) {
+        return false;
+    }
+    if (IsSharedFolder(folder) && file.st_uid != folder.st_uid) {
+        return true;
+    }
+    return me != 0 && folder.st_uid != me;
 }
 
-// Makes a new empty file beside the final one, under a name nobody else uses; -1 when none
-// could be made (errno says why).
-int CreateTemporaryFile(const fs::path& file, std::string* name) {
+// Makes a new empty file in the folder under a name nobody else uses, as short as any name the
+// folder takes whatever the final file's name; -1 when none could be made (errno says why). The
+// file is made anew, never opened where something is already there (a link included).
+int CreateTemporaryFile(const fs::path& folder, std::string* name) {
     std::random_device seed;
     std::mt19937 random(seed());
     constexpr const char* LETTERS = "abcdefghijklmnopqrstuvwxyz0123456789";
@@ -131,8 +201,7 @@ int CreateTemporaryFile(const fs::path& file, std::string* name) {
         for (char& c : suffix) {
             c = LETTERS[random() % 36];
         }
-        *name =
-            (file.parent_path() / ("." + file.filename().string() + ".lumaro-" + suffix)).string();
+        *name = (folder / (SAVE_TEMP_PREFIX + suffix)).string();
         const int fd = ::open(name->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY,
                               SAVE_NEW_FILE_MODE);
         if (fd >= 0 || errno != EEXIST) {
@@ -146,7 +215,7 @@ int CreateTemporaryFile(const fs::path& file, std::string* name) {
 // Whether a new file can be made in the folder, tried for real.
 bool CanCreateFileIn(const std::string& folder) {
     std::string probe;
-    const int fd = CreateTemporaryFile(fs::path(folder) / "save-check", &probe);
+    const int fd = CreateTemporaryFile(folder, &probe);
     if (fd < 0) {
         return false;
     }
@@ -163,13 +232,19 @@ SaveTargetCheck CheckTarget(const std::string& path, bool tryCreating, struct st
         check.issue = SaveTargetIssue::NoName;
         return check;
     }
-    check.file = ResolveSavePath(path);
+    const ResolvedPath resolved = ResolveSavePath(path);
+    check.file = resolved.file;
     if (check.file.empty()) {
         check.issue = SaveTargetIssue::NotAFile;
         check.inTheWay = "a circle of symbolic links";
         return check;
     }
     check.folder = fs::path(check.file).parent_path().string();
+    if (!resolved.otherLink.empty()) {
+        check.issue = SaveTargetIssue::LinkOfOther;
+        check.link = resolved.otherLink;
+        return check;
+    }
     if (::lstat(check.file.c_str(), existing) == 0) {
         if (!S_ISREG(existing->st_mode)) {
             check.issue = SaveTargetIssue::NotAFile;
@@ -183,10 +258,11 @@ SaveTargetCheck CheckTarget(const std::string& path, bool tryCreating, struct st
         check.issue = SaveTargetIssue::FolderMissing;
         return check;
     }
-    if (*exists && IsExistingFileLocked(check.file, *existing)) {
-        check.issue = SaveTargetIssue::Locked;
-    } else if (*exists && IsGuardedByStickyFolder(*existing, folderInfo)) {
+    // Another user's file in a shared folder is not even opened to look for locks.
+    if (*exists && IsGuardedByStickyFolder(*existing, folderInfo)) {
         check.issue = SaveTargetIssue::OwnedByOther;
+    } else if (*exists && IsExistingFileLocked(check.file, *existing)) {
+        check.issue = SaveTargetIssue::Locked;
     } else if (tryCreating && !CanCreateFileIn(check.folder)) {
         check.issue = SaveTargetIssue::CannotCreate;
     }
@@ -220,6 +296,23 @@ void TakeOverAttributes(int fd, const struct stat& old) {
     ::fchmod(fd, old.st_mode & 07777);
 }
 
+// Puts the folder's new entry on the disk, so that a power cut after the save does not bring back
+// the old file: 0, or the errno of a sync that failed. A folder that may not be read (one that
+// only takes files) cannot be opened to sync, and some file systems sync no folder (EINVAL): the
+// file itself is on the disk then, its name as soon as the system writes it.
+int SyncFolder(const std::string& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        return 0;
+    }
+    int result = 0;
+    while ((result = ::fsync(fd)) != 0 && errno == EINTR) {
+    }
+    const int error = result == 0 || errno == EINVAL || errno == ENOTSUP ? 0 : errno;
+    ::close(fd);
+    return error;
+}
+
 }  // namespace
 
 SaveTargetCheck CheckSaveTarget(const std::string& path) {
@@ -236,13 +329,14 @@ SaveOutcome SaveWhole(const std::string& path, const std::string& bytes) {
     outcome.oldFileKept = exists;
     if (check.issue != SaveTargetIssue::None) {
         outcome.issue = check.issue;
-        const bool locked =
-            check.issue == SaveTargetIssue::Locked || check.issue == SaveTargetIssue::OwnedByOther;
+        const bool locked = check.issue == SaveTargetIssue::Locked ||
+                            check.issue == SaveTargetIssue::OwnedByOther ||
+                            check.issue == SaveTargetIssue::LinkOfOther;
         outcome.result = locked ? SaveResult::Locked : SaveResult::CannotWrite;
         return outcome;
     }
     std::string temporary;
-    const int fd = CreateTemporaryFile(check.file, &temporary);
+    const int fd = CreateTemporaryFile(check.folder, &temporary);
     if (fd < 0) {
         outcome.error = errno;
         if (errno == EACCES || errno == EPERM || errno == EROFS) {
@@ -278,6 +372,11 @@ SaveOutcome SaveWhole(const std::string& path, const std::string& bytes) {
         return outcome;
     }
     outcome.oldFileKept = false;
+    if (const int error = SyncFolder(check.folder); error != 0) {
+        // The new file is in place but may not outlast a power cut: not told as saved.
+        outcome.error = error;
+        outcome.result = SaveResult::CannotWrite;
+    }
     return outcome;
 }
 
@@ -293,27 +392,57 @@ const char* SaveFailureMessage(SaveResult result) {
     return "";
 }
 
-std::string SaveTargetProblem(const std::string& path) {
-    const SaveTargetCheck check = CheckSaveTarget(path);
-    const std::string cannot = "Cannot save to " + path + ": ";
+namespace {
+
+// Why a save to the checked path cannot be made, as a clause after "Cannot save to PATH: ".
+std::string IssueReason(const SaveTargetCheck& check) {
     switch (check.issue) {
         case SaveTargetIssue::None:
-            return "";
         case SaveTargetIssue::NoName:
-            return "No file name was given.";
-        case SaveTargetIssue::NotAFile:
-            return cannot + "it is " + check.inTheWay + ", not a file.";
-        case SaveTargetIssue::FolderMissing:
-            return cannot + "the folder " + check.folder + " does not exist.";
         case SaveTargetIssue::Locked:
-            return SAVE_MSG_LOCKED;
+            break;
+        case SaveTargetIssue::NotAFile:
+            return "it is " + check.inTheWay + ", not a file";
+        case SaveTargetIssue::FolderMissing:
+            return "the folder " + check.folder + " does not exist";
         case SaveTargetIssue::OwnedByOther:
-            return cannot + "the file there belongs to another user, and in " + check.folder +
-                   " only its owner may replace it.";
+            return "the file there belongs to another user, and in " + check.folder +
+                   " only its owner may replace it";
+        case SaveTargetIssue::LinkOfOther:
+            return check.link + " is a link of another user in the shared folder " + check.folder +
+                   ", and is not followed";
         case SaveTargetIssue::CannotCreate:
-            return cannot + "files cannot be created in " + check.folder + ".";
+            return "files cannot be created in " + check.folder;
     }
     return "";
+}
+
+}  // namespace
+
+std::string SaveTargetProblem(const std::string& path) {
+    const SaveTargetCheck check = CheckSaveTarget(path);
+    if (check.issue == SaveTargetIssue::None) {
+        return "";
+    }
+    if (check.issue == SaveTargetIssue::NoName) {
+        return "No file name was given.";
+    }
+    if (check.issue == SaveTargetIssue::Locked) {
+        return SAVE_MSG_LOCKED;
+    }
+    return "Cannot save to " + path + ": " + IssueReason(check) + ".";
+}
+
+std::string InPlaceTargetProblem(const std::string& path, std::string* file) {
+    struct stat existing {};
+    bool exists = false;
+    const SaveTargetCheck check = CheckTarget(path, false, &existing, &exists);
+    *file = check.file.empty() ? path : check.file;
+    // What else is in the way (no folder, no permission) the opening itself tells.
+    const bool refused = check.issue == SaveTargetIssue::NotAFile ||
+                         check.issue == SaveTargetIssue::OwnedByOther ||
+                         check.issue == SaveTargetIssue::LinkOfOther;
+    return refused ? IssueReason(check) : "";
 }
 
 std::string NonFileAt(const std::string& path) {
@@ -330,6 +459,6 @@ bool IsSameFile(const std::string& first, const std::string& second) {
     if (::stat(first.c_str(), &a) == 0 && ::stat(second.c_str(), &b) == 0) {
         return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
     }
-    const std::string resolvedFirst = ResolveSavePath(first);
-    return !resolvedFirst.empty() && resolvedFirst == ResolveSavePath(second);
+    const std::string resolvedFirst = ResolveSavePath(first).file;
+    return !resolvedFirst.empty() && resolvedFirst == ResolveSavePath(second).file;
 }

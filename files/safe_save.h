@@ -4,10 +4,14 @@
 #pragma once
 // Saving a file whole, so that a failed save never costs the user the file that was there: the
 // new contents go to a temporary file in the folder the file really lives in (symbolic links
-// followed), which then replaces the old one in one step. Only a regular file is ever replaced: a
-// folder, a device, a pipe or a socket at the path is refused, never written into or renamed
-// over. Every file the program writes whole goes through here: the CSV tables, the PDF reports
-// and Print to File; the link trace, written as it goes, is refused the same places.
+// followed), which then replaces the old one in one step, and the folder is synced so that the
+// new file stays after a power cut. Only a regular file is ever replaced: a folder, a device, a
+// pipe or a socket at the path is refused, never written into or renamed over. In a shared folder
+// (sticky and writable by all, like /tmp) nobody else can steer a save: a link there is followed
+// only when it is the user's own or the folder owner's, and another user's file there is not
+// replaced, also by root. Every file the program writes whole goes through here: the CSV tables,
+// the PDF reports and Print to File; the link trace, written as it goes, is refused the same
+// places.
 
 #include <string>
 
@@ -31,6 +35,7 @@ enum class SaveTargetIssue {
     FolderMissing,  // the folder the file would be in does not exist
     Locked,         // the file there is held by another program or has no write permission
     OwnedByOther,   // the file there is another user's, in a folder that lets only them replace it
+    LinkOfOther,    // a link on the way is another user's, in a shared folder: it is not followed
     CannotCreate,   // no file can be made in the folder (permissions, a read-only mount)
 };
 
@@ -39,6 +44,7 @@ struct SaveTargetCheck {
     std::string inTheWay;  // for NotAFile: "a folder", "a device", "a pipe", "a socket"
     std::string file;      // the file a save really writes: the path with its links followed
     std::string folder;    // the folder of that file
+    std::string link;      // for LinkOfOther: the link not followed (file and folder are its own)
 };
 
 // Whether a save to path could succeed, tried for real where it matters (a file is made in the
@@ -62,6 +68,12 @@ const char* SaveFailureMessage(SaveResult result);
 // Whether a save to path could succeed, checked before any work whose result it would keep (a
 // five-minute upload, say): "" when it could, else a message that names what is in the way.
 std::string SaveTargetProblem(const std::string& path);
+
+// Whether a file written in place as it goes (the link trace) may be written at path: "" when it
+// may, with *file set to the file to open (the path with its links followed); else why not ("it
+// is a pipe, not a file"). Refused as a save is: what is no file, another user's link or file in
+// a shared folder.
+std::string InPlaceTargetProblem(const std::string& path, std::string* file);
 
 // What is at path when something is there that is no regular file (links followed): "a folder",
 // "a device", "a pipe", "a socket"; "" for a regular file or nothing.

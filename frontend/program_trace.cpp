@@ -14,14 +14,16 @@ bool OpenProgramTrace(const ProgramOptions& options, const std::string& program,
         return true;
     }
     const std::string path = options.trace;
-    // A pipe or a device could hold the program up or take what is not theirs: a trace is a file.
-    if (const std::string kind = NonFileAt(path); !kind.empty()) {
-        *error = "cannot write the trace to " + path + ": it is " + kind + ", not a file";
+    // A pipe or a device could hold the program up or take what is not theirs: a trace is a file,
+    // and in a shared folder another user's link or file is not written through, as a save is not.
+    std::string file;
+    if (const std::string problem = InPlaceTargetProblem(path, &file); !problem.empty()) {
+        *error = "cannot write the trace to " + path + ": " + problem;
         return false;
     }
     std::string reason;
     *trace = LinkTrace::Open(
-        path,
+        file,
         [program, path](const std::string& failure) {
             std::fprintf(stderr,
                          "%s: the trace %s could not be written (%s); tracing stopped, the "

@@ -49,6 +49,8 @@ ReportPdfResult ResultOfIssue(const SaveTargetCheck& check) {
             return ReportPdfResult::Locked;
         case SaveTargetIssue::OwnedByOther:
             return ReportPdfResult::OwnedByOther;
+        case SaveTargetIssue::LinkOfOther:
+            return ReportPdfResult::LinkOfOther;
         case SaveTargetIssue::CannotCreate:
             return ReportPdfResult::NotWritable;
     }
@@ -160,6 +162,9 @@ const char* ReportPdfMessage(ReportPdfResult result) {
         case ReportPdfResult::OwnedByOther:
             return "The PDF file there belongs to another user, and only they may replace it in "
                    "that folder.";
+        case ReportPdfResult::LinkOfOther:
+            return "The name of the PDF file leads through a link of another user in a shared "
+                   "folder; such a link is not followed.";
         case ReportPdfResult::WriteFailed:
             return "The PDF file could not be written completely.";
     }

@@ -25,6 +25,7 @@ enum class ReportPdfResult {
     NotWritable,        // the folder does not let us create the file
     Locked,             // the file there is held by another program or read-only
     OwnedByOther,       // the file there is another user's, in a folder only they may replace it in
+    LinkOfOther,        // a link on the way is another user's, in a shared folder: not followed
     WriteFailed,        // writing or replacing failed part way (disk full, for instance)
 };
 

@@ -18,9 +18,11 @@
 #include <QDir>
 #include <QFile>
 #include <QStringList>
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -339,6 +341,151 @@ TEST_F(CliFilesTest, AnotherUsersFileInAStickyFolderIsRefusedUpFront) {
     EXPECT_EQ(ReadFile(csv), OLD_CSV);
     EXPECT_EQ(ReadFile(pdf), OLD_PDF);
     EXPECT_EQ(Entries(shared), (QStringList{"root.csv", "root.pdf"}));
+}
+
+// Items: in a shared folder (sticky and writable by all, like /tmp) another user cannot steer
+// what root saves: their link to a file of root's elsewhere is not followed, for the CSV, the PDF
+// and the trace alike, and their own file there is not replaced. Each is refused before the meter
+// is asked; the file the link leads to keeps its owner, mode and bytes.
+TEST_F(CliFilesTest, ALinkOrFileOfAnotherUserInASharedFolderIsRefusedBeforeTheMeterIsAsked) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "needs root to make the links and files of another user";
+    }
+    const std::string shared = File("sticky");
+    ASSERT_EQ(::mkdir(shared.c_str(), 0755), 0);
+    ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
+    const std::string rootsFile = File("roots-own.txt");
+    const std::string rootsContents = "root's own file\n";
+    WriteFile(rootsFile, rootsContents);
+    ASSERT_EQ(::chmod(rootsFile.c_str(), 0600), 0);
+    const auto planted = [&](const std::string& name, bool link) {
+        const std::string path = shared + "/" + name;
+        if (link) {
+            EXPECT_EQ(::symlink(rootsFile.c_str(), path.c_str()), 0);
+        } else {
+            WriteFile(path, OLD_CSV);
+            EXPECT_EQ(::chmod(path.c_str(), 0666), 0);
+        }
+        EXPECT_EQ(::lchown(path.c_str(), NobodyUid(), NobodyUid()), 0);
+        return path;
+    };
+    const std::string linkSays = " is a link of another user in the shared folder " + shared;
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        std::string says;
+    } cases[] = {
+        {"csv through a link",
+         {"upload-power", "--csv", planted("records.csv", true)},
+         "Cannot save to " + shared + "/records.csv: " + shared + "/records.csv" + linkSays +
+             ", and is not followed."},
+        {"pdf through a link",
+         {"upload-power", "--pdf", planted("report.pdf", true)},
+         "Cannot write the report to " + shared +
+             "/report.pdf: The name of the PDF file leads through a link of another user in a "
+             "shared folder; such a link is not followed."},
+        {"trace through a link",
+         {"--trace", planted("upload.trace", true), "upload-power", "--csv", File("ok.csv")},
+         "cannot write the trace to " + shared + "/upload.trace: " + shared + "/upload.trace" +
+             linkSays + ", and is not followed"},
+        {"csv over their file",
+         {"upload-power", "--csv", planted("theirs.csv", false)},
+         "Cannot save to " + shared +
+             "/theirs.csv: the file there belongs to another user, and "
+             "in " +
+             shared + " only its owner may replace it."},
+        {"trace over their file",
+         {"--trace", planted("theirs.trace", false), "upload-power", "--csv", File("ok.csv")},
+         "cannot write the trace to " + shared +
+             "/theirs.trace: the file there belongs to "
+             "another user, and in " +
+             shared + " only its owner may replace it"},
+    };
+    const QStringList plantedEntries = Entries(shared);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CliRunResult run = Run(c.args);
+        EXPECT_EQ(run.exitCode, 1) << run.err;
+        EXPECT_NE(run.err.find("lumaro-cli: " + c.says + "\n"), std::string::npos)
+            << run.err << "\nwanted: " << c.says;
+        EXPECT_FALSE(MeterWasAsked());
+        struct stat info {};
+        ASSERT_EQ(::stat(rootsFile.c_str(), &info), 0);
+        EXPECT_EQ(info.st_uid, 0u);
+        EXPECT_EQ(info.st_mode & 07777, 0600u);
+        EXPECT_EQ(ReadFile(rootsFile), rootsContents);
+        EXPECT_EQ(ReadFile(shared + "/theirs.csv"), OLD_CSV);
+        EXPECT_EQ(ReadFile(shared + "/theirs.trace"), OLD_CSV);
+        EXPECT_EQ(Entries(shared), plantedEntries);
+    }
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(File("ok.csv"))));
+}
+
+// Item: after the new file takes the old one's place, its folder is synced, so that a power cut
+// right after the save does not bring the old file back. Seen in the system calls the program
+// makes: the rename, then the folder opened and fsynced.
+TEST_F(CliFilesTest, ASaveSyncsTheFolderAfterTheRename) {
+    if (std::system("command -v strace >/dev/null 2>&1") != 0) {
+        GTEST_SKIP() << "needs strace";
+    }
+    ASSERT_EQ(::mkdir(File("csv").c_str(), 0755), 0);
+    ASSERT_EQ(::mkdir(File("pdf").c_str(), 0755), 0);
+    const std::string csv = File("csv/limits.csv");
+    const std::string pdf = File("pdf/limits.pdf");
+    WriteFile(csv, OLD_CSV);
+    const std::string log = File("calls.log");
+    const CliRunResult run = Run({"upload-thresholds", "--csv", csv, "--pdf", pdf},
+                                 WITHIN_A_MINUTE + " strace -f -qq -o " + log +
+                                     " -e trace=rename,renameat,renameat2,openat,open,fsync");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    std::vector<std::string> calls;
+    std::istringstream lines(ReadFile(log));
+    for (std::string line; std::getline(lines, line);) {
+        // strace lines up the results in a column: one space is enough here.
+        line.erase(std::unique(line.begin(), line.end(),
+                               [](char a, char b) { return a == ' ' && b == ' '; }),
+                   line.end());
+        calls.push_back(line);
+    }
+    ASSERT_FALSE(calls.empty());
+    std::string shown;  // the calls that matter here, for a failure
+    for (const std::string& line : calls) {
+        if (line.find("rename") != std::string::npos || line.find("fsync") != std::string::npos ||
+            line.find("O_DIRECTORY") != std::string::npos) {
+            shown += line + '\n';
+        }
+    }
+    // The first line at or after from that holds every one of the texts.
+    const auto lineWith = [&calls](size_t from, const std::vector<std::string>& texts) {
+        for (size_t i = from; i < calls.size(); ++i) {
+            bool all = true;
+            for (const std::string& text : texts) {
+                all = all && calls[i].find(text) != std::string::npos;
+            }
+            if (all) {
+                return i;
+            }
+        }
+        return calls.size();
+    };
+    for (const std::string& file : {csv, pdf}) {
+        SCOPED_TRACE(file);
+        const std::string folder = file.substr(0, file.rfind('/'));
+        const size_t renamed = lineWith(0, {"rename", "\"" + file + "\"", ") = 0"});
+        ASSERT_LT(renamed, calls.size()) << shown;
+        // The folder opened after the rename, and an fsync of what that returned.
+        const size_t opened = lineWith(renamed, {"open", "\"" + folder + "\"", "O_DIRECTORY"});
+        ASSERT_LT(opened, calls.size()) << shown;
+        const std::string fd = calls[opened].substr(calls[opened].rfind("= ") + 2);
+        const size_t whole = lineWith(opened, {"fsync(" + fd + ")"});
+        const size_t begun = lineWith(opened, {"fsync(" + fd + " <unfinished"});
+        const size_t synced = std::min(whole, begun);
+        ASSERT_LT(synced, calls.size()) << shown;
+        // A call that another thread's log lines cut in two ends on a later line.
+        const size_t ended = synced == whole ? synced : lineWith(synced + 1, {"fsync resumed"});
+        ASSERT_LT(ended, calls.size()) << shown;
+        EXPECT_NE(calls[ended].find(") = 0"), std::string::npos) << calls[ended];
+    }
 }
 
 // Item: a save run as root replaces a user's file with one that is still the user's, with the

@@ -18,6 +18,8 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "files/safe_save.h"
 #include "tests/support/test_files.h"
@@ -207,6 +209,206 @@ TEST_F(SafeSaveTest, UnwritablePlacesAreReported) {
     EXPECT_EQ(ReadFile(m_path), "old contents\r\n");
     ExpectFolderHolds({"folder", "power.csv"});
     EXPECT_TRUE(QDir(QString::fromStdString(folder)).isEmpty());
+}
+
+// A file's owner, mode and contents, to see that a refused save left it alone.
+struct FileState {
+    uid_t owner = 0;
+    mode_t mode = 0;
+    std::string contents;
+    bool operator==(const FileState&) const = default;
+};
+
+FileState StateOf(const std::string& path) {
+    struct stat info {};
+    EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
+    return {info.st_uid, info.st_mode & 07777, ReadFile(path)};
+}
+
+bool IsLink(const std::string& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
+}
+
+// Users other than root for the files of a shared folder.
+constexpr uid_t OTHER_USER = 65534;  // nobody
+constexpr uid_t FOLDER_OWNER = 65533;
+
+// Who made a link or a file in the shared folder.
+enum class Maker { Me, FolderOwner, OtherUser };
+
+uid_t UidOf(Maker maker) {
+    switch (maker) {
+        case Maker::Me:
+            return ::geteuid();
+        case Maker::FolderOwner:
+            return FOLDER_OWNER;
+        case Maker::OtherUser:
+            return OTHER_USER;
+    }
+    return OTHER_USER;
+}
+
+// Items: in a shared folder (sticky and writable by all) nobody else can steer a save. A link
+// there is followed only when it is ours or the folder owner's, at every step of the path and
+// for links to folders too; another user's file there is not replaced, also by root. A refused
+// save leaves what is there as it was: the file a link leads to keeps its owner, mode and bytes.
+struct SharedFolderCase {
+    const char* name;
+    const char* folderMode;  // "shared" (1777), "open" (0777, no sticky bit)
+    // The path saved to, in the folder; each link in it is made by its maker.
+    const char* savedName;
+    std::vector<std::pair<std::string, Maker>> links;  // name in the folder -> its maker
+    Maker fileMaker;      // for a plain file at savedName (when links is empty)
+    bool followed;        // the save goes through
+    const char* refusal;  // a part of the message when refused
+};
+
+void PrintTo(const SharedFolderCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class SafeSaveSharedFolderTest : public SafeSaveTest,
+                                 public ::testing::WithParamInterface<SharedFolderCase> {};
+
+const SharedFolderCase SHARED_FOLDER_CASES[] = {
+    {"OtherUsersLinkIsRefused",
+     "shared",
+     "records.csv",
+     {{"records.csv", Maker::OtherUser}},
+     Maker::Me,
+     false,
+     "is a link of another user in the shared folder"},
+    {"FolderOwnersLinkIsFollowed",
+     "shared",
+     "records.csv",
+     {{"records.csv", Maker::FolderOwner}},
+     Maker::Me,
+     true,
+     ""},
+    {"MyLinkIsFollowed",
+     "shared",
+     "records.csv",
+     {{"records.csv", Maker::Me}},
+     Maker::Me,
+     true,
+     ""},
+    {"OtherUsersLinkToAFolderIsRefused",
+     "shared",
+     "dir/target.csv",
+     {{"dir", Maker::OtherUser}},
+     Maker::Me,
+     false,
+     "is a link of another user"},
+    {"OtherUsersLinkAfterMineIsRefused",
+     "shared",
+     "mine.csv",
+     {{"mine.csv", Maker::Me}, {"theirs.csv", Maker::OtherUser}},
+     Maker::Me,
+     false,
+     "theirs.csv is a link of another user"},
+    {"OtherUsersLinkInAFolderWithoutTheStickyBitIsFollowed",
+     "open",
+     "records.csv",
+     {{"records.csv", Maker::OtherUser}},
+     Maker::Me,
+     true,
+     ""},
+    {"OtherUsersFileIsRefused",
+     "shared",
+     "records.csv",
+     {},
+     Maker::OtherUser,
+     false,
+     "the file there belongs to another user"},
+    {"FolderOwnersFileIsReplaced", "shared", "records.csv", {}, Maker::FolderOwner, true, ""},
+    {"MyFileIsReplaced", "shared", "records.csv", {}, Maker::Me, true, ""},
+};
+
+TEST_P(SafeSaveSharedFolderTest, NobodyElseSteersTheSave) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "needs root to make the files of other users";
+    }
+    const SharedFolderCase& c = GetParam();
+    const std::string folder = m_dir.filePath("shared").toStdString();
+    ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
+    ASSERT_EQ(::chmod(folder.c_str(), std::string(c.folderMode) == "shared" ? 01777 : 0777), 0);
+    ASSERT_EQ(::chown(folder.c_str(), FOLDER_OWNER, FOLDER_OWNER), 0);
+    // Where the links lead: a file of ours outside, in a folder of ours.
+    const std::string elsewhere = m_dir.filePath("real").toStdString();
+    ASSERT_EQ(::mkdir(elsewhere.c_str(), 0755), 0);
+    const std::string target = elsewhere + "/target.csv";
+    WriteFile(target, "root's own file\n");
+    ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
+    const std::string saved = folder + "/" + c.savedName;
+    std::string plainFile;
+    if (c.links.empty()) {
+        plainFile = saved;
+        WriteFile(plainFile, "a file in the shared folder\n");
+        ASSERT_EQ(::chmod(plainFile.c_str(), 0666), 0);
+        ASSERT_EQ(::chown(plainFile.c_str(), UidOf(c.fileMaker), UidOf(c.fileMaker)), 0);
+    }
+    for (size_t i = 0; i < c.links.size(); ++i) {
+        const std::string link = folder + "/" + c.links[i].first;
+        // Each link leads to the next one; the last to the file outside (or its folder).
+        const bool toFolder = std::string(c.savedName).find('/') != std::string::npos;
+        const std::string leadsTo = i + 1 < c.links.size() ? c.links[i + 1].first
+                                    : toFolder             ? elsewhere
+                                                           : target;
+        ASSERT_EQ(::symlink(leadsTo.c_str(), link.c_str()), 0);
+        ASSERT_EQ(::lchown(link.c_str(), UidOf(c.links[i].second), UidOf(c.links[i].second)), 0);
+    }
+    const std::string written = plainFile.empty() ? target : plainFile;
+    const FileState before = StateOf(written);
+
+    const std::string problem = SaveTargetProblem(saved);
+    const SaveOutcome outcome = SaveWhole(saved, "new table\r\n");
+    if (c.followed) {
+        EXPECT_EQ(problem, "");
+        EXPECT_EQ(outcome.result, SaveResult::Ok);
+        EXPECT_EQ(StateOf(written), (FileState{before.owner, before.mode, "new table\r\n"}));
+    } else {
+        EXPECT_NE(problem.find(c.refusal), std::string::npos) << problem;
+        EXPECT_EQ(problem.rfind("Cannot save to " + saved + ": ", 0), 0u) << problem;
+        EXPECT_EQ(outcome.result, SaveResult::Locked);
+        EXPECT_TRUE(outcome.issue == SaveTargetIssue::LinkOfOther ||
+                    outcome.issue == SaveTargetIssue::OwnedByOther);
+        EXPECT_EQ(StateOf(written), before);
+    }
+    for (const auto& [name, maker] : c.links) {
+        EXPECT_TRUE(IsLink(folder + "/" + name)) << name;
+    }
+    // No temporary file is left in either folder.
+    const QStringList files =
+        QDir(QString::fromStdString(folder))
+            .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    for (const QString& name : files) {
+        EXPECT_FALSE(name.startsWith(".")) << name.toStdString();
+    }
+    EXPECT_EQ(QDir(QString::fromStdString(elsewhere))
+                  .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{"target.csv"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SafeSaveSharedFolderTest, ::testing::ValuesIn(SHARED_FOLDER_CASES),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Item: every name the folder takes can be saved, the longest ones too: the temporary file's name
+// does not grow with the file's. Nothing but the file is left in the folder.
+TEST_F(SafeSaveTest, EveryNameTheFolderTakesCanBeSaved) {
+    const long longest = ::pathconf(m_dir.path().toStdString().c_str(), _PC_NAME_MAX);
+    ASSERT_GE(longest, 255);
+    for (const size_t length : {size_t{200}, size_t{241}, size_t{250}, size_t{255}}) {
+        SCOPED_TRACE(length);
+        const QString name = QString(static_cast<qsizetype>(length - 4), QChar('n')) + ".csv";
+        const std::string path = m_dir.filePath(name).toStdString();
+        EXPECT_EQ(SaveTargetProblem(path), "");
+        EXPECT_EQ(SaveWhole(path, "first\r\n").result, SaveResult::Ok);
+        EXPECT_EQ(SaveWhole(path, "second\r\n").result, SaveResult::Ok);
+        EXPECT_EQ(ReadFile(path), "second\r\n");
+        ExpectFolderHolds({name});
+        ASSERT_EQ(::unlink(path.c_str()), 0);
+    }
 }
 
 }  // namespace
