@@ -50,14 +50,15 @@ bool WriteAll(int fd, const void* data, size_t size) {
     return true;
 }
 
-// Touches every page of size MiB, and keeps it.
-void TouchMemory(uint32_t mib) {
+// Touches every page of a block of size MiB, and returns it: the peak stays once it is freed.
+char* TouchMemory(uint32_t mib) {
     const size_t size = static_cast<size_t>(mib) << 20;
+    char* block = size > 0 ? static_cast<char*>(std::malloc(size)) : nullptr;
     // Written through volatile, so that the writes stay.
-    auto* volatile block = static_cast<char*>(std::malloc(size));
     for (size_t at = 0; block != nullptr && at < size; at += 4096) {
         static_cast<volatile char*>(block)[at] = 1;
     }
+    return block;
 }
 
 // Spends ms of processor time.
@@ -101,7 +102,7 @@ ChildReply Run(const ChildRequest& request, std::vector<char>& strings) {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
         // A slowed run: the cost lands in this process, which exec keeps.
         BurnCpu(request.burnMs);
-        TouchMemory(request.ballastMib);
+        TouchMemory(request.ballastMib);  // exec drops it, the peak stays
         execv(args[0], args.data());
         _exit(127);
     }
@@ -122,7 +123,7 @@ ChildReply Run(const ChildRequest& request, std::vector<char>& strings) {
 
 int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "--ballast") == 0) {
-        TouchMemory(static_cast<uint32_t>(std::atoi(argv[2])));
+        std::free(TouchMemory(static_cast<uint32_t>(std::atoi(argv[2]))));
         return 0;
     }
     for (;;) {

@@ -26,28 +26,32 @@ namespace {
 constexpr int BENCH_STARTUP_RUNS = 7;
 constexpr double BENCH_STARTUP_CPU_TARGET = 1.05;
 constexpr double BENCH_STARTUP_MEMORY_TARGET = 1.05;
-// The child of known size, and how far above it its reading may lie: the spawner's own small
-// image (libc and its loader).
+// The child of known size: it touches 64 MiB more than an empty one, and must read as much
+// more (within a MiB below and a quarter above, for a memory checker's shadow), while the empty
+// one reads far less than this process.
 constexpr int BENCH_KNOWN_MIB = 64;
-constexpr double BENCH_KNOWN_SLACK_MIB = 4.0;
+constexpr double BENCH_KNOWN_SLACK = 1.25;
 constexpr int BENCH_GROWN_MIB = 4 * BENCH_KNOWN_MIB;
 
-// A child that touches 64 MiB reads 64 MiB and a little, although this process is far larger.
 bool CheckKnownSize() {
     const size_t grownSize = static_cast<size_t>(BENCH_GROWN_MIB) << 20;
     auto grown = std::make_unique<char[]>(grownSize);
     for (size_t at = 0; at < grownSize; at += 4096) {
         static_cast<volatile char*>(grown.get())[at] = 1;
     }
-    const ChildCost known = RunChild(
-        {BenchBinDir() + "/lumaro-bench-spawner", "--ballast", std::to_string(BENCH_KNOWN_MIB)});
-    const bool ok = known.ok && known.peakMib >= BENCH_KNOWN_MIB &&
-                    known.peakMib <= BENCH_KNOWN_MIB + BENCH_KNOWN_SLACK_MIB;
+    const std::string spawner = BenchBinDir() + "/lumaro-bench-spawner";
+    const ChildCost empty = RunChild({spawner, "--ballast", "0"});
+    const ChildCost known = RunChild({spawner, "--ballast", std::to_string(BENCH_KNOWN_MIB)});
+    const double read = known.peakMib - empty.peakMib;
+    const bool ok = empty.ok && known.ok && empty.peakMib < BENCH_KNOWN_MIB &&
+                    read >= BENCH_KNOWN_MIB - 1 && read <= BENCH_KNOWN_MIB * BENCH_KNOWN_SLACK;
     rusage self{};
     getrusage(RUSAGE_SELF, &self);
-    std::printf("startup  a child of %d MiB reads %.1f MiB (this process: %.0f MiB)%s\n",
-                BENCH_KNOWN_MIB, known.peakMib, self.ru_maxrss / 1024.0,
-                ok ? "" : "  WRONG: peak memory cannot be measured");
+    std::printf(
+        "startup  a child of %d MiB more reads %.1f MiB more (%.1f against %.1f MiB; this "
+        "process: %.0f MiB)%s\n",
+        BENCH_KNOWN_MIB, read, known.peakMib, empty.peakMib, self.ru_maxrss / 1024.0,
+        ok ? "" : "  WRONG: peak memory cannot be measured");
     return ok;
 }
 
