@@ -3,6 +3,8 @@
 
 #include "link/meter_link.h"
 
+#include <pthread.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstring>
@@ -306,6 +308,7 @@ void MeterLink::RestWhileFrameArrives(SerialPort& port) {
 }
 
 void MeterLink::WatchEvents() {
+    ::pthread_setname_np(::pthread_self(), LINK_WATCHER_THREAD_NAME);
     // The owner does not replace or drop m_fd while a watcher runs: ClosePort joins it first.
     SerialPort* port = m_fd.get();
     if (!port) {

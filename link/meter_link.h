@@ -41,6 +41,9 @@ enum LinkStatus : int {
 };
 
 // The meter's pacing of an exchange.
+// The watcher thread's name, as `top -H` and /proc/PID/task/*/comm show it.
+inline constexpr const char* LINK_WATCHER_THREAD_NAME = "meter-watcher";
+
 inline constexpr auto LINK_RETRY_PAUSE = std::chrono::milliseconds(80);
 inline constexpr auto LINK_LAST_WRITE_PAUSE = std::chrono::milliseconds(100);
 inline constexpr auto LINK_REPLY_WAIT = std::chrono::milliseconds(5000);

@@ -110,7 +110,7 @@ TEST(MeterLinkPty, FrameWrittenWholeReturnsOneTenMsAfterInputAndKeepsOneWatcher)
     ASSERT_TRUE(pty.Ok());
     MeterLink link;
     ASSERT_TRUE(link.OpenPort(pty.Path()));
-    const int threadsBefore = CountThreads();
+    ASSERT_EQ(WatchersSettleAt(0), 0) << "no watcher before the first frame";
 
     const MeterFrame frame = TestFrame(3);
     const auto start = Clock::now();
@@ -121,10 +121,10 @@ TEST(MeterLinkPty, FrameWrittenWholeReturnsOneTenMsAfterInputAndKeepsOneWatcher)
     EXPECT_GE(afterReply.count(), 9);
     EXPECT_LT(afterReply.count(), 150);
     EXPECT_GE(ElapsedMs(start), 39);
-    EXPECT_EQ(CountThreads(), threadsBefore + 1);
+    EXPECT_EQ(WatchersSettleAt(1), 1);
 
     EXPECT_EQ(link.SendFrame(TestFrame(9).data()), SendResult::Answered);
-    EXPECT_EQ(CountThreads(), threadsBefore + 1) << "the second SendFrame reuses the watcher";
+    EXPECT_EQ(WatchersSettleAt(1), 1) << "the second SendFrame reuses the watcher";
 
     ASSERT_TRUE(pty.WaitReceived(2 * METER_FRAME_SIZE, 1000));
     std::vector<uint8_t> expected(frame.begin(), frame.end());
@@ -133,7 +133,7 @@ TEST(MeterLinkPty, FrameWrittenWholeReturnsOneTenMsAfterInputAndKeepsOneWatcher)
     EXPECT_EQ(pty.Received(), expected);
 
     link.ClosePort();
-    EXPECT_EQ(CountThreads(), threadsBefore);
+    EXPECT_EQ(WatchersSettleAt(0), 0);
 }
 
 struct PartialWriteCase {
@@ -154,7 +154,7 @@ TEST_P(MeterLinkPartialWrite, TailGoesInAtMostFiveMoreWrites) {
         return real ? std::make_unique<PartialWritePort>(std::move(real), c.take) : nullptr;
     });
     ASSERT_TRUE(link.OpenPort(pty.Path()));
-    const int threadsBefore = CountThreads();
+    ASSERT_EQ(WatchersSettleAt(0), 0) << "no watcher before the first frame";
 
     const MeterFrame frame = TestFrame(1);
     const auto start = Clock::now();
@@ -162,7 +162,8 @@ TEST_P(MeterLinkPartialWrite, TailGoesInAtMostFiveMoreWrites) {
     const int elapsed = ElapsedMs(start);
     EXPECT_GE(elapsed, c.minMs);
     EXPECT_LE(elapsed, c.maxMs);
-    EXPECT_EQ(CountThreads(), threadsBefore + (c.result == SendResult::Answered ? 1 : 0));
+    const int watchers = c.result == SendResult::Answered ? 1 : 0;
+    EXPECT_EQ(WatchersSettleAt(watchers), watchers);
 
     // Even the failed case writes the unsent tail once more, so the whole frame went out.
     ASSERT_TRUE(pty.WaitReceived(METER_FRAME_SIZE, 1000));
@@ -245,25 +246,25 @@ TEST(MeterLinkPty, AnUnreadReplyIsGoneAfterTheNextRequest) {
 TEST(MeterLinkPty, ClosePortEndsABlockedWatcherAndFreesThePort) {
     RawPty pty(ReplyPerFrame({0xAA, 0x20}, 0));
     ASSERT_TRUE(pty.Ok());
-    const int threadsBefore = CountThreads();
+    ASSERT_EQ(WatchersSettleAt(0), 0) << "no watcher before the first frame";
     {
         MeterLink link;
         ASSERT_TRUE(link.OpenPort(pty.Path()));
         ASSERT_EQ(link.SendFrame(TestFrame(4).data()), SendResult::Answered);
         std::this_thread::sleep_for(std::chrono::milliseconds(30));  // watcher now in its wait
-        ASSERT_EQ(CountThreads(), threadsBefore + 1);
+        ASSERT_EQ(WatchersSettleAt(1), 1);
         const auto start = Clock::now();
         link.ClosePort();
         EXPECT_LT(ElapsedMs(start), 500);
         EXPECT_FALSE(link.IsOpen());
-        EXPECT_EQ(CountThreads(), threadsBefore);
+        EXPECT_EQ(WatchersSettleAt(0), 0);
 
         // The link works again after a close: a new port, a new watcher.
         ASSERT_TRUE(link.OpenPort(pty.Path()));
         EXPECT_EQ(link.SendFrame(TestFrame(6).data()), SendResult::Answered);
-        EXPECT_EQ(CountThreads(), threadsBefore + 1);
+        EXPECT_EQ(WatchersSettleAt(1), 1);
     }  // the destructor closes and joins
-    EXPECT_EQ(CountThreads(), threadsBefore);
+    EXPECT_EQ(WatchersSettleAt(0), 0);
     MeterLink other;
     EXPECT_TRUE(other.OpenPort(pty.Path())) << "the port was released";
 }
@@ -279,12 +280,12 @@ TEST(MeterLinkPty, LinkWithoutPortDoesNothingAndSendFrameFailsAfterItsRetries) {
     EXPECT_EQ(link.WriteBytes(frame.data(), METER_FRAME_SIZE), 0);
     EXPECT_EQ(link.ReadQueued(buffer, METER_FRAME_SIZE), 0);
     EXPECT_EQ(buffer[0], 0x5A);
-    const int threadsBefore = CountThreads();
+    ASSERT_EQ(WatchersSettleAt(0), 0) << "no watcher before the first frame";
     const auto start = Clock::now();
     EXPECT_EQ(link.SendFrame(frame.data()), SendResult::NotWritten);
     EXPECT_GE(ElapsedMs(start), 490);  // five 80 ms retries and the final 100 ms
     EXPECT_LT(ElapsedMs(start), 1500);
-    EXPECT_EQ(CountThreads(), threadsBefore);
+    EXPECT_EQ(WatchersSettleAt(0), 0);
 }
 
 TEST(MeterLinkPty, OpenPortSaysWhyItGotNoPort) {

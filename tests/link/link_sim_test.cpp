@@ -110,7 +110,6 @@ TEST(MeterLinkSimFaults, UnpluggedMidUploadFailsWithoutHangOrCrash) {
     options.faultAfter = 2;
     PtyMeter meter(TestImage(), options);
     ASSERT_TRUE(meter.Start());
-    const int threadsBefore = CountThreads();
     {
         MeterLink link;
         ASSERT_TRUE(link.OpenPort(meter.PortPath()));
@@ -129,7 +128,7 @@ TEST(MeterLinkSimFaults, UnpluggedMidUploadFailsWithoutHangOrCrash) {
         link.ClosePort();
         EXPECT_LT(ElapsedMs(start), 500);
     }
-    EXPECT_LE(CountThreads(), threadsBefore) << "a watcher outlived its link";
+    EXPECT_EQ(WatchersSettleAt(0), 0) << "a watcher outlived its link";
 }
 
 // Waits until the device's path is gone (the meter unplugged), at most timeoutMs.

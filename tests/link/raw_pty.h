@@ -5,6 +5,7 @@
 // A bare pseudo-terminal pair the test drives itself: the link opens the slave by its path, the
 // test reads and writes the master. A reader thread collects everything the link writes.
 
+#include <dirent.h>
 #include <poll.h>
 #include <pty.h>
 #include <unistd.h>
@@ -18,6 +19,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "link/meter_link.h"
 
 class RawPty {
   public:
@@ -104,19 +107,39 @@ class RawPty {
     std::thread m_reader;
 };
 
-// Threads of this process, to see watchers start and end.
-inline int CountThreads() {
+// How many of this process's threads are link watchers, by their name.
+inline int CountWatchers() {
     int count = 0;
-    FILE* f = std::fopen("/proc/self/status", "r");
-    if (!f) {
+    DIR* tasks = ::opendir("/proc/self/task");
+    if (!tasks) {
         return -1;
     }
-    char line[256];
-    while (std::fgets(line, sizeof line, f)) {
-        if (std::sscanf(line, "Threads: %d", &count) == 1) {
-            break;
+    while (const dirent* entry = ::readdir(tasks)) {
+        if (entry->d_name[0] == '.') {
+            continue;
+        }
+        const std::string commPath = std::string("/proc/self/task/") + entry->d_name + "/comm";
+        if (FILE* comm = std::fopen(commPath.c_str(), "r")) {
+            char name[32] = {};
+            if (std::fgets(name, sizeof name, comm) &&
+                std::string(name) == std::string(LINK_WATCHER_THREAD_NAME) + "\n") {
+                ++count;
+            }
+            std::fclose(comm);
         }
     }
-    std::fclose(f);
+    ::closedir(tasks);
+    return count;
+}
+
+// The number of link watchers once it has come to expected, or the last count read after five
+// seconds: a watcher that was joined may still be listed for a moment while the kernel ends it.
+inline int WatchersSettleAt(int expected) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    int count = CountWatchers();
+    while (count != expected && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        count = CountWatchers();
+    }
     return count;
 }
