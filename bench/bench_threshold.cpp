@@ -51,6 +51,7 @@ class BenchThresholdPort : public SilentJobPort<ThresholdJobPort> {
     void RepaintGrid() override {}
     bool AskConfirmation(const std::string&, const std::string&) override { return true; }
     int FocusedRow() override { return 0; }
+    ThresholdRows ShownRows() override { return {}; }
 
     bool m_rows = false;
 };

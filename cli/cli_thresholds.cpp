@@ -46,6 +46,7 @@ class ConsoleThresholdPort : public ConsoleJobPort<ThresholdJobPort> {
     void RepaintGrid() override {}
     bool AskConfirmation(const std::string&, const std::string&) override { return true; }
     int FocusedRow() override { return m_focusedRow; }
+    ThresholdRows ShownRows() override { return m_table.Rows(); }
 
     const ThresholdTable& Table() const { return m_table; }
     bool RowsReplaced() const { return m_rowsReplaced; }
@@ -101,12 +102,11 @@ void ReportSetsOutOfOrder(const ThresholdTable& table, CliVerbosity verbosity) {
 std::pair<ThresholdSetResult, int> WriteOneSet(MeterLink& link, const SerialPortLister& ports,
                                                ConsoleThresholdPort& port) {
     ThresholdSetResult result = ThresholdSetResult::NoAnswer;
-    const int stoppedBy =
-        RunStoppable([&] { result = WriteThreshold(link, ports, port, port.Table().Rows()); },
-                     [&] {
-                         port.Stop();
-                         link.Interrupt();
-                     });
+    const int stoppedBy = RunStoppable([&] { result = WriteThreshold(link, ports, port); },
+                                       [&] {
+                                           port.Stop();
+                                           link.Interrupt();
+                                       });
     return {result, stoppedBy};
 }
 
@@ -187,14 +187,17 @@ int RunSetThresholdCommand(const CommandOptions& options, const SerialPortLister
         return CLI_USAGE_STATUS;
     }
     const auto [result, stoppedBy] = WriteOneSet(link, ports, port);
-    if (stoppedBy != 0) {
-        // What is known of the set the stop cut short.
-        ThresholdSetsOutcome outcome;
-        outcome.sets = {*set};
-        outcome.confirmed = result == ThresholdSetResult::Success ? 1 : 0;
-        outcome.sentUnconfirmed =
-            result == ThresholdSetResult::NoAnswer || result == ThresholdSetResult::NotConfirmed;
+    // What is known of a set that was sent: the stop cut it short, or the meter answered with
+    // something else than a confirmation.
+    ThresholdSetsOutcome outcome;
+    outcome.sets = {*set};
+    outcome.confirmed = result == ThresholdSetResult::Success ? 1 : 0;
+    outcome.sentUnconfirmed =
+        result == ThresholdSetResult::NoAnswer || result == ThresholdSetResult::NotConfirmed;
+    if (stoppedBy != 0 || result == ThresholdSetResult::NotConfirmed) {
         PrintCliLine(ThresholdWriteSummary(outcome));
+    }
+    if (stoppedBy != 0) {
         return ExitStatusForSignal(stoppedBy);
     }
     return result == ThresholdSetResult::Success ? 0 : 1;
@@ -237,12 +240,12 @@ int RunWriteThresholdsCommand(const CommandOptions& options, const SerialPortLis
     MeterLink link;
     link.SetTrace(trace);
     ThresholdSetsOutcome outcome;
-    const int stoppedBy = RunStoppable(
-        [&] { outcome = WriteThresholdSets(link, ports, port, port.Table().Rows(), sets); },
-        [&] {
-            port.Stop();
-            link.Interrupt();
-        });
+    const int stoppedBy =
+        RunStoppable([&] { outcome = WriteThresholdSets(link, ports, port, sets); },
+                     [&] {
+                         port.Stop();
+                         link.Interrupt();
+                     });
     link.ClosePort();
     if (stoppedBy != 0) {
         // The port keeps quiet once stopped: what was written is said here.

@@ -6,8 +6,10 @@
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QThread>
+#include <QValidator>
 #include <QWheelEvent>
 #include <algorithm>
 
@@ -194,6 +196,27 @@ int VirtualGrid::FocusedColumn() const {
 int VirtualGrid::FocusedRow() const {
     const QModelIndex current = currentIndex();
     return current.isValid() ? current.row() : 0;
+}
+
+bool VirtualGrid::CommitEdit() {
+    auto* editor =
+        state() == EditingState ? qobject_cast<QLineEdit*>(indexWidget(currentIndex())) : nullptr;
+    if (!editor) {
+        return true;
+    }
+    if (!editor->hasAcceptableInput()) {
+        if (const QValidator* validator = editor->validator()) {
+            QString text = editor->text();
+            validator->fixup(text);
+            editor->setText(text);
+        }
+        if (!editor->hasAcceptableInput()) {
+            return false;
+        }
+    }
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+    return true;
 }
 
 bool VirtualGrid::SetFocusedCell(int column, int row) {

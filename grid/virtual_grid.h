@@ -60,6 +60,9 @@ class VirtualGrid : public QTableView {
     int FocusedColumn() const;
     int FocusedRow() const;
     bool SetFocusedCell(int column, int row);
+    // Commits an open editor as Enter does: its validator's fixup, then the owner is handed the
+    // text. False, the editor left open, when the validator still refuses it; true otherwise.
+    bool CommitEdit();
     // The first visible row is the vertical scroll position.
     void SetScrollPos(int row);
     int ScrollPos() const;

@@ -27,7 +27,7 @@ ReplyVerdict MeterExchange::CheckData(uint8_t command) const {
 }
 
 ReplyVerdict MeterExchange::CheckWrite() const {
-    return CheckWriteReply(m_reply);
+    return CheckWriteReply(m_reply, m_received);
 }
 
 ReplyVerdict MeterExchange::CheckLength(int bytes) const {

@@ -32,9 +32,9 @@ class MeterExchange {
     int ReadReply(int waitMs);
 
     // The checks of the reply just read. A data reply (index block, record, threshold set): the
-    // whole frame came and its header is the answer to `command`.
+    // whole frame came and both its header bytes are the answer to `command`.
     ReplyVerdict CheckData(uint8_t command) const;
-    // A threshold write's reply: byte 0 non-zero confirms it.
+    // A threshold write's reply: only a whole frame that starts AA 07 confirms it.
     ReplyVerdict CheckWrite() const;
     // A reply of which only the first `bytes` count (the record count): those came.
     ReplyVerdict CheckLength(int bytes) const;

@@ -62,14 +62,16 @@ ReplyVerdict CheckDataReply(const MeterFrame& reply, int received, uint8_t comma
     if (received < METER_FRAME_SIZE) {
         return ReplyVerdict::Short;
     }
-    if (reply[0] != FRAME_START && reply[FRAME_COMMAND] != command) {
+    if (reply[0] != FRAME_START || reply[FRAME_COMMAND] != command) {
         return ReplyVerdict::WrongHeader;
     }
     return ReplyVerdict::Accepted;
 }
 
-ReplyVerdict CheckWriteReply(const MeterFrame& reply) {
-    return reply[0] != 0x00 ? ReplyVerdict::Accepted : ReplyVerdict::NotConfirmed;
+ReplyVerdict CheckWriteReply(const MeterFrame& reply, int received) {
+    const bool confirmed = received >= METER_FRAME_SIZE && reply[0] == FRAME_START &&
+                           reply[FRAME_COMMAND] == CMD_WRITE_THRESHOLD_SET;
+    return confirmed ? ReplyVerdict::Accepted : ReplyVerdict::NotConfirmed;
 }
 
 const char* DescribeReplyVerdict(ReplyVerdict verdict) {

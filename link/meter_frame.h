@@ -15,7 +15,7 @@
 //   0x23 ReadIndexBlock    req: 2..3 index byte offset (0..1770, step 30), 4 = 0x02
 //                          rep: 8..37 fifteen 16-bit index entries
 //   0x06 ReadThresholdSet  req: 2 set index 0..9          rep: 4..39 nine float32 limits
-//   0x07 WriteThresholdSet req: 2 set index, 4..39 limits rep: byte 0 non-zero = success
+//   0x07 WriteThresholdSet req: 2 set index, 4..39 limits rep: AA 07 confirms the write
 
 #include <array>
 #include <cstdint>
@@ -73,17 +73,18 @@ enum class ReplyVerdict {
     Short,         // fewer than 40 bytes came within the reply's wait
     NotTheMeter,   // a probe answer without the start mark and ReadMemory's code
     LoopBack,      // a probe answer that carries the probe flag: the request itself came back
-    WrongHeader,   // neither the start mark nor the command's code (either one is enough)
-    NotConfirmed,  // a threshold write answered with byte 0 = 0x00, or not at all
+    WrongHeader,   // not the start mark followed by the command's code
+    NotConfirmed,  // a threshold write answered by anything but a whole AA 07 frame, or not at all
 };
 
 // The probe's answer: AA 20 and byte 5 anything but the probe flag.
 ReplyVerdict CheckProbeReply(const MeterFrame& reply);
 // Index block, record and threshold-set replies, of which `received` bytes came: the whole frame,
-// and either header byte matching.
+// the start mark in byte 0 and the command's code in byte 1.
 ReplyVerdict CheckDataReply(const MeterFrame& reply, int received, uint8_t command);
-// A threshold write's answer: only byte 0 counts, non-zero is success.
-ReplyVerdict CheckWriteReply(const MeterFrame& reply);
+// A threshold write's answer, of which `received` bytes came: only a whole frame that starts
+// AA 07 confirms the write; its other bytes are not looked at.
+ReplyVerdict CheckWriteReply(const MeterFrame& reply, int received);
 // A few words for a trace or a test ("accepted", "wrong header", ...).
 const char* DescribeReplyVerdict(ReplyVerdict verdict);
 

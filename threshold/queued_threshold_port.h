@@ -36,4 +36,7 @@ class QueuedThresholdPort : public QueuedPagePort<ThresholdJobPort, ThresholdPag
     int FocusedRow() override {
         return AskPage<int>([](ThresholdPage& page) { return page.Grid()->FocusedRow(); });
     }
+    ThresholdRows ShownRows() override {
+        return AskPage<ThresholdRows>([](ThresholdPage& page) { return page.Table().Rows(); });
+    }
 };

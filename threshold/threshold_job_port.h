@@ -3,8 +3,7 @@
 
 #pragma once
 // What the threshold page's workers (upload, set) may do to the page besides the common page
-// calls: the rows, the validity colours, the confirmation question and the focused row. The
-// limits a write sends are handed to it when it starts, not asked for here.
+// calls: the rows, the validity colours, the confirmation question and the focused row.
 
 #include <string>
 
@@ -21,4 +20,6 @@ class ThresholdJobPort : public JobPort {
     // OK/Cancel question with a warning icon, owned by the page; true for OK.
     virtual bool AskConfirmation(const std::string& text, const std::string& caption) = 0;
     virtual int FocusedRow() = 0;
+    // The rows as the grid shows them now: what a write checks, asks about and then sends.
+    virtual ThresholdRows ShownRows() = 0;
 };

@@ -161,24 +161,28 @@ void ThresholdPage::OnUpload() {
         JobStop::InterruptsLink);
 }
 
+bool ThresholdPage::CommitOpenEdit() {
+    // A refused text stays in its editor, and nothing is written.
+    return IsJobRunning() || Grid()->CommitEdit();
+}
+
 void ThresholdPage::OnSet() {
-    // The limits as the table holds them now, read once here: the job sends the focused row's.
-    StartJob(
-        std::make_shared<QueuedThresholdPort>(this),
-        [shown = m_table.Rows()](MeterLink& link, const SerialPortLister& ports,
-                                 ThresholdJobPort& port) {
-            return WriteThreshold(link, ports, port, shown);
-        },
-        [this](ThresholdSetResult result) { emit setFinished(result); });
+    if (!CommitOpenEdit()) {
+        return;
+    }
+    StartJob(std::make_shared<QueuedThresholdPort>(this), WriteThreshold,
+             [this](ThresholdSetResult result) { emit setFinished(result); });
 }
 
 void ThresholdPage::OnSetAll() {
+    if (!CommitOpenEdit()) {
+        return;
+    }
     auto* setAll = findChild<QAction*>(QString::fromLatin1(SET_ALL_ACTION));
     const bool started = StartJob(
         std::make_shared<QueuedThresholdPort>(this),
-        [shown = m_table.Rows()](MeterLink& link, const SerialPortLister& ports,
-                                 ThresholdJobPort& port) {
-            return WriteThresholdSets(link, ports, port, shown, AllThresholdSets());
+        [](MeterLink& link, const SerialPortLister& ports, ThresholdJobPort& port) {
+            return WriteThresholdSets(link, ports, port, AllThresholdSets());
         },
         [this](ThresholdSetsOutcome outcome) { emit setAllFinished(outcome); });
     if (started && setAll) {

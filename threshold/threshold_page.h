@@ -63,6 +63,9 @@ class ThresholdPage : public MeterPage {
     void SetUpGrid();
     void FilterKeysOf(QObject* object);
     void AddSetAllAction();
+    // Before a write: an open cell editor is committed as Enter commits it; false when its text
+    // was refused (the editor stays open). While a job runs, nothing is touched.
+    bool CommitOpenEdit();
 
     ThresholdTable m_table;
 };

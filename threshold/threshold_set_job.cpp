@@ -19,11 +19,11 @@ enum class SetExchange {
     Confirmed,
     NotWritten,    // the port did not take the whole frame
     NoAnswer,      // sent, and no answer began
-    NotConfirmed,  // sent and answered, but the reply's byte 0 was 0x00 or nothing came to read
+    NotConfirmed,  // sent and answered, but the reply was not a whole AA 07 frame
 };
 
 SetExchange ExchangeSetFrame(MeterLink& link, const MeterFrame& request) {
-    // A reply of its own: nothing read leaves byte 0 at 0x00, not confirmed.
+    // A reply of its own: no byte of an earlier reply can make up this one.
     MeterExchange exchange(link);
     const SendResult sent = exchange.Send(request);
     if (sent != SendResult::Answered) {
@@ -43,16 +43,15 @@ void CloseUnlessOnlyUnanswered(MeterLink& link, SetExchange end) {
     }
 }
 
-// The cell texts of the rows the job was handed.
+// The cell texts of rows the grid showed.
 ThresholdCellTextFn ShownCellText(const ThresholdRows& shown) {
     return [&shown](int column, int row) { return ThresholdRowsCellText(shown, column, row); };
 }
 
 class ThresholdSetJob {
   public:
-    ThresholdSetJob(MeterLink& link, const SerialPortLister& ports, ThresholdJobPort& port,
-                    const ThresholdRows& shown)
-        : m_link(link), m_ports(ports), m_port(port), m_shown(shown) {}
+    ThresholdSetJob(MeterLink& link, const SerialPortLister& ports, ThresholdJobPort& port)
+        : m_link(link), m_ports(ports), m_port(port) {}
 
     ThresholdSetResult Run();
 
@@ -62,28 +61,29 @@ class ThresholdSetJob {
     MeterLink& m_link;
     const SerialPortLister& m_ports;
     ThresholdJobPort& m_port;
-    const ThresholdRows& m_shown;
 };
 
 ThresholdSetResult ThresholdSetJob::Run() {
     if (!OpenMeterOrTell(m_link, m_ports, m_port)) {
         return ThresholdSetResult::MeterNotFound;
     }
-    if (!m_port.AskConfirmation(THRESHOLD_ASK_SET, THRESHOLD_ASK_SET_CAPTION)) {
-        return End(ThresholdSetResult::Cancelled);
-    }
-
     const int row = m_port.FocusedRow();
     // The set index is the row's low byte: a row outside the table would overwrite another set
     // with limits read from empty texts.
     if (row < 0 || row >= THRESHOLD_ROWS) {
         return End(ThresholdSetResult::NoFocusedRow);
     }
-    const ThresholdCellTextFn shown = ShownCellText(m_shown);
+    // The limits are read once, as the grid shows them, and checked before the question: the user
+    // is asked only about a set that can be written, and it is written as it was shown.
+    const ThresholdRows rows = m_port.ShownRows();
+    const ThresholdCellTextFn shown = ShownCellText(rows);
     const std::string refused = UnwritableLimitMessage({row}, shown);
     if (!refused.empty()) {
         m_port.ShowMessage(refused, MessageKind::Failure);
         return End(ThresholdSetResult::LimitRefused);
+    }
+    if (!m_port.AskConfirmation(THRESHOLD_ASK_SET, THRESHOLD_ASK_SET_CAPTION)) {
+        return End(ThresholdSetResult::Cancelled);
     }
     const SetExchange end = ExchangeSetFrame(m_link, BuildThresholdSetRequest(row, shown));
     switch (end) {
@@ -131,8 +131,8 @@ std::string NameSets(const std::vector<int>& sets, size_t first, size_t last) {
 }  // namespace
 
 ThresholdSetResult WriteThreshold(MeterLink& link, const SerialPortLister& ports,
-                                  ThresholdJobPort& port, const ThresholdRows& shown) {
-    return ThresholdSetJob(link, ports, port, shown).Run();
+                                  ThresholdJobPort& port) {
+    return ThresholdSetJob(link, ports, port).Run();
 }
 
 std::vector<int> AllThresholdSets() {
@@ -173,8 +173,7 @@ std::string ThresholdWriteSummary(const ThresholdSetsOutcome& outcome) {
 }
 
 ThresholdSetsOutcome WriteThresholdSets(MeterLink& link, const SerialPortLister& ports,
-                                        ThresholdJobPort& port, const ThresholdRows& shown,
-                                        const std::vector<int>& sets) {
+                                        ThresholdJobPort& port, const std::vector<int>& sets) {
     ThresholdSetsOutcome outcome;
     outcome.sets = sets;
     for (const int row : sets) {
@@ -183,7 +182,9 @@ ThresholdSetsOutcome WriteThresholdSets(MeterLink& link, const SerialPortLister&
             return outcome;
         }
     }
-    // Every set is checked before the meter hears of any: none is written when one cannot be.
+    // Every set is checked before the question and before the meter hears of any: none is
+    // written when one cannot be. The sets go out as read here.
+    const ThresholdRows shown = port.ShownRows();
     const ThresholdCellTextFn cellText = ShownCellText(shown);
     const std::string refused = UnwritableLimitMessage(sets, cellText);
     if (!refused.empty()) {

@@ -5,9 +5,8 @@
 // The threshold page's writes into the meter. WriteThreshold (Set): after the user's
 // confirmation, writes the set of the grid's focused row. WriteThresholdSets (Set all,
 // write-thresholds): writes several sets over one link, to the one meter it found first. Both run
-// on a worker thread and send the limits of shown, the rows as the table held them when the job
-// started (read once, on the GUI thread), as their cell texts show them; everything they do to
-// the page goes through the port.
+// on a worker thread and send the limits of the port's ShownRows, read once right before the
+// question, as their cell texts show them; everything they do to the page goes through the port.
 
 #include <string>
 #include <vector>
@@ -27,14 +26,14 @@ enum class ThresholdSetResult {
     Cancelled,
     NoFocusedRow,  // the grid reported a row outside the table; nothing was sent
     NoAnswer,      // the request got no answer; the link stays open
-    NotConfirmed,  // the reply's byte 0 was 0x00, or nothing came to read
+    NotConfirmed,  // the reply was not a whole frame starting AA 07, or nothing came to read
     LimitRefused,  // a limit the meter cannot hold (NaN or infinite mW); nothing was sent
     Stopped,       // the user stopped the job before a set's frame
 };
 
 // ports: where to look for the meter when the link is not open yet.
 ThresholdSetResult WriteThreshold(MeterLink& link, const SerialPortLister& ports,
-                                  ThresholdJobPort& port, const ThresholdRows& shown);
+                                  ThresholdJobPort& port);
 
 // What a job that writes sets knows at its end.
 struct ThresholdSetsOutcome {
@@ -48,7 +47,7 @@ struct ThresholdSetsOutcome {
 // not sent." What the command line and the window say of a write of sets that ended.
 std::string ThresholdWriteSummary(const ThresholdSetsOutcome& outcome);
 
-// Writes the given sets, each from its row of shown. Every
+// Writes the given sets, each from its row of the port's ShownRows. Every
 // limit is checked first: a set the meter cannot hold stops the job before any frame, naming it.
 // Then the user is asked (the question of Set all for all ten sets), the meter opened once, and
 // the sets written one Set exchange each, the progress bar counting them and the status line
@@ -56,8 +55,7 @@ std::string ThresholdWriteSummary(const ThresholdSetsOutcome& outcome);
 // stop the port asks for (looked at before each set's frame), or when the meter has gone; it never
 // looks for another meter part way. Unless all were written, a message says which sets were.
 ThresholdSetsOutcome WriteThresholdSets(MeterLink& link, const SerialPortLister& ports,
-                                        ThresholdJobPort& port, const ThresholdRows& shown,
-                                        const std::vector<int>& sets);
+                                        ThresholdJobPort& port, const std::vector<int>& sets);
 
 // Every set, 0 to 9.
 std::vector<int> AllThresholdSets();

@@ -20,7 +20,7 @@ enum class ThresholdUploadResult {
     Success,
     MeterNotFound,
     NoAnswer,         // a request got no answer; the link stays open
-    ReplyRefused,     // neither header byte was the meter's
+    ReplyRefused,     // a header byte was not the meter's
     ReplyIncomplete,  // the reply was still short at the wait limit
     Stopped,          // the user stopped it before the sets were swapped in; the table as it was
 };

@@ -39,8 +39,10 @@ TEST(MeterExchangeTest, ChecksSayWhatCameOfTheReply) {
         {"whole reply", {}, SendResult::Answered, ReplyVerdict::Accepted, ReplyVerdict::Accepted},
         {"wrong header", Fault(SimFault::BadHeaderBoth), SendResult::Answered,
          ReplyVerdict::WrongHeader, ReplyVerdict::Accepted},
-        {"one header byte wrong", Fault(SimFault::BadHeader0), SendResult::Answered,
-         ReplyVerdict::Accepted, ReplyVerdict::Accepted},
+        {"byte 0 wrong", Fault(SimFault::BadHeader0), SendResult::Answered,
+         ReplyVerdict::WrongHeader, ReplyVerdict::Accepted},
+        {"byte 1 wrong", Fault(SimFault::BadHeader1), SendResult::Answered,
+         ReplyVerdict::WrongHeader, ReplyVerdict::Accepted},
         {"cut after the count", Fault(SimFault::ShortReply, COUNT_BYTES), SendResult::Answered,
          ReplyVerdict::Short, ReplyVerdict::Accepted},
         {"cut inside the count", Fault(SimFault::ShortReply, COUNT_BYTES - 1), SendResult::Answered,
@@ -69,8 +71,9 @@ TEST(MeterExchangeTest, ChecksSayWhatCameOfTheReply) {
     }
 }
 
-// A write's answer counts by byte 0 alone. A new exchange starts from an empty reply, so that
-// nothing read is never taken for a confirmation; a kept one holds its last reply until cleared.
+// A write's answer counts by its whole AA 07 frame. A new exchange starts from an empty reply, so
+// that nothing read is never taken for a confirmation; a kept one holds its last reply until
+// cleared.
 TEST(MeterExchangeTest, WriteIsConfirmedOnlyByAReplyRead) {
     PtyMeter meter(MeterImage::Demo());
     ASSERT_TRUE(meter.Start());

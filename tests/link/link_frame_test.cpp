@@ -83,15 +83,22 @@ TEST(MeterFrame, ReplyChecksSayWhatTheyRefuse) {
         ReplyVerdict data;   // as a whole ReadMemory data reply
         ReplyVerdict write;  // as a threshold write's answer
     };
+    // Both header bytes count, for data as for a write: 0xAA, then the request's code.
     const Case cases[] = {
-        {0xAA, 0x20, 0x00, V::Accepted, V::Accepted, V::Accepted},
-        {0xAA, 0x20, 0x02, V::Accepted, V::Accepted, V::Accepted},
-        {0xAA, 0x20, 0xFF, V::Accepted, V::Accepted, V::Accepted},
-        {0xAA, 0x20, 0x01, V::LoopBack, V::Accepted, V::Accepted},
-        {0xAB, 0x20, 0x00, V::NotTheMeter, V::Accepted, V::Accepted},
-        {0xAA, 0x21, 0x00, V::NotTheMeter, V::Accepted, V::Accepted},
+        {0xAA, 0x20, 0x00, V::Accepted, V::Accepted, V::NotConfirmed},
+        {0xAA, 0x20, 0x02, V::Accepted, V::Accepted, V::NotConfirmed},
+        {0xAA, 0x20, 0xFF, V::Accepted, V::Accepted, V::NotConfirmed},
+        {0xAA, 0x20, 0x01, V::LoopBack, V::Accepted, V::NotConfirmed},
+        {0xAB, 0x20, 0x00, V::NotTheMeter, V::WrongHeader, V::NotConfirmed},
+        {0xAA, 0x21, 0x00, V::NotTheMeter, V::WrongHeader, V::NotConfirmed},
         {0x00, 0x21, 0x00, V::NotTheMeter, V::WrongHeader, V::NotConfirmed},
-        {0x55, 0x00, 0x00, V::NotTheMeter, V::WrongHeader, V::Accepted},
+        {0x55, 0x00, 0x00, V::NotTheMeter, V::WrongHeader, V::NotConfirmed},
+        {0xAA, 0x07, 0x00, V::NotTheMeter, V::WrongHeader, V::Accepted},
+        {0xAA, 0x07, 0x01, V::NotTheMeter, V::WrongHeader, V::Accepted},
+        {0x55, 0x07, 0x00, V::NotTheMeter, V::WrongHeader, V::NotConfirmed},
+        {0x00, 0x07, 0x00, V::NotTheMeter, V::WrongHeader, V::NotConfirmed},
+        {0xAA, 0xF8, 0x00, V::NotTheMeter, V::WrongHeader, V::NotConfirmed},
+        {0xFF, 0xFF, 0x00, V::NotTheMeter, V::WrongHeader, V::NotConfirmed},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << int(c.b0) << " " << int(c.b1) << " " << int(c.b5));
@@ -104,9 +111,11 @@ TEST(MeterFrame, ReplyChecksSayWhatTheyRefuse) {
         reply[FRAME_PROBE_FLAG] = c.b5;
         EXPECT_EQ(CheckProbeReply(reply), c.probe) << DescribeReplyVerdict(CheckProbeReply(reply));
         EXPECT_EQ(CheckDataReply(reply, METER_FRAME_SIZE, CMD_READ_MEMORY), c.data);
-        EXPECT_EQ(CheckWriteReply(reply), c.write);
-        // A data reply cut short is refused whatever its header says.
+        EXPECT_EQ(CheckWriteReply(reply, METER_FRAME_SIZE), c.write);
+        // A reply cut short is refused whatever its header says.
         EXPECT_EQ(CheckDataReply(reply, METER_FRAME_SIZE - 1, CMD_READ_MEMORY), V::Short);
+        EXPECT_EQ(CheckWriteReply(reply, METER_FRAME_SIZE - 1), V::NotConfirmed);
+        EXPECT_EQ(CheckWriteReply(reply, 2), V::NotConfirmed);
     }
 }
 

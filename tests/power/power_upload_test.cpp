@@ -191,8 +191,11 @@ struct ReplyFaultCase {
 };
 
 const ReplyFaultCase REPLY_FAULT_CASES[] = {
-    {"WrongByte0Accepted", SimFault::BadHeader0, 2, PowerUploadResult::Success, 3},
-    {"WrongByte1Accepted", SimFault::BadHeader1, 2, PowerUploadResult::Success, 3},
+    // One wrong header byte is enough to refuse a reply.
+    {"WrongByte0RefusedInIndex", SimFault::BadHeader0, 2, PowerUploadResult::IndexFailed, 0},
+    {"WrongByte1RefusedInIndex", SimFault::BadHeader1, 2, PowerUploadResult::IndexFailed, 0},
+    {"WrongByte0RefusedInRecords", SimFault::BadHeader0, 63, PowerUploadResult::RecordFailed, 1},
+    {"WrongByte1RefusedInRecords", SimFault::BadHeader1, 64, PowerUploadResult::RecordFailed, 2},
     {"BothWrongRefusedInIndex", SimFault::BadHeaderBoth, 2, PowerUploadResult::IndexFailed, 0},
     {"BothWrongRefusedInRecords", SimFault::BadHeaderBoth, 63, PowerUploadResult::RecordFailed, 1},
     {"ShortIndexBlockRefused", SimFault::ShortReply, 2, PowerUploadResult::IndexFailed, 0},

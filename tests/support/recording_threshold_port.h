@@ -18,6 +18,7 @@ class RecordingThresholdPort : public RecordingJobPort<ThresholdJobPort> {
     void RepaintGrid() override;
     bool AskConfirmation(const std::string& text, const std::string& caption) override;
     int FocusedRow() override;
+    ThresholdRows ShownRows() override { return m_table.Rows(); }
 
     // What the user answers and where the grid's focus is.
     void SetConfirmation(bool ok) { m_confirm = ok; }

@@ -177,6 +177,47 @@ TEST_F(CliThresholdsTest, SetThatTheMeterDidNotConfirmFails) {
         << run.err;
 }
 
+// Only a whole reply that starts AA 07 confirms a write: whatever else comes back, set-threshold
+// and write-thresholds say the set was sent but not confirmed, and fail. A meter that answers as
+// its frame format says still confirms.
+TEST_F(CliThresholdsTest, OnlyAnAa07ReplyConfirmsAWrite) {
+    const struct {
+        const char* name;
+        SimFault fault;
+    } cases[] = {
+        {"garbage", SimFault::Garbage},    {"short", SimFault::ShortReply},
+        {"byte 0", SimFault::BadHeader0},  {"byte 1", SimFault::BadHeader1},
+        {"both", SimFault::BadHeaderBoth}, {"flood", SimFault::Flood},
+        {"good meter", SimFault::None},
+    };
+    const QStringList setOne = {"set-threshold", "2", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+    const QStringList writeAll = {"write-thresholds", "--csv",
+                                  QString::fromStdString(TestData("threshold_demo.csv"))};
+    for (const auto& c : cases) {
+        for (const QStringList& args : {setOne, writeAll}) {
+            SCOPED_TRACE(std::string(c.name) + ", " + args[0].toStdString());
+            SimOptions options;
+            options.fault = c.fault;
+            options.faultAfter = 1;  // the probe is answered
+            StartMeter(MeterImage::Demo(), options);
+            const ProgramRun run = Cli(args);
+            const bool good = c.fault == SimFault::None;
+            const bool one = args == setOne;
+            EXPECT_EQ(run.exitCode, good ? 0 : 1) << run.err;
+            const char* says = good  ? (one ? "Set No. 2 threshold successfully\n"
+                                            : "Sets 0 to 9 were written and confirmed.\n")
+                               : one ? "Set 2 was sent but not confirmed.\n"
+                                     : "Set 0 was sent but not confirmed; sets 1 to 9 were not "
+                                       "sent.\n";
+            EXPECT_NE(run.err.find(says), std::string::npos) << run.err;
+            EXPECT_EQ(WrittenSets(m_meter->RequestLog()),
+                      one ? std::vector<int>{2}
+                          : (good ? std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}
+                                  : std::vector<int>{0}));
+        }
+    }
+}
+
 // A fleet of meters set up alike: the sets read from one meter, written into another.
 TEST_F(CliThresholdsTest, UploadThenWriteLeavesTheSetsAsTheyWere) {
     StartMeter();

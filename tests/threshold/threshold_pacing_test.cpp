@@ -103,8 +103,8 @@ TEST_F(ThresholdPacingTest, TheJobsKeepTheMetersPausesAtTheirRealFigures) {
     // Set all: each write is answered and paused on before its confirmation is read and the next
     // set is sent.
     RecordingThresholdPort write;
-    const ThresholdSetsOutcome outcome =
-        WriteThresholdSets(m_link, m_ports, write, upload.Table().Rows(), {1, 2, 3});
+    write.Table().ReplaceRows(upload.Table().Rows());
+    const ThresholdSetsOutcome outcome = WriteThresholdSets(m_link, m_ports, write, {1, 2, 3});
     EXPECT_EQ(outcome.result, ThresholdSetResult::Success);
     const std::vector<Arrival> writes = Arrivals(CMD_WRITE_THRESHOLD_SET);
     ASSERT_EQ(writes.size(), 3u);

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
+#include <QRegularExpressionValidator>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <limits>
@@ -718,6 +719,105 @@ TEST_F(ThresholdPageTest, SetAllRefusedCancelledOrCutShort) {
             EXPECT_TRUE(WrittenSets(meter->RequestLog()).empty());
             EXPECT_TRUE(meter->RequestLog().empty()) << "not even the probe";
         }
+        EXPECT_FALSE(page->Link().IsOpen());
+    }
+}
+
+// A cell still being edited when Set all (its shortcut, typed in the editor) or Set is asked for
+// is committed first, as Enter commits it: the frame carries what the cell shows. A text the
+// editor's check refuses stays in the editor, and nothing is sent.
+TEST_F(ThresholdPageTest, AnOpenEditorIsCommittedBeforeAWrite) {
+    StartMeter();
+    // Types into a cell and leaves its editor open.
+    auto typeWithoutEnter = [this](int column, int row, const QString& keys) {
+        ASSERT_TRUE(Grid()->SetFocusedCell(column, row));
+        Grid()->setFocus();
+        for (QChar key : keys) {
+            QWidget* target = Editor() ? static_cast<QWidget*>(Editor()) : Grid();
+            QTest::keyClick(target, key.toLatin1());
+        }
+        ASSERT_NE(Editor(), nullptr);
+        EXPECT_EQ(Editor()->text(), keys);
+    };
+    bool ended = false;
+    QObject::connect(page.get(), &ThresholdPage::setAllFinished, [&] { ended = true; });
+    QObject::connect(page.get(), &ThresholdPage::setFinished, [&] { ended = true; });
+
+    typeWithoutEnter(1, 2, "-7");  // set 2, 1310 nm Pass
+    {
+        MessageAnswerer answerer;
+        QTest::keyClick(Editor(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        ASSERT_TRUE(WaitFor([&] { return ended; }, THRESHOLD_JOB_TIMEOUT_MS));
+        EXPECT_EQ(answerer.Texts(),
+                  (std::vector<QString>{ASK_SET_ALL, "Sets 0 to 9 were written and confirmed."}));
+    }
+    EXPECT_EQ(Editor(), nullptr);
+    EXPECT_EQ(Text(1, 2), "-7.00");
+    EXPECT_EQ(meter->ImageSnapshot().thresholds[2][MeterIndexOfColumn(1)],
+              DbmTextToMilliwatts("-7.00"));
+
+    // Set, as its button's click calls it, with the editor still holding the focus.
+    ended = false;
+    typeWithoutEnter(4, 5, "-11");  // set 5, 1490 nm Pass
+    {
+        MessageAnswerer answerer;
+        page->OnSet();
+        ASSERT_TRUE(WaitFor([&] { return ended; }, THRESHOLD_JOB_TIMEOUT_MS));
+        EXPECT_EQ(answerer.Texts(),
+                  (std::vector<QString>{ASK_SET, "Set No. 5 threshold successfully"}));
+    }
+    EXPECT_EQ(Text(4, 5), "-11.00");
+    EXPECT_EQ(meter->ImageSnapshot().thresholds[5][MeterIndexOfColumn(4)],
+              DbmTextToMilliwatts("-11.00"));
+
+    // An editor whose check refuses its text: neither Set all nor Set starts.
+    typeWithoutEnter(7, 4, "-3");
+    Editor()->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]+"), Editor()));
+    meter->ClearLog();
+    MessageAnswerer none;
+    QTest::keyClick(Editor(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_FALSE(page->IsJobRunning());
+    page->OnSet();
+    EXPECT_FALSE(page->IsJobRunning());
+    QApplication::processEvents();
+    EXPECT_TRUE(none.Texts().empty());
+    ASSERT_NE(Editor(), nullptr) << "the refused text stays in its editor";
+    EXPECT_EQ(Editor()->text(), "-3");
+    EXPECT_TRUE(meter->RequestLog().empty());
+    QTest::keyClick(Editor(), Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_EQ(Editor(), nullptr);
+}
+
+// Set in the window is confirmed only by a whole reply that starts AA 07: whatever else the meter
+// sends back, the set is not reported as written.
+TEST_F(ThresholdPageTest, SetIsConfirmedOnlyByAnAa07Reply) {
+    const struct {
+        const char* name;
+        SimFault fault;
+    } cases[] = {
+        {"garbage", SimFault::Garbage},    {"short", SimFault::ShortReply},
+        {"byte 0", SimFault::BadHeader0},  {"byte 1", SimFault::BadHeader1},
+        {"both", SimFault::BadHeaderBoth}, {"flood", SimFault::Flood},
+        {"good meter", SimFault::None},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        page = std::make_unique<ThresholdPage>();
+        page->show();
+        SimOptions options;
+        options.fault = c.fault;
+        options.faultAfter = 1;  // the probe is answered
+        StartMeter(MeterImage::Demo(), options);
+        ASSERT_TRUE(Grid()->SetFocusedCell(1, 3));
+        MessageAnswerer answerer;
+        RunJob(IDC_THRESHOLD_SET);
+        EXPECT_EQ(answerer.Texts(),
+                  (std::vector<QString>{ASK_SET, c.fault == SimFault::None
+                                                     ? "Set No. 3 threshold successfully"
+                                                     : "Please check the USB connection or the "
+                                                       "meter!"}));
+        EXPECT_EQ(WrittenSets(meter->RequestLog()), std::vector<int>{3});
         EXPECT_FALSE(page->Link().IsOpen());
     }
 }

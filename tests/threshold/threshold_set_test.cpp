@@ -58,10 +58,7 @@ TEST_F(ThresholdSetTest, WritesTheFocusedRowFromItsShownTextsAndAnUploadReadsThe
         m_port.Table().CommitEdit(column, 7, typed[column - 1]);
     }
     m_port.SetFocusedRow(7);
-    // The job sends the rows it was handed when it started, not what the table holds later.
-    const ThresholdRows shown = m_port.Table().Rows();
-    m_port.Table().CommitEdit(1, 7, "5");
-    EXPECT_EQ(WriteThreshold(m_link, m_ports, m_port, shown), ThresholdSetResult::Success);
+    EXPECT_EQ(WriteThreshold(m_link, m_ports, m_port), ThresholdSetResult::Success);
 
     const std::vector<MeterFrame> log = m_meter->RequestLog();
     ASSERT_EQ(log.size(), 2u);
@@ -79,7 +76,7 @@ TEST_F(ThresholdSetTest, WritesTheFocusedRowFromItsShownTextsAndAnUploadReadsThe
         EXPECT_EQ(m_meter->ImageSnapshot().thresholds[7][i], LimitAt(write, i)) << i;
     }
     EXPECT_EQ(m_port.Events(), (std::vector<std::string>{
-                                   ASKED, "focus", "message:Set No. 7 threshold successfully"}));
+                                   "focus", ASKED, "message:Set No. 7 threshold successfully"}));
     EXPECT_FALSE(m_link.IsOpen());
 
     // What the meter stored comes back with the next upload, the other sets as they were.
@@ -111,24 +108,22 @@ TEST_F(ThresholdSetTest, UploadThenSetRestoresZeroAndRefusesInfinityAndNaN) {
     m_meter->ClearLog();
     m_port.ClearEvents();
     m_port.SetFocusedRow(2);
-    EXPECT_EQ(WriteThreshold(m_link, m_ports, m_port, m_port.Table().Rows()),
-              ThresholdSetResult::LimitRefused);
+    EXPECT_EQ(WriteThreshold(m_link, m_ports, m_port), ThresholdSetResult::LimitRefused);
     EXPECT_EQ(m_port.EventsNamed("message"),
               std::vector<std::string>{"Set No. 2, 1490nm Pass: the limit \"inf\" is beyond what "
                                        "the meter can hold. Nothing was written."});
     EXPECT_FALSE(HasWriteFrame(m_meter->RequestLog()));
     EXPECT_FALSE(m_link.IsOpen());
+    EXPECT_TRUE(m_port.EventsNamed("ask").empty()) << "refused before the question";
 
     m_port.Table().CommitEdit(4, 2, "-8");
-    EXPECT_EQ(WriteThreshold(m_link, m_ports, m_port, m_port.Table().Rows()),
-              ThresholdSetResult::LimitRefused);
+    EXPECT_EQ(WriteThreshold(m_link, m_ports, m_port), ThresholdSetResult::LimitRefused);
     EXPECT_NE(m_port.EventsNamed("message").back().find("Set No. 2, 1550nm Warn"),
               std::string::npos);
     EXPECT_FALSE(HasWriteFrame(m_meter->RequestLog()));
 
     m_port.Table().CommitEdit(8, 2, "-6");
-    EXPECT_EQ(WriteThreshold(m_link, m_ports, m_port, m_port.Table().Rows()),
-              ThresholdSetResult::Success);
+    EXPECT_EQ(WriteThreshold(m_link, m_ports, m_port), ThresholdSetResult::Success);
     const std::array<float, THRESHOLD_LIMITS> stored = m_meter->ImageSnapshot().thresholds[2];
     EXPECT_EQ(stored[0], 0.0f) << "0 mW, shown -inf, is written";
     EXPECT_EQ(stored[5], DbmTextToMilliwatts("-8.00"));
@@ -157,7 +152,7 @@ std::vector<SetCase> SetCases() {
          3,
          ThresholdSetResult::Cancelled,
          false,
-         {ASKED},
+         {"focus", ASKED},
          1,
          false},
         {"UnansweredWriteSaysSoAndKeepsTheLinkOpen",
@@ -167,17 +162,17 @@ std::vector<SetCase> SetCases() {
          3,
          ThresholdSetResult::NoAnswer,
          true,
-         {ASKED, "focus", LINK_FAILED},
+         {"focus", ASKED, LINK_FAILED},
          2,
          true},
-        {"OnlyByte0OfTheReplyCounts",
+        {"AReplyWithBothHeaderBytesWrongIsNoConfirmation",
          SimFault::BadHeaderBoth,
          1,
          true,
          9,
-         ThresholdSetResult::Success,
+         ThresholdSetResult::NotConfirmed,
          false,
-         {ASKED, "focus", "message:Set No. 9 threshold successfully"},
+         {"focus", ASKED, LINK_FAILED},
          2,
          true},
         {"RowPastTheTableWritesNothing",
@@ -187,7 +182,7 @@ std::vector<SetCase> SetCases() {
          10,
          ThresholdSetResult::NoFocusedRow,
          false,
-         {ASKED, "focus"},
+         {"focus"},
          1,
          false},
         {"NoFocusedRowWritesNothing",
@@ -197,7 +192,7 @@ std::vector<SetCase> SetCases() {
          -1,
          ThresholdSetResult::NoFocusedRow,
          false,
-         {ASKED, "focus"},
+         {"focus"},
          1,
          false},
     };
@@ -218,7 +213,7 @@ TEST_P(ThresholdSetCaseTest, EndsAsTheFailureTableSays) {
     StartMeter(MeterImage::Demo(), options);
     m_port.SetConfirmation(c.confirm);
     m_port.SetFocusedRow(c.focusedRow);
-    EXPECT_EQ(WriteThreshold(m_link, m_ports, m_port, m_port.Table().Rows()), c.result);
+    EXPECT_EQ(WriteThreshold(m_link, m_ports, m_port), c.result);
     EXPECT_EQ(m_port.Events(), c.events);
     EXPECT_EQ(m_link.IsOpen(), c.linkOpen);
     EXPECT_EQ(m_meter->RequestLog().size(), c.requests);
@@ -232,8 +227,7 @@ TEST_F(ThresholdSetTest, MeterNotFoundAsksNothing) {
     SimOptions options;
     options.fault = SimFault::Silent;
     StartMeter(MeterImage::Demo(), options);
-    EXPECT_EQ(WriteThreshold(m_link, m_ports, m_port, m_port.Table().Rows()),
-              ThresholdSetResult::MeterNotFound);
+    EXPECT_EQ(WriteThreshold(m_link, m_ports, m_port), ThresholdSetResult::MeterNotFound);
     EXPECT_EQ(m_port.EventsNamed("message"),
               std::vector<std::string>{"Please check USB connection or state of meter!"});
     EXPECT_TRUE(m_port.EventsNamed("ask").empty());
@@ -253,9 +247,8 @@ TEST_F(ThresholdSetTest, ReplyWithByte0ZeroIsNotAConfirmation) {
     ASSERT_TRUE(pty.Ok());
     ASSERT_TRUE(m_link.OpenPort(pty.Path()));
     m_port.SetFocusedRow(4);
-    EXPECT_EQ(WriteThreshold(m_link, m_ports, m_port, m_port.Table().Rows()),
-              ThresholdSetResult::NotConfirmed);
-    EXPECT_EQ(m_port.Events(), (std::vector<std::string>{ASKED, "focus", LINK_FAILED}));
+    EXPECT_EQ(WriteThreshold(m_link, m_ports, m_port), ThresholdSetResult::NotConfirmed);
+    EXPECT_EQ(m_port.Events(), (std::vector<std::string>{"focus", ASKED, LINK_FAILED}));
     EXPECT_FALSE(m_link.IsOpen());
     const std::vector<uint8_t> received = pty.Received();
     ASSERT_EQ(received.size(), static_cast<size_t>(METER_FRAME_SIZE));

@@ -102,7 +102,7 @@ TEST_P(ThresholdSetsCaseTest, SaysWhatIsKnownOfEachSet) {
     StartMeter(OtherLimits(), options);
     m_port.StopBefore(c.stopBefore);
     const ThresholdSetsOutcome outcome =
-        WriteThresholdSets(m_link, m_ports, m_port, m_port.Table().Rows(), AllThresholdSets());
+        WriteThresholdSets(m_link, m_ports, m_port, AllThresholdSets());
     EXPECT_EQ(outcome.result, c.result);
     EXPECT_EQ(outcome.confirmed, c.confirmed);
     EXPECT_EQ(outcome.sentUnconfirmed, c.sentUnconfirmed);
@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(Outcomes, ThresholdSetsCaseTest, ::testing::ValuesIn(Se
 // The status line names the set being written, the progress bar counts the sets.
 TEST_F(ThresholdSetsTest, ProgressCountsTheSetsAndTheStatusLineNamesEach) {
     StartMeter(OtherLimits());
-    WriteThresholdSets(m_link, m_ports, m_port, m_port.Table().Rows(), AllThresholdSets());
+    WriteThresholdSets(m_link, m_ports, m_port, AllThresholdSets());
     EXPECT_EQ(m_port.EventsNamed("progressRange"), std::vector<std::string>{"0..10"});
     std::vector<std::string> positions;
     for (int pos = 0; pos <= 10; ++pos) {
@@ -149,8 +149,7 @@ TEST_F(ThresholdSetsTest, ProgressCountsTheSetsAndTheStatusLineNamesEach) {
 TEST_F(ThresholdSetsTest, RefusedLimitOrCancelSendsNothing) {
     StartMeter(OtherLimits());
     m_port.Table().CommitEdit(6, 4, "400");  // set 4, 1490 nm Fail: 10^40 mW
-    ThresholdSetsOutcome outcome =
-        WriteThresholdSets(m_link, m_ports, m_port, m_port.Table().Rows(), AllThresholdSets());
+    ThresholdSetsOutcome outcome = WriteThresholdSets(m_link, m_ports, m_port, AllThresholdSets());
     EXPECT_EQ(outcome.result, ThresholdSetResult::LimitRefused);
     EXPECT_EQ(m_port.EventsNamed("message"),
               std::vector<std::string>{"Set No. 4, 1490nm Fail: the limit \"400.00\" is beyond "
@@ -161,8 +160,7 @@ TEST_F(ThresholdSetsTest, RefusedLimitOrCancelSendsNothing) {
     m_port.Table().CommitEdit(6, 4, "-24");
     m_port.ClearEvents();
     m_port.SetConfirmation(false);
-    outcome =
-        WriteThresholdSets(m_link, m_ports, m_port, m_port.Table().Rows(), AllThresholdSets());
+    outcome = WriteThresholdSets(m_link, m_ports, m_port, AllThresholdSets());
     EXPECT_EQ(outcome.result, ThresholdSetResult::Cancelled);
     EXPECT_EQ(m_port.Events(), std::vector<std::string>{ASKED_ALL});
     EXPECT_TRUE(m_meter->RequestLog().empty());
@@ -180,7 +178,7 @@ TEST_F(ThresholdSetsTest, MeterUnpluggedPartWayStopsTheJobAndNoOtherMeterIsAsked
     m_ports = FixedSerialPorts({m_meter->PortPath(), other.PortPath()});
 
     const ThresholdSetsOutcome outcome =
-        WriteThresholdSets(m_link, m_ports, m_port, m_port.Table().Rows(), AllThresholdSets());
+        WriteThresholdSets(m_link, m_ports, m_port, AllThresholdSets());
     EXPECT_NE(outcome.result, ThresholdSetResult::Success);
     EXPECT_EQ(outcome.confirmed, 4);
     EXPECT_EQ(WrittenSets(m_meter->RequestLog()).size(), outcome.sentUnconfirmed ? 5u : 4u);

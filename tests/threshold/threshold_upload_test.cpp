@@ -98,10 +98,15 @@ constexpr int FIRST_PASS = PROBE_REQUESTS;
 constexpr int SECOND_PASS = PROBE_REQUESTS + PASS_REQUESTS;
 
 const UploadFaultCase UPLOAD_FAULT_CASES[] = {
-    {"WrongByte0Accepted", SimFault::BadHeader0, FIRST_PASS, SimDelivery::Instant,
-     ThresholdUploadResult::Success, false},
-    {"WrongByte1Accepted", SimFault::BadHeader1, FIRST_PASS, SimDelivery::Instant,
-     ThresholdUploadResult::Success, false},
+    // One wrong header byte is enough to refuse a reply.
+    {"WrongByte0RefusedInTheFirstPass", SimFault::BadHeader0, FIRST_PASS, SimDelivery::Instant,
+     ThresholdUploadResult::ReplyRefused, false},
+    {"WrongByte1RefusedInTheFirstPass", SimFault::BadHeader1, FIRST_PASS + 1, SimDelivery::Instant,
+     ThresholdUploadResult::ReplyRefused, false},
+    {"WrongByte0RefusedInTheSecondPass", SimFault::BadHeader0, SECOND_PASS + 2,
+     SimDelivery::Instant, ThresholdUploadResult::ReplyRefused, false},
+    {"WrongByte1RefusedInTheSecondPass", SimFault::BadHeader1, SECOND_PASS + 9,
+     SimDelivery::Instant, ThresholdUploadResult::ReplyRefused, false},
     {"NoAnswerInTheFirstPass", SimFault::Silent, FIRST_PASS + 3, SimDelivery::Instant,
      ThresholdUploadResult::NoAnswer, true},
     {"NoAnswerInTheSecondPass", SimFault::Silent, SECOND_PASS + 4, SimDelivery::Instant,
