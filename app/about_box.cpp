@@ -50,7 +50,7 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     text->setGeometry(ToPixels(units, ABOUT_TEXT_DU));
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    SetControlId(ok, IDC_ABOUT_OK);
+    SetControlId(ok, WindowControl::AboutOk);
     ok->setDefault(true);
     ok->setGeometry(ToPixels(units, ABOUT_OK_DU));
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);

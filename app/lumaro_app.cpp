@@ -103,7 +103,7 @@ int LumaroApp::RunForScreenshot(MainWindow& window, const QString& path,
         });
         answerer.start(APP_ANSWER_POLL_MS);
         connect(page, &MeterPage::jobEnded, &window, takeShot);
-        QTimer::singleShot(0, page, [page] { page->OnUpload(); });
+        QTimer::singleShot(0, page, [page] { page->upload(); });
     } else {
         takeShot();
     }

@@ -172,7 +172,7 @@ int main(int argc, char** argv) {
                 return 1;
             }
             if (!appOptions.tabGiven) {
-                plan.tab = window.GetTabs()->GetCurSel();
+                plan.tab = window.Tabs()->currentIndex();
             }
         }
         return app.RunForScreenshot(window, QString::fromLocal8Bit(appOptions.screenshot.c_str()),

@@ -43,10 +43,10 @@ const QRect MAIN_GROUP_DU(5, 7, 474, 70);
 const QRect MAIN_TABS_DU(0, 81, 484, 262);
 
 struct HeaderField {
-    int staticId;
+    WindowControl staticId;
     const char* label;
     QRect labelDu;
-    int editId;
+    WindowControl editId;
     QRect editDu;
 };
 
@@ -99,7 +99,8 @@ MainWindow::MainWindow(QWidget* parent)
     m_normalSize = units.Map(0, 0, MAIN_WIDTH_DU, MAIN_HEIGHT_DU).size();
     resize(m_normalSize);
     // The border is fixed: the window cannot shrink, and a larger normal size is undone in
-    // OnSize. No maximum is set, because window managers then withhold the maximize button.
+    // FollowWindowState. No maximum is set, because window managers then withhold the maximize
+    // button.
     setMinimumSize(m_normalSize);
 
     m_headerGroup = new GroupFrame(this);
@@ -107,9 +108,9 @@ MainWindow::MainWindow(QWidget* parent)
     m_headerGroup->setGeometry(ToPixels(units, MAIN_GROUP_DU));
     CreateHeader();
     m_tabs = new PageTabs(this);
-    SetControlId(m_tabs, IDC_TABS);
+    SetControlId(m_tabs, WindowControl::Tabs);
     m_tabs->setGeometry(ToPixels(units, MAIN_TABS_DU));
-    m_tabs->SetBackColour(m_tabBackColour);
+    m_tabs->setBackColour(m_tabBackColour);
     CreateOpenAction();
     CreateAboutAction();
     CreatePages();
@@ -121,10 +122,12 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::CreateHeader() {
     const HeaderField fields[HEADER_FIELDS] = {
-        {IDC_STATIC_COMPANY, "Company Name:", QRect(9, 20, 54, 8), IDC_EDIT_COMPANY,
-         QRect(71, 18, 400, 14)},
-        {IDC_STATIC_USER, "User Name:", QRect(9, 40, 38, 8), IDC_EDIT_USER, QRect(71, 38, 400, 14)},
-        {IDC_STATIC_NOTE, "Note:", QRect(9, 60, 19, 8), IDC_EDIT_NOTE, QRect(71, 58, 400, 14)},
+        {WindowControl::CompanyLabel, "Company Name:", QRect(9, 20, 54, 8),
+         WindowControl::CompanyEdit, QRect(71, 18, 400, 14)},
+        {WindowControl::UserLabel, "User Name:", QRect(9, 40, 38, 8), WindowControl::UserEdit,
+         QRect(71, 38, 400, 14)},
+        {WindowControl::NoteLabel, "Note:", QRect(9, 60, 19, 8), WindowControl::NoteEdit,
+         QRect(71, 58, 400, 14)},
     };
     QLineEdit** edits[HEADER_FIELDS] = {&m_companyEdit, &m_userEdit, &m_noteEdit};
     const DialogUnits units(font());
@@ -149,10 +152,10 @@ void MainWindow::CreateHeader() {
 
 void MainWindow::CreateAboutAction() {
     m_aboutAction = new QAction(QStringLiteral("&About Lumaro..."), this);
-    SetControlId(m_aboutAction, IDM_ABOUTBOX);
+    SetControlId(m_aboutAction, WindowControl::AboutCommand);
     m_aboutAction->setShortcut(QKeySequence(Qt::Key_F1));
     m_aboutAction->setShortcutContext(Qt::WindowShortcut);
-    connect(m_aboutAction, &QAction::triggered, this, &MainWindow::OnAbout);
+    connect(m_aboutAction, &QAction::triggered, this, &MainWindow::showAbout);
     addAction(m_aboutAction);
 }
 
@@ -161,13 +164,13 @@ void MainWindow::CreateOpenAction() {
     m_openAction->setObjectName(QStringLiteral("openAction"));
     m_openAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     m_openAction->setShortcutContext(Qt::WindowShortcut);
-    connect(m_openAction, &QAction::triggered, this, &MainWindow::OnOpen);
+    connect(m_openAction, &QAction::triggered, this, &MainWindow::open);
     addAction(m_openAction);
 }
 
 void MainWindow::CreatePages() {
     for (const PageKind& kind : PageKinds()) {
-        m_tabs->InsertItem(m_tabs->GetItemCount(), kind.title);
+        m_tabs->addTab(kind.title);
         m_pages.push_back({&kind, kind.make(m_tabs)});
         m_pages.back().page->SetWindowShortcuts({m_openAction});
     }
@@ -178,12 +181,12 @@ void MainWindow::CreatePages() {
     const int x = client.left() + PAGE_X;
     const int y = client.top() + PAGE_Y;
     PlacePages(QRect(x, y, right - PAGE_RIGHT_INSET - x, bottom + PAGE_BOTTOM_OUTSET - y));
-    m_tabs->SetCurSel(0);
-    OnTabSelected(0);
-    connect(m_tabs, &PageTabs::SelectionChanged, this, &MainWindow::OnTabSelected);
+    m_tabs->setCurrentIndex(0);
+    ShowTabPage(0);
+    connect(m_tabs, &PageTabs::currentChanged, this, &MainWindow::ShowTabPage);
 
     m_printHost = std::make_unique<ReportPrintHost>(
-        this, [this] { return MakeReportSource(); }, [this] { return GetReportHeader(); });
+        this, [this] { return MakeReportSource(); }, [this] { return Header(); });
     for (const TabPage& tab : m_pages) {
         ConnectReportPage(tab);
     }
@@ -201,13 +204,13 @@ void MainWindow::SetLinkTrace(const std::shared_ptr<LinkTrace>& trace) {
     }
 }
 
-ReportHeader MainWindow::GetReportHeader() const {
+ReportHeader MainWindow::Header() const {
     return ReportHeader{m_companyEdit->text().toStdString(), m_userEdit->text().toStdString(),
                         m_noteEdit->text().toStdString()};
 }
 
 ReportSource MainWindow::MakeReportSource() const {
-    const int tab = m_tabs->GetCurSel();
+    const int tab = m_tabs->currentIndex();
     if (const MeterPage* page = Page(tab)) {
         return m_pages[tab].kind->report(*page);
     }
@@ -216,33 +219,33 @@ ReportSource MainWindow::MakeReportSource() const {
 
 void MainWindow::ConnectReportPage(const TabPage& tab) {
     MeterPage* page = tab.page;
-    connect(page, &MeterPage::printRequested, this, &MainWindow::OnPrintButton);
-    connect(page, &MeterPage::printPreviewRequested, this, &MainWindow::OnPrintPreviewButton);
+    connect(page, &MeterPage::printRequested, this, &MainWindow::print);
+    connect(page, &MeterPage::printPreviewRequested, this, &MainWindow::printPreview);
     const QAbstractItemModel* model = page->Grid()->model();
     ReportPrintHost* host = m_printHost.get();
-    connect(model, &QAbstractItemModel::dataChanged, host, &ReportPrintHost::OnReportChanged);
-    connect(model, &QAbstractItemModel::modelReset, host, &ReportPrintHost::OnReportChanged);
+    connect(model, &QAbstractItemModel::dataChanged, host, &ReportPrintHost::scheduleRefresh);
+    connect(model, &QAbstractItemModel::modelReset, host, &ReportPrintHost::scheduleRefresh);
     if (tab.kind->followReport) {
         tab.kind->followReport(*page, *host);
     }
 }
 
-void MainWindow::OnPrintButton() {
-    m_printHost->OnFilePrint(this);
+void MainWindow::print() {
+    m_printHost->print(this);
 }
 
-void MainWindow::OnPrintPreviewButton() {
-    m_printHost->OnStartPreview();
+void MainWindow::printPreview() {
+    m_printHost->showPreview();
 }
 
-void MainWindow::OnAbout() {
+void MainWindow::showAbout() {
     AboutBox about(this);
     about.exec();
 }
 
 void MainWindow::SelectTab(int index) {
-    m_tabs->SetCurSel(index);
-    OnTabSelected(index);
+    m_tabs->setCurrentIndex(index);
+    ShowTabPage(index);
 }
 
 MeterPage* MainWindow::Page(int tab) const {
@@ -252,7 +255,7 @@ MeterPage* MainWindow::Page(int tab) const {
     return m_pages[tab].page;
 }
 
-void MainWindow::OnTabSelected(int index) {
+void MainWindow::ShowTabPage(int index) {
     MeterPage* selected = Page(index);
     if (selected == nullptr) {
         return;
@@ -271,7 +274,7 @@ void MainWindow::PlacePages(const QRect& rect) {
     }
 }
 
-void MainWindow::OnSize() {
+void MainWindow::FollowWindowState() {
     const Qt::WindowStates state = windowState();
     if (state == Qt::WindowNoState && size() != m_normalSize) {
         // A dragged border: go back to the normal size once the window system is done.
@@ -298,21 +301,21 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
     // The first layout when the window is shown is no size change: the pages keep the place
     // they were made in.
     if (event->oldSize().isValid()) {
-        OnSize();
+        FollowWindowState();
     }
 }
 
 void MainWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange) {
-        OnSize();
+        FollowWindowState();
     }
 }
 
 void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
     QMenu menu(this);
     menu.addAction(m_openAction);
-    if (const MeterPage* page = Page(m_tabs->GetCurSel())) {
+    if (const MeterPage* page = Page(m_tabs->currentIndex())) {
         menu.addSeparator();
         menu.addActions(page->MenuActions());
     }
@@ -378,7 +381,7 @@ QString MainWindow::ChooseOpenPathWithDialog() {
     return dialog.selectedFiles().first();
 }
 
-void MainWindow::OnOpen() {
+void MainWindow::open() {
     const QString path = m_chooseOpenPath ? m_chooseOpenPath() : ChooseOpenPathWithDialog();
     if (!path.isEmpty()) {
         OpenTableFile(path);

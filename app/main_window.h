@@ -59,13 +59,13 @@ class MainWindow : public QWidget {
     void SetLinkTrace(const std::shared_ptr<LinkTrace>& trace);
 
     // The header texts as the user has typed them so far.
-    ReportHeader GetReportHeader() const;
+    ReportHeader Header() const;
     // The report of the selected tab's page as it stands; a selection without a page has none
     // (a blank page). Made anew for every page drawn.
     ReportSource MakeReportSource() const;
-    ReportPrintHost* GetPrintHost() const { return m_printHost.get(); }
+    ReportPrintHost* PrintHost() const { return m_printHost.get(); }
 
-    PageTabs* GetTabs() const { return m_tabs; }
+    PageTabs* Tabs() const { return m_tabs; }
 
     // Reads the table file at path whole and, when it is one a page saved, shows that page
     // filled with it. A file that is not is refused with the line and field at fault, and a page
@@ -85,12 +85,12 @@ class MainWindow : public QWidget {
     void closed();
 
   public slots:
-    void OnAbout();
+    void showAbout();
     // Open...: asks for a table file and opens it.
-    void OnOpen();
+    void open();
     // Every page's Print and PrintPreview buttons.
-    void OnPrintButton();
-    void OnPrintPreviewButton();
+    void print();
+    void printPreview();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -113,13 +113,13 @@ class MainWindow : public QWidget {
     QString ChooseOpenPathWithDialog();
     void Refuse(const QString& text, QString* refusal);
     void CreatePages();
-    void OnTabSelected(int index);
+    void ShowTabPage(int index);
     // A page's Print and PrintPreview reach the print host, and an open preview follows its
     // report's changes.
     void ConnectReportPage(const TabPage& tab);
     // The window changed size or state: the tab control follows, the pages take the size the
     // new state gives them.
-    void OnSize();
+    void FollowWindowState();
     void PlacePages(const QRect& rect);
 
     GroupFrame* m_headerGroup = nullptr;

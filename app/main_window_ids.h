@@ -2,16 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The control ids of the main window and of the About box: controls carry them as object names
-// (ui/control_id.h), by which code and tests find them.
+// The controls of the main window and of the About box: each carries its id as its object name
+// (ui/control_id.h), by which code and tests find it.
 
-inline constexpr int IDC_TABS = 1000;
-inline constexpr int IDC_EDIT_COMPANY = 1016;
-inline constexpr int IDC_EDIT_USER = 1017;
-inline constexpr int IDC_EDIT_NOTE = 1018;
-inline constexpr int IDC_STATIC_COMPANY = 1019;
-inline constexpr int IDC_STATIC_USER = 1020;
-inline constexpr int IDC_STATIC_NOTE = 1021;
-inline constexpr int IDC_ABOUT_OK = 1;  // the About box's OK button
-// The About command, in the window's context menu and on F1.
-inline constexpr int IDM_ABOUTBOX = 16;
+enum class WindowControl {
+    Tabs = 1000,
+    CompanyEdit = 1016,
+    UserEdit = 1017,
+    NoteEdit = 1018,
+    CompanyLabel = 1019,
+    UserLabel = 1020,
+    NoteLabel = 1021,
+    AboutOk = 1,        // the About box's OK button
+    AboutCommand = 16,  // About..., in the window's context menu and on F1
+};

@@ -43,7 +43,7 @@ const std::vector<PageKind>& PageKinds() {
         KindOf<PowerPage>("Optical Power", "power", POWER_TABLE_KIND,
                           [](PowerPage& page, ReportPrintHost& host) {
                               QObject::connect(&page, &PowerPage::uploadFinished, &host,
-                                               &ReportPrintHost::OnReportChanged);
+                                               &ReportPrintHost::scheduleRefresh);
                           }),
     };
     return kinds;

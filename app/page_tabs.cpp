@@ -22,7 +22,7 @@ TabStrip::TabStrip(QWidget* parent) : QTabBar(parent), m_backColour(Qt::lightGra
     setUsesScrollButtons(false);
 }
 
-void TabStrip::SetBackColour(const QColor& colour) {
+void TabStrip::setBackColour(const QColor& colour) {
     m_backColour = colour;
     update();
 }
@@ -73,41 +73,41 @@ PageTabs::PageTabs(QWidget* parent)
     m_strip->move(0, 0);
     connect(m_strip, &QTabBar::currentChanged, this, [this](int index) {
         if (!m_selecting && index >= 0) {
-            emit SelectionChanged(index);
+            emit currentChanged(index);
         }
     });
 }
 
-int PageTabs::InsertItem(int index, const QString& text) {
+int PageTabs::addTab(const QString& text) {
     m_selecting = true;
-    const int inserted = m_strip->insertTab(index, text);
+    const int added = m_strip->addTab(text);
     m_selecting = false;
     // Room for the selected tab, which stands out past its neighbours.
     m_strip->resize(m_strip->sizeHint().width() + 2, TAB_STRIP_HEIGHT);
-    return inserted;
+    return added;
 }
 
-int PageTabs::GetItemCount() const {
+int PageTabs::count() const {
     return m_strip->count();
 }
 
-QString PageTabs::GetItemText(int index) const {
+QString PageTabs::tabText(int index) const {
     return m_strip->tabText(index);
 }
 
-int PageTabs::GetCurSel() const {
+int PageTabs::currentIndex() const {
     return m_strip->currentIndex();
 }
 
-void PageTabs::SetCurSel(int index) {
+void PageTabs::setCurrentIndex(int index) {
     m_selecting = true;
     m_strip->setCurrentIndex(index);
     m_selecting = false;
 }
 
-void PageTabs::SetBackColour(const QColor& colour) {
+void PageTabs::setBackColour(const QColor& colour) {
     m_backColour = colour;
-    m_strip->SetBackColour(colour);
+    m_strip->setBackColour(colour);
     update();
 }
 

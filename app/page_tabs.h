@@ -16,7 +16,7 @@ class TabStrip : public QTabBar {
   public:
     explicit TabStrip(QWidget* parent = nullptr);
 
-    void SetBackColour(const QColor& colour);
+    void setBackColour(const QColor& colour);
 
   protected:
     QSize tabSizeHint(int index) const override;
@@ -31,19 +31,20 @@ class PageTabs : public QWidget {
   public:
     explicit PageTabs(QWidget* parent = nullptr);
 
-    int InsertItem(int index, const QString& text);
-    int GetItemCount() const;
-    QString GetItemText(int index) const;
-    int GetCurSel() const;
+    // A tab at the end of the strip; returns its index.
+    int addTab(const QString& text);
+    int count() const;
+    QString tabText(int index) const;
+    int currentIndex() const;
     // Selects a tab without announcing it, as a program-made selection does not.
-    void SetCurSel(int index);
-    void SetBackColour(const QColor& colour);
-    QColor GetBackColour() const { return m_backColour; }
-    TabStrip* GetStrip() const { return m_strip; }
+    void setCurrentIndex(int index);
+    void setBackColour(const QColor& colour);
+    QColor backColour() const { return m_backColour; }
+    TabStrip* tabBar() const { return m_strip; }
 
   signals:
     // The user picked another tab (mouse or keyboard).
-    void SelectionChanged(int index);
+    void currentChanged(int index);
 
   protected:
     void paintEvent(QPaintEvent* event) override;

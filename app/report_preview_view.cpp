@@ -82,13 +82,13 @@ bool ReportPreviewView::CanToggleTwoPages() const {
     return m_job && m_zoom == PreviewZoom::Fit && PageCount() > 1;
 }
 
-void ReportPreviewView::OnNextPage() {
+void ReportPreviewView::nextPage() {
     if (CanGoNext()) {
         ShowPage(m_currentPage + 1);
     }
 }
 
-void ReportPreviewView::OnPrevPage() {
+void ReportPreviewView::prevPage() {
     if (CanGoPrev()) {
         ShowPage(m_currentPage - 1);
     }
@@ -101,20 +101,20 @@ void ReportPreviewView::ShowPage(int page) {
     Changed();
 }
 
-void ReportPreviewView::OnNumPageChange() {
+void ReportPreviewView::toggleTwoPages() {
     if (CanToggleTwoPages()) {
         m_twoPages = !m_twoPages;
         Changed();
     }
 }
 
-void ReportPreviewView::OnZoomIn() {
+void ReportPreviewView::zoomIn() {
     if (CanZoomIn()) {
         SetZoom(m_zoom == PreviewZoom::Fit ? PreviewZoom::Middle : PreviewZoom::Actual);
     }
 }
 
-void ReportPreviewView::OnZoomOut() {
+void ReportPreviewView::zoomOut() {
     if (CanZoomOut()) {
         SetZoom(m_zoom == PreviewZoom::Actual ? PreviewZoom::Middle : PreviewZoom::Fit);
     }
@@ -235,10 +235,10 @@ void ReportPreviewView::wheelEvent(QWheelEvent* event) {
     // Fitted pages turn with the wheel, a page a notch; a touchpad's small steps add up to one.
     m_wheelDelta += event->angleDelta().y();
     for (; m_wheelDelta <= -WHEEL_STEP; m_wheelDelta += WHEEL_STEP) {
-        OnNextPage();
+        nextPage();
     }
     for (; m_wheelDelta >= WHEEL_STEP; m_wheelDelta -= WHEEL_STEP) {
-        OnPrevPage();
+        prevPage();
     }
     event->accept();
 }

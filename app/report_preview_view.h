@@ -53,11 +53,11 @@ class ReportPreviewView : public QAbstractScrollArea {
     QRectF PaperRect(int slot) const;
 
   public slots:
-    void OnNextPage();
-    void OnPrevPage();
-    void OnNumPageChange();
-    void OnZoomIn();
-    void OnZoomOut();
+    void nextPage();
+    void prevPage();
+    void toggleTwoPages();
+    void zoomIn();
+    void zoomOut();
 
   signals:
     // The page, the pages shown or the zoom changed.

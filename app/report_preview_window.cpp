@@ -53,11 +53,11 @@ ReportPreviewWindow::ReportPreviewWindow(const QIcon& icon) {
         AddAction(ZOOM_OUT_ACTION, QStringLiteral("Zoom &Out"), QKeySequence::ZoomOut);
     QAction* close = AddAction(CLOSE_ACTION, QStringLiteral("&Close"), Qt::Key_Escape);
     connect(print, &QAction::triggered, this, &ReportPreviewWindow::printFromPreviewRequested);
-    connect(next, &QAction::triggered, m_view, &ReportPreviewView::OnNextPage);
-    connect(prev, &QAction::triggered, m_view, &ReportPreviewView::OnPrevPage);
-    connect(numPage, &QAction::triggered, m_view, &ReportPreviewView::OnNumPageChange);
-    connect(zoomIn, &QAction::triggered, m_view, &ReportPreviewView::OnZoomIn);
-    connect(zoomOut, &QAction::triggered, m_view, &ReportPreviewView::OnZoomOut);
+    connect(next, &QAction::triggered, m_view, &ReportPreviewView::nextPage);
+    connect(prev, &QAction::triggered, m_view, &ReportPreviewView::prevPage);
+    connect(numPage, &QAction::triggered, m_view, &ReportPreviewView::toggleTwoPages);
+    connect(zoomIn, &QAction::triggered, m_view, &ReportPreviewView::zoomIn);
+    connect(zoomOut, &QAction::triggered, m_view, &ReportPreviewView::zoomOut);
     connect(close, &QAction::triggered, this, &ReportPreviewWindow::closePreviewRequested);
     connect(m_view, &ReportPreviewView::stateChanged, this, &ReportPreviewWindow::UpdateControls);
 

@@ -159,14 +159,14 @@ ReportPreviewWindow* ReportPrintHost::PreviewWindow() const {
     if (!m_preview) {
         m_preview = std::make_unique<ReportPreviewWindow>(m_mainWindow->windowIcon());
         connect(m_preview.get(), &ReportPreviewWindow::closePreviewRequested, this,
-                &ReportPrintHost::OnClosePreview);
+                &ReportPrintHost::closePreview);
         connect(m_preview.get(), &ReportPreviewWindow::printFromPreviewRequested, this,
-                &ReportPrintHost::OnPrintFromPreview);
+                &ReportPrintHost::printFromPreview);
     }
     return m_preview.get();
 }
 
-bool ReportPrintHost::OnFilePrint(QWidget* parent) {
+bool ReportPrintHost::print(QWidget* parent) {
     const std::unique_ptr<QPrinter> printer = m_settings.MakePrinter();
     // The job's name, which the dialog also proposes for a file to print to.
     const ReportSource current = m_makeSource ? m_makeSource() : ReportSource{};
@@ -211,7 +211,7 @@ QString ReportPrintHost::PrintPages(QPrinter& printer, const ReportJob& job,
     return saved == SaveResult::Ok ? QString() : QString::fromLatin1(SaveFailureMessage(saved));
 }
 
-void ReportPrintHost::OnStartPreview() {
+void ReportPrintHost::showPreview() {
     if (m_previewing) {
         PreviewWindow()->raise();
         return;
@@ -230,7 +230,7 @@ void ReportPrintHost::OnStartPreview() {
     PreviewWindow()->activateWindow();
 }
 
-void ReportPrintHost::OnClosePreview() {
+void ReportPrintHost::closePreview() {
     if (!m_previewing) {
         if (m_preview) {
             m_preview->hide();
@@ -246,13 +246,13 @@ void ReportPrintHost::OnClosePreview() {
     m_mainWindow->activateWindow();
 }
 
-void ReportPrintHost::OnPrintFromPreview() {
+void ReportPrintHost::printFromPreview() {
     // Printed or cancelled, the preview has done its part.
-    OnFilePrint(PreviewWindow());
-    OnClosePreview();
+    print(PreviewWindow());
+    closePreview();
 }
 
-void ReportPrintHost::OnReportChanged() {
+void ReportPrintHost::scheduleRefresh() {
     if (m_previewing && !m_refresh.isActive()) {
         m_refresh.start();
     }

@@ -62,13 +62,13 @@ class ReportPrintHost : public QObject {
 
     // The print dialog over parent, then the job; returns when the job has ended. False when
     // the user cancelled or nothing was printed (which the user is told).
-    bool OnFilePrint(QWidget* parent);
-    void OnStartPreview();
-    void OnClosePreview();
-    void OnPrintFromPreview();
+    bool print(QWidget* parent);
+    void showPreview();
+    void closePreview();
+    void printFromPreview();
     // The table behind the report changed: an open preview is drawn again shortly, once for
     // however many changes come in the meantime.
-    void OnReportChanged();
+    void scheduleRefresh();
 
     // How soon an open preview follows a change of its table.
     static constexpr int PREVIEW_REFRESH_MS = 250;

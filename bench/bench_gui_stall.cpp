@@ -199,7 +199,7 @@ bool MeasurePage(const char* what, const MeterImage& image, Result success) {
         result = r;
     });
     const StallFigures figures = MeasureStall(
-        page, [&] { page.OnUpload(); }, [&] { return finished; });
+        page, [&] { page.upload(); }, [&] { return finished; });
     return Report(what, figures, result == success);
 }
 

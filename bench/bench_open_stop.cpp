@@ -98,11 +98,11 @@ bool RunOpenStopBench() {
     }
     window.SetMeterPorts(FixedSerialPorts({meter.PortPath()}));
     window.SelectTab(1);
-    auto* progress = page->findChild<QProgressBar*>(QString::number(IDC_POWER_PROGRESS));
+    auto* progress = page->findChild<QProgressBar*>(ControlName(PowerControl::Progress));
     double longestStop = 0;
     bool stopped = true;
     for (int run = 0; run < BENCH_STOP_RUNS && stopped; ++run) {
-        page->OnUpload();
+        page->upload();
         // Stopped a little later each run, inside the records.
         const int row = 5 + 7 * run;
         // The bar counts the records read by this upload (the grid still holds the opened table

@@ -121,11 +121,11 @@ const char* Verdict(bool met) {
 bool RunPreviewBench() {
     MainWindow window;
     window.show();
-    window.GetTabs()->GetStrip()->setCurrentIndex(PageTabNamed("power"));
+    window.Tabs()->tabBar()->setCurrentIndex(PageTabNamed("power"));
     PowerPage& page = *window.PageOf<PowerPage>();
     FillFullMemory(page);
     QApplication::processEvents();
-    ReportPrintHost& host = *window.GetPrintHost();
+    ReportPrintHost& host = *window.PrintHost();
     ReportPreviewView& view = *host.PreviewWindow()->View();
     PaintCounter paints(view.viewport());
 
@@ -135,7 +135,7 @@ bool RunPreviewBench() {
         StallMeter stalls;
         RunEventsUntil([&] { return stalls.Ticking(); }, BENCH_WAIT_LIMIT_MS);
         const auto start = BenchClock::now();
-        window.OnPrintPreviewButton();
+        window.printPreview();
         BenchInjectDelay();
         RunEventsUntil([&] { return paints.Count() > 0; }, BENCH_WAIT_LIMIT_MS);
         const double firstPaintMs =
@@ -156,7 +156,7 @@ bool RunPreviewBench() {
     double oneMs = 0.0;
     for (const bool twoPages : {false, true}) {
         if (twoPages != view.IsTwoPageMode()) {
-            view.OnNumPageChange();
+            view.toggleTwoPages();
         }
         const auto start = BenchClock::now();
         for (int run = 0; run < BENCH_PAGE_RUNS; ++run) {
@@ -169,7 +169,7 @@ bool RunPreviewBench() {
         std::printf("preview  repaint %d page%s %7.2f ms\n", view.PagesShown(),
                     view.PagesShown() == 1 ? " " : "s", ms);
     }
-    view.OnNumPageChange();
+    view.toggleTwoPages();
     std::printf(
         "preview  refresh at most every %d ms while a table changes: %.2f%% of the GUI thread\n",
         ReportPrintHost::PREVIEW_REFRESH_MS, 100.0 * oneMs / ReportPrintHost::PREVIEW_REFRESH_MS);
@@ -202,7 +202,7 @@ bool RunPreviewBench() {
     });
     answer.start(20);
     const int paintsBefore = paints.Count();
-    page.OnUpload();
+    page.upload();
     RunEventsUntil([&] { return finished; }, BENCH_WAIT_LIMIT_MS);
     const int refreshes = paints.Count() - paintsBefore;
     const bool uploadMet = finished && result == PowerUploadResult::Success &&
@@ -213,7 +213,7 @@ bool RunPreviewBench() {
         "  ratio %.2f to %.0f ms target%s\n",
         refreshes, uploadStallMs, uploadStallMs / BENCH_UPLOAD_STALL_TARGET_MS,
         BENCH_UPLOAD_STALL_TARGET_MS, Verdict(uploadMet));
-    host.OnClosePreview();
+    host.closePreview();
 
     // For comparison: Qt's QPrintPreviewWidget, which draws every page of the job before
     // it shows the first.
@@ -222,7 +222,7 @@ bool RunPreviewBench() {
     QObject::connect(&widget, &QPrintPreviewWidget::paintRequested, [&](QPrinter* target) {
         const ReportJob job(
             ReportScaleOnto(*target), [&] { return window.MakeReportSource(); },
-            [&] { return window.GetReportHeader(); });
+            [&] { return window.Header(); });
         std::vector<int> pages(static_cast<size_t>(job.PageCount()));
         std::iota(pages.begin(), pages.end(), 1);
         PrintReportJob(*target, job, pages);

@@ -22,10 +22,10 @@
 #include "threshold/threshold_csv.h"
 #include "threshold/threshold_job_port.h"
 #include "threshold/threshold_report.h"
-#include "threshold/threshold_set_job.h"
 #include "threshold/threshold_table.h"
 #include "threshold/threshold_upload.h"
 #include "threshold/threshold_values.h"
+#include "threshold/threshold_write_job.h"
 
 namespace {
 
@@ -148,7 +148,7 @@ int RunUploadThresholdsCommand(const CommandOptions& options, const SerialPortLi
         ReportSetsOutOfOrder(port.Table(), verbosity);
     }
     const ThresholdTable& table = port.Table();
-    const ThresholdCellTextFn cellText = [&table](int column, int row) {
+    const CellTextFn cellText = [&table](int column, int row) {
         return table.CellText(column, row);
     };
     const UploadEnd end{port.RowsReplaced(), result == ThresholdUploadResult::Success, stoppedBy,

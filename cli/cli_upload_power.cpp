@@ -72,7 +72,7 @@ int RunUploadPowerCommand(const CommandOptions& options, const SerialPortLister&
     // upload; nothing at all when no record came (meter not found, count unanswered, no data,
     // index failed).
     const PowerTable& table = port.Table();
-    const PowerCellTextFn cellText = [&table](int column, int row) {
+    const CellTextFn cellText = [&table](int column, int row) {
         return table.CellText(column, row);
     };
     const bool complete = result == PowerUploadResult::Success;

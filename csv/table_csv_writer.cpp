@@ -26,7 +26,7 @@ void AppendHeaderLine(std::string& out, std::span<const std::string_view> fields
 
 }  // namespace
 
-std::string FormatTableCsv(const TableCsvFormat& format, int rows, const CsvFieldFn& cellText) {
+std::string FormatTableCsv(const TableCsvFormat& format, int rows, const CellTextFn& cellText) {
     std::string out;
     AppendHeaderLine(out, format.firstHeader);
     AppendHeaderLine(out, format.secondHeader);

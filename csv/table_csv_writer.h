@@ -9,17 +9,15 @@
 #include <functional>
 #include <string>
 
+#include "csv/cell_text.h"
 #include "csv/table_csv_format.h"
 
 inline constexpr const char* CSV_LINE_END = "\r\n";
 
-// A cell's text, as the grid shows it.
-using CsvFieldFn = std::function<std::string(int column, int row)>;
-
 // The whole file: the header lines, then rows 0..rows-1 of as many columns as the second header
 // line has fields, each limit followed by the format's unit where it has one. A character above
 // 0x7F becomes '?', so that the file stays ASCII whatever a text holds.
-std::string FormatTableCsv(const TableCsvFormat& format, int rows, const CsvFieldFn& cellText);
+std::string FormatTableCsv(const TableCsvFormat& format, int rows, const CellTextFn& cellText);
 
 // "<prefix><year><month><day>.csv", the parts in plain decimal without separators or leading
 // zeros, as the pages propose it in the save dialog.

@@ -182,7 +182,7 @@ void VirtualGrid::SetEditorHook(EditorHook hook) {
     m_delegate->SetEditorHook(std::move(hook));
 }
 
-QString VirtualGrid::GetCellText(int column, int row) const {
+QString VirtualGrid::CellText(int column, int row) const {
     // GUI thread only, like every other cell request: a worker asks through its page's port.
     Q_ASSERT(QThread::currentThread() == thread());
     return m_model->CellText(column, row);

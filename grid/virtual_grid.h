@@ -3,7 +3,7 @@
 
 #pragma once
 // VirtualGrid: a table that keeps no cell data. It asks its owner (GridOwner) for the text and
-// background of every cell it shows and hands it every committed edit; GetCellText asks the same
+// background of every cell it shows and hands it every committed edit; CellText asks the same
 // question, so whatever reads the table through the grid sees what the screen shows.
 
 #include <QString>
@@ -55,7 +55,7 @@ class VirtualGrid : public QTableView {
     void SetEditorHook(EditorHook hook);
 
     // Run time, on the grid's own thread.
-    QString GetCellText(int column, int row) const;
+    QString CellText(int column, int row) const;
     // The cell that holds the grid's focus; (0, 0) until a cell has been focused.
     int FocusedColumn() const;
     int FocusedRow() const;

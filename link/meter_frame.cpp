@@ -18,7 +18,7 @@ MeterFrame StartFrame(uint8_t command) {
 
 MeterFrame BuildReadMemory(uint16_t address, uint8_t length) {
     MeterFrame frame = StartFrame(CMD_READ_MEMORY);
-    PutU16(&frame[FRAME_ADDRESS_LO], address);
+    WriteU16(&frame[FRAME_ADDRESS_LO], address);
     frame[FRAME_LENGTH] = length;
     return frame;
 }
@@ -31,7 +31,7 @@ MeterFrame BuildProbeRequest() {
 
 MeterFrame BuildReadIndexBlock(uint16_t offset) {
     MeterFrame frame = StartFrame(CMD_READ_INDEX_BLOCK);
-    PutU16(&frame[FRAME_ADDRESS_LO], offset);
+    WriteU16(&frame[FRAME_ADDRESS_LO], offset);
     frame[FRAME_LENGTH] = INDEX_BLOCK_LENGTH;
     return frame;
 }
@@ -46,7 +46,7 @@ MeterFrame BuildWriteThresholdSet(uint8_t set, const std::array<float, THRESHOLD
     MeterFrame frame = StartFrame(CMD_WRITE_THRESHOLD_SET);
     frame[FRAME_SET_INDEX] = set;
     for (int i = 0; i < THRESHOLD_LIMITS; ++i) {
-        PutF32(&frame[FRAME_LIMITS + 4 * i], limits[i]);
+        WriteF32(&frame[FRAME_LIMITS + 4 * i], limits[i]);
     }
     return frame;
 }
@@ -92,16 +92,16 @@ const char* DescribeReplyVerdict(ReplyVerdict verdict) {
     return "";
 }
 
-uint16_t GetU16(const uint8_t* p) {
+uint16_t ReadU16(const uint8_t* p) {
     return static_cast<uint16_t>(p[0] | (p[1] << 8));
 }
 
-void PutU16(uint8_t* p, uint16_t v) {
+void WriteU16(uint8_t* p, uint16_t v) {
     p[0] = static_cast<uint8_t>(v & 0xFF);
     p[1] = static_cast<uint8_t>(v >> 8);
 }
 
-float GetF32(const uint8_t* p) {
+float ReadF32(const uint8_t* p) {
     const uint32_t bits = static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
                           (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
     float v;
@@ -109,7 +109,7 @@ float GetF32(const uint8_t* p) {
     return v;
 }
 
-void PutF32(uint8_t* p, float v) {
+void WriteF32(uint8_t* p, float v) {
     uint32_t bits;
     std::memcpy(&bits, &v, sizeof bits);
     for (int i = 0; i < 4; ++i) {

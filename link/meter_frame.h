@@ -89,7 +89,7 @@ ReplyVerdict CheckWriteReply(const MeterFrame& reply, int received);
 const char* DescribeReplyVerdict(ReplyVerdict verdict);
 
 // Little-endian field access.
-uint16_t GetU16(const uint8_t* p);
-void PutU16(uint8_t* p, uint16_t v);
-float GetF32(const uint8_t* p);
-void PutF32(uint8_t* p, float v);
+uint16_t ReadU16(const uint8_t* p);
+void WriteU16(uint8_t* p, uint16_t v);
+float ReadF32(const uint8_t* p);
+void WriteF32(uint8_t* p, float v);

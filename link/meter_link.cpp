@@ -41,8 +41,8 @@ bool MeterLink::OpenPort(const std::string& name) {
     m_portPath = DevicePath(name);
     m_hangUpTraced = 0;
     m_lineFailed = 0;
-    m_fd = m_portFactory(m_portPath, &error);
-    if (!m_fd && error == SerialOpenError::None) {
+    m_port = m_portFactory(m_portPath, &error);
+    if (!m_port && error == SerialOpenError::None) {
         error = SerialOpenError::Other;
     }
     m_lastOpenError = error;
@@ -53,11 +53,11 @@ bool MeterLink::OpenPort(const std::string& name) {
             m_trace->OpenFailed(m_portPath, error);
         }
     }
-    return m_fd && error == SerialOpenError::None;
+    return m_port && error == SerialOpenError::None;
 }
 
 bool MeterLink::IsOpen() const {
-    return m_fd != nullptr;
+    return m_port != nullptr;
 }
 
 SerialOpenError MeterLink::LastOpenError() const {
@@ -70,27 +70,27 @@ void MeterLink::ClosePort() {
     m_watcherRunning = 0;
     // The watcher may be blocked on the descriptor, or resting while a frame arrives: end its
     // wait and let it go before the port does.
-    if (m_fd) {
-        m_fd->Wake();
+    if (m_port) {
+        m_port->Wake();
     }
     { std::lock_guard<std::mutex> lock(m_statusMutex); }
     m_statusChanged.notify_all();
     if (m_watcher.joinable()) {
         m_watcher.join();
     }
-    if (m_fd) {
-        m_fd->Purge();
-        m_fd.reset();
+    if (m_port) {
+        m_port->Purge();
+        m_port.reset();
         TraceEvent(LinkTraceKind::Close);
     }
 }
 
 bool MeterLink::LineFailed() {
-    if (!m_fd) {
+    if (!m_port) {
         return false;
     }
     // A hang-up the watcher or a read saw, or one pending now that nobody has looked at yet.
-    if (m_lineFailed == 0 && m_fd->QueuedInput() <= 0 && m_fd->ClearError()) {
+    if (m_lineFailed == 0 && m_port->QueuedInput() <= 0 && m_port->ClearError()) {
         m_lineFailed = 1;
     }
     return m_lineFailed != 0;
@@ -122,7 +122,7 @@ void MeterLink::TraceHangUp() {
 }
 
 void MeterLink::DrainInput() {
-    if (!m_fd) {
+    if (!m_port) {
         return;
     }
     const auto deadline =
@@ -130,7 +130,7 @@ void MeterLink::DrainInput() {
     uint8_t scratch[LINK_DRAIN_CHUNK];
     int drained = 0;
     while (drained < LINK_DRAIN_MAX_BYTES && std::chrono::steady_clock::now() < deadline &&
-           m_fd->QueuedInput() > 0) {
+           m_port->QueuedInput() > 0) {
         const int got = ReadQueued(scratch, LINK_DRAIN_CHUNK);
         if (got == 0) {
             break;
@@ -140,13 +140,13 @@ void MeterLink::DrainInput() {
 }
 
 int MeterLink::WriteBytes(const uint8_t* bytes, int count) {
-    if (!m_fd) {
+    if (!m_port) {
         return 0;
     }
-    m_fd->ClearError();
-    m_fd->Purge();
+    m_port->ClearError();
+    m_port->Purge();
     TraceEvent(LinkTraceKind::Purge);
-    const int written = m_fd->Write(bytes, count, m_timing.writeTimeoutMs);
+    const int written = m_port->Write(bytes, count, m_timing.writeTimeoutMs);
     if (m_trace) {
         m_trace->Written(m_portPath, bytes, written);
     }
@@ -154,21 +154,21 @@ int MeterLink::WriteBytes(const uint8_t* bytes, int count) {
 }
 
 int MeterLink::ReadQueued(uint8_t* buffer, int maxCount) {
-    if (!m_fd || maxCount <= 0) {
+    if (!m_port || maxCount <= 0) {
         return 0;
     }
     // A reply that came just before a hang-up is handed out; the error counts once it is read.
-    const bool lineError = m_fd->ClearError();
-    const int queued = m_fd->QueuedInput();
+    const bool lineError = m_port->ClearError();
+    const int queued = m_port->QueuedInput();
     if (queued <= 0) {
         if (lineError) {
-            m_fd->PurgeInput();
+            m_port->PurgeInput();
             TraceHangUp();
         }
         return 0;
     }
     std::memset(buffer, 0, static_cast<size_t>(std::min(LINK_CLEARED_HEAD, maxCount)));
-    const int got = m_fd->Read(buffer, std::min(maxCount, queued));
+    const int got = m_port->Read(buffer, std::min(maxCount, queued));
     if (m_trace) {
         m_trace->Read(m_portPath, buffer, got);
     }
@@ -180,7 +180,7 @@ SendResult MeterLink::SendFrame(const uint8_t* frame) {
         return SendResult::NoAnswer;
     }
     DrainInput();
-    SetStatus(LINK_IDLE);
+    SetStatus(LinkStatus::Idle);
 
     int written = WriteBytes(frame, METER_FRAME_SIZE);
     for (int retry = 0; written < METER_FRAME_SIZE && retry < LINK_WRITE_RETRIES; ++retry) {
@@ -194,7 +194,7 @@ SendResult MeterLink::SendFrame(const uint8_t* frame) {
     }
 
     m_dataArrived = 0;
-    SetStatus(LINK_IDLE);
+    SetStatus(LinkStatus::Idle);
     if (m_watcherRunning == 0) {
         // The watcher that ran before has ended (or never started): reap it before the next.
         if (m_watcher.joinable()) {
@@ -209,20 +209,21 @@ SendResult MeterLink::SendFrame(const uint8_t* frame) {
     // The input was purged by the write, so whatever is queued now is the reply. If it came before
     // the status was cleared above, the watcher's report of it was overwritten and no further
     // event will come for it.
-    if (m_fd->QueuedInput() > 0) {
-        SetStatus(LINK_DATA);
+    if (m_port->QueuedInput() > 0) {
+        SetStatus(LinkStatus::Data);
     }
 
     // Woken by the watcher's status change rather than by a 5 ms tick, so the reply is seen at
     // once. The status is judged as the wait saw it: a watcher that starts just now sets
-    // LINK_IDLE once more before it looks at the queue, and must not undo a LINK_DATA seen here.
-    int seen = LINK_IDLE;
+    // LinkStatus::Idle once more before it looks at the queue, and must not undo a LinkStatus::Data
+    // seen here.
+    LinkStatus seen = LinkStatus::Idle;
     {
         std::unique_lock<std::mutex> lock(m_statusMutex);
         m_statusChanged.wait_until(lock, std::chrono::steady_clock::now() + m_timing.replyWait,
                                    [this, &seen] {
                                        seen = m_status;
-                                       return seen != LINK_IDLE || m_interrupted;
+                                       return seen != LinkStatus::Idle || m_interrupted;
                                    });
     }
     if (m_interrupted) {
@@ -231,12 +232,12 @@ SendResult MeterLink::SendFrame(const uint8_t* frame) {
     // The watcher may report the hang-up that followed the reply before this thread saw the
     // reply: data that arrived for this frame and is still queued is the meter's answer.
     const bool replyBeforeHangUp =
-        seen == LINK_ERROR && m_dataArrived != 0 && m_fd->QueuedInput() > 0;
-    if (seen == LINK_DATA || replyBeforeHangUp) {
+        seen == LinkStatus::Error && m_dataArrived != 0 && m_port->QueuedInput() > 0;
+    if (seen == LinkStatus::Data || replyBeforeHangUp) {
         std::this_thread::sleep_for(m_timing.afterFirstByte);
         return SendResult::Answered;
     }
-    if (seen == LINK_IDLE || seen == LINK_TIMEOUT) {
+    if (seen == LinkStatus::Idle || seen == LinkStatus::Timeout) {
         TraceEvent(LinkTraceKind::Timeout);
     }
     return SendResult::NoAnswer;
@@ -254,7 +255,7 @@ int MeterLink::ReadReply(uint8_t* reply, int waitMs) {
         std::memcpy(reply + collected, scratch, static_cast<size_t>(got));
         collected += got;
         const auto now = std::chrono::steady_clock::now();
-        if (collected >= METER_FRAME_SIZE || !m_fd || m_interrupted || now >= deadline) {
+        if (collected >= METER_FRAME_SIZE || !m_port || m_interrupted || now >= deadline) {
             return collected;
         }
         // The rest of the frame takes its line time to arrive: sleep through it rather than look
@@ -281,7 +282,7 @@ bool MeterLink::Pause(std::chrono::microseconds pause) {
     return !m_statusChanged.wait_for(lock, pause, [this] { return m_interrupted != 0; });
 }
 
-void MeterLink::SetStatus(int status) {
+void MeterLink::SetStatus(LinkStatus status) {
     m_status = status;
     { std::lock_guard<std::mutex> lock(m_statusMutex); }
     m_statusChanged.notify_all();
@@ -295,7 +296,7 @@ void MeterLink::ParkWhileDataArrived() {
 
 void MeterLink::RestWhileFrameArrives(SerialPort& port) {
     // A reply has begun: its other bytes need their line time, and waking for each of them would
-    // cost a wait per byte. The next SendFrame (which leaves LINK_DATA), an interrupt and
+    // cost a wait per byte. The next SendFrame (which leaves LinkStatus::Data), an interrupt and
     // ClosePort end the rest early; a line error shows on the wait after it.
     const int missing = METER_FRAME_SIZE - std::max(port.QueuedInput(), 0);
     if (missing <= 0) {
@@ -303,42 +304,42 @@ void MeterLink::RestWhileFrameArrives(SerialPort& port) {
     }
     std::unique_lock<std::mutex> lock(m_statusMutex);
     m_statusChanged.wait_for(lock, LineTime(missing) * m_timing.readReplyWaitScale, [this] {
-        return m_status != LINK_DATA || m_keepWatching == 0 || m_interrupted != 0;
+        return m_status != LinkStatus::Data || m_keepWatching == 0 || m_interrupted != 0;
     });
 }
 
 void MeterLink::WatchEvents() {
     ::pthread_setname_np(::pthread_self(), LINK_WATCHER_THREAD_NAME);
-    // The owner does not replace or drop m_fd while a watcher runs: ClosePort joins it first.
-    SerialPort* port = m_fd.get();
+    // The owner does not replace or drop m_port while a watcher runs: ClosePort joins it first.
+    SerialPort* port = m_port.get();
     if (!port) {
-        SetStatus(LINK_NOT_OPEN);
+        SetStatus(LinkStatus::NotOpen);
         m_watcherRunning = 0;
         return;
     }
     // m_keepWatching was set by SendFrame before this thread started; setting it here could undo
     // a ClosePort that came first.
-    SetStatus(LINK_IDLE);
+    SetStatus(LinkStatus::Idle);
     while (m_keepWatching != 0) {
         port->ClearError();
         if (port->QueuedInput() > 0) {
-            SetStatus(LINK_DATA);
+            SetStatus(LinkStatus::Data);
         }
         switch (port->WaitEvent(m_timing.watchTimeoutMs)) {
             case SerialPort::Event::Data:
-                SetStatus(LINK_DATA);
+                SetStatus(LinkStatus::Data);
                 m_dataArrived = 1;
                 RestWhileFrameArrives(*port);
                 break;
             case SerialPort::Event::LineError:
                 TraceHangUp();
                 m_keepWatching = 0;
-                SetStatus(LINK_ERROR);
+                SetStatus(LinkStatus::Error);
                 ParkWhileDataArrived();
                 break;
             case SerialPort::Event::Timeout:
                 TraceEvent(LinkTraceKind::WatcherTimeout);
-                SetStatus(LINK_TIMEOUT);
+                SetStatus(LinkStatus::Timeout);
                 m_keepWatching = 0;
                 break;
             case SerialPort::Event::Woken:

@@ -32,12 +32,13 @@
 #include "link/meter_frame.h"
 #include "link/serial_port.h"
 
-enum LinkStatus : int {
-    LINK_IDLE = 0,
-    LINK_DATA = 1,
-    LINK_TIMEOUT = 2,
-    LINK_NOT_OPEN = 3,
-    LINK_ERROR = -1,
+// What the watcher last saw on the line.
+enum class LinkStatus {
+    Idle = 0,
+    Data = 1,
+    Timeout = 2,
+    NotOpen = 3,
+    Error = -1,
 };
 
 // The meter's pacing of an exchange.
@@ -151,8 +152,8 @@ class MeterLink {
 
   private:
     void WatchEvents();
-    // Sets m_status and wakes a SendFrame waiting for it to leave LINK_IDLE.
-    void SetStatus(int status);
+    // Sets m_status and wakes a SendFrame waiting for it to leave LinkStatus::Idle.
+    void SetStatus(LinkStatus status);
     void ParkWhileDataArrived();
     // The watcher, after input came: sleeps for the line time of the reply bytes still missing.
     void RestWhileFrameArrives(SerialPort& port);
@@ -160,7 +161,7 @@ class MeterLink {
     void TraceHangUp();
     void TraceEvent(LinkTraceKind kind);
 
-    std::unique_ptr<SerialPort> m_fd;
+    std::unique_ptr<SerialPort> m_port;
     PortFactory m_portFactory;
     SerialOpenError m_lastOpenError = SerialOpenError::None;
     LinkTiming m_timing;
@@ -169,7 +170,7 @@ class MeterLink {
     std::atomic<int> m_hangUpTraced{0};
     std::atomic<int> m_lineFailed{0};  // a line error seen since the port was opened
     std::atomic<int> m_keepWatching{1};
-    std::atomic<int> m_status{LINK_IDLE};
+    std::atomic<LinkStatus> m_status{LinkStatus::Idle};
     std::atomic<int> m_dataArrived{0};
     std::atomic<int> m_watcherRunning{0};
     std::atomic<int> m_interrupted{0};

@@ -34,7 +34,7 @@ constexpr int PAGE_FONT_POINTS = 9;
 MeterPage::MeterPage(const QString& objectName, const DuRect& size, QWidget* parent)
     : QWidget(parent),
       m_units(MakeDialogFont(QStringLiteral("Arial"), PAGE_FONT_POINTS)),
-      m_jobs([this](bool running) { OnJobRunningChanged(running); }) {
+      m_jobs([this](bool running) { EnableJobButtons(running); }) {
     setObjectName(objectName);
     setFont(MakeDialogFont(QStringLiteral("Arial"), PAGE_FONT_POINTS));
     ApplyGreyLook(this);
@@ -44,7 +44,7 @@ MeterPage::MeterPage(const QString& objectName, const DuRect& size, QWidget* par
     m_stopAction->setShortcut(QKeySequence(Qt::Key_Escape));
     m_stopAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     m_stopAction->setEnabled(false);
-    connect(m_stopAction, &QAction::triggered, this, &MeterPage::OnStop);
+    connect(m_stopAction, &QAction::triggered, this, &MeterPage::stop);
     addAction(m_stopAction);
 }
 
@@ -52,7 +52,8 @@ MeterPage::~MeterPage() {
     StopJob();
 }
 
-IconButton* MeterPage::AddButton(int id, const QString& text, ButtonIcon icon, const DuRect& rect) {
+IconButton* MeterPage::AddButton(ControlId id, const QString& text, ButtonIcon icon,
+                                 const DuRect& rect) {
     auto* button =
         new IconButton(text, DrawButtonIcon(icon, false), DrawButtonIcon(icon, true), this);
     SetControlId(button, id);
@@ -63,7 +64,7 @@ IconButton* MeterPage::AddButton(int id, const QString& text, ButtonIcon icon, c
 IconButton* MeterPage::AddUploadButton(const ButtonPlace& place) {
     IconButton* upload =
         AddButton(place.id, QStringLiteral("Upload"), ButtonIcon::Upload, place.rect);
-    connect(upload, &QPushButton::clicked, this, &MeterPage::OnUpload);
+    connect(upload, &QPushButton::clicked, this, &MeterPage::upload);
     AddJobButton(upload);
     return upload;
 }
@@ -75,12 +76,12 @@ void MeterPage::AddTableButtons(const TableButtonPlaces& places) {
                                     ButtonIcon::PrintPreview, places.printPreview.rect);
     IconButton* print =
         AddButton(places.print.id, QStringLiteral("Print"), ButtonIcon::Print, places.print.rect);
-    connect(save, &QPushButton::clicked, this, &MeterPage::OnSave);
-    connect(preview, &QPushButton::clicked, this, &MeterPage::OnPrintPreview);
-    connect(print, &QPushButton::clicked, this, &MeterPage::OnPrint);
+    connect(save, &QPushButton::clicked, this, &MeterPage::save);
+    connect(preview, &QPushButton::clicked, this, &MeterPage::printPreview);
+    connect(print, &QPushButton::clicked, this, &MeterPage::print);
 }
 
-void MeterPage::AddStatusLine(int id, const DuRect& rect) {
+void MeterPage::AddStatusLine(ControlId id, const DuRect& rect) {
     m_status = new QLabel(this);
     SetControlId(m_status, id);
     m_status->setGeometry(m_units.Map(rect));
@@ -89,7 +90,7 @@ void MeterPage::AddStatusLine(int id, const DuRect& rect) {
     m_status->hide();
 }
 
-void MeterPage::AddProgressBar(int id, const DuRect& rect) {
+void MeterPage::AddProgressBar(ControlId id, const DuRect& rect) {
     m_progress = new QProgressBar(this);
     SetControlId(m_progress, id);
     m_progress->setGeometry(m_units.Map(rect));
@@ -99,8 +100,8 @@ void MeterPage::AddProgressBar(int id, const DuRect& rect) {
     m_progress->hide();
 }
 
-VirtualGrid* MeterPage::AddGrid(int id, const DuRect& rect) {
-    m_grid = new VirtualGrid(id, this, this);
+VirtualGrid* MeterPage::AddGrid(ControlId id, const DuRect& rect) {
+    m_grid = new VirtualGrid(id.Value(), this, this);
     m_grid->setGeometry(m_units.Map(rect));
     m_gridLayout.Remember(m_grid);
     m_gridLayout.Apply(m_grid);
@@ -116,7 +117,7 @@ void MeterPage::StopJob() {
     m_jobs.Stop([this] { m_link.Interrupt(); });
 }
 
-void MeterPage::OnJobRunningChanged(bool running) {
+void MeterPage::EnableJobButtons(bool running) {
     for (QWidget* button : m_jobButtons) {
         button->setEnabled(!running);
     }
@@ -129,7 +130,7 @@ void MeterPage::PrepareJob(JobStop stop) {
     m_jobStop = stop;
 }
 
-void MeterPage::OnStop() {
+void MeterPage::stop() {
     if (m_jobStop == JobStop::InterruptsLink) {
         m_jobs.RequestStop([this] { m_link.Interrupt(); });
     } else {
@@ -190,11 +191,11 @@ void MeterPage::wheelEvent(QWheelEvent* event) {
     event->accept();
 }
 
-void MeterPage::OnPrintPreview() {
+void MeterPage::printPreview() {
     emit printPreviewRequested();
 }
 
-void MeterPage::OnPrint() {
+void MeterPage::print() {
     emit printRequested();
 }
 
@@ -269,7 +270,7 @@ QString MeterPage::ChooseSavePathWithDialog(const QString& proposed) const {
     return dialog.selectedFiles().first();
 }
 
-void MeterPage::OnSave() {
+void MeterPage::save() {
     const QDate today = QDate::currentDate();
     const QString proposed =
         QString::fromStdString(ProposedTableFileName(today.year(), today.month(), today.day()));

@@ -20,11 +20,13 @@
 #include <type_traits>
 #include <vector>
 
+#include "csv/cell_text.h"
 #include "grid/grid_owner.h"
 #include "link/meter_discovery.h"
 #include "link/meter_link.h"
 #include "page/page_job_runner.h"
 #include "ui/button_icons.h"
+#include "ui/control_id.h"
 #include "ui/dialog_units.h"
 #include "ui/edge_anchored_layout.h"
 
@@ -38,12 +40,9 @@ class VirtualGrid;
 class QLabel;
 class QProgressBar;
 
-// A table's cell texts, asked for by column and row.
-using CellTextFn = std::function<std::string(int column, int row)>;
-
 // Where a page puts one of its buttons: its control id and its rectangle in dialog units.
 struct ButtonPlace {
-    int id = 0;
+    ControlId id;
     DuRect rect;
 };
 
@@ -123,15 +122,15 @@ class MeterPage : public QWidget, public GridOwner {
 
   public slots:
     // Every page uploads from the meter.
-    virtual void OnUpload() = 0;
+    virtual void upload() = 0;
     // Stops the running job (see JobStop); nothing when none runs.
-    void OnStop();
+    void stop();
     // Asks where to save, proposing the page's file name of today, and saves the grid's cells in
     // the page's format safely; a failure is told in a message box. Nothing happens when the user
     // cancels.
-    void OnSave();
-    void OnPrintPreview();
-    void OnPrint();
+    void save();
+    void printPreview();
+    void print();
 
   signals:
     void printPreviewRequested();
@@ -146,15 +145,15 @@ class MeterPage : public QWidget, public GridOwner {
 
     const DialogUnits& Units() const { return m_units; }
     // Controls at their rectangles.
-    IconButton* AddButton(int id, const QString& text, ButtonIcon icon, const DuRect& rect);
-    // The Upload button: it calls OnUpload and is a job button.
+    IconButton* AddButton(ControlId id, const QString& text, ButtonIcon icon, const DuRect& rect);
+    // The Upload button: it calls upload and is a job button.
     IconButton* AddUploadButton(const ButtonPlace& place);
-    // Save, PrintPreview and Print, wired to OnSave, OnPrintPreview and OnPrint.
+    // Save, PrintPreview and Print, wired to save, printPreview and print.
     void AddTableButtons(const TableButtonPlaces& places);
-    void AddStatusLine(int id, const DuRect& rect);
-    void AddProgressBar(int id, const DuRect& rect);
+    void AddStatusLine(ControlId id, const DuRect& rect);
+    void AddProgressBar(ControlId id, const DuRect& rect);
     // The page's grid; it keeps its distances to the page's edges from here on.
-    VirtualGrid* AddGrid(int id, const DuRect& rect);
+    VirtualGrid* AddGrid(ControlId id, const DuRect& rect);
     // A button that starts a job: all of them are disabled while any job runs.
     void AddJobButton(QWidget* button);
 
@@ -162,8 +161,8 @@ class MeterPage : public QWidget, public GridOwner {
     // talking to the page through port (a QueuedPagePort). Once the worker has returned, onEnded
     // gets its result on the GUI thread, the job buttons already enabled again; jobEnded follows.
     // False, and nothing started, while another job runs. stop says what Stop does to it.
-    template <typename Port, typename Worker, typename OnEnded>
-    bool StartJob(std::shared_ptr<Port> port, Worker worker, OnEnded onEnded,
+    template <typename Port, typename Worker, typename Ended>
+    bool StartJob(std::shared_ptr<Port> port, Worker worker, Ended onEnded,
                   JobStop stop = JobStop::BetweenExchanges);
     // The page's table file, for Save: the name proposed for a save on the given day, and the
     // whole file from the table's cell texts.
@@ -181,7 +180,7 @@ class MeterPage : public QWidget, public GridOwner {
     // only through calls the GUI thread runs, and the GUI thread is busy destroying the page.
     void StopJob();
     QString ChooseSavePathWithDialog(const QString& proposed) const;
-    void OnJobRunningChanged(bool running);
+    void EnableJobButtons(bool running);
     // Before a job starts: a link that the last Stop interrupted works again.
     void PrepareJob(JobStop stop);
 
@@ -200,8 +199,8 @@ class MeterPage : public QWidget, public GridOwner {
     JobStop m_jobStop = JobStop::BetweenExchanges;
 };
 
-template <typename Port, typename Worker, typename OnEnded>
-bool MeterPage::StartJob(std::shared_ptr<Port> port, Worker worker, OnEnded onEnded, JobStop stop) {
+template <typename Port, typename Worker, typename Ended>
+bool MeterPage::StartJob(std::shared_ptr<Port> port, Worker worker, Ended onEnded, JobStop stop) {
     if (IsJobRunning()) {
         return false;
     }

@@ -26,7 +26,7 @@ bool PageJobRunner::StartWorker(std::shared_ptr<PageCallQueue> queue, Work work)
         try {
             std::function<void()> handOn = work();
             queue->Post(
-                [this, job, handOn = std::move(handOn)](MeterPage&) { OnEnded(job, handOn); });
+                [this, job, handOn = std::move(handOn)](MeterPage&) { EndJob(job, handOn); });
         } catch (const JobAbandoned&) {
             // The page is going: Stop joins this thread.
         }
@@ -34,7 +34,7 @@ bool PageJobRunner::StartWorker(std::shared_ptr<PageCallQueue> queue, Work work)
     return true;
 }
 
-void PageJobRunner::OnEnded(int job, const std::function<void()>& handOn) {
+void PageJobRunner::EndJob(int job, const std::function<void()>& handOn) {
     if (job != m_job || !m_running) {
         return;
     }

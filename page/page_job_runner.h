@@ -57,7 +57,7 @@ class PageJobRunner {
     using Work = std::function<std::function<void()>()>;
 
     bool StartWorker(std::shared_ptr<PageCallQueue> queue, Work work);
-    void OnEnded(int job, const std::function<void()>& handOn);
+    void EndJob(int job, const std::function<void()>& handOn);
 
     RunningChanged m_onRunningChanged;
     std::thread m_worker;

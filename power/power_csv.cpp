@@ -33,6 +33,6 @@ std::string ProposedPowerCsvName(int year, int month, int day) {
     return ProposedCsvName("Optical Power data", year, month, day);
 }
 
-std::string FormatPowerCsv(const PowerCellTextFn& cellText, int recordCount) {
+std::string FormatPowerCsv(const CellTextFn& cellText, int recordCount) {
     return FormatTableCsv(POWER_CSV_FORMAT, std::clamp(recordCount, 0, POWER_ROWS), cellText);
 }

@@ -8,9 +8,8 @@
 #include <functional>
 #include <string>
 
+#include "csv/cell_text.h"
 #include "csv/table_csv_format.h"
-
-using PowerCellTextFn = std::function<std::string(int column, int row)>;
 
 // The power table's file, as Save writes it and the reader of saved tables accepts it: header
 // lines, eight fields a line, NO. from 1, at most 900 records.
@@ -20,4 +19,4 @@ extern const TableCsvFormat POWER_CSV_FORMAT;
 std::string ProposedPowerCsvName(int year, int month, int day);
 
 // The whole file. Rows past the table's 900 are never asked for, whatever the count says.
-std::string FormatPowerCsv(const PowerCellTextFn& cellText, int recordCount);
+std::string FormatPowerCsv(const CellTextFn& cellText, int recordCount);

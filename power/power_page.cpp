@@ -47,19 +47,19 @@ const QString COUNT_LABEL_INITIAL_TEXT = QStringLiteral("Static");
 }  // namespace
 
 PowerPage::PowerPage(QWidget* parent) : MeterPage(QStringLiteral("PowerPage"), RECT_PAGE, parent) {
-    AddUploadButton({IDC_POWER_UPLOAD, RECT_UPLOAD});
-    AddTableButtons({{IDC_POWER_SAVE, RECT_SAVE},
-                     {IDC_POWER_PRINTPREVIEW, RECT_PRINTPREVIEW},
-                     {IDC_POWER_PRINT, RECT_PRINT}});
+    AddUploadButton({PowerControl::Upload, RECT_UPLOAD});
+    AddTableButtons({{PowerControl::Save, RECT_SAVE},
+                     {PowerControl::PrintPreview, RECT_PRINTPREVIEW},
+                     {PowerControl::Print, RECT_PRINT}});
 
     m_countLabel = new QLabel(COUNT_LABEL_INITIAL_TEXT, this);
-    SetControlId(m_countLabel, IDC_POWER_COUNT);
+    SetControlId(m_countLabel, PowerControl::Count);
     m_countLabel->setGeometry(Units().Map(RECT_COUNT));
     m_countLabel->hide();
 
-    AddProgressBar(IDC_POWER_PROGRESS, RECT_PROGRESS);
-    AddStatusLine(IDC_POWER_STATUS, RECT_STATUS);
-    AddGrid(IDC_POWER_GRID, RECT_GRID);
+    AddProgressBar(PowerControl::Progress, RECT_PROGRESS);
+    AddStatusLine(PowerControl::Status, RECT_STATUS);
+    AddGrid(PowerControl::Grid, RECT_GRID);
     SetUpGrid();
 }
 
@@ -84,7 +84,7 @@ QString PowerPage::CellText(int column, int row) const {
     return QString::fromStdString(m_table.CellText(column, row));
 }
 
-void PowerPage::OnUpload() {
+void PowerPage::upload() {
     StartJob(
         std::make_shared<QueuedPowerPort>(this), UploadPowerRecords,
         [this](PowerUploadResult result) { emit uploadFinished(result); }, JobStop::InterruptsLink);

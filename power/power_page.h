@@ -38,7 +38,7 @@ class PowerPage : public MeterPage {
     void SetGridScrollPos(int row);
 
   public slots:
-    void OnUpload() override;
+    void upload() override;
 
   signals:
     // An upload has ended (the job buttons enabled again), with the worker's result.

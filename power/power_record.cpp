@@ -50,7 +50,7 @@ std::string FormatLevel(float value, const char* unit) {
 }
 
 float LevelAt(const uint8_t* record, int offset, int wavelength) {
-    return GetF32(record + offset + 4 * wavelength);
+    return ReadF32(record + offset + 4 * wavelength);
 }
 
 // The power text of one wavelength; the LO/HI limits apply to the absolute level in both kinds.

@@ -31,6 +31,6 @@ const ReportLayout& PowerReportLayout() {
     return POWER_LAYOUT;
 }
 
-ReportSource PowerReportSource(int rowCount, ReportCellTextFn cellText) {
+ReportSource PowerReportSource(int rowCount, CellTextFn cellText) {
     return {&POWER_LAYOUT, std::clamp(rowCount, 0, RECORD_SLOTS), std::move(cellText)};
 }

@@ -10,4 +10,4 @@
 const ReportLayout& PowerReportLayout();
 
 // The table's record count, clamped to the rows the table holds.
-ReportSource PowerReportSource(int rowCount, ReportCellTextFn cellText);
+ReportSource PowerReportSource(int rowCount, CellTextFn cellText);

@@ -104,7 +104,7 @@ PowerUploadResult PowerUpload::Run() {
         EndFailedTransfer(m_link, m_port, TransferFailure::LinkKept);
         return PowerUploadResult::CountUnanswered;
     }
-    m_recordCount = GetU16(m_exchange.Reply().data() + FRAME_DATA);
+    m_recordCount = ReadU16(m_exchange.Reply().data() + FRAME_DATA);
     m_table->recordCount = m_recordCount;
     m_port.SetRecordCount(m_recordCount);
 
@@ -136,7 +136,7 @@ bool PowerUpload::ReadIndex() {
                     m_rawIndex.begin() + offset);
     }
     for (int slot = 0; slot < RECORD_SLOTS; ++slot) {
-        m_index[slot] = GetU16(m_rawIndex.data() + 2 * slot);
+        m_index[slot] = ReadU16(m_rawIndex.data() + 2 * slot);
     }
     return true;
 }

@@ -56,24 +56,24 @@ const QFont& PainterCanvas::Font(ReportFontId font) const {
     return m_deviceFont;
 }
 
-ReportFontId PainterCanvas::SelectFont(ReportFontId font) {
+ReportFontId PainterCanvas::setFont(ReportFontId font) {
     const ReportFontId previous = m_current;
     m_current = font;
     m_painter.setFont(Font(font));
     return previous;
 }
 
-void PainterCanvas::TextOut(int x, int y, const std::string& text) {
+void PainterCanvas::drawText(int x, int y, const std::string& text) {
     const QFontMetrics metrics(m_painter.font(), m_painter.device());
     m_painter.drawText(QPoint(x, y + metrics.ascent()), FromUtf8(text));
 }
 
-void PainterCanvas::DrawTextInBand(int x, int top, int bottom, const std::string& text) {
+void PainterCanvas::drawTextInBand(int x, int top, int bottom, const std::string& text) {
     const QFontMetrics metrics(m_painter.font(), m_painter.device());
     const int cellTop = top + (bottom - top - metrics.height()) / 2;
     m_painter.drawText(QPoint(x, cellTop + metrics.ascent()), FromUtf8(text));
 }
 
-void PainterCanvas::Line(int fromX, int fromY, int toX, int toY) {
+void PainterCanvas::drawLine(int fromX, int fromY, int toX, int toY) {
     m_painter.drawLine(QPoint(fromX, fromY), QPoint(toX, toY));
 }

@@ -23,10 +23,10 @@ class PainterCanvas : public ReportCanvas {
     // The painter must be active on the job's device; dpiY is that device's.
     PainterCanvas(QPainter& painter, int dpiY);
 
-    ReportFontId SelectFont(ReportFontId font) override;
-    void TextOut(int x, int y, const std::string& text) override;
-    void DrawTextInBand(int x, int top, int bottom, const std::string& text) override;
-    void Line(int fromX, int fromY, int toX, int toY) override;
+    ReportFontId setFont(ReportFontId font) override;
+    void drawText(int x, int y, const std::string& text) override;
+    void drawTextInBand(int x, int top, int bottom, const std::string& text) override;
+    void drawLine(int fromX, int fromY, int toX, int toY) override;
 
     // The font each id stands for on this job's device.
     const QFont& Font(ReportFontId font) const;

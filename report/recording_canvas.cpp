@@ -22,12 +22,12 @@ const char* FontName(ReportFontId font) {
 std::string DescribeCanvasCall(const CanvasCall& call) {
     const std::string font = FontName(call.font);
     switch (call.kind) {
-        case CanvasCallKind::SelectFont:
+        case CanvasCallKind::Font:
             return "select " + font;
-        case CanvasCallKind::TextOut:
+        case CanvasCallKind::Text:
             return "text (" + std::to_string(call.x) + "," + std::to_string(call.y) + ") " + font +
                    " \"" + call.text + "\"";
-        case CanvasCallKind::DrawText:
+        case CanvasCallKind::Band:
             return "band x=" + std::to_string(call.x) + " y=" + std::to_string(call.y) + ".." +
                    std::to_string(call.y2) + " " + font + " \"" + call.text + "\"";
         case CanvasCallKind::Line:
@@ -37,21 +37,21 @@ std::string DescribeCanvasCall(const CanvasCall& call) {
     return "?";
 }
 
-ReportFontId RecordingCanvas::SelectFont(ReportFontId font) {
+ReportFontId RecordingCanvas::setFont(ReportFontId font) {
     const ReportFontId previous = m_font;
     m_font = font;
-    m_calls.push_back({CanvasCallKind::SelectFont, font, 0, 0, 0, 0, {}});
+    m_calls.push_back({CanvasCallKind::Font, font, 0, 0, 0, 0, {}});
     return previous;
 }
 
-void RecordingCanvas::TextOut(int x, int y, const std::string& text) {
-    m_calls.push_back({CanvasCallKind::TextOut, m_font, x, y, 0, 0, text});
+void RecordingCanvas::drawText(int x, int y, const std::string& text) {
+    m_calls.push_back({CanvasCallKind::Text, m_font, x, y, 0, 0, text});
 }
 
-void RecordingCanvas::DrawTextInBand(int x, int top, int bottom, const std::string& text) {
-    m_calls.push_back({CanvasCallKind::DrawText, m_font, x, top, 0, bottom, text});
+void RecordingCanvas::drawTextInBand(int x, int top, int bottom, const std::string& text) {
+    m_calls.push_back({CanvasCallKind::Band, m_font, x, top, 0, bottom, text});
 }
 
-void RecordingCanvas::Line(int fromX, int fromY, int toX, int toY) {
+void RecordingCanvas::drawLine(int fromX, int fromY, int toX, int toY) {
     m_calls.push_back({CanvasCallKind::Line, m_font, fromX, fromY, toX, toY, {}});
 }

@@ -10,15 +10,15 @@
 
 #include "report/report_canvas.h"
 
-enum class CanvasCallKind { SelectFont, TextOut, DrawText, Line };
+enum class CanvasCallKind { Font, Text, Band, Line };
 
 struct CanvasCall {
-    CanvasCallKind kind = CanvasCallKind::SelectFont;
+    CanvasCallKind kind = CanvasCallKind::Font;
     ReportFontId font = ReportFontId::Device;  // the font selected, or the one drawn in
-    int x = 0;                                 // TextOut point, DrawText x, Line start
-    int y = 0;                                 // TextOut point, DrawText band top, Line start
-    int x2 = 0;                                // Line end
-    int y2 = 0;                                // Line end, DrawText band bottom
+    int x = 0;                                 // text point, band x, line start
+    int y = 0;                                 // text point, band top, line start
+    int x2 = 0;                                // line end
+    int y2 = 0;                                // line end, band bottom
     std::string text;
 
     bool operator==(const CanvasCall&) const = default;
@@ -29,10 +29,10 @@ std::string DescribeCanvasCall(const CanvasCall& call);
 
 class RecordingCanvas : public ReportCanvas {
   public:
-    ReportFontId SelectFont(ReportFontId font) override;
-    void TextOut(int x, int y, const std::string& text) override;
-    void DrawTextInBand(int x, int top, int bottom, const std::string& text) override;
-    void Line(int fromX, int fromY, int toX, int toY) override;
+    ReportFontId setFont(ReportFontId font) override;
+    void drawText(int x, int y, const std::string& text) override;
+    void drawTextInBand(int x, int top, int bottom, const std::string& text) override;
+    void drawLine(int fromX, int fromY, int toX, int toY) override;
 
     const std::vector<CanvasCall>& Calls() const { return m_calls; }
 

@@ -19,11 +19,11 @@ class ReportCanvas {
     virtual ~ReportCanvas() = default;
 
     // Makes font current; returns the one that was, so that the caller can put it back.
-    virtual ReportFontId SelectFont(ReportFontId font) = 0;
+    virtual ReportFontId setFont(ReportFontId font) = 0;
     // Text whose top-left corner is at (x, y).
-    virtual void TextOut(int x, int y, const std::string& text) = 0;
+    virtual void drawText(int x, int y, const std::string& text) = 0;
     // One line of text from x, centred vertically between top and bottom, never clipped.
-    virtual void DrawTextInBand(int x, int top, int bottom, const std::string& text) = 0;
+    virtual void drawTextInBand(int x, int top, int bottom, const std::string& text) = 0;
     // The thinnest solid black line of the device.
-    virtual void Line(int fromX, int fromY, int toX, int toY) = 0;
+    virtual void drawLine(int fromX, int fromY, int toX, int toY) = 0;
 };

@@ -40,20 +40,20 @@ void DrawInLine(ReportCanvas& canvas, const ReportFrame& frame, int x, int line,
                 const std::string& text) {
     // An empty text leaves no call behind, as it leaves nothing on paper.
     if (!text.empty()) {
-        canvas.DrawTextInBand(x, frame.LineTop(line), frame.LineTop(line + 1), text);
+        canvas.drawTextInBand(x, frame.LineTop(line), frame.LineTop(line + 1), text);
     }
 }
 
 void DrawTitleBlock(ReportCanvas& canvas, const ReportFrame& frame, const ReportLayout& layout,
                     const ReportHeader& header) {
-    const ReportFontId previous = canvas.SelectFont(ReportFontId::Title);
-    canvas.TextOut(frame.W / 2 - TITLE_LEFT_OF_MIDDLE_UNITS * frame.u, frame.LH, layout.title);
-    canvas.SelectFont(previous);
+    const ReportFontId previous = canvas.setFont(ReportFontId::Title);
+    canvas.drawText(frame.W / 2 - TITLE_LEFT_OF_MIDDLE_UNITS * frame.u, frame.LH, layout.title);
+    canvas.setFont(previous);
 
-    canvas.SelectFont(ReportFontId::Body);
-    canvas.TextOut(frame.X0, frame.LineTop(COMPANY_LINE), COMPANY_LABEL + header.companyName);
-    canvas.TextOut(frame.X0, frame.LineTop(USER_LINE), USER_LABEL + header.userName);
-    canvas.TextOut(frame.X0, frame.LineTop(NOTE_LINE), NOTE_LABEL + header.note);
+    canvas.setFont(ReportFontId::Body);
+    canvas.drawText(frame.X0, frame.LineTop(COMPANY_LINE), COMPANY_LABEL + header.companyName);
+    canvas.drawText(frame.X0, frame.LineTop(USER_LINE), USER_LABEL + header.userName);
+    canvas.drawText(frame.X0, frame.LineTop(NOTE_LINE), NOTE_LABEL + header.note);
 
     bool first = true;
     for (const ReportColumn& column : layout.columns) {
@@ -79,21 +79,21 @@ void DrawRows(ReportCanvas& canvas, const ReportFrame& frame, const ReportSource
 void DrawRuling(ReportCanvas& canvas, const ReportFrame& frame, const ReportLayout& layout,
                 int topLine, int bottomLine) {
     for (int line = topLine; line <= bottomLine; ++line) {
-        canvas.Line(frame.X0, frame.LineTop(line), frame.W, frame.LineTop(line));
+        canvas.drawLine(frame.X0, frame.LineTop(line), frame.W, frame.LineTop(line));
     }
     const int top = frame.LineTop(topLine);
     const int bottom = frame.LineTop(bottomLine);
-    canvas.Line(frame.X0, top, frame.X0, bottom);
+    canvas.drawLine(frame.X0, top, frame.X0, bottom);
     for (const ReportColumn& column : layout.columns) {
-        canvas.Line(RuleX(frame, column), top, RuleX(frame, column), bottom);
+        canvas.drawLine(RuleX(frame, column), top, RuleX(frame, column), bottom);
     }
-    canvas.Line(frame.W, top, frame.W, bottom);
+    canvas.drawLine(frame.W, top, frame.W, bottom);
 }
 
 void DrawFooter(ReportCanvas& canvas, const ReportFrame& frame, const ReportPageRequest& request) {
     const int y = frame.H - 2 * frame.LH / 3;
-    canvas.TextOut(DATE_X_UNITS * frame.u, y, DATE_LABEL + request.dateText);
-    canvas.TextOut(
+    canvas.drawText(DATE_X_UNITS * frame.u, y, DATE_LABEL + request.dateText);
+    canvas.drawText(
         frame.W - PAGE_NUMBER_LEFT_OF_RIGHT_UNITS * frame.u, y,
         PAGE_NUMBER_LABEL + std::to_string(request.page) + "/" + std::to_string(request.pageCount));
 }
@@ -113,7 +113,7 @@ void DrawReportPage(ReportCanvas& canvas, const ReportFrame& frame, const Report
     if (firstPage) {
         DrawTitleBlock(canvas, frame, *source.layout, request.header);
     }
-    canvas.SelectFont(ReportFontId::Body);
+    canvas.setFont(ReportFontId::Body);
 
     const ReportRowRange rows = ReportPageRows(frame, source.rowCount, request.page);
     const int firstLine = firstPage ? REPORT_FIRST_ROW_LINE : 0;

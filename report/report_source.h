@@ -9,6 +9,8 @@
 #include <span>
 #include <string>
 
+#include "csv/cell_text.h"
+
 // One table column of a report. Offsets and boundaries are in layout units: cell texts start at
 // (6 + offset)·u, the rule at the column's right lies at (3 + boundary)·u.
 struct ReportColumn {
@@ -23,12 +25,10 @@ struct ReportLayout {
     std::span<const ReportColumn> columns;
 };
 
-using ReportCellTextFn = std::function<std::string(int column, int row)>;
-
 struct ReportSource {
     const ReportLayout* layout = nullptr;  // none: the job is one blank page
     // Taken when the source is made; make the source anew for each page, so that a redrawn
     // preview page shows the table of that moment.
     int rowCount = 0;
-    ReportCellTextFn cellText;
+    CellTextFn cellText;
 };

@@ -41,6 +41,6 @@ struct TableKind {
     // The name Save proposes for a table saved on that day.
     std::string (*proposedFileName)(int year, int month, int day);
     // The report of a table of tableRows rows whose cells cellText gives.
-    ReportSource (*report)(int tableRows, ReportCellTextFn cellText);
+    ReportSource (*report)(int tableRows, CellTextFn cellText);
     std::span<const ConsoleJob> consoleJobs;
 };

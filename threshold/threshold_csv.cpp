@@ -31,6 +31,6 @@ std::string ProposedThresholdCsvName(int year, int month, int day) {
     return ProposedCsvName("Threshold data", year, month, day);
 }
 
-std::string FormatThresholdCsv(const ThresholdCellTextFn& cellText) {
+std::string FormatThresholdCsv(const CellTextFn& cellText) {
     return FormatTableCsv(THRESHOLD_CSV_FORMAT, THRESHOLD_ROWS, cellText);
 }

@@ -18,4 +18,4 @@ extern const TableCsvFormat THRESHOLD_CSV_FORMAT;
 std::string ProposedThresholdCsvName(int year, int month, int day);
 
 // The whole file: always twelve lines.
-std::string FormatThresholdCsv(const ThresholdCellTextFn& cellText);
+std::string FormatThresholdCsv(const CellTextFn& cellText);

@@ -51,21 +51,21 @@ constexpr DuRect RECT_STATUS = {279, 6, 142, 8};
 
 ThresholdPage::ThresholdPage(QWidget* parent)
     : MeterPage(QStringLiteral("ThresholdPage"), RECT_PAGE, parent) {
-    AddUploadButton({IDC_THRESHOLD_UPLOAD, RECT_UPLOAD});
+    AddUploadButton({ThresholdControl::Upload, RECT_UPLOAD});
     IconButton* set =
-        AddButton(IDC_THRESHOLD_SET, QStringLiteral("Set"), ButtonIcon::Set, RECT_SET);
-    connect(set, &QPushButton::clicked, this, &ThresholdPage::OnSet);
+        AddButton(ThresholdControl::Set, QStringLiteral("Set"), ButtonIcon::Set, RECT_SET);
+    connect(set, &QPushButton::clicked, this, &ThresholdPage::set);
     // Upload and Set share the page's one link: while either runs, neither can start.
     AddJobButton(set);
-    AddTableButtons({{IDC_THRESHOLD_SAVE, RECT_SAVE},
-                     {IDC_THRESHOLD_PRINTPREVIEW, RECT_PRINTPREVIEW},
-                     {IDC_THRESHOLD_PRINT, RECT_PRINT}});
+    AddTableButtons({{ThresholdControl::Save, RECT_SAVE},
+                     {ThresholdControl::PrintPreview, RECT_PRINTPREVIEW},
+                     {ThresholdControl::Print, RECT_PRINT}});
 
     AddSetAllAction();
 
-    AddProgressBar(IDC_THRESHOLD_PROGRESS, RECT_PROGRESS);
-    AddStatusLine(IDC_THRESHOLD_STATUS, RECT_STATUS);
-    AddGrid(IDC_THRESHOLD_GRID, RECT_GRID);
+    AddProgressBar(ThresholdControl::Progress, RECT_PROGRESS);
+    AddStatusLine(ThresholdControl::Status, RECT_STATUS);
+    AddGrid(ThresholdControl::Grid, RECT_GRID);
     SetUpGrid();
 
     // The key filter sees every key press meant for the page or a control on it.
@@ -100,7 +100,7 @@ void ThresholdPage::AddSetAllAction() {
     setAll->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     // The page's own: it acts while the page or one of its controls has the focus.
     setAll->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    connect(setAll, &QAction::triggered, this, &ThresholdPage::OnSetAll);
+    connect(setAll, &QAction::triggered, this, &ThresholdPage::setAll);
     addAction(setAll);
     // Upload, Set and Set all share the page's one link: while one runs, none can start.
     connect(this, &MeterPage::jobEnded, setAll, [setAll] { setAll->setEnabled(true); });
@@ -154,7 +154,7 @@ void ThresholdPage::RepaintGrid() {
     Grid()->viewport()->update();
 }
 
-void ThresholdPage::OnUpload() {
+void ThresholdPage::upload() {
     StartJob(
         std::make_shared<QueuedThresholdPort>(this), UploadThresholds,
         [this](ThresholdUploadResult result) { emit uploadFinished(result); },
@@ -166,7 +166,7 @@ bool ThresholdPage::CommitOpenEdit() {
     return IsJobRunning() || Grid()->CommitEdit();
 }
 
-void ThresholdPage::OnSet() {
+void ThresholdPage::set() {
     if (!CommitOpenEdit()) {
         return;
     }
@@ -174,7 +174,7 @@ void ThresholdPage::OnSet() {
              [this](ThresholdSetResult result) { emit setFinished(result); });
 }
 
-void ThresholdPage::OnSetAll() {
+void ThresholdPage::setAll() {
     if (!CommitOpenEdit()) {
         return;
     }

@@ -13,9 +13,9 @@ class QKeyEvent;
 
 #include "page/meter_page.h"
 #include "threshold/threshold_ids.h"
-#include "threshold/threshold_set_job.h"
 #include "threshold/threshold_table.h"
 #include "threshold/threshold_upload.h"
+#include "threshold/threshold_write_job.h"
 
 class ThresholdPage : public MeterPage {
     Q_OBJECT
@@ -42,10 +42,10 @@ class ThresholdPage : public MeterPage {
     void RepaintGrid();
 
   public slots:
-    void OnUpload() override;
-    void OnSet();
+    void upload() override;
+    void set();
     // Writes the ten rows as shown, one Set exchange each, after the user's confirmation.
-    void OnSetAll();
+    void setAll();
 
   signals:
     // A job has ended (the job buttons enabled again), with the worker's result.

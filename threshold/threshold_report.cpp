@@ -33,6 +33,6 @@ const ReportLayout& ThresholdReportLayout() {
     return THRESHOLD_LAYOUT;
 }
 
-ReportSource ThresholdReportSource(ReportCellTextFn cellText) {
+ReportSource ThresholdReportSource(CellTextFn cellText) {
     return {&THRESHOLD_LAYOUT, THRESHOLD_SETS, std::move(cellText)};
 }

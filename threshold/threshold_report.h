@@ -9,4 +9,4 @@
 const ReportLayout& ThresholdReportLayout();
 
 // Always the ten sets, whatever the table holds; cellText gives the grid's texts (no unit).
-ReportSource ThresholdReportSource(ReportCellTextFn cellText);
+ReportSource ThresholdReportSource(CellTextFn cellText);

@@ -80,7 +80,7 @@ void ThresholdTable::CommitEdit(int column, int row, const std::string& text) {
     RecomputeValidity();
 }
 
-void ThresholdTable::RecomputeValidity(const ThresholdCellTextFn& cellText) {
+void ThresholdTable::RecomputeValidity(const CellTextFn& cellText) {
     for (int row = 0; row < THRESHOLD_ROWS; ++row) {
         for (int group = 0; group < THRESHOLD_GROUPS; ++group) {
             const double pass =

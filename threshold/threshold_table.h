@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 
+#include "csv/cell_text.h"
 #include "link/meter_frame.h"
 
 constexpr int THRESHOLD_ROWS = THRESHOLD_SETS;
@@ -55,9 +56,6 @@ struct ThresholdRow {
 
 using ThresholdRows = std::array<ThresholdRow, THRESHOLD_ROWS>;
 
-// A cell's display text, as the grid shows it now.
-using ThresholdCellTextFn = std::function<std::string(int column, int row)>;
-
 // The cell texts of rows as the table shows them (see ThresholdTable::CellText).
 std::string ThresholdRowsCellText(const ThresholdRows& rows, int column, int row);
 
@@ -86,7 +84,7 @@ class ThresholdTable {
 
     // A group is consistent when Pass > Warn > Fail strictly, read from the displayed texts, all
     // three finite. The page passes the grid's texts; the other form reads this table's own.
-    void RecomputeValidity(const ThresholdCellTextFn& cellText);
+    void RecomputeValidity(const CellTextFn& cellText);
     void RecomputeValidity();
 
     // 1 consistent, 0 not; index 3 * row + group.

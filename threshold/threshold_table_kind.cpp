@@ -24,7 +24,7 @@ constexpr ConsoleJob THRESHOLD_CONSOLE_JOBS[] = {
 };
 
 // The report always has the ten sets, whatever a table file held.
-ReportSource ThresholdTableReport(int, ReportCellTextFn cellText) {
+ReportSource ThresholdTableReport(int, CellTextFn cellText) {
     return ThresholdReportSource(std::move(cellText));
 }
 

@@ -65,7 +65,7 @@ void DecodeThresholdSet(const MeterFrame& reply, int set, ThresholdTexts& texts)
     }
     auto limitText = [&](int group, int meterOrder) {
         const int offset = FRAME_LIMITS + LIMIT_BYTES * MeterIndex(group, meterOrder);
-        return MilliwattsToDbmText(GetF32(reply.data() + offset));
+        return MilliwattsToDbmText(ReadF32(reply.data() + offset));
     };
     for (int group = 0; group < THRESHOLD_GROUPS; ++group) {
         const int entry = TextIndex(set, group);
@@ -91,7 +91,7 @@ ThresholdRows BuildThresholdRows(const ThresholdTexts& texts) {
     return rows;
 }
 
-MeterFrame BuildThresholdSetRequest(int row, const ThresholdCellTextFn& cellText) {
+MeterFrame BuildThresholdSetRequest(int row, const CellTextFn& cellText) {
     ThresholdLimits columnOrder{};
     for (int i = 0; i < THRESHOLD_LIMITS; ++i) {
         columnOrder[i] = DbmTextToMilliwatts(cellText(THRESHOLD_COL_FIRST_LIMIT + i, row));
@@ -106,7 +106,7 @@ MeterFrame BuildThresholdSetRequest(int row, const ThresholdCellTextFn& cellText
     return BuildWriteThresholdSet(static_cast<uint8_t>(row & LOW_BYTE), meterOrder);
 }
 
-int UnwritableLimitColumn(int row, const ThresholdCellTextFn& cellText) {
+int UnwritableLimitColumn(int row, const CellTextFn& cellText) {
     for (int i = 0; i < THRESHOLD_LIMITS; ++i) {
         const int column = THRESHOLD_COL_FIRST_LIMIT + i;
         if (!std::isfinite(DbmTextToMilliwatts(cellText(column, row)))) {
@@ -116,8 +116,7 @@ int UnwritableLimitColumn(int row, const ThresholdCellTextFn& cellText) {
     return 0;
 }
 
-std::string UnwritableLimitMessage(const std::vector<int>& rows,
-                                   const ThresholdCellTextFn& cellText) {
+std::string UnwritableLimitMessage(const std::vector<int>& rows, const CellTextFn& cellText) {
     static const char* const GROUP_NAMES[THRESHOLD_GROUPS] = {"1310nm", "1490nm", "1550nm"};
     static const char* const LIMIT_NAMES[THRESHOLD_LIMITS_PER_GROUP] = {"Pass", "Warn", "Fail"};
     for (const int row : rows) {

@@ -62,15 +62,14 @@ ThresholdRows BuildThresholdRows(const ThresholdTexts& texts);
 // The WriteThresholdSet request for a grid row: its nine limits read from the row's cell texts
 // (columns 1..9, in that order), set index the row's low byte. Set and Set all take the texts
 // from the rows the page handed the job when it started (ThresholdRowsCellText).
-MeterFrame BuildThresholdSetRequest(int row, const ThresholdCellTextFn& cellText);
+MeterFrame BuildThresholdSetRequest(int row, const CellTextFn& cellText);
 
 // The first limit of set `row` that the meter cannot hold, judged from the row's cell texts: one
 // whose milliwatt value (DbmTextToMilliwatts) is NaN or infinite. 0 mW ("-inf") is a power the
 // meter holds. The column (1..9) of that limit, or 0 when all nine are writable.
-int UnwritableLimitColumn(int row, const ThresholdCellTextFn& cellText);
+int UnwritableLimitColumn(int row, const CellTextFn& cellText);
 
 // Why nothing is written when a set holds a limit the meter cannot hold, naming the set and the
 // column; "" when every limit of the given sets is writable. Set, Set all and the command line
 // check with this before their first frame.
-std::string UnwritableLimitMessage(const std::vector<int>& rows,
-                                   const ThresholdCellTextFn& cellText);
+std::string UnwritableLimitMessage(const std::vector<int>& rows, const CellTextFn& cellText);

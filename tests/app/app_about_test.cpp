@@ -42,7 +42,7 @@ void CheckAboutAndPressOk(AboutSeen* seen) {
         auto* icon = about->findChild<QLabel*>(QStringLiteral("aboutIcon"));
         seen->hasIcon = icon != nullptr && !icon->pixmap().isNull();
         seen->size = about->size();
-        auto* ok = FindControl<QPushButton>(about, IDC_ABOUT_OK);
+        auto* ok = FindControl<QPushButton>(about, WindowControl::AboutOk);
         ASSERT_NE(ok, nullptr);
         EXPECT_EQ(ok->text(), QStringLiteral("OK"));
         QTest::mouseClick(ok, Qt::LeftButton);
@@ -87,7 +87,7 @@ TEST_F(AboutTest, ContextMenuOffersAboutOnGreyAreaAndHeader) {
     const Target targets[] = {
         {"window", m_window.get(), QPoint(2, 2)},
         {"header group", group, QPoint(group->width() - 4, group->height() - 6)},
-        {"label", FindControl(m_window.get(), IDC_STATIC_USER), QPoint(2, 2)},
+        {"label", FindControl(m_window.get(), WindowControl::UserLabel), QPoint(2, 2)},
     };
     for (const Target& target : targets) {
         SCOPED_TRACE(target.where);
@@ -124,8 +124,8 @@ TEST_F(AboutTest, ChoosingTheMenuItemOpensTheAboutBox) {
 }
 
 TEST_F(AboutTest, F1OpensTheAboutBoxFromAnywhereInTheWindow) {
-    for (const int id : {IDC_EDIT_COMPANY, IDC_EDIT_NOTE}) {
-        SCOPED_TRACE(id);
+    for (const WindowControl id : {WindowControl::CompanyEdit, WindowControl::NoteEdit}) {
+        SCOPED_TRACE(static_cast<int>(id));
         // The offscreen platform has no window manager to hand the focus back after a dialog.
         m_window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));

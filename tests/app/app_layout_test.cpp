@@ -23,7 +23,7 @@ class LayoutTest : public testing::Test {
   protected:
     void SetUp() override {
         m_window = std::make_unique<MainWindow>();
-        m_tabsAtStart = m_window->GetTabs()->geometry();
+        m_tabsAtStart = m_window->Tabs()->geometry();
     }
 
     void ShowInState(Qt::WindowState state) {
@@ -39,7 +39,7 @@ class LayoutTest : public testing::Test {
 
     // The tab control keeps its distances to the window's left, top, right and bottom edges.
     void ExpectTabsFollowWindow() {
-        const QRect tabs = m_window->GetTabs()->geometry();
+        const QRect tabs = m_window->Tabs()->geometry();
         const QSize start = m_window->NormalSize();
         EXPECT_EQ(tabs.topLeft(), m_tabsAtStart.topLeft());
         EXPECT_EQ(m_window->width() - tabs.right(), start.width() - m_tabsAtStart.right());
@@ -51,7 +51,7 @@ class LayoutTest : public testing::Test {
 };
 
 TEST_F(LayoutTest, PagesStartInTheTabControlsDisplayArea) {
-    const QSize client = m_window->GetTabs()->size();
+    const QSize client = m_window->Tabs()->size();
     const QRect expected(3, 22, client.width() - 5 - 3, client.height() + 5 - 22);
     ExpectPages(expected);
     // Being shown is no size change: the pages stay where the initialisation put them.
@@ -77,8 +77,8 @@ TEST_F(LayoutTest, MaximizeAndRestoreGiveThePagesTheirFixedRectangles) {
         {Qt::WindowNoState, QRect(3, 22, 722, 411)},
     };
     QWidget* header[] = {m_window->findChild<QWidget*>(QStringLiteral("headerGroup")),
-                         FindControl(m_window.get(), IDC_EDIT_COMPANY),
-                         FindControl(m_window.get(), IDC_STATIC_NOTE)};
+                         FindControl(m_window.get(), WindowControl::CompanyEdit),
+                         FindControl(m_window.get(), WindowControl::NoteLabel)};
     QRect headerAtStart[3];
     for (int i = 0; i < 3; ++i) {
         ASSERT_NE(header[i], nullptr);
@@ -97,7 +97,7 @@ TEST_F(LayoutTest, MaximizeAndRestoreGiveThePagesTheirFixedRectangles) {
         }
     }
     EXPECT_EQ(m_window->size(), m_window->NormalSize());
-    EXPECT_EQ(m_window->GetTabs()->geometry(), m_tabsAtStart);
+    EXPECT_EQ(m_window->Tabs()->geometry(), m_tabsAtStart);
 }
 
 TEST_F(LayoutTest, MaximizedWindowIsLargerAndItsTabControlFollows) {
@@ -126,7 +126,7 @@ TEST_F(LayoutTest, BorderCannotBeDraggedToAnotherSize) {
         m_window->resize(dragged);
         SpinEvents(100);
         EXPECT_EQ(m_window->size(), normal);
-        EXPECT_EQ(m_window->GetTabs()->geometry(), m_tabsAtStart);
+        EXPECT_EQ(m_window->Tabs()->geometry(), m_tabsAtStart);
     }
 }
 

@@ -71,7 +71,7 @@ class MainWindowTest : public testing::Test {
     void SetUp() override { m_window = std::make_unique<MainWindow>(); }
 
     QPoint TabCentre(int index) const {
-        TabStrip* strip = m_window->GetTabs()->GetStrip();
+        TabStrip* strip = m_window->Tabs()->tabBar();
         return strip->tabRect(index).center();
     }
 
@@ -99,7 +99,7 @@ TEST_F(MainWindowTest, WindowHasCaptionButtonsAndItsNormalSize) {
 TEST_F(MainWindowTest, EveryControlHasItsIdTextAndPlace) {
     for (const ControlCase& c : MAIN_CONTROLS) {
         SCOPED_TRACE(c.id);
-        QWidget* control = FindControl(m_window.get(), c.id);
+        QWidget* control = FindControl(m_window.get(), ControlId(c.id));
         ASSERT_NE(control, nullptr);
         EXPECT_TRUE(control->inherits(c.className)) << control->metaObject()->className();
         EXPECT_EQ(TextOf(control), QString::fromLatin1(c.text));
@@ -123,26 +123,29 @@ TEST_F(MainWindowTest, EveryControlHasItsIdTextAndPlace) {
 }
 
 TEST_F(MainWindowTest, HeaderTextsStartEmptyAndFollowTyping) {
-    const ReportHeader empty = m_window->GetReportHeader();
+    const ReportHeader empty = m_window->Header();
     EXPECT_EQ(empty.companyName, "");
     EXPECT_EQ(empty.userName, "");
     EXPECT_EQ(empty.note, "");
 
     m_window->show();
-    QTest::keyClicks(FindControl(m_window.get(), IDC_EDIT_COMPANY), QStringLiteral("Fibre & Co"));
-    QTest::keyClicks(FindControl(m_window.get(), IDC_EDIT_USER), QStringLiteral("A. Tester"));
-    QTest::keyClicks(FindControl(m_window.get(), IDC_EDIT_NOTE), QStringLiteral("Span 7, OLT 2"));
-    const ReportHeader typed = m_window->GetReportHeader();
+    QTest::keyClicks(FindControl(m_window.get(), WindowControl::CompanyEdit),
+                     QStringLiteral("Fibre & Co"));
+    QTest::keyClicks(FindControl(m_window.get(), WindowControl::UserEdit),
+                     QStringLiteral("A. Tester"));
+    QTest::keyClicks(FindControl(m_window.get(), WindowControl::NoteEdit),
+                     QStringLiteral("Span 7, OLT 2"));
+    const ReportHeader typed = m_window->Header();
     EXPECT_EQ(typed.companyName, "Fibre & Co");
     EXPECT_EQ(typed.userName, "A. Tester");
     EXPECT_EQ(typed.note, "Span 7, OLT 2");
 
     // No length limit short of the toolkit's own, and the text scrolls within the edit.
     const QString longNote(500, QLatin1Char('x'));
-    auto* note = FindControl<QLineEdit>(m_window.get(), IDC_EDIT_NOTE);
+    auto* note = FindControl<QLineEdit>(m_window.get(), WindowControl::NoteEdit);
     note->clear();
     QTest::keyClicks(note, longNote);
-    EXPECT_EQ(m_window->GetReportHeader().note, longNote.toStdString());
+    EXPECT_EQ(m_window->Header().note, longNote.toStdString());
 }
 
 TEST_F(MainWindowTest, WindowIsGreyAndStaticTextsAreTransparent) {
@@ -152,12 +155,13 @@ TEST_F(MainWindowTest, WindowIsGreyAndStaticTextsAreTransparent) {
     // control to the right of its tabs.
     EXPECT_TRUE(IsGrey(image.pixel(2, 2)));
     EXPECT_TRUE(IsGrey(image.pixel(image.width() / 2, Pixels(QRect(0, 79, 1, 1)).y())));
-    const QRect tabs = FindControl(m_window.get(), IDC_TABS)->geometry();
+    const QRect tabs = FindControl(m_window.get(), WindowControl::Tabs)->geometry();
     EXPECT_TRUE(IsGrey(image.pixel(tabs.right() - 20, tabs.top() + 8)));
-    EXPECT_EQ(m_window->GetTabs()->GetBackColour(), QColor(LOOK_GREY, LOOK_GREY, LOOK_GREY));
+    EXPECT_EQ(m_window->Tabs()->backColour(), QColor(LOOK_GREY, LOOK_GREY, LOOK_GREY));
 
-    for (const int id : {IDC_STATIC_COMPANY, IDC_STATIC_USER, IDC_STATIC_NOTE}) {
-        SCOPED_TRACE(id);
+    for (const WindowControl id :
+         {WindowControl::CompanyLabel, WindowControl::UserLabel, WindowControl::NoteLabel}) {
+        SCOPED_TRACE(static_cast<int>(id));
         QWidget* label = FindControl(m_window.get(), id);
         EXPECT_FALSE(label->autoFillBackground());
         // Past the end of the text the label shows the window's grey, not a fill of its own;
@@ -175,10 +179,10 @@ TEST_F(MainWindowTest, WindowIsGreyAndStaticTextsAreTransparent) {
 }
 
 TEST_F(MainWindowTest, TabsSwitchPagesByShowingAndHiding) {
-    PageTabs* tabs = m_window->GetTabs();
-    ASSERT_EQ(tabs->GetItemCount(), 2);
-    EXPECT_EQ(tabs->GetItemText(0), QStringLiteral("Threshold"));
-    EXPECT_EQ(tabs->GetItemText(1), QStringLiteral("Optical Power"));
+    PageTabs* tabs = m_window->Tabs();
+    ASSERT_EQ(tabs->count(), 2);
+    EXPECT_EQ(tabs->tabText(0), QStringLiteral("Threshold"));
+    EXPECT_EQ(tabs->tabText(1), QStringLiteral("Optical Power"));
     QPointer<ThresholdPage> threshold = m_window->PageOf<ThresholdPage>();
     QPointer<PowerPage> power = m_window->PageOf<PowerPage>();
     ASSERT_TRUE(threshold && power);
@@ -186,7 +190,7 @@ TEST_F(MainWindowTest, TabsSwitchPagesByShowingAndHiding) {
     EXPECT_EQ(power->parentWidget(), tabs);
 
     m_window->show();
-    EXPECT_EQ(tabs->GetCurSel(), 0);
+    EXPECT_EQ(tabs->currentIndex(), 0);
     EXPECT_TRUE(threshold->isVisible());
     EXPECT_FALSE(power->isVisible());
 
@@ -197,7 +201,7 @@ TEST_F(MainWindowTest, TabsSwitchPagesByShowingAndHiding) {
     const Step steps[] = {{1, false}, {0, true}, {1, false}, {0, true}};
     for (const Step& step : steps) {
         SCOPED_TRACE(step.tab);
-        TabStrip* strip = tabs->GetStrip();
+        TabStrip* strip = tabs->tabBar();
         if (&step == &steps[3]) {
             // By keyboard, as well as by mouse.
             strip->setFocus();
@@ -205,7 +209,7 @@ TEST_F(MainWindowTest, TabsSwitchPagesByShowingAndHiding) {
         } else {
             QTest::mouseClick(strip, Qt::LeftButton, {}, TabCentre(step.tab));
         }
-        EXPECT_EQ(tabs->GetCurSel(), step.tab);
+        EXPECT_EQ(tabs->currentIndex(), step.tab);
         EXPECT_EQ(threshold->isVisible(), step.thresholdShown);
         EXPECT_EQ(power->isVisible(), !step.thresholdShown);
         // Both pages live on, wherever the selection is.
@@ -226,11 +230,11 @@ TEST_F(MainWindowTest, EachTabHoldsThePageItsTableRowMakes) {
         {"threshold", "Threshold", "ThresholdPage"},
         {"power", "Optical Power", "PowerPage"},
     };
-    ASSERT_EQ(m_window->GetTabs()->GetItemCount(), 2);
+    ASSERT_EQ(m_window->Tabs()->count(), 2);
     for (int tab = 0; tab < 2; ++tab) {
         SCOPED_TRACE(tabs[tab].name);
         EXPECT_EQ(PageTabNamed(tabs[tab].name), tab);
-        EXPECT_EQ(m_window->GetTabs()->GetItemText(tab), QLatin1String(tabs[tab].title));
+        EXPECT_EQ(m_window->Tabs()->tabText(tab), QLatin1String(tabs[tab].title));
         MeterPage* page = m_window->Page(tab);
         ASSERT_NE(page, nullptr);
         EXPECT_TRUE(page->inherits(tabs[tab].pageClass)) << page->metaObject()->className();
@@ -245,7 +249,7 @@ TEST_F(MainWindowTest, EachTabHoldsThePageItsTableRowMakes) {
 TEST_F(MainWindowTest, EnterAndEscapeNeverEndTheWindowOnlyClosingDoes) {
     LumaroApp* app = LumaroApp::Instance();
     ASSERT_NE(app, nullptr);
-    auto* company = FindControl<QLineEdit>(m_window.get(), IDC_EDIT_COMPANY);
+    auto* company = FindControl<QLineEdit>(m_window.get(), WindowControl::CompanyEdit);
     bool closedByTest = false;
     QTimer::singleShot(0, m_window.get(), [&] {
         company->setFocus();
@@ -280,10 +284,10 @@ TEST_F(MainWindowTest, EnterPressesNoButtonOfThePages) {
         return QString();
     });
     QTimer::singleShot(0, m_window.get(), [&] {
-        QTest::mouseClick(m_window->GetTabs()->GetStrip(), Qt::LeftButton, {}, TabCentre(1));
+        QTest::mouseClick(m_window->Tabs()->tabBar(), Qt::LeftButton, {}, TabCentre(1));
         EXPECT_TRUE(power->isVisible());
-        QWidget* targets[] = {FindControl<QLineEdit>(m_window.get(), IDC_EDIT_NOTE), power->Grid(),
-                              power};
+        QWidget* targets[] = {FindControl<QLineEdit>(m_window.get(), WindowControl::NoteEdit),
+                              power->Grid(), power};
         for (QWidget* target : targets) {
             target->setFocus();
             for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {

@@ -62,8 +62,8 @@ bool RowFilled(const MeterPage* page, int row) {
     return false;
 }
 
-QString StatusOf(MeterPage* page, int id) {
-    auto* label = page->findChild<QLabel*>(QString::number(id));
+QString StatusOf(MeterPage* page, ControlId id) {
+    auto* label = page->findChild<QLabel*>(ControlName(id));
     return label && label->isVisible() ? label->text() : QStringLiteral("<hidden>");
 }
 
@@ -119,21 +119,21 @@ TEST_F(OpenStopTest, EachKindOpensOnItsPageAndSavesTheSameFile) {
     StartMeter(MeterImage::Demo());
     struct Kind {
         MeterPage* page;
-        int statusId;
+        ControlId statusId;
         std::string file;
     };
-    const Kind kinds[] = {{Power(), IDC_POWER_STATUS, m_folder.File("power.csv")},
-                          {Threshold(), IDC_THRESHOLD_STATUS, m_folder.File("threshold.csv")}};
+    const Kind kinds[] = {{Power(), PowerControl::Status, m_folder.File("power.csv")},
+                          {Threshold(), ThresholdControl::Status, m_folder.File("threshold.csv")}};
     {
         MessageAnswerer answerer;
         for (const Kind& kind : kinds) {
             bool ended = false;
             QObject::connect(kind.page, &MeterPage::jobEnded, [&] { ended = true; });
-            kind.page->OnUpload();
+            kind.page->upload();
             ASSERT_TRUE(WaitFor([&] { return ended; }, JOB_WAIT_MS));
             kind.page->SetSavePathChooser(
                 [&](const QString&) { return QString::fromStdString(kind.file); });
-            kind.page->OnSave();
+            kind.page->save();
         }
     }
     const int count = Power()->Table().recordCount;
@@ -143,12 +143,12 @@ TEST_F(OpenStopTest, EachKindOpensOnItsPageAndSavesTheSameFile) {
     m_window->show();
     m_window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
-    const Kind opened[] = {{Power(), IDC_POWER_STATUS, kinds[0].file},
-                           {Threshold(), IDC_THRESHOLD_STATUS, kinds[1].file}};
+    const Kind opened[] = {{Power(), PowerControl::Status, kinds[0].file},
+                           {Threshold(), ThresholdControl::Status, kinds[1].file}};
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(opened[i].file);
-        m_window->SelectTab(1 - m_window->GetTabs()->GetCurSel());  // from the other page
-        QWidget* from = m_window->Page(m_window->GetTabs()->GetCurSel())->Grid();
+        m_window->SelectTab(1 - m_window->Tabs()->currentIndex());  // from the other page
+        QWidget* from = m_window->Page(m_window->Tabs()->currentIndex())->Grid();
         OpenWithKeys(from, QString::fromStdString(opened[i].file));
         EXPECT_TRUE(opened[i].page->isVisible());
         EXPECT_EQ(
@@ -157,7 +157,7 @@ TEST_F(OpenStopTest, EachKindOpensOnItsPageAndSavesTheSameFile) {
         const std::string again = m_folder.File("again.csv");
         opened[i].page->SetSavePathChooser(
             [&](const QString&) { return QString::fromStdString(again); });
-        opened[i].page->OnSave();
+        opened[i].page->save();
         EXPECT_EQ(ReadWhole(again), ReadWhole(opened[i].file));
     }
     EXPECT_EQ(Power()->CountLabelText(), QString::number(count));
@@ -184,7 +184,7 @@ TEST_F(OpenStopTest, ABadFileNamesLineAndFieldAndChangesNothing) {
     EXPECT_TRUE(answerer.seen[0].text.contains(QStringLiteral("line 6, field 2")))
         << answerer.seen[0].text.toStdString();
     EXPECT_EQ(Threshold()->CellText(1, 3), before);
-    EXPECT_EQ(StatusOf(Threshold(), IDC_THRESHOLD_STATUS), QStringLiteral("<hidden>"));
+    EXPECT_EQ(StatusOf(Threshold(), ThresholdControl::Status), QStringLiteral("<hidden>"));
 }
 
 // A CSV file dropped on the window opens; the right-click menu lists Open, the page's actions and
@@ -241,7 +241,7 @@ TEST_F(OpenStopTest, OpeningIsRefusedWhileAJobRunsOnThatPage) {
                }));
     MessageAnswerer answerer;
     m_window->SelectTab(1);
-    Power()->OnUpload();
+    Power()->upload();
     ASSERT_TRUE(WaitFor([&] { return m_indexRequests > 0; }, JOB_WAIT_MS));
     ASSERT_TRUE(m_window->OpenTableFile(QString::fromStdString(threshold)));
     EXPECT_EQ(Threshold()->CellText(1, 0), QStringLiteral("-3.00"));
@@ -286,7 +286,7 @@ TEST_F(OpenStopTest, StoppingAPowerUploadKeepsItsRowsAndTheLinkServesTheNext) {
         MessageAnswerer answerer;
         bool ended = false;
         auto connection = QObject::connect(Power(), &MeterPage::jobEnded, [&] { ended = true; });
-        Power()->OnUpload();
+        Power()->upload();
         switch (c.when) {
             case When::Count:
                 ASSERT_TRUE(WaitFor([&] { return m_requests > requestsBefore; }, JOB_WAIT_MS));
@@ -296,7 +296,7 @@ TEST_F(OpenStopTest, StoppingAPowerUploadKeepsItsRowsAndTheLinkServesTheNext) {
                 break;
             case When::Records:
                 ASSERT_TRUE(WaitFor([&] { return RowFilled(Power(), 20); }, JOB_WAIT_MS))
-                    << StatusOf(Power(), IDC_POWER_STATUS).toStdString() << " "
+                    << StatusOf(Power(), PowerControl::Status).toStdString() << " "
                     << answerer.seen.size() << " " << m_requests << " "
                     << Power()->Table().recordCount;
                 break;
@@ -314,7 +314,7 @@ TEST_F(OpenStopTest, StoppingAPowerUploadKeepsItsRowsAndTheLinkServesTheNext) {
         QObject::disconnect(connection);
         EXPECT_TRUE(answerer.seen.empty())
             << (answerer.seen.empty() ? "" : answerer.seen[0].text.toStdString());
-        const QString status = StatusOf(Power(), IDC_POWER_STATUS);
+        const QString status = StatusOf(Power(), PowerControl::Status);
         if (c.when == When::Records) {
             int rows = 0;
             while (rows < 900 && RowFilled(Power(), rows)) {
@@ -325,7 +325,7 @@ TEST_F(OpenStopTest, StoppingAPowerUploadKeepsItsRowsAndTheLinkServesTheNext) {
             const std::string saved = m_folder.File("stopped.csv");
             Power()->SetSavePathChooser(
                 [&](const QString&) { return QString::fromStdString(saved); });
-            Power()->OnSave();
+            Power()->save();
             const TableCsvReadResult read = ReadTableCsv(saved, {{&POWER_CSV_FORMAT}});
             ASSERT_TRUE(read.table);
             EXPECT_EQ(read.table->RowCount(), 900);
@@ -348,7 +348,7 @@ TEST_F(OpenStopTest, StoppingAPowerUploadKeepsItsRowsAndTheLinkServesTheNext) {
     MessageAnswerer answerer;
     bool ended = false;
     QObject::connect(Power(), &MeterPage::jobEnded, [&] { ended = true; });
-    Power()->OnUpload();
+    Power()->upload();
     ASSERT_TRUE(WaitFor([&] { return ended; }, JOB_WAIT_MS));
     ASSERT_EQ(answerer.seen.size(), 1u);
     EXPECT_EQ(answerer.seen[0].text, QStringLiteral("Upload all the data successfully!"));
@@ -364,7 +364,7 @@ TEST_F(OpenStopTest, StoppingAThresholdUploadKeepsTheSetsAsTheyWere) {
     MessageAnswerer answerer;
     bool ended = false;
     QObject::connect(Threshold(), &MeterPage::jobEnded, [&] { ended = true; });
-    Threshold()->OnUpload();
+    Threshold()->upload();
     // Well into the second pass, whose sets the page would swap in at its end.
     ASSERT_TRUE(WaitFor([&] { return m_requests >= 14; }, JOB_WAIT_MS));
     Threshold()->Grid()->setFocus();
@@ -372,7 +372,7 @@ TEST_F(OpenStopTest, StoppingAThresholdUploadKeepsTheSetsAsTheyWere) {
     ASSERT_TRUE(WaitFor([&] { return ended; }, STOP_WAIT_MS));
     EXPECT_TRUE(answerer.seen.empty());
     EXPECT_EQ(Threshold()->CellText(1, 0), before);
-    EXPECT_EQ(StatusOf(Threshold(), IDC_THRESHOLD_STATUS),
+    EXPECT_EQ(StatusOf(Threshold(), ThresholdControl::Status),
               QString::fromLatin1(STATUS_THRESHOLD_STOPPED));
 }
 

@@ -144,7 +144,7 @@ std::vector<std::string> FirstColumn(const std::vector<CanvasCall>& calls,
     const int x = frame.X0 + 3 * frame.u;
     std::vector<std::string> numbers;
     for (const CanvasCall& call : calls) {
-        if (call.kind == CanvasCallKind::DrawText && call.x == x && call.text != "NO.") {
+        if (call.kind == CanvasCallKind::Band && call.x == x && call.text != "NO.") {
             numbers.push_back(call.text);
         }
     }
@@ -174,39 +174,41 @@ class PrintTest : public testing::Test {
 
     void TearDown() override {
         if (m_window && Host()->IsPreviewing()) {
-            Host()->OnClosePreview();
+            Host()->closePreview();
         }
         m_window.reset();
     }
 
     void SelectTab(int index) {
-        TabStrip* strip = m_window->GetTabs()->GetStrip();
+        TabStrip* strip = m_window->Tabs()->tabBar();
         QTest::mouseClick(strip, Qt::LeftButton, {}, strip->tabRect(index).center());
-        ASSERT_EQ(m_window->GetTabs()->GetCurSel(), index);
+        ASSERT_EQ(m_window->Tabs()->currentIndex(), index);
     }
 
-    ReportPrintHost* Host() const { return m_window->GetPrintHost(); }
+    ReportPrintHost* Host() const { return m_window->PrintHost(); }
     PrintSettings& Settings() const { return Host()->Settings(); }
     ReportPreviewWindow* PreviewWindow() const { return Host()->PreviewWindow(); }
     ReportPreviewView* View() const { return PreviewWindow()->View(); }
     PowerPage* PowerTab() const { return m_window->PageOf<PowerPage>(); }
-    QPushButton* PowerButton(int id) const { return FindControl<QPushButton>(PowerTab(), id); }
+    QPushButton* PowerButton(PowerControl id) const {
+        return FindControl<QPushButton>(PowerTab(), id);
+    }
     std::string PdfPath() const {
         return m_dir.filePath(QStringLiteral("print.pdf")).toStdString();
     }
     bool PdfWritten() const { return QFile::exists(QString::fromStdString(PdfPath())); }
 
     void TypeHeader(const QString& company, const QString& user, const QString& note) {
-        FindControl<QLineEdit>(m_window.get(), IDC_EDIT_COMPANY)->setText(company);
-        FindControl<QLineEdit>(m_window.get(), IDC_EDIT_USER)->setText(user);
-        FindControl<QLineEdit>(m_window.get(), IDC_EDIT_NOTE)->setText(note);
+        FindControl<QLineEdit>(m_window.get(), WindowControl::CompanyEdit)->setText(company);
+        FindControl<QLineEdit>(m_window.get(), WindowControl::UserEdit)->setText(user);
+        FindControl<QLineEdit>(m_window.get(), WindowControl::NoteEdit)->setText(note);
     }
 
     // The frame every print and preview job is laid out with, whatever the printer.
     ReportFrame PrinterFrame() const { return ComputeReportFrame(ReportReferenceFigures()); }
 
     void OpenPreview() {
-        QTest::mouseClick(PowerButton(IDC_POWER_PRINTPREVIEW), Qt::LeftButton);
+        QTest::mouseClick(PowerButton(PowerControl::PrintPreview), Qt::LeftButton);
         ASSERT_TRUE(Host()->IsPreviewing());
         ASSERT_TRUE(
             WaitFor([this] { return PreviewWindow()->isVisible(); }, PREVIEW_REPAINT_WAIT_MS));
@@ -243,7 +245,7 @@ TEST_F(PrintTest, EachPageIsDrawnFromTheSelectedTabAsItStands) {
     TypeHeader(QStringLiteral("ACME Fibre"), QStringLiteral("J. Smith"), QStringLiteral("Route 7"));
     ReportJob job(
         LETTER_600DPI, [this] { return m_window->MakeReportSource(); },
-        [this] { return m_window->GetReportHeader(); }, [] { return std::string("03/07/2011"); });
+        [this] { return m_window->Header(); }, [] { return std::string("03/07/2011"); });
     EXPECT_EQ(job.PageCount(), 2);
 
     RecordingCanvas first;
@@ -266,12 +268,12 @@ TEST_F(PrintTest, EachPageIsDrawnFromTheSelectedTabAsItStands) {
     EXPECT_TRUE(HasText(second.Calls(), "Page Num:2/2"));
 
     // A selection without a report: one blank page.
-    m_window->GetTabs()->InsertItem(2, QStringLiteral("Other"));
+    m_window->Tabs()->addTab(QStringLiteral("Other"));
     SelectTab(2);
     EXPECT_EQ(m_window->MakeReportSource().layout, nullptr);
     ReportJob blank(
         LETTER_600DPI, [this] { return m_window->MakeReportSource(); },
-        [this] { return m_window->GetReportHeader(); });
+        [this] { return m_window->Header(); });
     EXPECT_EQ(blank.PageCount(), 1);
     RecordingCanvas nothing;
     blank.DrawPage(nothing, 1);
@@ -290,8 +292,7 @@ TEST_F(PrintTest, PowerReportCountsTheRowsTheLabelShows) {
     EXPECT_EQ(after.rowCount, 3);
     EXPECT_EQ(PowerTab()->CountLabelText(), QStringLiteral("3"));
     for (int column = 0; column < 8; ++column) {
-        EXPECT_EQ(after.cellText(column, 2),
-                  PowerTab()->Grid()->GetCellText(column, 2).toStdString());
+        EXPECT_EQ(after.cellText(column, 2), PowerTab()->Grid()->CellText(column, 2).toStdString());
     }
 }
 
@@ -308,12 +309,12 @@ TEST_F(PrintTest, ThresholdTabPrintsTheThresholdReportFromItsGrid) {
     EXPECT_EQ(source.rowCount, 10);
     ReportJob job(
         LETTER_600DPI, [this] { return m_window->MakeReportSource(); },
-        [this] { return m_window->GetReportHeader(); });
+        [this] { return m_window->Header(); });
     RecordingCanvas canvas;
     job.DrawPage(canvas, 1);
     EXPECT_TRUE(HasText(canvas.Calls(), "Threshold Data Report"));
     for (int row = 0; row < 10; ++row) {
-        const std::string limit = page->Grid()->GetCellText(1, row).toStdString();
+        const std::string limit = page->Grid()->CellText(1, row).toStdString();
         EXPECT_TRUE(HasText(canvas.Calls(), limit + "dBm")) << row;
     }
     EXPECT_EQ(FirstColumn(canvas.Calls(), job.Frame()).size(), 10u);
@@ -326,7 +327,7 @@ TEST_F(PrintTest, PrintButtonPrintsThePowerReport) {
     TypeHeader(QStringLiteral("ACME Fibre"), QStringLiteral("J. Smith"), QString());
     QStringList offered;
     AnswerPrintDialog(PrintAnswer::Print, {}, &offered);
-    QTest::mouseClick(PowerButton(IDC_POWER_PRINT), Qt::LeftButton);
+    QTest::mouseClick(PowerButton(PowerControl::Print), Qt::LeftButton);
 
     EXPECT_TRUE(offered.contains(QStringLiteral("Print to File (PDF)")))
         << offered.join(", ").toStdString();
@@ -347,7 +348,7 @@ TEST_F(PrintTest, PrintButtonPrintsThePowerReport) {
 TEST_F(PrintTest, CancelledPrintDialogPrintsNothing) {
     FillPowerTable(PowerTab(), 3);
     AnswerPrintDialog(PrintAnswer::Cancel);
-    QTest::mouseClick(PowerButton(IDC_POWER_PRINT), Qt::LeftButton);
+    QTest::mouseClick(PowerButton(PowerControl::Print), Qt::LeftButton);
     EXPECT_FALSE(PdfWritten());
 }
 
@@ -360,7 +361,7 @@ TEST_F(PrintTest, OnlyTheChosenPagesArePrintedEachWithTheJobsPageCount) {
     FillPowerTable(PowerTab(), rows);
 
     AnswerPrintDialog(PrintAnswer::Print, ChoosePages(2, 2));
-    QTest::mouseClick(PowerButton(IDC_POWER_PRINT), Qt::LeftButton);
+    QTest::mouseClick(PowerButton(PowerControl::Print), Qt::LeftButton);
 
     ASSERT_TRUE(PdfWritten());
     EXPECT_EQ(PdfInfo(PdfPath(), "Pages"), "1");
@@ -374,7 +375,7 @@ TEST_F(PrintTest, OnlyTheChosenPagesArePrintedEachWithTheJobsPageCount) {
     // The range was that job's: the next dialog offers every page again.
     ASSERT_TRUE(QFile::remove(QString::fromStdString(PdfPath())));
     AnswerPrintDialog(PrintAnswer::Print);
-    QTest::mouseClick(PowerButton(IDC_POWER_PRINT), Qt::LeftButton);
+    QTest::mouseClick(PowerButton(PowerControl::Print), Qt::LeftButton);
     EXPECT_EQ(PdfInfo(PdfPath(), "Pages"), "3");
 }
 
@@ -387,7 +388,7 @@ TEST_F(PrintTest, APrintThatFailsIsTold) {
     Settings().outputFileName = inTheWay;
     MessageAnswerer answerer;
     AnswerPrintDialog(PrintAnswer::AcceptAsIs);
-    QTest::mouseClick(PowerButton(IDC_POWER_PRINT), Qt::LeftButton);
+    QTest::mouseClick(PowerButton(PowerControl::Print), Qt::LeftButton);
     ASSERT_TRUE(WaitFor([&] { return !answerer.seen.empty(); }, PRINT_DIALOG_WAIT_MS));
     EXPECT_EQ(answerer.Texts(), std::vector<QString>{QString::fromLatin1(SAVE_MSG_CANNOT_WRITE)});
     EXPECT_TRUE(QDir(inTheWay).isEmpty());
@@ -410,7 +411,7 @@ TEST_F(PrintTest, AFailedJobLeavesTheNextOneSoundAndTheChoiceKept) {
         reverse->setChecked(true);
         grey->click();
     });
-    QTest::mouseClick(PowerButton(IDC_POWER_PRINT), Qt::LeftButton);
+    QTest::mouseClick(PowerButton(PowerControl::Print), Qt::LeftButton);
     ASSERT_TRUE(WaitFor([&] { return !answerer.seen.empty(); }, PRINT_DIALOG_WAIT_MS));
 
     // The next time the user names a file that can be made, and changes nothing else.
@@ -419,7 +420,7 @@ TEST_F(PrintTest, AFailedJobLeavesTheNextOneSoundAndTheChoiceKept) {
         ASSERT_NE(file, nullptr) << "the print dialog's file name";
         file->setText(QString::fromStdString(PdfPath()));
     });
-    QTest::mouseClick(PowerButton(IDC_POWER_PRINT), Qt::LeftButton);
+    QTest::mouseClick(PowerButton(PowerControl::Print), Qt::LeftButton);
     EXPECT_EQ(answerer.Texts().size(), 1u) << answerer.Texts().back().toStdString();
     ASSERT_TRUE(PdfWritten());
     ASSERT_EQ(PdfInfo(PdfPath(), "Pages"), "4");
@@ -468,7 +469,7 @@ TEST_F(PrintTest, PrintToFileOnAFullDiskKeepsTheOldFileAndSaysSo) {
     FillPowerTable(PowerTab(), 3);
     Settings().outputFileName = report;
     AnswerPrintDialog(PrintAnswer::Print);
-    QTest::mouseClick(PowerButton(IDC_POWER_PRINT), Qt::LeftButton);
+    QTest::mouseClick(PowerButton(PowerControl::Print), Qt::LeftButton);
     const std::string old = ReadBytes(report);
     ASSERT_EQ(PdfInfo(report.toStdString(), "Pages"), "1");
 
@@ -477,7 +478,7 @@ TEST_F(PrintTest, PrintToFileOnAFullDiskKeepsTheOldFileAndSaysSo) {
     FillPowerTable(PowerTab(), 900);
     MessageAnswerer answerer;
     AnswerPrintDialog(PrintAnswer::AcceptAsIs);
-    QTest::mouseClick(PowerButton(IDC_POWER_PRINT), Qt::LeftButton);
+    QTest::mouseClick(PowerButton(PowerControl::Print), Qt::LeftButton);
     ASSERT_TRUE(WaitFor([&] { return !answerer.seen.empty(); }, PRINT_DIALOG_WAIT_MS));
     EXPECT_EQ(answerer.Texts(), std::vector<QString>{QString::fromLatin1(SAVE_MSG_CANNOT_WRITE)});
     EXPECT_EQ(ReadBytes(report), old);
@@ -487,7 +488,7 @@ TEST_F(PrintTest, PrintToFileOnAFullDiskKeepsTheOldFileAndSaysSo) {
     // A new file there: none at all rather than a truncated one.
     Settings().outputFileName = diskPath + QStringLiteral("/new.pdf");
     AnswerPrintDialog(PrintAnswer::Print);
-    QTest::mouseClick(PowerButton(IDC_POWER_PRINT), Qt::LeftButton);
+    QTest::mouseClick(PowerButton(PowerControl::Print), Qt::LeftButton);
     ASSERT_TRUE(WaitFor([&] { return answerer.seen.size() == 2; }, PRINT_DIALOG_WAIT_MS));
     EXPECT_EQ(answerer.Texts().back(), QString::fromLatin1(SAVE_MSG_CANNOT_WRITE));
     EXPECT_EQ(QDir(diskPath).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
@@ -499,7 +500,7 @@ TEST_F(PrintTest, ARangeWithoutAPageOfTheReportPrintsNothingAndSaysSo) {
     FillPowerTable(PowerTab(), 3);
     MessageAnswerer answerer;
     AnswerPrintDialog(PrintAnswer::Print, ChoosePages(2, 3));
-    QTest::mouseClick(PowerButton(IDC_POWER_PRINT), Qt::LeftButton);
+    QTest::mouseClick(PowerButton(PowerControl::Print), Qt::LeftButton);
     ASSERT_TRUE(WaitFor([&] { return !answerer.seen.empty(); }, PRINT_DIALOG_WAIT_MS));
     EXPECT_EQ(
         answerer.Texts(),
@@ -528,7 +529,7 @@ TEST_F(PrintTest, TheThresholdPrintoutKeepsItsLastColumnOnThePaper) {
     SelectTab(PageTabNamed("threshold"));
     AnswerPrintDialog(PrintAnswer::Print);
     QTest::mouseClick(
-        FindControl<QPushButton>(m_window->PageOf<ThresholdPage>(), IDC_THRESHOLD_PRINT),
+        FindControl<QPushButton>(m_window->PageOf<ThresholdPage>(), ThresholdControl::Print),
         Qt::LeftButton);
     ASSERT_TRUE(PdfWritten());
     const std::unique_ptr<QPrinter> printer = Settings().MakePrinter();
@@ -567,11 +568,11 @@ TEST_F(PrintTest, TheWindowAndTheCommandLinePrintATableOnTheSamePages) {
     TypeHeader(QStringLiteral("ACME Fibre"), QStringLiteral("J. Smith"), QStringLiteral("Route 7"));
     const QString csv = m_dir.filePath(QStringLiteral("table.csv"));
     PowerTab()->SetSavePathChooser([csv](const QString&) { return csv; });
-    QTest::mouseClick(PowerButton(IDC_POWER_SAVE), Qt::LeftButton);
+    QTest::mouseClick(PowerButton(PowerControl::Save), Qt::LeftButton);
     ASSERT_TRUE(QFile::exists(csv));
 
     AnswerPrintDialog(PrintAnswer::Print);
-    QTest::mouseClick(PowerButton(IDC_POWER_PRINT), Qt::LeftButton);
+    QTest::mouseClick(PowerButton(PowerControl::Print), Qt::LeftButton);
     ASSERT_TRUE(PdfWritten());
     const QString cliPdf = m_dir.filePath(QStringLiteral("cli.pdf"));
     const ProgramRun run = RunProgram(
@@ -786,7 +787,7 @@ TEST_F(PrintTest, PreviewFollowsAnUploadThatIsRunning) {
 
     bool finished = false;
     QObject::connect(PowerTab(), &PowerPage::uploadFinished, [&] { finished = true; });
-    QTest::mouseClick(PowerButton(IDC_POWER_UPLOAD), Qt::LeftButton);
+    QTest::mouseClick(PowerButton(PowerControl::Upload), Qt::LeftButton);
     ASSERT_TRUE(WaitFor([&] { return PowerTab()->CountLabelText() == QString::number(RECORDS); },
                         UPLOAD_WAIT_MS));
     OpenPreview();
@@ -821,12 +822,12 @@ TEST(LumaroAppPreviewTest, RunOutlastsAPreview) {
     LumaroApp* app = LumaroApp::Instance();
     ASSERT_NE(app, nullptr);
     MainWindow window;
-    ReportPreviewWindow* preview = window.GetPrintHost()->PreviewWindow();
+    ReportPreviewWindow* preview = window.PrintHost()->PreviewWindow();
     bool previewed = false;
     bool toldDuringPreview = false;
     bool backAfterPreview = false;
     QTimer::singleShot(100, [&] {
-        window.OnPrintPreviewButton();
+        window.printPreview();
         QTimer::singleShot(100, [&] {
             previewed = preview->isVisible() && !window.isVisible();
             // A page's message, as an upload's end shows it while the preview is open.

@@ -55,12 +55,12 @@ TEST(AppTraceTest, BothPagesWriteIntoTheTraceTheWindowIsGiven) {
     window.show();
     MessageAnswerer answerer;
     QTest::mouseClick(window.PageOf<ThresholdPage>()->findChild<QPushButton*>(
-                          QString::number(IDC_THRESHOLD_UPLOAD)),
+                          ControlName(ThresholdControl::Upload)),
                       Qt::LeftButton);
     ASSERT_TRUE(WaitFor([&] { return !window.PageOf<ThresholdPage>()->IsJobRunning(); },
                         UPLOAD_TIMEOUT_MS));
     QTest::mouseClick(
-        window.PageOf<PowerPage>()->findChild<QPushButton*>(QString::number(IDC_POWER_UPLOAD)),
+        window.PageOf<PowerPage>()->findChild<QPushButton*>(ControlName(PowerControl::Upload)),
         Qt::LeftButton);
     ASSERT_TRUE(
         WaitFor([&] { return !window.PageOf<PowerPage>()->IsJobRunning(); }, UPLOAD_TIMEOUT_MS));

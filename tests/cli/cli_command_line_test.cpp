@@ -63,7 +63,7 @@ class CliCommandLineTest : public testing::Test {
         m_meter = std::make_unique<PtyMeter>(image, options);
         ASSERT_TRUE(m_meter->Start());
     }
-    std::vector<std::string> OnMeter(std::vector<std::string> args) const {
+    std::vector<std::string> WithMeterPort(std::vector<std::string> args) const {
         args.insert(args.begin(), {"--port", m_meter->PortPath()});
         return args;
     }
@@ -175,7 +175,7 @@ TEST_F(CliCommandLineTest, ValuesAreNeverTakenForOptions) {
     EXPECT_EQ(ports.out, "-h\n--version\n");
 
     const std::string pdf = m_dir.File("note.pdf");
-    const CliRunResult upload = RunCliProcess(OnMeter(
+    const CliRunResult upload = RunCliProcess(WithMeterPort(
         {"upload-power", "--note", "-h", "--user=--quiet", "--company", "--", "--pdf", pdf, "--"}));
     ASSERT_EQ(upload.exitCode, 0) << upload.err;
     ExpectOnlyProgramLines(upload.err);
@@ -185,11 +185,11 @@ TEST_F(CliCommandLineTest, ValuesAreNeverTakenForOptions) {
     }
 
     // Negative limits are numbers, not options.
-    const CliRunResult set = RunCliProcess(
-        OnMeter({"set-threshold", "4", "5", "1", "0.5", "-8", "-24", "-27", "2", "-6", "-8"}));
+    const CliRunResult set = RunCliProcess(WithMeterPort(
+        {"set-threshold", "4", "5", "1", "0.5", "-8", "-24", "-27", "2", "-6", "-8"}));
     EXPECT_EQ(set.exitCode, 0) << set.err;
-    const CliRunResult wrongSet = RunCliProcess(
-        OnMeter({"set-threshold", "-1", "5", "1", "0.5", "-8", "-24", "-27", "2", "-6", "-8"}));
+    const CliRunResult wrongSet = RunCliProcess(WithMeterPort(
+        {"set-threshold", "-1", "5", "1", "0.5", "-8", "-24", "-27", "2", "-6", "-8"}));
     EXPECT_EQ(wrongSet.exitCode, 2);
     EXPECT_EQ(
         wrongSet.err,
@@ -203,17 +203,18 @@ TEST_F(CliCommandLineTest, CsvDashWritesTheTableToStandardOutput) {
     for (const char* command : {"upload-power", "upload-thresholds"}) {
         SCOPED_TRACE(command);
         const std::string file = m_dir.File(std::string(command) + ".csv");
-        const CliRunResult saved = RunCliProcess(OnMeter({command, "--csv", file}));
+        const CliRunResult saved = RunCliProcess(WithMeterPort({command, "--csv", file}));
         ASSERT_EQ(saved.exitCode, 0) << saved.err;
         const std::string pdf = m_dir.File(std::string(command) + ".pdf");
-        const CliRunResult piped = RunCliProcess(OnMeter({command, "--csv", "-", "--pdf", pdf}));
+        const CliRunResult piped =
+            RunCliProcess(WithMeterPort({command, "--csv", "-", "--pdf", pdf}));
         ASSERT_EQ(piped.exitCode, 0) << piped.err;
         EXPECT_FALSE(piped.out.empty());
         EXPECT_EQ(piped.out, ReadFile(file));
         EXPECT_NE(piped.err.find("written to " + pdf), std::string::npos) << piped.err;
         ExpectOnlyProgramLines(piped.err);
     }
-    const CliRunResult noPdfToStdout = RunCliProcess(OnMeter({"upload-power", "--pdf", "-"}));
+    const CliRunResult noPdfToStdout = RunCliProcess(WithMeterPort({"upload-power", "--pdf", "-"}));
     EXPECT_EQ(noPdfToStdout.exitCode, 2);
 }
 
@@ -225,8 +226,11 @@ TEST_F(CliCommandLineTest, AWriteErrorOnStandardOutputIsAnError) {
     }
     StartMeter();
     const std::vector<std::vector<std::string>> cases = {
-        {"--port", "/dev/ttyUSB3", "ports"},          {"--version"}, {"--help"}, OnMeter({"probe"}),
-        OnMeter({"upload-thresholds", "--csv", "-"}),
+        {"--port", "/dev/ttyUSB3", "ports"},
+        {"--version"},
+        {"--help"},
+        WithMeterPort({"probe"}),
+        WithMeterPort({"upload-thresholds", "--csv", "-"}),
     };
     for (const std::vector<std::string>& args : cases) {
         std::string command = "'" + CliBinary() + "'";
@@ -258,11 +262,11 @@ TEST_F(CliCommandLineTest, QuietSaysOnlyWhatWentWrong) {
     StartMeter();
     const std::string csv = m_dir.File("power.csv");
     for (const std::vector<std::string>& args :
-         {OnMeter({"-q", "upload-power", "--csv", csv, "--pdf", m_dir.File("power.pdf")}),
-          OnMeter({"--quiet", "upload-thresholds", "--csv", m_dir.File("t.csv")}),
-          OnMeter(
+         {WithMeterPort({"-q", "upload-power", "--csv", csv, "--pdf", m_dir.File("power.pdf")}),
+          WithMeterPort({"--quiet", "upload-thresholds", "--csv", m_dir.File("t.csv")}),
+          WithMeterPort(
               {"-q", "set-threshold", "4", "5", "1", "0.5", "-8", "-24", "-27", "2", "-6", "-8"}),
-          OnMeter({"-q", "write-thresholds", "--csv", m_dir.File("t.csv")}),
+          WithMeterPort({"-q", "write-thresholds", "--csv", m_dir.File("t.csv")}),
           std::vector<std::string>{"-q", "report", "--csv", csv, "--pdf", m_dir.File("r.pdf")}}) {
         const CliRunResult run = RunCliProcess(args);
         SCOPED_TRACE(Joined(args));
@@ -391,7 +395,7 @@ TEST_F(CliCommandLineTest, QuietKeepsAJobsFailuresAndDropsItsNotes) {
         SCOPED_TRACE(c.name);
         for (const bool quiet : {false, true}) {
             StartMeter(c.image, c.options);
-            std::vector<std::string> args = OnMeter(c.args);
+            std::vector<std::string> args = WithMeterPort(c.args);
             if (quiet) {
                 args.insert(args.begin(), "-q");
             }
@@ -419,9 +423,9 @@ TEST_F(CliCommandLineTest, NoQtStartUpNoise) {
     const std::string csv = m_dir.File("power.csv");
     const std::string noSession = "env -u XDG_RUNTIME_DIR -u QT_QPA_PLATFORM";
     for (const std::vector<std::string>& args :
-         {OnMeter({"upload-power", "--csv", csv, "--pdf", m_dir.File("a.pdf")}),
+         {WithMeterPort({"upload-power", "--csv", csv, "--pdf", m_dir.File("a.pdf")}),
           std::vector<std::string>{"report", "--csv", csv, "--pdf", m_dir.File("b.pdf")},
-          OnMeter({"probe"}), std::vector<std::string>{"--demo", "ports"}}) {
+          WithMeterPort({"probe"}), std::vector<std::string>{"--demo", "ports"}}) {
         const CliRunResult run = RunCliProcess(args, noSession);
         SCOPED_TRACE(Joined(args));
         EXPECT_EQ(run.exitCode, 0) << run.err;
@@ -438,7 +442,7 @@ TEST_F(CliCommandLineTest, APulledCableSaysWhatWasSaved) {
     options.faultAfter = 100;  // the count, the index and its sixty reads, then 38 records
     StartMeter(MeterImage::WithRecords(60), options);
     const std::string csv = m_dir.File("cut.csv");
-    const CliRunResult run = RunCliProcess(OnMeter({"upload-power", "--csv", csv}));
+    const CliRunResult run = RunCliProcess(WithMeterPort({"upload-power", "--csv", csv}));
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.err.find("lumaro-cli: the upload broke off; the 38 records read so far are "
                            "saved in " +

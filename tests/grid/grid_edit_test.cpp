@@ -64,7 +64,7 @@ TEST_F(GridTest, TypingOpensTheEditorAndEnterHandsTheTextToTheOwner) {
     EXPECT_EQ(edited[0][0].toInt(), 2);
     EXPECT_EQ(edited[0][1].toInt(), 3);
     EXPECT_EQ(edited[0][2].toString(), "X-1.5");  // as the owner stored it
-    EXPECT_EQ(grid->GetCellText(2, 3), "X-1.5");
+    EXPECT_EQ(grid->CellText(2, 3), "X-1.5");
     EXPECT_EQ(OpenEditor(*grid), nullptr);
 }
 
@@ -124,7 +124,7 @@ TEST_F(GridTest, WithEditingOffNothingOpens) {
     DoubleClick(grid->viewport(), cell.center());
     EXPECT_EQ(OpenEditor(*grid), nullptr);
     EXPECT_TRUE(owner.edits.empty());
-    EXPECT_EQ(grid->GetCellText(2, 1), "keep");
+    EXPECT_EQ(grid->CellText(2, 1), "keep");
     // Typing did not move the focus either.
     EXPECT_EQ(grid->FocusedColumn(), 2);
     EXPECT_EQ(grid->FocusedRow(), 1);

@@ -30,15 +30,15 @@ void SendWheel(QWidget* target, int deltaY) {
 
 TEST_F(GridTest, CellTextsComeFromTheOwnerOnEveryRequest) {
     owner.texts[{2, 7}] = "first";
-    EXPECT_EQ(grid->GetCellText(2, 7), "first");
+    EXPECT_EQ(grid->CellText(2, 7), "first");
     EXPECT_EQ(Cell(*grid, 2, 7).data(Qt::DisplayRole).toString(), "first");
 
     owner.texts[{2, 7}] = "second";
     owner.texts[{0, 7}] = "8";
-    EXPECT_EQ(grid->GetCellText(2, 7), "second");
+    EXPECT_EQ(grid->CellText(2, 7), "second");
     EXPECT_EQ(Cell(*grid, 2, 7).data(Qt::DisplayRole).toString(), "second");
     EXPECT_EQ(Cell(*grid, 0, 7).data(Qt::DisplayRole).toString(), "8");
-    EXPECT_EQ(grid->GetCellText(3, 7), "");
+    EXPECT_EQ(grid->CellText(3, 7), "");
 }
 
 TEST_F(GridTest, PaintingAsksOnlyForTheVisibleRows) {
@@ -248,5 +248,5 @@ TEST_F(GridTest, RefreshAnnouncesOnlyTheChangedRows) {
         EXPECT_EQ(topLeft.column(), 0);
         EXPECT_EQ(bottomRight.column(), 4);
     }
-    EXPECT_EQ(grid->GetCellText(2, 117), "351");
+    EXPECT_EQ(grid->CellText(2, 117), "351");
 }

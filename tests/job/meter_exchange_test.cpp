@@ -66,7 +66,7 @@ TEST(MeterExchangeTest, ChecksSayWhatCameOfTheReply) {
         EXPECT_EQ(exchange.CheckData(CMD_READ_MEMORY), c.data);
         EXPECT_EQ(exchange.CheckLength(COUNT_BYTES), c.length);
         if (c.length == ReplyVerdict::Accepted) {
-            EXPECT_EQ(GetU16(exchange.Reply().data() + FRAME_DATA), 7);
+            EXPECT_EQ(ReadU16(exchange.Reply().data() + FRAME_DATA), 7);
         }
     }
 }

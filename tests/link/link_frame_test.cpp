@@ -58,19 +58,19 @@ TEST(MeterFrame, WriteThresholdSetPutsNineLittleEndianFloats) {
     EXPECT_EQ(Head(frame, 8),
               (std::vector<uint8_t>{0xAA, 0x07, 0x07, 0x00, 0x00, 0x00, 0x80, 0x3F}));
     for (int i = 0; i < THRESHOLD_LIMITS; ++i) {
-        EXPECT_EQ(GetF32(&frame[FRAME_LIMITS + 4 * i]), limits[i]) << i;
+        EXPECT_EQ(ReadF32(&frame[FRAME_LIMITS + 4 * i]), limits[i]) << i;
     }
 }
 
 TEST(MeterFrame, LittleEndianFieldsRoundTrip) {
     uint8_t bytes[4] = {};
-    PutU16(bytes, 0x1234);
+    WriteU16(bytes, 0x1234);
     EXPECT_EQ(bytes[0], 0x34);
     EXPECT_EQ(bytes[1], 0x12);
-    EXPECT_EQ(GetU16(bytes), 0x1234);
+    EXPECT_EQ(ReadU16(bytes), 0x1234);
     const uint8_t minusTwo[4] = {0x00, 0x00, 0x00, 0xC0};
-    EXPECT_EQ(GetF32(minusTwo), -2.0f);
-    PutF32(bytes, 0.5f);
+    EXPECT_EQ(ReadF32(minusTwo), -2.0f);
+    WriteF32(bytes, 0.5f);
     EXPECT_EQ(std::vector<uint8_t>(bytes, bytes + 4),
               (std::vector<uint8_t>{0x00, 0x00, 0x00, 0x3F}));
 }

@@ -253,7 +253,7 @@ TEST_F(PageKitTest, RunnerRequestStopFlagsTheRunningJobOnly) {
 TEST(PageKitJob, ResultReachesThePageSignalOnce) {
     PowerPage page;
     page.SetMeterPorts(FixedSerialPorts({}));
-    auto* upload = FindControl<QPushButton>(&page, IDC_POWER_UPLOAD);
+    auto* upload = FindControl<QPushButton>(&page, PowerControl::Upload);
     ASSERT_NE(upload, nullptr);
     std::vector<std::string> heard;
     QObject::connect(&page, &PowerPage::uploadFinished, [&](PowerUploadResult result) {
@@ -277,13 +277,13 @@ TEST(PageKitJob, APageClosedUnderAnOpenMessageBoxEndsItsJob) {
     struct Case {
         const char* name;
         std::function<std::unique_ptr<MeterPage>()> make;
-        int button;
+        ControlId button;
     };
     const Case cases[] = {
-        {"power upload", [] { return std::make_unique<PowerPage>(); }, IDC_POWER_UPLOAD},
+        {"power upload", [] { return std::make_unique<PowerPage>(); }, PowerControl::Upload},
         {"threshold upload", [] { return std::make_unique<ThresholdPage>(); },
-         IDC_THRESHOLD_UPLOAD},
-        {"threshold set", [] { return std::make_unique<ThresholdPage>(); }, IDC_THRESHOLD_SET},
+         ThresholdControl::Upload},
+        {"threshold set", [] { return std::make_unique<ThresholdPage>(); }, ThresholdControl::Set},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

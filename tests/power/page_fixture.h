@@ -24,6 +24,7 @@
 #include "sim/meter_image.h"
 #include "tests/support/gui_wait.h"
 #include "tests/support/message_answerer.h"
+#include "ui/control_id.h"
 
 // The table the meter's image should give, decoded record by record in sequence order.
 inline PowerTable DecodeImage(const MeterImage& image) {
@@ -49,14 +50,14 @@ class PageTest : public ::testing::Test {
     }
 
     template <typename T>
-    T* Control(int id) const {
-        return page->findChild<T*>(QString::number(id));
+    T* Control(ControlId id) const {
+        return page->findChild<T*>(ControlName(id));
     }
     VirtualGrid* Grid() const { return page->Grid(); }
     // Notes the progress bar as {shown, position, maximum} while a message box is up.
     MessageAnswerer::Snapshot ProgressSnapshot() const {
         return [this] {
-            auto* progress = Control<QProgressBar>(IDC_POWER_PROGRESS);
+            auto* progress = Control<QProgressBar>(PowerControl::Progress);
             return std::vector<int>{progress->isVisible() ? 1 : 0, progress->value(),
                                     progress->maximum()};
         };

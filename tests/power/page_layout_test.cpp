@@ -39,7 +39,7 @@ TEST_F(PageTest, ControlsSitAtTheirDialogUnitRectangles) {
         {1014, nullptr, 281, 3, 80, 14, false}, {1022, "", 262, 6, 153, 8, false},
     };
     for (const Expect& e : controls) {
-        QWidget* control = Control<QWidget>(e.id);
+        QWidget* control = Control<QWidget>(ControlId(e.id));
         ASSERT_NE(control, nullptr) << e.id;
         EXPECT_EQ(control->geometry(), units.Map(e.x, e.y, e.width, e.height)) << e.id;
         EXPECT_EQ(control->isVisible(), e.visible) << e.id;
@@ -55,15 +55,15 @@ TEST_F(PageTest, ControlsSitAtTheirDialogUnitRectangles) {
             EXPECT_EQ(qobject_cast<QLabel*>(control)->text(), e.text) << e.id;
         }
     }
-    auto* status = Control<QLabel>(IDC_POWER_STATUS);
+    auto* status = Control<QLabel>(PowerControl::Status);
     EXPECT_FALSE(status->wordWrap());
     EXPECT_TRUE(status->alignment() & Qt::AlignLeft);
-    EXPECT_NE(Control<QProgressBar>(IDC_POWER_PROGRESS)->frameGeometry(), QRect());
+    EXPECT_NE(Control<QProgressBar>(PowerControl::Progress)->frameGeometry(), QRect());
 }
 
 TEST_F(PageTest, IconButtonsSwapTheirIconUnderTheMouse) {
     for (int id : {1005, 1006, 1007, 1008}) {
-        auto* button = Control<QPushButton>(id);
+        auto* button = Control<QPushButton>(ControlId(id));
         QEvent away(QEvent::Leave);  // the pointer may rest over a button at the start
         QApplication::sendEvent(button, &away);
         const QImage resting = button->icon().pixmap(32, 32).toImage();
@@ -105,20 +105,20 @@ TEST_F(PageTest, GridHasThePowerColumnsAndHeader) {
 TEST_F(PageTest, BeforeAnUploadOnlyTheNumbersShow) {
     VirtualGrid* grid = Grid();
     for (int row = 0; row < 900; ++row) {
-        ASSERT_EQ(grid->GetCellText(0, row), QString::number(row + 1)) << row;
+        ASSERT_EQ(grid->CellText(0, row), QString::number(row + 1)) << row;
         for (int column = 1; column < 8; ++column) {
-            ASSERT_EQ(grid->GetCellText(column, row), "") << column << "," << row;
+            ASSERT_EQ(grid->CellText(column, row), "") << column << "," << row;
         }
     }
-    EXPECT_EQ(grid->GetCellText(8, 3), "");
-    EXPECT_EQ(grid->GetCellText(0, -1), "");
+    EXPECT_EQ(grid->CellText(8, 3), "");
+    EXPECT_EQ(grid->CellText(0, -1), "");
     EXPECT_EQ(grid->model()->index(899, 0).data().toString(), "900");
 }
 
 TEST_F(PageTest, ResizingKeepsTheGridsMarginsAndTheButtonsPlace) {
     const QRect before = Grid()->geometry();
-    const QRect upload = Control<QWidget>(IDC_POWER_UPLOAD)->geometry();
-    const QRect progress = Control<QWidget>(IDC_POWER_PROGRESS)->geometry();
+    const QRect upload = Control<QWidget>(PowerControl::Upload)->geometry();
+    const QRect progress = Control<QWidget>(PowerControl::Progress)->geometry();
     const int rightGap = page->width() - (before.left() + before.width());
     const int bottomGap = page->height() - (before.top() + before.height());
     for (const QSize size : {QSize(900, 600), QSize(500, 300), QSize(1200, 420)}) {
@@ -128,8 +128,8 @@ TEST_F(PageTest, ResizingKeepsTheGridsMarginsAndTheButtonsPlace) {
         EXPECT_EQ(after.topLeft(), before.topLeft());
         EXPECT_EQ(after.width(), size.width() - rightGap - before.left());
         EXPECT_EQ(after.height(), size.height() - bottomGap - before.top());
-        EXPECT_EQ(Control<QWidget>(IDC_POWER_UPLOAD)->geometry(), upload);
-        EXPECT_EQ(Control<QWidget>(IDC_POWER_PROGRESS)->geometry(), progress);
+        EXPECT_EQ(Control<QWidget>(PowerControl::Upload)->geometry(), upload);
+        EXPECT_EQ(Control<QWidget>(PowerControl::Progress)->geometry(), progress);
     }
 }
 

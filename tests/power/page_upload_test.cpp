@@ -40,16 +40,16 @@ class PageUploadTest : public PageTest {
         PowerUploadResult result{};
         QObject::connect(page.get(), &PowerPage::uploadFinished,
                          [&](PowerUploadResult r) { finished = true, result = r; });
-        auto* upload = Control<QPushButton>(IDC_POWER_UPLOAD);
+        auto* upload = Control<QPushButton>(PowerControl::Upload);
         QTest::mouseClick(upload, Qt::LeftButton);
         EXPECT_FALSE(upload->isEnabled());
         QTimer sampler;
         QObject::connect(&sampler, &QTimer::timeout, [&] {
-            sawPreparing =
-                sawPreparing || (Control<QLabel>(IDC_POWER_STATUS)->isVisible() &&
-                                 Control<QLabel>(IDC_POWER_STATUS)->text() == "Data preparing……");
-            sawProgress = sawProgress || Control<QProgressBar>(IDC_POWER_PROGRESS)->isVisible();
-            if (!upload->isEnabled() && !Control<QPushButton>(IDC_POWER_SAVE)->isEnabled()) {
+            sawPreparing = sawPreparing ||
+                           (Control<QLabel>(PowerControl::Status)->isVisible() &&
+                            Control<QLabel>(PowerControl::Status)->text() == "Data preparing……");
+            sawProgress = sawProgress || Control<QProgressBar>(PowerControl::Progress)->isVisible();
+            if (!upload->isEnabled() && !Control<QPushButton>(PowerControl::Save)->isEnabled()) {
                 saveDisabledWhileRunning = true;
             }
         });
@@ -64,7 +64,7 @@ class PageUploadTest : public PageTest {
             for (int column = 0; column < 8; ++column) {
                 const std::string want = row < rows ? expected.CellText(column, row)
                                                     : PowerTable{}.CellText(column, row);
-                ASSERT_EQ(Grid()->GetCellText(column, row).toStdString(), want)
+                ASSERT_EQ(Grid()->CellText(column, row).toStdString(), want)
                     << column << "," << row;
             }
         }
@@ -97,11 +97,11 @@ TEST_F(PageUploadTest, UploadFillsTheGridFromTheMeter) {
     const PowerTable expected = DecodeImage(image);
     ExpectGridRows(expected, image.recordCount);
     EXPECT_EQ(page->Table().recordCount, image.recordCount);
-    EXPECT_EQ(Control<QLabel>(IDC_POWER_COUNT)->text(), QString::number(image.recordCount));
-    EXPECT_FALSE(Control<QLabel>(IDC_POWER_COUNT)->isVisible());
-    EXPECT_FALSE(Control<QProgressBar>(IDC_POWER_PROGRESS)->isVisible());
-    EXPECT_FALSE(Control<QLabel>(IDC_POWER_STATUS)->isVisible());
-    EXPECT_TRUE(Control<QPushButton>(IDC_POWER_UPLOAD)->isEnabled());
+    EXPECT_EQ(Control<QLabel>(PowerControl::Count)->text(), QString::number(image.recordCount));
+    EXPECT_FALSE(Control<QLabel>(PowerControl::Count)->isVisible());
+    EXPECT_FALSE(Control<QProgressBar>(PowerControl::Progress)->isVisible());
+    EXPECT_FALSE(Control<QLabel>(PowerControl::Status)->isVisible());
+    EXPECT_TRUE(Control<QPushButton>(PowerControl::Upload)->isEnabled());
     EXPECT_FALSE(page->IsJobRunning());
     // The grid followed the rows: the last scroll went to a multiple of 13.
     EXPECT_EQ(Grid()->ScrollPos(), (image.recordCount - 1) / 13 * 13);
@@ -120,12 +120,12 @@ TEST_F(PageUploadTest, UnplugDuringTheRecordsKeepsTheRowsReadAndShowsTheHint) {
     ASSERT_EQ(answerer.seen.size(), 1u);
     EXPECT_EQ(answerer.seen[0].text, "Please check the USB connection or the meter!");
     EXPECT_EQ(answerer.seen[0].snapshot.at(0), 0) << "the progress bar is hidden";
-    auto* status = Control<QLabel>(IDC_POWER_STATUS);
+    auto* status = Control<QLabel>(PowerControl::Status);
     EXPECT_TRUE(status->isVisible());
     EXPECT_EQ(status->text(), "Data is interrupted,please upload again!");
-    EXPECT_FALSE(Control<QProgressBar>(IDC_POWER_PROGRESS)->isVisible());
-    EXPECT_TRUE(Control<QPushButton>(IDC_POWER_UPLOAD)->isEnabled());
-    EXPECT_EQ(Control<QLabel>(IDC_POWER_COUNT)->text(), "30");
+    EXPECT_FALSE(Control<QProgressBar>(PowerControl::Progress)->isVisible());
+    EXPECT_TRUE(Control<QPushButton>(PowerControl::Upload)->isEnabled());
+    EXPECT_EQ(Control<QLabel>(PowerControl::Count)->text(), "30");
     ExpectGridRows(DecodeImage(image), RECORDS_SERVED);
 }
 
@@ -142,7 +142,7 @@ TEST_F(PageUploadTest, NoMeterShowsTheMessageThenTheProbeHint) {
     EXPECT_EQ(RunUpload(), PowerUploadResult::MeterNotFound);
     ASSERT_EQ(answerer.seen.size(), 1u);
     EXPECT_EQ(answerer.seen[0].text, "Please check USB connection or state of meter!");
-    auto* status = Control<QLabel>(IDC_POWER_STATUS);
+    auto* status = Control<QLabel>(PowerControl::Status);
     EXPECT_TRUE(status->isVisible());
     // The hint fits the status line, elided if need be; the tool tip holds all of it.
     const QString shown = status->text();
@@ -153,16 +153,16 @@ TEST_F(PageUploadTest, NoMeterShowsTheMessageThenTheProbeHint) {
     }
     EXPECT_TRUE(QString::fromStdString(hint).startsWith(stem)) << shown.toStdString();
     EXPECT_EQ(status->toolTip().toStdString(), hint);
-    EXPECT_TRUE(Control<QPushButton>(IDC_POWER_UPLOAD)->isEnabled());
-    EXPECT_EQ(Control<QLabel>(IDC_POWER_COUNT)->text(), "Static");
+    EXPECT_TRUE(Control<QPushButton>(PowerControl::Upload)->isEnabled());
+    EXPECT_EQ(Control<QLabel>(PowerControl::Count)->text(), "Static");
     ExpectGridRows(PowerTable{}, 0);
 }
 
 TEST_F(PageUploadTest, ClosingThePageMidUploadEndsTheWorkerPromptly) {
     StartMeter(MeterImage::WithRecords(200));
     MessageAnswerer answerer;
-    QTest::mouseClick(Control<QPushButton>(IDC_POWER_UPLOAD), Qt::LeftButton);
-    ASSERT_TRUE(WaitFor([&] { return Control<QProgressBar>(IDC_POWER_PROGRESS)->value() >= 3; },
+    QTest::mouseClick(Control<QPushButton>(PowerControl::Upload), Qt::LeftButton);
+    ASSERT_TRUE(WaitFor([&] { return Control<QProgressBar>(PowerControl::Progress)->value() >= 3; },
                         UPLOAD_TIMEOUT_MS));
     EXPECT_TRUE(page->IsJobRunning());
     QElapsedTimer clock;
@@ -189,7 +189,7 @@ TEST_F(PageUploadTest, SaveWritesWhatTheGridShows) {
         proposedSeen = proposed;
         return path;
     });
-    QTest::mouseClick(Control<QPushButton>(IDC_POWER_SAVE), Qt::LeftButton);
+    QTest::mouseClick(Control<QPushButton>(PowerControl::Save), Qt::LeftButton);
 
     const QDate today = QDate::currentDate();
     EXPECT_EQ(proposedSeen, QString::asprintf("Optical Power data%d%d%d.csv", today.year(),
@@ -235,7 +235,7 @@ TEST_F(PageUploadTest, SaveCancelledOrRefusedLeavesTheFileAlone) {
         }
         page->SetSavePathChooser([&](const QString&) { return c.chosen; });
         MessageAnswerer answerer(ProgressSnapshot());
-        QTest::mouseClick(Control<QPushButton>(IDC_POWER_SAVE), Qt::LeftButton);
+        QTest::mouseClick(Control<QPushButton>(PowerControl::Save), Qt::LeftButton);
         ::close(fd);
         if (c.message) {
             ASSERT_EQ(answerer.seen.size(), 1u) << c.message;

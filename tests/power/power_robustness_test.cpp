@@ -106,7 +106,7 @@ TEST(PowerRobustness, RandomIndexesUploadInSequenceOrderAndReadEachSlotOnce) {
         for (const MeterFrame& frame : meter.RequestLog()) {
             if (frame[FRAME_COMMAND] == CMD_READ_MEMORY &&
                 frame[FRAME_LENGTH] == READ_LENGTH_RECORD) {
-                reads.insert(GetU16(frame.data() + FRAME_ADDRESS_LO));
+                reads.insert(ReadU16(frame.data() + FRAME_ADDRESS_LO));
             }
         }
         for (const uint16_t address : reads) {

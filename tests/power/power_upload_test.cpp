@@ -42,7 +42,7 @@ std::vector<uint16_t> RecordReads(const std::vector<MeterFrame>& log) {
     std::vector<uint16_t> addresses;
     for (const MeterFrame& f : log) {
         if (f[FRAME_COMMAND] == CMD_READ_MEMORY && f[FRAME_LENGTH] == READ_LENGTH_RECORD) {
-            addresses.push_back(GetU16(f.data() + FRAME_ADDRESS_LO));
+            addresses.push_back(ReadU16(f.data() + FRAME_ADDRESS_LO));
         }
     }
     return addresses;
@@ -90,7 +90,7 @@ TEST_F(PowerUploadTest, RowsFollowSequenceNumbersNotSlots) {
     for (int b = 0; b < 60; ++b) {
         const MeterFrame& f = log[2 + b];
         EXPECT_EQ(f[1], 0x23);
-        EXPECT_EQ(GetU16(f.data() + 2), 30 * b);
+        EXPECT_EQ(ReadU16(f.data() + 2), 30 * b);
         EXPECT_EQ(f[4], 0x02);
     }
     EXPECT_EQ(RecordReads(log), (std::vector<uint16_t>{0x0800, 0x0920, 0x08A0}));
@@ -158,7 +158,7 @@ TEST_F(PowerUploadTest, NoDataKeepsTheLinkOpenAndTheNextUploadSkipsTheProbe) {
     const std::vector<MeterFrame> log = m_meter->RequestLog();
     ASSERT_EQ(log.size(), 1u);
     EXPECT_FALSE(IsProbe(log[0]));
-    EXPECT_EQ(GetU16(log[0].data() + FRAME_ADDRESS_LO), RECORD_COUNT_ADDRESS);
+    EXPECT_EQ(ReadU16(log[0].data() + FRAME_ADDRESS_LO), RECORD_COUNT_ADDRESS);
     EXPECT_TRUE(m_link.IsOpen());
 }
 

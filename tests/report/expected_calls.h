@@ -19,14 +19,14 @@ class ExpectedCalls {
 
     void Select(ReportFontId font) {
         m_font = font;
-        Add({CanvasCallKind::SelectFont, font, 0, 0, 0, 0, {}});
+        Add({CanvasCallKind::Font, font, 0, 0, 0, 0, {}});
     }
     void Text(int x, int y, const std::string& text) {
-        Add({CanvasCallKind::TextOut, m_font, x, y, 0, 0, text});
+        Add({CanvasCallKind::Text, m_font, x, y, 0, 0, text});
     }
     // Text from xUnits·u, centred in line.
     void Band(int xUnits, int line, const std::string& text) {
-        Add({CanvasCallKind::DrawText, m_font, xUnits * m_frame.u, m_frame.LineTop(line), 0,
+        Add({CanvasCallKind::Band, m_font, xUnits * m_frame.u, m_frame.LineTop(line), 0,
              m_frame.LineTop(line + 1), text});
     }
     void Line(int x1, int y1, int x2, int y2) {

@@ -26,7 +26,7 @@ std::string NumberCell(int column, int row) {
 std::vector<std::string> RowsDrawn(const RecordingCanvas& canvas, const ReportFrame& frame) {
     std::vector<std::string> rows;
     for (const CanvasCall& call : canvas.Calls()) {
-        if (call.kind == CanvasCallKind::DrawText && call.x == 6 * frame.u && call.text != "NO.") {
+        if (call.kind == CanvasCallKind::Band && call.x == 6 * frame.u && call.text != "NO.") {
             rows.push_back(call.text);
         }
     }

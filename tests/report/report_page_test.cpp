@@ -266,7 +266,7 @@ TEST_F(ReportPageTest, CellTextsAndUnits) {
     auto collect = [&](const std::vector<CanvasCall>& calls) {
         drawn.clear();
         for (const CanvasCall& call : calls) {
-            if (call.kind == CanvasCallKind::DrawText) {
+            if (call.kind == CanvasCallKind::Band) {
                 drawn[{call.x / 7, (call.y - 56) / 118}] = call.text;
             }
         }

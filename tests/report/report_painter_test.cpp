@@ -61,8 +61,8 @@ TEST(PainterCanvas, FontsAreMadeForEachJobsDevice) {
         EXPECT_TRUE(family == "Arial" || family == "Liberation Sans") << family.toStdString();
 
         // What reaches the device: a capital is about seven tenths of the font's pixel size.
-        EXPECT_EQ(canvas.SelectFont(ReportFontId::Body), ReportFontId::Device);
-        canvas.TextOut(20, 20, "H");
+        EXPECT_EQ(canvas.setFont(ReportFontId::Body), ReportFontId::Device);
+        canvas.drawText(20, 20, "H");
         painter.end();
         const QRect ink = InkOf(image);
         EXPECT_NEAR(ink.height(), 0.69 * job.bodyPixels, 0.06 * job.bodyPixels + 1);
@@ -74,22 +74,22 @@ TEST(PainterCanvas, SelectingRestoresTheFontThatWas) {
     QPainter painter(&image);
     const QFont deviceFont = painter.font();
     PainterCanvas canvas(painter, 600);
-    const ReportFontId previous = canvas.SelectFont(ReportFontId::Title);
+    const ReportFontId previous = canvas.setFont(ReportFontId::Title);
     EXPECT_EQ(painter.font().pixelSize(), 133);
-    EXPECT_EQ(canvas.SelectFont(previous), ReportFontId::Title);
+    EXPECT_EQ(canvas.setFont(previous), ReportFontId::Title);
     EXPECT_EQ(painter.font(), deviceFont);
-    canvas.SelectFont(ReportFontId::Body);
+    canvas.setFont(ReportFontId::Body);
     EXPECT_EQ(painter.font().pixelSize(), 83);
 }
 
-// TextOut puts the text below and right of its point; DrawTextInBand centres it in the band.
+// drawText puts the text below and right of its point; drawTextInBand centres it in the band.
 TEST(PainterCanvas, TextPlacement) {
     {
         QImage image = DeviceImage(600);
         QPainter painter(&image);
         PainterCanvas canvas(painter, 600);
-        canvas.SelectFont(ReportFontId::Body);
-        canvas.TextOut(100, 100, "H");
+        canvas.setFont(ReportFontId::Body);
+        canvas.drawText(100, 100, "H");
         painter.end();
         const QRect ink = InkOf(image);
         EXPECT_GE(ink.top(), 100);
@@ -101,8 +101,8 @@ TEST(PainterCanvas, TextPlacement) {
         QImage image = DeviceImage(600);
         QPainter painter(&image);
         PainterCanvas canvas(painter, 600);
-        canvas.SelectFont(ReportFontId::Body);
-        canvas.DrawTextInBand(100, 100, 218, "H");
+        canvas.setFont(ReportFontId::Body);
+        canvas.drawTextInBand(100, 100, 218, "H");
         painter.end();
         const QRect ink = InkOf(image);
         EXPECT_GT(ink.top(), 100);
@@ -116,8 +116,8 @@ TEST(PainterCanvas, TextIsNotCut) {
     QImage image = DeviceImage(96);
     QPainter painter(&image);
     PainterCanvas canvas(painter, 96);
-    canvas.SelectFont(ReportFontId::Body);
-    canvas.DrawTextInBand(10, 10, 29, std::string(200, 'W'));
+    canvas.setFont(ReportFontId::Body);
+    canvas.drawTextInBand(10, 10, 29, std::string(200, 'W'));
     painter.end();
     EXPECT_GE(InkOf(image).right(), image.width() - 4);
 }
@@ -126,8 +126,8 @@ TEST(PainterCanvas, RulesAreOneDevicePixelOfBlack) {
     QImage image = DeviceImage(600);
     QPainter painter(&image);
     PainterCanvas canvas(painter, 600);
-    canvas.Line(10, 50, 300, 50);
-    canvas.Line(200, 100, 200, 250);
+    canvas.drawLine(10, 50, 300, 50);
+    canvas.drawLine(200, 100, 200, 250);
     painter.end();
     int horizontal = 0;
     int vertical = 0;

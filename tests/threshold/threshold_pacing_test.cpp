@@ -14,8 +14,8 @@
 #include "link/meter_frame.h"
 #include "link/meter_link.h"
 #include "tests/threshold/threshold_job_fixture.h"
-#include "threshold/threshold_set_job.h"
 #include "threshold/threshold_upload.h"
+#include "threshold/threshold_write_job.h"
 
 namespace {
 

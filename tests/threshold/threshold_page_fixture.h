@@ -20,6 +20,7 @@
 #include "tests/support/message_answerer.h"
 #include "tests/support/short_pauses.h"
 #include "threshold/threshold_page.h"
+#include "ui/control_id.h"
 
 // Long enough for an upload of ten sets read twice at the meter's pace on a busy machine.
 constexpr int THRESHOLD_JOB_TIMEOUT_MS = 60000;
@@ -45,11 +46,11 @@ class ThresholdPageTest : public ::testing::Test {
     }
 
     template <typename T>
-    T* Control(int id) const {
-        return page->findChild<T*>(QString::number(id), Qt::FindDirectChildrenOnly);
+    T* Control(ControlId id) const {
+        return page->findChild<T*>(ControlName(id), Qt::FindDirectChildrenOnly);
     }
     VirtualGrid* Grid() const { return page->Grid(); }
-    QString Text(int column, int row) const { return Grid()->GetCellText(column, row); }
+    QString Text(int column, int row) const { return Grid()->CellText(column, row); }
     QColor Background(int column, int row) const {
         return Grid()
             ->model()
@@ -59,7 +60,7 @@ class ThresholdPageTest : public ::testing::Test {
     // {shown, position, maximum} of the progress bar while a message box is up.
     MessageAnswerer::Snapshot ProgressSnapshot() const {
         return [this] {
-            auto* progress = Control<QProgressBar>(IDC_THRESHOLD_PROGRESS);
+            auto* progress = Control<QProgressBar>(ThresholdControl::Progress);
             return std::vector<int>{progress->isVisible() ? 1 : 0, progress->value(),
                                     progress->maximum()};
         };
@@ -89,7 +90,7 @@ class ThresholdPageTest : public ::testing::Test {
     }
 
     // Presses a job's button and waits until the job has ended.
-    void RunJob(int buttonId) {
+    void RunJob(ControlId buttonId) {
         bool ended = false;
         auto onEnd = [&] { ended = true; };
         const auto a = QObject::connect(page.get(), &ThresholdPage::uploadFinished, onEnd);

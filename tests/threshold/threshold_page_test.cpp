@@ -64,7 +64,7 @@ TEST_F(ThresholdPageTest, ControlsSitAtTheirDialogUnitRectangles) {
         {1015, nullptr, {303, 3, 80, 14}, false},       {1022, "", {279, 6, 142, 8}, false},
     };
     for (const Expect& e : controls) {
-        QWidget* control = Control<QWidget>(e.id);
+        QWidget* control = Control<QWidget>(ControlId(e.id));
         ASSERT_NE(control, nullptr) << e.id;
         EXPECT_EQ(control->geometry(), units.Map(e.rect)) << e.id;
         EXPECT_EQ(control->isVisible(), e.visible) << e.id;
@@ -200,7 +200,7 @@ TEST_F(ThresholdPageTest, SaveWritesTheTableAsTheGridShowsIt) {
         proposed = name;
         return path;
     });
-    QTest::mouseClick(Control<QPushButton>(IDC_THRESHOLD_SAVE), Qt::LeftButton);
+    QTest::mouseClick(Control<QPushButton>(ThresholdControl::Save), Qt::LeftButton);
     EXPECT_EQ(ReadFile(path.toStdString()), ReadFile(TestData("threshold_placeholder.csv")));
     const QDate today = QDate::currentDate();
     EXPECT_EQ(
@@ -212,13 +212,13 @@ TEST_F(ThresholdPageTest, UploadShowsTheMeterSetsAndColoursTheOneOutOfOrder) {
     StartMeter();
     const MeterImage image = MeterImage::Demo();
     MessageAnswerer answerer(ProgressSnapshot());
-    RunJob(IDC_THRESHOLD_UPLOAD);
+    RunJob(ThresholdControl::Upload);
     ASSERT_EQ(answerer.Texts(), std::vector<QString>{"Upload all the data successfully!"});
     EXPECT_EQ(answerer.seen[0].snapshot, (std::vector<int>{1, 10, 10})) << "full while it says so";
-    EXPECT_FALSE(Control<QProgressBar>(IDC_THRESHOLD_PROGRESS)->isVisible());
-    EXPECT_FALSE(Control<QLabel>(IDC_THRESHOLD_STATUS)->isVisible());
-    EXPECT_TRUE(Control<QPushButton>(IDC_THRESHOLD_UPLOAD)->isEnabled());
-    EXPECT_TRUE(Control<QPushButton>(IDC_THRESHOLD_SET)->isEnabled());
+    EXPECT_FALSE(Control<QProgressBar>(ThresholdControl::Progress)->isVisible());
+    EXPECT_FALSE(Control<QLabel>(ThresholdControl::Status)->isVisible());
+    EXPECT_TRUE(Control<QPushButton>(ThresholdControl::Upload)->isEnabled());
+    EXPECT_TRUE(Control<QPushButton>(ThresholdControl::Set)->isEnabled());
     EXPECT_FALSE(page->Link().IsOpen());
 
     int marked = 0;
@@ -236,7 +236,7 @@ TEST_F(ThresholdPageTest, UploadShowsTheMeterSetsAndColoursTheOneOutOfOrder) {
     QTemporaryDir dir;
     const QString path = dir.filePath("thresholds.csv");
     page->SetSavePathChooser([&](const QString&) { return path; });
-    QTest::mouseClick(Control<QPushButton>(IDC_THRESHOLD_SAVE), Qt::LeftButton);
+    QTest::mouseClick(Control<QPushButton>(ThresholdControl::Save), Qt::LeftButton);
     EXPECT_EQ(ReadFile(path.toStdString()), ReadFile(TestData("threshold_demo.csv")));
 }
 
@@ -246,7 +246,7 @@ TEST_F(ThresholdPageTest, SetWritesTheFocusedRowAfterTheQuestion) {
     ASSERT_TRUE(Grid()->SetFocusedCell(3, 7));
     {
         MessageAnswerer answerer;
-        RunJob(IDC_THRESHOLD_SET);
+        RunJob(ThresholdControl::Set);
         ASSERT_EQ(answerer.Texts(),
                   (std::vector<QString>{ASK_SET, "Set No. 7 threshold successfully"}));
         EXPECT_EQ(answerer.seen[0].title, "Warning");
@@ -264,7 +264,7 @@ TEST_F(ThresholdPageTest, SetWritesTheFocusedRowAfterTheQuestion) {
     // Cancel sends nothing.
     meter->ClearLog();
     MessageAnswerer cancel({}, QMessageBox::Cancel);
-    RunJob(IDC_THRESHOLD_SET);
+    RunJob(ThresholdControl::Set);
     EXPECT_EQ(cancel.Texts(), std::vector<QString>{ASK_SET});
     for (const MeterFrame& request : meter->RequestLog()) {
         EXPECT_NE(request[1], CMD_WRITE_THRESHOLD_SET);
@@ -275,16 +275,16 @@ TEST_F(ThresholdPageTest, SetWritesTheFocusedRowAfterTheQuestion) {
 TEST_F(ThresholdPageTest, UploadAndSetNeverRunTogether) {
     StartMeter();
     MessageAnswerer answerer;
-    auto* upload = Control<QPushButton>(IDC_THRESHOLD_UPLOAD);
-    auto* set = Control<QPushButton>(IDC_THRESHOLD_SET);
+    auto* upload = Control<QPushButton>(ThresholdControl::Upload);
+    auto* set = Control<QPushButton>(ThresholdControl::Set);
     bool ended = false;
     QObject::connect(page.get(), &ThresholdPage::uploadFinished, [&] { ended = true; });
     QTest::mouseClick(upload, Qt::LeftButton);
     EXPECT_FALSE(upload->isEnabled());
     EXPECT_FALSE(set->isEnabled());
     QTest::mouseClick(set, Qt::LeftButton);
-    page->OnSet();  // not even when asked directly
-    EXPECT_TRUE(Control<QPushButton>(IDC_THRESHOLD_SAVE)->isEnabled());
+    page->set();  // not even when asked directly
+    EXPECT_TRUE(Control<QPushButton>(ThresholdControl::Save)->isEnabled());
     ASSERT_TRUE(WaitFor([&] { return ended; }, THRESHOLD_JOB_TIMEOUT_MS));
     EXPECT_TRUE(upload->isEnabled());
     EXPECT_TRUE(set->isEnabled());
@@ -297,7 +297,7 @@ TEST_F(ThresholdPageTest, UploadAndSetNeverRunTogether) {
 // Closing the window while a job runs ends it at once, even inside a five-second wait for a
 // silent meter, and lets go of the port.
 TEST_F(ThresholdPageTest, ClosingThePageEndsAJobAtOnce) {
-    for (int button : {IDC_THRESHOLD_UPLOAD, IDC_THRESHOLD_SET}) {
+    for (ThresholdControl button : {ThresholdControl::Upload, ThresholdControl::Set}) {
         SimOptions options;
         options.fault = SimFault::Silent;
         options.faultAfter = 1 + 3;  // the probe and three set reads
@@ -305,7 +305,7 @@ TEST_F(ThresholdPageTest, ClosingThePageEndsAJobAtOnce) {
         MessageAnswerer answerer;  // answers Set's question
         page->show();
         QTest::mouseClick(Control<QPushButton>(button), Qt::LeftButton);
-        if (button == IDC_THRESHOLD_UPLOAD) {
+        if (button == ThresholdControl::Upload) {
             ASSERT_TRUE(WaitFor([&] { return meter->RequestLog().size() >= 5; }, 20000));
         } else {
             ASSERT_TRUE(WaitFor([&] { return !answerer.seen.empty(); }, 20000));
@@ -375,7 +375,7 @@ TEST_F(ThresholdPageTest, DeleteOpensNoEditorAndSetWritesWhatTheCellShowed) {
 
     ASSERT_TRUE(Grid()->SetFocusedCell(3, 7));
     MessageAnswerer answerer;
-    RunJob(IDC_THRESHOLD_SET);
+    RunJob(ThresholdControl::Set);
     ASSERT_EQ(answerer.Texts(),
               (std::vector<QString>{ASK_SET, "Set No. 7 threshold successfully"}));
     const MeterImage stored = meter->ImageSnapshot();
@@ -625,15 +625,16 @@ TEST_F(ThresholdPageTest, SetAllWritesTheTenRowsAsShown) {
     std::vector<int> uploadEnabledWhileAsked;
     {
         MessageAnswerer answerer([this] {
-            return std::vector<int>{Control<QPushButton>(IDC_THRESHOLD_UPLOAD)->isEnabled() ? 1 : 0,
-                                    Control<QPushButton>(IDC_THRESHOLD_SET)->isEnabled() ? 1 : 0};
+            return std::vector<int>{
+                Control<QPushButton>(ThresholdControl::Upload)->isEnabled() ? 1 : 0,
+                Control<QPushButton>(ThresholdControl::Set)->isEnabled() ? 1 : 0};
         });
         Grid()->setFocus();
         QTest::keyClick(Grid(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
         EXPECT_TRUE(page->IsJobRunning()) << "the shortcut got through the key filter";
-        EXPECT_FALSE(Control<QPushButton>(IDC_THRESHOLD_UPLOAD)->isEnabled());
-        page->OnUpload();  // not while Set all runs
-        page->OnSet();
+        EXPECT_FALSE(Control<QPushButton>(ThresholdControl::Upload)->isEnabled());
+        page->upload();  // not while Set all runs
+        page->set();
         ASSERT_TRUE(WaitFor([&] { return ended; }, THRESHOLD_JOB_TIMEOUT_MS));
         ASSERT_EQ(answerer.Texts(),
                   (std::vector<QString>{ASK_SET_ALL, "Sets 0 to 9 were written and confirmed."}));
@@ -651,9 +652,9 @@ TEST_F(ThresholdPageTest, SetAllWritesTheTenRowsAsShown) {
         }
     }
     EXPECT_EQ(stored.thresholds[8][MeterIndexOfColumn(2)], DbmTextToMilliwatts("-3.50"));
-    EXPECT_TRUE(Control<QPushButton>(IDC_THRESHOLD_UPLOAD)->isEnabled());
+    EXPECT_TRUE(Control<QPushButton>(ThresholdControl::Upload)->isEnabled());
     EXPECT_TRUE(setAll->isEnabled());
-    EXPECT_FALSE(Control<QProgressBar>(IDC_THRESHOLD_PROGRESS)->isVisible());
+    EXPECT_FALSE(Control<QProgressBar>(ThresholdControl::Progress)->isVisible());
 }
 
 // Cancel sends nothing; a set the meter cannot hold sends nothing and is named; a meter
@@ -761,7 +762,7 @@ TEST_F(ThresholdPageTest, AnOpenEditorIsCommittedBeforeAWrite) {
     typeWithoutEnter(4, 5, "-11");  // set 5, 1490 nm Pass
     {
         MessageAnswerer answerer;
-        page->OnSet();
+        page->set();
         ASSERT_TRUE(WaitFor([&] { return ended; }, THRESHOLD_JOB_TIMEOUT_MS));
         EXPECT_EQ(answerer.Texts(),
                   (std::vector<QString>{ASK_SET, "Set No. 5 threshold successfully"}));
@@ -777,7 +778,7 @@ TEST_F(ThresholdPageTest, AnOpenEditorIsCommittedBeforeAWrite) {
     MessageAnswerer none;
     QTest::keyClick(Editor(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_FALSE(page->IsJobRunning());
-    page->OnSet();
+    page->set();
     EXPECT_FALSE(page->IsJobRunning());
     QApplication::processEvents();
     EXPECT_TRUE(none.Texts().empty());
@@ -811,7 +812,7 @@ TEST_F(ThresholdPageTest, SetIsConfirmedOnlyByAnAa07Reply) {
         StartMeter(MeterImage::Demo(), options);
         ASSERT_TRUE(Grid()->SetFocusedCell(1, 3));
         MessageAnswerer answerer;
-        RunJob(IDC_THRESHOLD_SET);
+        RunJob(ThresholdControl::Set);
         EXPECT_EQ(answerer.Texts(),
                   (std::vector<QString>{ASK_SET, c.fault == SimFault::None
                                                      ? "Set No. 3 threshold successfully"
@@ -833,7 +834,7 @@ TEST_F(ThresholdPageTest, UploadAfterAnUnplugLooksForTheMeterAgain) {
     page->SetMeterPorts([ports] { return *ports; });
     {
         MessageAnswerer answerer;
-        RunJob(IDC_THRESHOLD_UPLOAD);
+        RunJob(ThresholdControl::Upload);
         EXPECT_EQ(answerer.Texts(),
                   std::vector<QString>{"Please check the USB connection or the meter!"});
     }
@@ -843,7 +844,7 @@ TEST_F(ThresholdPageTest, UploadAfterAnUnplugLooksForTheMeterAgain) {
     ASSERT_TRUE(replugged.Start());
     ports->push_back(replugged.PortPath());
     MessageAnswerer answerer;
-    RunJob(IDC_THRESHOLD_UPLOAD);
+    RunJob(ThresholdControl::Upload);
     EXPECT_EQ(answerer.Texts(), std::vector<QString>{"Upload all the data successfully!"});
     EXPECT_FALSE(replugged.RequestLog().empty());
     EXPECT_EQ(Text(1, 0).toStdString(), MilliwattsToDbmText(MeterImage::Demo().thresholds[0][2]));

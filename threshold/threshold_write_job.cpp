@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Lumaro developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "threshold/threshold_set_job.h"
+#include "threshold/threshold_write_job.h"
 
 #include "job/job_steps.h"
 #include "job/job_texts.h"
@@ -44,13 +44,13 @@ void CloseUnlessOnlyUnanswered(MeterLink& link, SetExchange end) {
 }
 
 // The cell texts of rows the grid showed.
-ThresholdCellTextFn ShownCellText(const ThresholdRows& shown) {
+CellTextFn ShownCellText(const ThresholdRows& shown) {
     return [&shown](int column, int row) { return ThresholdRowsCellText(shown, column, row); };
 }
 
-class ThresholdSetJob {
+class ThresholdWriteJob {
   public:
-    ThresholdSetJob(MeterLink& link, const SerialPortLister& ports, ThresholdJobPort& port)
+    ThresholdWriteJob(MeterLink& link, const SerialPortLister& ports, ThresholdJobPort& port)
         : m_link(link), m_ports(ports), m_port(port) {}
 
     ThresholdSetResult Run();
@@ -63,7 +63,7 @@ class ThresholdSetJob {
     ThresholdJobPort& m_port;
 };
 
-ThresholdSetResult ThresholdSetJob::Run() {
+ThresholdSetResult ThresholdWriteJob::Run() {
     if (!OpenMeterOrTell(m_link, m_ports, m_port)) {
         return ThresholdSetResult::MeterNotFound;
     }
@@ -76,7 +76,7 @@ ThresholdSetResult ThresholdSetJob::Run() {
     // The limits are read once, as the grid shows them, and checked before the question: the user
     // is asked only about a set that can be written, and it is written as it was shown.
     const ThresholdRows rows = m_port.ShownRows();
-    const ThresholdCellTextFn shown = ShownCellText(rows);
+    const CellTextFn shown = ShownCellText(rows);
     const std::string refused = UnwritableLimitMessage({row}, shown);
     if (!refused.empty()) {
         m_port.ShowMessage(refused, MessageKind::Failure);
@@ -101,7 +101,7 @@ ThresholdSetResult ThresholdSetJob::Run() {
     return ThresholdSetResult::NotConfirmed;
 }
 
-ThresholdSetResult ThresholdSetJob::End(ThresholdSetResult result) {
+ThresholdSetResult ThresholdWriteJob::End(ThresholdSetResult result) {
     if (m_link.IsOpen()) {
         m_link.ClosePort();
     }
@@ -132,7 +132,7 @@ std::string NameSets(const std::vector<int>& sets, size_t first, size_t last) {
 
 ThresholdSetResult WriteThreshold(MeterLink& link, const SerialPortLister& ports,
                                   ThresholdJobPort& port) {
-    return ThresholdSetJob(link, ports, port).Run();
+    return ThresholdWriteJob(link, ports, port).Run();
 }
 
 std::vector<int> AllThresholdSets() {
@@ -185,7 +185,7 @@ ThresholdSetsOutcome WriteThresholdSets(MeterLink& link, const SerialPortLister&
     // Every set is checked before the question and before the meter hears of any: none is
     // written when one cannot be. The sets go out as read here.
     const ThresholdRows shown = port.ShownRows();
-    const ThresholdCellTextFn cellText = ShownCellText(shown);
+    const CellTextFn cellText = ShownCellText(shown);
     const std::string refused = UnwritableLimitMessage(sets, cellText);
     if (!refused.empty()) {
         port.ShowMessage(refused, MessageKind::Failure);

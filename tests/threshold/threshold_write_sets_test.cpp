@@ -15,8 +15,8 @@
 #include "link/meter_frame.h"
 #include "tests/threshold/threshold_job_fixture.h"
 #include "tests/threshold/written_sets.h"
-#include "threshold/threshold_set_job.h"
 #include "threshold/threshold_values.h"
+#include "threshold/threshold_write_job.h"
 
 namespace {
 

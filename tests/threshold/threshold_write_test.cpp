@@ -16,9 +16,9 @@
 #include "tests/link/raw_pty.h"
 #include "tests/support/test_files.h"
 #include "tests/threshold/threshold_job_fixture.h"
-#include "threshold/threshold_set_job.h"
 #include "threshold/threshold_upload.h"
 #include "threshold/threshold_values.h"
+#include "threshold/threshold_write_job.h"
 
 namespace {
 
