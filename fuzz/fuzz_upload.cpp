@@ -265,8 +265,9 @@ MemoryReply ScriptedMeter::Answer(const MeterFrame& request) {
     const bool written = m_plan.take >= WHOLE_FRAME_TAKE;
     const bool started = written && !out.bytes.empty();
     const bool whole = started && out.bytes.size() == static_cast<size_t>(METER_FRAME_SIZE);
-    const bool accepted = whole && (out.bytes[0] == FRAME_START ||
-                                    out.bytes[FRAME_COMMAND] == request[FRAME_COMMAND]);
+    // A data reply is the meter's only with both header bytes: the start and the command echoed.
+    const bool accepted =
+        whole && out.bytes[0] == FRAME_START && out.bytes[FRAME_COMMAND] == request[FRAME_COMMAND];
 
     switch (m_stage) {
         case Stage::Count: {
