@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
+#include <QPointer>
 #include <QRegularExpressionValidator>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -788,6 +789,19 @@ TEST_F(ThresholdPageTest, AnOpenEditorIsCommittedBeforeAWrite) {
     QTest::keyClick(Editor(), Qt::Key_Escape);
     QApplication::processEvents();
     EXPECT_EQ(Editor(), nullptr);
+}
+
+// A page closed while a cell editor is open ends cleanly: the editor, closed with the grid, finds
+// no page to hand its text to (it used to ask the half-destroyed page for the cell's text).
+TEST_F(ThresholdPageTest, APageClosedWithAnOpenEditorEndsCleanly) {
+    ASSERT_TRUE(Grid()->SetFocusedCell(1, 2));
+    Grid()->setFocus();
+    QTest::keyClick(Grid(), '-');
+    ASSERT_NE(Editor(), nullptr);
+    QTest::keyClick(Editor(), '7');
+    QPointer<QWidget> editor = Editor();
+    page.reset();
+    EXPECT_TRUE(editor.isNull()) << "the editor went with its page";
 }
 
 // Set in the window is confirmed only by a whole reply that starts AA 07: whatever else the meter
