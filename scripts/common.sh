@@ -24,7 +24,7 @@ LUMARO_TEST_PACKAGES=(
     poppler-utils
     clang-14 libclang-rt-14-dev
     build-essential git dpkg-dev debhelper lintian devscripts diffoscope file fontconfig
-    fonts-noto-cjk desktop-file-utils appstream groff-base reuse
+    fonts-noto-cjk desktop-file-utils appstream groff-base reuse strace
 )
 
 # lumaro_apt_get ARGS...: apt-get as root (through sudo when not root), waiting for another

@@ -421,12 +421,13 @@ TEST_F(CliFilesTest, ALinkOrFileOfAnotherUserInASharedFolderIsRefusedBeforeTheMe
     EXPECT_FALSE(QFile::exists(QString::fromStdString(File("ok.csv"))));
 }
 
-// Item: after the new file takes the old one's place, its folder is synced, so that a power cut
+// After the new file takes the old one's place, its folder is synced, so that a power cut
 // right after the save does not bring the old file back. Seen in the system calls the program
 // makes: the rename, then the folder opened and fsynced.
 TEST_F(CliFilesTest, ASaveSyncsTheFolderAfterTheRename) {
+    // ./test installs strace: without it this check would prove nothing, so it fails.
     if (std::system("command -v strace >/dev/null 2>&1") != 0) {
-        GTEST_SKIP() << "needs strace";
+        FAIL() << "needs strace (scripts/common.sh installs it)";
     }
     ASSERT_EQ(::mkdir(File("csv").c_str(), 0755), 0);
     ASSERT_EQ(::mkdir(File("pdf").c_str(), 0755), 0);
