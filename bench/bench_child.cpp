@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "bench/bench_child.h"
+#include "bench/bench_wire.h"
 
 #include <sys/socket.h>
 #include <unistd.h>
@@ -18,33 +19,6 @@ namespace {
 
 int g_spawner = -1;
 int g_slowDownMs = 0;
-
-bool WriteAll(int fd, const void* data, size_t size) {
-    const auto* bytes = static_cast<const char*>(data);
-    while (size > 0) {
-        // A spawner that has gone fails the run, it does not end the bench.
-        const ssize_t put = send(fd, bytes, size, MSG_NOSIGNAL);
-        if (put <= 0) {
-            return false;
-        }
-        bytes += put;
-        size -= static_cast<size_t>(put);
-    }
-    return true;
-}
-
-bool ReadAll(int fd, void* data, size_t size) {
-    auto* bytes = static_cast<char*>(data);
-    while (size > 0) {
-        const ssize_t got = read(fd, bytes, size);
-        if (got <= 0) {
-            return false;
-        }
-        bytes += got;
-        size -= static_cast<size_t>(got);
-    }
-    return true;
-}
 
 }  // namespace
 
@@ -100,9 +74,9 @@ ChildCost RunChild(const std::vector<std::string>& argv, bool slowed) {
         request.ballastMib = static_cast<uint32_t>(g_slowDownMs / 10);
     }
     ChildReply reply;
-    if (!WriteAll(g_spawner, &request, sizeof request) ||
-        !WriteAll(g_spawner, strings.data(), strings.size()) ||
-        !ReadAll(g_spawner, &reply, sizeof reply)) {
+    if (!SendWhole(g_spawner, &request, sizeof request) ||
+        !SendWhole(g_spawner, strings.data(), strings.size()) ||
+        !ReceiveWhole(g_spawner, &reply, sizeof reply)) {
         return {};
     }
     ChildCost cost;

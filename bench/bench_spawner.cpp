@@ -21,34 +21,9 @@
 #include <vector>
 
 #include "bench/bench_child.h"
+#include "bench/bench_wire.h"
 
 namespace {
-
-bool ReadAll(int fd, void* data, size_t size) {
-    auto* bytes = static_cast<char*>(data);
-    while (size > 0) {
-        const ssize_t got = read(fd, bytes, size);
-        if (got <= 0) {
-            return false;
-        }
-        bytes += got;
-        size -= static_cast<size_t>(got);
-    }
-    return true;
-}
-
-bool WriteAll(int fd, const void* data, size_t size) {
-    const auto* bytes = static_cast<const char*>(data);
-    while (size > 0) {
-        const ssize_t put = write(fd, bytes, size);
-        if (put <= 0) {
-            return false;
-        }
-        bytes += put;
-        size -= static_cast<size_t>(put);
-    }
-    return true;
-}
 
 // Touches every page of a block of size MiB, and returns it: the peak stays once it is freed.
 char* TouchMemory(uint32_t mib) {
@@ -128,19 +103,19 @@ int main(int argc, char** argv) {
     }
     for (;;) {
         ChildRequest request{};
-        if (!ReadAll(BENCH_SPAWNER_FD, &request, sizeof request) ||
+        if (!ReceiveWhole(BENCH_SPAWNER_FD, &request, sizeof request) ||
             request.stringBytes > BENCH_SPAWNER_MAX_BYTES) {
             return 0;  // the bench has gone
         }
         std::vector<char> strings(request.stringBytes);
-        if (!ReadAll(BENCH_SPAWNER_FD, strings.data(), strings.size())) {
+        if (!ReceiveWhole(BENCH_SPAWNER_FD, strings.data(), strings.size())) {
             return 0;
         }
         if (strings.empty() || strings.back() != '\0') {
             strings.push_back('\0');
         }
         const ChildReply reply = Run(request, strings);
-        if (!WriteAll(BENCH_SPAWNER_FD, &reply, sizeof reply)) {
+        if (!SendWhole(BENCH_SPAWNER_FD, &reply, sizeof reply)) {
             return 0;
         }
     }
