@@ -181,19 +181,10 @@ TEST_F(CliThresholdsTest, SetThatTheMeterDidNotConfirmFails) {
 // and write-thresholds say the set was sent but not confirmed, and fail. A meter that answers as
 // its frame format says still confirms.
 TEST_F(CliThresholdsTest, OnlyAnAa07ReplyConfirmsAWrite) {
-    const struct {
-        const char* name;
-        SimFault fault;
-    } cases[] = {
-        {"garbage", SimFault::Garbage},    {"short", SimFault::ShortReply},
-        {"byte 0", SimFault::BadHeader0},  {"byte 1", SimFault::BadHeader1},
-        {"both", SimFault::BadHeaderBoth}, {"flood", SimFault::Flood},
-        {"good meter", SimFault::None},
-    };
     const QStringList setOne = {"set-threshold", "2", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
     const QStringList writeAll = {"write-thresholds", "--csv",
                                   QString::fromStdString(TestData("threshold_demo.csv"))};
-    for (const auto& c : cases) {
+    for (const WriteReplyCase& c : WRITE_REPLY_CASES) {
         for (const QStringList& args : {setOne, writeAll}) {
             SCOPED_TRACE(std::string(c.name) + ", " + args[0].toStdString());
             SimOptions options;

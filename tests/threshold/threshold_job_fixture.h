@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "tests/support/sim_job_test.h"
 #include "tests/support/recording_threshold_port.h"
+#include "tests/support/sim_job_test.h"
 #include "threshold/threshold_csv.h"
 #include "threshold/threshold_ids.h"
 

@@ -807,16 +807,7 @@ TEST_F(ThresholdPageTest, APageClosedWithAnOpenEditorEndsCleanly) {
 // Set in the window is confirmed only by a whole reply that starts AA 07: whatever else the meter
 // sends back, the set is not reported as written.
 TEST_F(ThresholdPageTest, SetIsConfirmedOnlyByAnAa07Reply) {
-    const struct {
-        const char* name;
-        SimFault fault;
-    } cases[] = {
-        {"garbage", SimFault::Garbage},    {"short", SimFault::ShortReply},
-        {"byte 0", SimFault::BadHeader0},  {"byte 1", SimFault::BadHeader1},
-        {"both", SimFault::BadHeaderBoth}, {"flood", SimFault::Flood},
-        {"good meter", SimFault::None},
-    };
-    for (const auto& c : cases) {
+    for (const WriteReplyCase& c : WRITE_REPLY_CASES) {
         SCOPED_TRACE(c.name);
         page = std::make_unique<ThresholdPage>();
         page->show();

@@ -9,6 +9,7 @@
 
 #include "link/meter_frame.h"
 #include "sim/meter_image.h"
+#include "sim/sim_options.h"
 
 // The set numbers of the write requests in the log, in the order they came.
 inline std::vector<int> WrittenSets(const std::vector<MeterFrame>& log) {
@@ -29,3 +30,16 @@ inline MeterImage OtherLimits() {
     }
     return image;
 }
+
+// The meters a write's confirmation is tried on: every reply that is not a whole AA 07 frame, and
+// one meter that answers as its frame format says.
+struct WriteReplyCase {
+    const char* name;
+    SimFault fault;
+};
+inline constexpr WriteReplyCase WRITE_REPLY_CASES[] = {
+    {"garbage", SimFault::Garbage},    {"short", SimFault::ShortReply},
+    {"byte 0", SimFault::BadHeader0},  {"byte 1", SimFault::BadHeader1},
+    {"both", SimFault::BadHeaderBoth}, {"flood", SimFault::Flood},
+    {"good meter", SimFault::None},
+};
