@@ -18,6 +18,8 @@
 #include "frontend/program_options.h"
 #include "frontend/program_trace.h"
 #include "frontend/qt_messages.h"
+#include "frontend/standard_descriptors.h"
+#include "frontend/stop_signal_lines.h"
 #include "lumaro_version.h"
 
 namespace {
@@ -118,6 +120,8 @@ bool CanOpenDisplay() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    OpenClosedStandardDescriptors();
+    RestoreSerialLinesOnStopSignals();
     const CommandOptions parsed =
         ParseOptions(std::vector<std::string>(argv, argv + argc), LumaroRules());
     if (!parsed.error.empty()) {

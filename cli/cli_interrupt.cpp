@@ -9,6 +9,8 @@
 #include <ctime>
 #include <thread>
 
+#include "link/serial_port.h"
+
 namespace {
 
 // How often the waiting thread looks whether the job has ended.
@@ -20,6 +22,24 @@ sigset_t StopSignals() {
     sigaddset(&set, SIGINT);
     sigaddset(&set, SIGTERM);
     return set;
+}
+
+// Runs job on a worker thread and hands each stop signal that comes meanwhile to onSignal.
+void RunWatched(const std::function<void()>& job, const std::function<void(int)>& onSignal) {
+    std::atomic<int> done{0};
+    std::thread worker([&] {
+        job();
+        done = 1;
+    });
+    const sigset_t set = StopSignals();
+    const timespec step{0, STOP_POLL_NS};
+    while (done == 0) {
+        const int signal = sigtimedwait(&set, nullptr, &step);
+        if (signal > 0) {
+            onSignal(signal);
+        }
+    }
+    worker.join();
 }
 
 }  // namespace
@@ -35,25 +55,32 @@ void UnblockStopSignals() {
 }
 
 int RunStoppable(const std::function<void()>& job, const std::function<void()>& stop) {
-    std::atomic<int> done{0};
-    std::thread worker([&] {
-        job();
-        done = 1;
-    });
-    const sigset_t set = StopSignals();
-    const timespec step{0, STOP_POLL_NS};
     int stoppedBy = 0;
-    while (done == 0) {
-        const int signal = sigtimedwait(&set, nullptr, &step);
-        if (signal <= 0) {
-            continue;
-        }
+    RunWatched(job, [&](int signal) {
         if (stoppedBy != 0) {
-            std::_Exit(ExitStatusForSignal(signal));
+            EndOnStopSignal(signal);
         }
         stoppedBy = signal;
         stop();
-    }
-    worker.join();
+    });
     return stoppedBy;
+}
+
+void RunUnlessStopped(const std::function<void()>& job, const std::function<void()>& told) {
+    RunWatched(job, [&](int signal) {
+        told();
+        EndOnStopSignal(signal);
+    });
+}
+
+int TakeStopSignal() {
+    const sigset_t set = StopSignals();
+    const timespec now{0, 0};
+    const int signal = sigtimedwait(&set, nullptr, &now);
+    return signal > 0 ? signal : 0;
+}
+
+void EndOnStopSignal(int signal) {
+    RestoreOpenSerialLines();
+    std::_Exit(ExitStatusForSignal(signal));
 }

@@ -25,6 +25,8 @@
 #include "frontend/program_options.h"
 #include "frontend/program_trace.h"
 #include "frontend/qt_messages.h"
+#include "frontend/standard_descriptors.h"
+#include "frontend/stop_signal_lines.h"
 #include "lumaro_version.h"
 #include "tables/table_kinds.h"
 
@@ -262,7 +264,6 @@ int RunCli(int argc, char** argv) {
 
     // No meter is needed to print a saved table.
     if (command == COMMAND_REPORT) {
-        UnblockStopSignals();
         return RunReportCommand(options, verbosity);
     }
 
@@ -286,8 +287,11 @@ int RunCli(int argc, char** argv) {
         return RunPortsCommand(meter.ports);
     }
     if (command == COMMAND_PROBE) {
-        UnblockStopSignals();
-        return RunProbeCommand(meter.ports, trace);
+        // The probe ends by itself within seconds; a stop is told by the status.
+        int status = 1;
+        const int stoppedBy =
+            RunStoppable([&] { status = RunProbeCommand(meter.ports, trace); }, [] {});
+        return stoppedBy != 0 ? ExitStatusForSignal(stoppedBy) : status;
     }
     if (!known->run) {
         PrintCliLine(command + " has no runner in this lumaro-cli");
@@ -299,10 +303,17 @@ int RunCli(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    OpenClosedStandardDescriptors();
+    // For the commands that let a stop signal end them as usual: the ports' settings go back.
+    RestoreSerialLinesOnStopSignals();
     // Before any thread exists (the demo meter's, the link's watcher), so that only the command
     // waiting for them sees the stop signals.
     BlockStopSignals();
-    const int status = RunCli(argc, argv);
+    int status = RunCli(argc, argv);
+    // A stop that came while no job waited for one (after the last of them) is still a stop.
+    if (const int stop = TakeStopSignal(); stop != 0 && status == 0) {
+        status = ExitStatusForSignal(stop);
+    }
     // What went to standard output must have arrived: a full disk or a closed pipe is a failure.
     errno = 0;
     const bool failedBefore = std::ferror(stdout) != 0;

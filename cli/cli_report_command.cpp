@@ -4,10 +4,12 @@
 // lumaro-cli report --csv FILE --pdf OUT: the report of a table that either page saved, printed
 // to a PDF later and without the meter.
 
+#include <atomic>
 #include <string>
 #include <vector>
 
 #include "cli/cli_commands.h"
+#include "cli/cli_interrupt.h"
 #include "cli/cli_options.h"
 #include "cli/cli_output.h"
 #include "cli/cli_report_pdf.h"
@@ -44,5 +46,18 @@ int RunReportCommand(const CommandOptions& options, CliVerbosity verbosity) {
     auto cellText = [&table](int column, int row) { return table.CellText(column, row); };
     // The format found is the table's: its report.
     const ReportSource source = TableKindOfFormat(table.format)->report(table.RowCount(), cellText);
-    return WriteCliReportPdf(pdfPath, source, ReportHeaderFromOptions(options), verbosity) ? 0 : 1;
+    std::atomic<bool> stop{false};
+    bool written = false;
+    const int stoppedBy = RunStoppable(
+        [&] {
+            written = WriteCliReportPdf(pdfPath, source, ReportHeaderFromOptions(options),
+                                        verbosity, &stop);
+        },
+        [&] { stop = true; });
+    if (stoppedBy != 0) {
+        PrintCliLine(written ? std::string("stopped; the saving had ended")
+                             : "stopped while saving; " + pdfPath + " left as it was");
+        return ExitStatusForSignal(stoppedBy);
+    }
+    return written ? 0 : 1;
 }

@@ -45,8 +45,12 @@ std::string PdfTargetProblem(const std::string& path) {
 }
 
 bool WriteCliReportPdf(const std::string& path, const ReportSource& source,
-                       const ReportHeader& header, CliVerbosity verbosity) {
-    const ReportPdfOutcome outcome = WriteReportPdf(path, source, header, ReportDateText());
+                       const ReportHeader& header, CliVerbosity verbosity,
+                       const std::atomic<bool>* stop) {
+    const ReportPdfOutcome outcome = WriteReportPdf(path, source, header, ReportDateText(), stop);
+    if (outcome.result != ReportPdfResult::Ok && stop && *stop) {
+        return false;  // stopped: the caller tells it
+    }
     if (outcome.result != ReportPdfResult::Ok) {
         PrintCliLine(CannotWriteReport(path, ReportPdfMessage(outcome)));
         return false;

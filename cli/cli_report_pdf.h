@@ -6,6 +6,7 @@
 // --user and --note, the PDF target checked before any work is done, and the report written to
 // it as the window would print it, on an A4 PDF.
 
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,8 @@ bool CommandAsksForPdf(const std::string& command, const CommandOptions& options
 std::string PdfTargetProblem(const std::string& path);
 
 // Writes the report with today's date and says how many pages it has; when that fails, says why
-// and returns false (an older file at the path is kept).
+// and returns false (an older file at the path is kept). A stop set meanwhile keeps the older file
+// too, untold: the caller says it.
 bool WriteCliReportPdf(const std::string& path, const ReportSource& source,
-                       const ReportHeader& header, CliVerbosity verbosity);
+                       const ReportHeader& header, CliVerbosity verbosity,
+                       const std::atomic<bool>* stop = nullptr);

@@ -3,6 +3,7 @@
 
 #include "cli/cli_upload_targets.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 
@@ -119,16 +120,43 @@ int FinishUpload(const UploadTargets& targets, const UploadEnd& end,
     }
     bool written = true;
     if (IsStdout(targets.csvPath)) {
-        written = WriteCsvToStdout(csvBytes());
-    } else if (!targets.csvPath.empty()) {
-        const SaveResult saved = SaveWhole(targets.csvPath, csvBytes()).result;
-        if (saved != SaveResult::Ok) {
-            PrintCliLine(SaveFailureMessage(saved));
-            written = false;
-        }
+        // What went into the pipe cannot be taken back: a stop ends the program where it is.
+        RunUnlessStopped(
+            [&] { written = WriteCsvToStdout(csvBytes()); },
+            [] { PrintCliLine("stopped; the table on standard output is cut short"); });
     }
-    if (!targets.pdfPath.empty()) {
-        written = WriteCliReportPdf(targets.pdfPath, report, targets.header, verbosity) && written;
+    // A stop while the files are saved keeps each file that was not replaced yet as it was.
+    std::atomic<bool> stopSaving{false};
+    std::vector<std::string> kept;
+    const int stoppedSaving = RunStoppable(
+        [&] {
+            if (!targets.csvPath.empty() && !IsStdout(targets.csvPath)) {
+                const SaveOutcome saved = SaveWhole(targets.csvPath, csvBytes(), &stopSaving);
+                if (saved.stopped) {
+                    kept.push_back(targets.csvPath);
+                } else if (saved.result != SaveResult::Ok) {
+                    PrintCliLine(SaveFailureMessage(saved.result));
+                    written = false;
+                }
+            }
+            if (!targets.pdfPath.empty()) {
+                const bool pdf = WriteCliReportPdf(targets.pdfPath, report, targets.header,
+                                                   verbosity, &stopSaving);
+                if (!pdf && stopSaving) {
+                    kept.push_back(targets.pdfPath);
+                }
+                written = pdf && written;
+            }
+        },
+        [&] { stopSaving = true; });
+    if (stoppedSaving != 0) {
+        std::string files;
+        for (const std::string& file : kept) {
+            files += (files.empty() ? "" : " and ") + file;
+        }
+        PrintCliLine(kept.empty() ? "stopped; the saving had ended"
+                                  : "stopped while saving; " + files + " left as it was");
+        return ExitStatusForSignal(stoppedSaving);
     }
     if (!written) {
         return CLI_FAILURE_STATUS;

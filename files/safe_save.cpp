@@ -321,7 +321,8 @@ SaveTargetCheck CheckSaveTarget(const std::string& path) {
     return CheckTarget(path, true, &existing, &exists);
 }
 
-SaveOutcome SaveWhole(const std::string& path, const std::string& bytes) {
+SaveOutcome SaveWhole(const std::string& path, const std::string& bytes,
+                      const std::atomic<bool>* stop) {
     SaveOutcome outcome;
     struct stat existing {};
     bool exists = false;
@@ -356,7 +357,9 @@ SaveOutcome SaveWhole(const std::string& path, const std::string& bytes) {
         written = false;
         error = errno;
     }
-    if (!written) {
+    // The flush to the disk may take long; a stop that came meanwhile keeps the old file.
+    outcome.stopped = stop != nullptr && stop->load();
+    if (!written || outcome.stopped) {
         ::unlink(temporary.c_str());
         outcome.error = error;
         outcome.result = SaveResult::CannotWrite;

@@ -13,6 +13,7 @@
 // the PDF reports and Print to File; the link trace, written as it goes, is refused the same
 // places.
 
+#include <atomic>
 #include <string>
 
 enum class SaveResult {
@@ -56,11 +57,15 @@ struct SaveOutcome {
     SaveTargetIssue issue = SaveTargetIssue::None;  // what was in the way, when nothing was written
     bool oldFileKept = false;  // on a failure: a file was there and is kept as it was
     int error = 0;             // the errno of a write, flush or rename that failed
+    bool stopped = false;      // *stop was set before the new file took the old one's place
 };
 
 // Writes bytes to path as a whole or not at all. A file that is replaced keeps its mode, and its
-// owner and group where the program may give them (as root it always may).
-SaveOutcome SaveWhole(const std::string& path, const std::string& bytes);
+// owner and group where the program may give them (as root it always may). Once another thread
+// sets *stop (Ctrl+C), the save ends before the new file takes the old one's place: the temporary
+// file goes, the old file stays, and the result is CannotWrite with stopped set.
+SaveOutcome SaveWhole(const std::string& path, const std::string& bytes,
+                      const std::atomic<bool>* stop = nullptr);
 
 // The message to show for a result ("" for Ok).
 const char* SaveFailureMessage(SaveResult result);

@@ -34,12 +34,15 @@ const std::array<std::pair<ProbeVerdict, const char*>, 8> VERDICT_WORDS = {{
     {ProbeVerdict::CannotOpen, "cannot open"},
 }};
 
-const std::array<std::pair<SerialOpenError, const char*>, 5> OPEN_FAILURE_WORDS = {{
+// Read back, a word names the first error it stands for.
+const std::array<std::pair<SerialOpenError, const char*>, 7> OPEN_FAILURE_WORDS = {{
     {SerialOpenError::Busy, "busy"},
     {SerialOpenError::PermissionDenied, "denied"},
     {SerialOpenError::Missing, "missing"},
     {SerialOpenError::Settings, "settings"},
     {SerialOpenError::Other, "other"},
+    {SerialOpenError::NotSerial, "other"},
+    {SerialOpenError::OwnTerminal, "other"},
 }};
 
 constexpr char HEX_DIGITS[] = "0123456789ABCDEF";

@@ -227,6 +227,8 @@ std::string ProbeMeterPort(const std::vector<std::string>& ports, ProbeReport* r
                 result.missingPorts.push_back(port);
             } else if (link.LastOpenError() == SerialOpenError::NotSerial) {
                 result.notSerialPorts.push_back(port);
+            } else if (link.LastOpenError() == SerialOpenError::OwnTerminal) {
+                result.ownTerminalPorts.push_back(port);
             }
             if (trace) {
                 trace->Probe(link.PortPath(), UnopenedVerdict(link.LastOpenError()));
@@ -256,7 +258,8 @@ std::string ProbeMeterPort(const std::vector<std::string>& ports, ProbeReport* r
         result.diagnosis = ProbeDiagnosis::PortBusy;
     } else if (!result.deniedPorts.empty()) {
         result.diagnosis = ProbeDiagnosis::PermissionDenied;
-    } else if (!result.missingPorts.empty() || !result.notSerialPorts.empty()) {
+    } else if (!result.missingPorts.empty() || !result.notSerialPorts.empty() ||
+               !result.ownTerminalPorts.empty()) {
         result.diagnosis = ProbeDiagnosis::NoSuchPort;
     } else {
         result.diagnosis = ProbeDiagnosis::NoAnswer;
@@ -307,6 +310,10 @@ std::string ProbeHint(const ProbeReport& report) {
                 hint += (hint.empty() ? "" : "; ") + JoinPorts(report.notSerialPorts) +
                         (report.notSerialPorts.size() == 1 ? " is not a serial port"
                                                            : " are not serial ports");
+            }
+            if (!report.ownTerminalPorts.empty()) {
+                hint += (hint.empty() ? "" : "; ") + JoinPorts(report.ownTerminalPorts) +
+                        " is the terminal this program runs in, not the meter's port";
             }
             return hint + ".";
         }

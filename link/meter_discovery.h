@@ -62,8 +62,9 @@ struct ProbeReport {
     std::vector<std::string> busyHerePorts;
     // Each busy port with the programs that hold it.
     std::vector<BusyPort> busyHolders;
-    std::vector<std::string> missingPorts;    // no such file
-    std::vector<std::string> notSerialPorts;  // a file, a folder or a device that is no tty
+    std::vector<std::string> missingPorts;      // no such file
+    std::vector<std::string> notSerialPorts;    // a file, a folder or a device that is no tty
+    std::vector<std::string> ownTerminalPorts;  // the program's own controlling terminal
 };
 
 // Tries the ports in order; returns the one where the meter answered, or "". The probe's own link

@@ -16,6 +16,7 @@ enum class SerialOpenError {
     NotSerial,         // the path names a file or device that is no serial port
     PermissionDenied,  // the user may not open it (on Linux: not in the dialout group)
     Busy,              // another program holds it
+    OwnTerminal,       // the program's own controlling terminal, refused before a byte is sent
     Settings,          // opened, but the line settings could not be applied
     Other,
 };
@@ -48,8 +49,14 @@ class SerialPort {
 };
 
 // Opens and configures a serial device for the meter: exclusive, raw, 19200 baud. On a settings
-// failure the port is still returned, with *error = SerialOpenError::Settings.
+// failure the port is still returned, with *error = SerialOpenError::Settings. A device that
+// another program holds open, as /proc shows it, is Busy before it is opened: TIOCEXCL keeps out
+// other users but not root. The line settings the device had are given back when the port goes.
 std::unique_ptr<SerialPort> OpenSerialDevice(const std::string& path, SerialOpenError* error);
+
+// Gives every port open now the line settings it had before it was opened, for a program that
+// ends on a signal without closing them. Safe in a signal handler.
+void RestoreOpenSerialLines();
 
 // A program that holds a device open, as /proc shows it: its name (/proc/PID/comm) and id.
 struct SerialDeviceHolder {

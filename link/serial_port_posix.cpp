@@ -21,12 +21,15 @@
 #include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
@@ -75,11 +78,83 @@ bool ApplyLineSettings(int fd) {
     return tcsetattr(fd, TCSANOW, &tio) == 0;
 }
 
+// The line settings of the open ports from before they were opened, for RestoreOpenSerialLines: a
+// slot is taken by its descriptor once its settings are in it, so that a signal handler may read
+// the slots without a lock. A port that finds no free slot is still restored when it closes.
+constexpr int SAVED_LINE_SLOTS = 64;
+constexpr int SAVED_LINE_FREE = -1;
+constexpr int SAVED_LINE_FILLING = -2;
+
+struct SavedLine {
+    std::atomic<int> fd{SAVED_LINE_FREE};
+    termios settings{};
+};
+
+SavedLine g_savedLines[SAVED_LINE_SLOTS];
+
+// The slot now holding fd's settings, -1 when none was free.
+int KeepLineSettings(int fd, const termios& settings) {
+    for (int slot = 0; slot < SAVED_LINE_SLOTS; ++slot) {
+        int expected = SAVED_LINE_FREE;
+        if (g_savedLines[slot].fd.compare_exchange_strong(expected, SAVED_LINE_FILLING)) {
+            g_savedLines[slot].settings = settings;
+            g_savedLines[slot].fd.store(fd);
+            return slot;
+        }
+    }
+    return -1;
+}
+
+// /dev/tty, which every process opens as its own controlling terminal, is device 5,0; /dev/ptmx,
+// which makes a new pseudo-terminal at each open, is 5,2.
+constexpr unsigned TTY_ALIAS_MAJOR = 5;
+constexpr unsigned PTMX_MINOR = 2;
+
+// The device of this program's controlling terminal, as /proc/self/stat tells it (its field
+// tty_nr, after the name in parentheses); 0 when it has none.
+dev_t ControllingTerminal() {
+    const int fd = ::open("/proc/self/stat", O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return 0;
+    }
+    char text[1024] = {};
+    const ssize_t n = ::read(fd, text, sizeof text - 1);
+    ::close(fd);
+    const char* nameEnd = n > 0 ? std::strrchr(text, ')') : nullptr;
+    char state = 0;
+    long parent = 0, group = 0, session = 0;
+    unsigned long tty = 0;
+    if (!nameEnd ||
+        std::sscanf(nameEnd + 1, " %c %ld %ld %ld %lu", &state, &parent, &group, &session, &tty) !=
+            5 ||
+        tty == 0) {
+        return 0;
+    }
+    return makedev((tty >> 8) & 0xfff, (tty & 0xff) | ((tty >> 12) & 0xfff00));
+}
+
+// Whether the device is this program's controlling terminal, under its own name or as /dev/tty.
+bool IsControllingTerminal(dev_t device) {
+    const dev_t own = ControllingTerminal();
+    return own != 0 && (device == own || device == makedev(TTY_ALIAS_MAJOR, 0));
+}
+
 class PosixSerialPort final : public SerialPort {
   public:
-    PosixSerialPort(int fd, int wakeFd, int roomFd)
-        : m_fd(fd), m_wakeFd(wakeFd), m_roomFd(roomFd) {}
+    PosixSerialPort(int fd, int wakeFd, int roomFd, const termios* original)
+        : m_fd(fd), m_wakeFd(wakeFd), m_roomFd(roomFd), m_hasOriginal(original != nullptr) {
+        if (original) {
+            m_original = *original;
+            m_savedSlot = KeepLineSettings(fd, *original);
+        }
+    }
     ~PosixSerialPort() override {
+        if (m_hasOriginal) {
+            tcsetattr(m_fd, TCSANOW, &m_original);
+        }
+        if (m_savedSlot >= 0) {
+            g_savedLines[m_savedSlot].fd.store(SAVED_LINE_FREE);
+        }
         ioctl(m_fd, TIOCNXCL);
         close(m_fd);
         close(m_wakeFd);
@@ -270,7 +345,10 @@ class PosixSerialPort final : public SerialPort {
     const int m_fd;
     const int m_wakeFd;
     const int m_roomFd;  // signalled when bytes leave a full read-ahead
-    std::mutex m_mutex;  // guards m_readAhead and keeps reads of the two threads in order
+    const bool m_hasOriginal;
+    termios m_original{};  // the line settings from before the port was opened
+    int m_savedSlot = -1;  // of g_savedLines, -1 for none
+    std::mutex m_mutex;    // guards m_readAhead and keeps reads of the two threads in order
     std::deque<uint8_t> m_readAhead;
 };
 
@@ -290,6 +368,19 @@ std::unique_ptr<SerialPort> OpenSerialDevice(const std::string& path, SerialOpen
     }
     if (!S_ISCHR(node.st_mode)) {
         result = SerialOpenError::NotSerial;
+        return nullptr;
+    }
+    // The user's own terminal is no meter's line: a probe frame would land on the screen and the
+    // shell would be left raw.
+    if (IsControllingTerminal(node.st_rdev)) {
+        result = SerialOpenError::OwnTerminal;
+        return nullptr;
+    }
+    // Another program's line is not probed: its bytes would go to the meter's reader and ours to
+    // its. As root TIOCEXCL would not say so. /dev/ptmx gives each open a line of its own.
+    if (node.st_rdev != makedev(TTY_ALIAS_MAJOR, PTMX_MINOR) &&
+        !OtherProgramsHolding(path).empty()) {
+        result = SerialOpenError::Busy;
         return nullptr;
     }
     const int fd = open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
@@ -325,7 +416,9 @@ std::unique_ptr<SerialPort> OpenSerialDevice(const std::string& path, SerialOpen
         result = SerialOpenError::Other;
         return nullptr;
     }
-    auto port = std::make_unique<PosixSerialPort>(fd, wakeFd, roomFd);
+    termios original{};
+    const bool known = tcgetattr(fd, &original) == 0;
+    auto port = std::make_unique<PosixSerialPort>(fd, wakeFd, roomFd, known ? &original : nullptr);
     if (!ApplyLineSettings(fd)) {
         result = SerialOpenError::Settings;
     }
@@ -393,6 +486,15 @@ std::string ProcessName(long pid) {
 }
 
 }  // namespace
+
+void RestoreOpenSerialLines() {
+    for (SavedLine& saved : g_savedLines) {
+        const int fd = saved.fd.load();
+        if (fd >= 0) {
+            tcsetattr(fd, TCSANOW, &saved.settings);
+        }
+    }
+}
 
 std::vector<SerialDeviceHolder> OtherProgramsHolding(const std::string& path) {
     std::vector<SerialDeviceHolder> holders;

@@ -92,7 +92,8 @@ QPageLayout ReportPdfPageLayout() {
 }
 
 ReportPdfOutcome WriteReportPdf(const std::string& path, const ReportSource& source,
-                                const ReportHeader& header, const std::string& dateText) {
+                                const ReportHeader& header, const std::string& dateText,
+                                const std::atomic<bool>* stop) {
     // A path that cannot take the file is known before the drawing.
     struct stat ignored {};
     const bool fileThere = ::stat(path.c_str(), &ignored) == 0;
@@ -122,7 +123,7 @@ ReportPdfOutcome WriteReportPdf(const std::string& path, const ReportSource& sou
         return {ReportPdfResult::WriteFailed, 0, fileThere, 0};
     }
     const SaveOutcome saved =
-        SaveWhole(path, std::string(bytes.constData(), static_cast<size_t>(bytes.size())));
+        SaveWhole(path, std::string(bytes.constData(), static_cast<size_t>(bytes.size())), stop);
     if (saved.result != SaveResult::Ok) {
         // Something came in the way since the check: it says what.
         const ReportPdfResult result = saved.issue != SaveTargetIssue::None

@@ -9,6 +9,7 @@
 // (fonts).
 
 #include <QPageLayout>
+#include <atomic>
 #include <string>
 
 #include "report/report_header.h"
@@ -45,8 +46,11 @@ QPageLayout ReportPdfPageLayout();
 // upload, say), by making and removing a file in its folder: Ok, or why not.
 ReportPdfResult CheckReportPdfTarget(const std::string& path);
 
+// The report as an A4 PDF at path, saved whole; a stop set meanwhile keeps the old file
+// (SaveWhole).
 ReportPdfOutcome WriteReportPdf(const std::string& path, const ReportSource& source,
-                                const ReportHeader& header, const std::string& dateText);
+                                const ReportHeader& header, const std::string& dateText,
+                                const std::atomic<bool>* stop = nullptr);
 
 // One sentence for the user; "" for Ok.
 const char* ReportPdfMessage(ReportPdfResult result);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "frontend/option_parser.h"
+#include "frontend/standard_descriptors.h"
 #include "lumaro_version.h"
 #include "sim/metersim_options.h"
 #include "sim/pty_meter.h"
@@ -30,6 +31,7 @@ void PrintRequest(const MeterFrame& frame) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    OpenClosedStandardDescriptors();
     const MetersimOptions options = ParseMetersimOptions(argc, argv);
     if (!options.error.empty()) {
         return TellUsageError("lumaro-metersim", options.error);

@@ -3,11 +3,13 @@
 
 #include "sim/trace_replay.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <set>
 
 #include "link/link_trace_reader.h"
@@ -21,6 +23,46 @@ struct PortState {
     std::optional<MeterFrame> request;
     size_t occurrence = 0;
 };
+
+std::string KindOfNonFile(mode_t mode) {
+    if (S_ISDIR(mode)) {
+        return "a folder";
+    }
+    if (S_ISCHR(mode) || S_ISBLK(mode)) {
+        return "a device";
+    }
+    if (S_ISFIFO(mode)) {
+        return "a pipe";
+    }
+    return S_ISSOCK(mode) ? "a socket" : "no regular file";
+}
+
+std::string TooLarge() {
+    return "larger than any trace of a meter's upload could be (" +
+           std::to_string(TRACE_REPLAY_MAX_BYTES) + " bytes)";
+}
+
+// Reads the file to its end, or up to one byte past the bound (it may grow while it is read); ""
+// when it was read, else why not.
+std::string ReadWhole(int fd, std::string* text) {
+    char chunk[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n == 0) {
+            return "";
+        }
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return std::string("cannot be read to its end: ") + std::strerror(errno);
+        }
+        text->append(chunk, static_cast<size_t>(n));
+        if (text->size() > static_cast<size_t>(TRACE_REPLAY_MAX_BYTES)) {
+            return TooLarge();
+        }
+    }
+}
 
 }  // namespace
 
@@ -89,14 +131,25 @@ std::optional<TraceReplay> TraceReplay::FromText(std::string_view text, std::str
 }
 
 std::optional<TraceReplay> TraceReplay::FromFile(const std::string& path, std::string* error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    // Without waiting: a pipe nobody writes into would block the open.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
         *error = std::string("cannot be read: ") + std::strerror(errno);
         return std::nullopt;
     }
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        *error = "cannot be read to its end";
+    std::string text;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        *error = std::string("cannot be read: ") + std::strerror(errno);
+    } else if (!S_ISREG(info.st_mode)) {
+        *error = "is " + KindOfNonFile(info.st_mode) + ", not a trace file";
+    } else if (info.st_size > TRACE_REPLAY_MAX_BYTES) {
+        *error = TooLarge();
+    } else {
+        *error = ReadWhole(fd, &text);
+    }
+    ::close(fd);
+    if (!error->empty()) {
         return std::nullopt;
     }
     return FromText(text, error);

@@ -22,10 +22,26 @@
 
 #include "link/meter_frame.h"
 
+// The largest trace a session can leave that probes the meter and uploads all 900 records and the
+// ten threshold sets, and writes the sets back: a larger file is no such trace and is not read
+// (/dev/zero, a log that kept growing). Each exchange has its purge and timeout lines and, at the
+// worst, every byte written and every byte read on a line of its own, and the port's open, close,
+// hang-up and probe lines once more; no line is longer than TIME (24 characters for 64 bits of
+// microseconds), a port of up to 273 bytes (/dev/serial/by-id/ and a file name) escaped to three
+// characters a byte, "> " and a frame of 40 bytes in hex, and the line feed: 1 KiB. That makes
+// 982 exchanges of 86 lines: 86,478,848 bytes, about 82 MiB.
+inline constexpr int TRACE_REPLAY_EXCHANGES = 2 + INDEX_BLOCKS + RECORD_SLOTS + 2 * THRESHOLD_SETS;
+inline constexpr int TRACE_REPLAY_LINES_PER_EXCHANGE = 2 + 2 * METER_FRAME_SIZE + 4;
+inline constexpr long TRACE_REPLAY_LINE_BYTES = 1024;
+inline constexpr long TRACE_REPLAY_MAX_BYTES =
+    long{TRACE_REPLAY_EXCHANGES} * TRACE_REPLAY_LINES_PER_EXCHANGE * TRACE_REPLAY_LINE_BYTES;
+
 class TraceReplay {
   public:
     // nullopt with *error when the text is no well-formed trace or no probe in it found the meter.
     static std::optional<TraceReplay> FromText(std::string_view text, std::string* error);
+    // The same for a trace file; what is no regular file (a folder, a device, a pipe) and a file
+    // larger than TRACE_REPLAY_MAX_BYTES are refused unread.
     static std::optional<TraceReplay> FromFile(const std::string& path, std::string* error);
 
     // The reply to this request (empty: no answer), counting it as asked once more.

@@ -29,6 +29,8 @@ TEST(CliLink, ProbeFindsTheMeterAlsoAsTheThirdPort) {
     RawPty first;
     RawPty second;
     ASSERT_TRUE(meter.Start() && first.Ok() && second.Ok());
+    first.LetGo();
+    second.LetGo();
 
     const CliRunResult alone = RunCli({"--port", meter.PortPath(), "probe"});
     EXPECT_EQ(alone.exitCode, 0) << alone.err;

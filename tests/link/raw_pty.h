@@ -42,7 +42,7 @@ class RawPty {
         }
         if (m_ok) {
             close(m_master);
-            close(m_slave);
+            LetGo();
         }
     }
     RawPty(const RawPty&) = delete;
@@ -50,6 +50,15 @@ class RawPty {
 
     bool Ok() const { return m_ok; }
     const std::string& Path() const { return m_path; }
+
+    // Closes the test's own descriptor of the line, so that no other process holds it open (a
+    // port that another process holds is refused), as nobody holds an idle serial device.
+    void LetGo() {
+        if (m_slave >= 0) {
+            close(m_slave);
+            m_slave = -1;
+        }
+    }
 
     void Send(const std::vector<uint8_t>& bytes) {
         [[maybe_unused]] ssize_t n = write(m_master, bytes.data(), bytes.size());
@@ -77,6 +86,10 @@ class RawPty {
         while (m_stop == 0) {
             pollfd p{m_master, POLLIN, 0};
             if (poll(&p, 1, 5) <= 0 || !(p.revents & POLLIN)) {
+                if (p.revents & POLLHUP) {
+                    // Nobody has the line open: the hang-up would be reported at once, again.
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                }
                 continue;
             }
             uint8_t chunk[256];

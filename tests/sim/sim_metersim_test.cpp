@@ -4,6 +4,7 @@
 // lumaro-metersim as a user starts it: a child process whose first output line is the port.
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,10 +12,12 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "sim/trace_replay.h"
 #include "tests/sim/pty_client.h"
 
 namespace {
@@ -207,6 +210,40 @@ TEST(Metersim, CommandLineMistakesAndInformation) {
         close(child.out);
         close(child.err);
     }
+}
+
+// What is no trace file is refused at once with what it is, never read: a folder, a device that
+// never ends, a pipe that nobody writes into, a file larger than any upload's trace could be.
+TEST(Metersim, ReplayRefusesWhatIsNoTraceFile) {
+    const std::string folder = ::testing::TempDir() + "metersim_replay_" + std::to_string(getpid());
+    ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+    const std::string fifo = folder + "/trace.fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string huge = folder + "/huge.trace";
+    { std::ofstream(huge) << "# Lumaro link trace, format 1\n"; }
+    ASSERT_EQ(truncate(huge.c_str(), TRACE_REPLAY_MAX_BYTES + 1), 0);  // sparse: no disk used
+    const struct {
+        std::string path;
+        const char* err;
+    } cases[] = {
+        {folder, "is a folder, not a trace file"},
+        {"/dev/zero", "is a device, not a trace file"},
+        {fifo, "is a pipe, not a trace file"},
+        {huge, "larger than any trace of a meter's upload could be (86478848 bytes)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        Child child = Spawn({"--replay", c.path});
+        ASSERT_GT(child.pid, 0);
+        EXPECT_EQ(WaitExit(child.pid, 10000), 1);
+        const std::string err = ReadAll(child.err);
+        EXPECT_NE(err.find("lumaro-metersim: " + c.path + ": " + c.err), std::string::npos) << err;
+        close(child.out);
+        close(child.err);
+    }
+    unlink(huge.c_str());
+    unlink(fifo.c_str());
+    rmdir(folder.c_str());
 }
 
 }  // namespace
