@@ -4,7 +4,8 @@
 #pragma once
 // Another program holding a serial port, as a terminal program or ModemManager does: a child
 // process under a name of the test's choosing (its /proc/PID/comm) that opens the device and
-// takes it the way the link does (TIOCEXCL and an exclusive flock), until the holder goes.
+// takes it the way the link does (TIOCEXCL and an exclusive flock), or only holds it open as
+// `cat` would, until the holder goes.
 
 #include <fcntl.h>
 #include <signal.h>
@@ -18,8 +19,11 @@
 
 class PortHolder {
   public:
+    enum class Hold { Locked, OpenOnly };
+
     // name: at most 15 characters, as the kernel keeps a process name.
-    PortHolder(const std::string& path, const std::string& name) {
+    PortHolder(const std::string& path, const std::string& name, Hold hold = Hold::Locked) {
+        const bool lock = hold == Hold::Locked;
         int ready[2];
         if (::pipe(ready) != 0) {
             return;
@@ -30,9 +34,10 @@ class PortHolder {
             ::close(ready[0]);
             ::prctl(PR_SET_NAME, name.c_str(), 0, 0, 0);
             const int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
-            const char held =
-                fd >= 0 && ::ioctl(fd, TIOCEXCL) == 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0 ? 1
-                                                                                             : 0;
+            const char held = fd >= 0 && (!lock || (::ioctl(fd, TIOCEXCL) == 0 &&
+                                                    ::flock(fd, LOCK_EX | LOCK_NB) == 0))
+                                  ? 1
+                                  : 0;
             [[maybe_unused]] ssize_t n = ::write(ready[1], &held, 1);
             for (;;) {
                 ::pause();

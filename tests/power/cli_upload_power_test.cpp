@@ -4,7 +4,9 @@
 // lumaro-cli upload-power run as a real process against a simulated meter in this test.
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -21,6 +23,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "sim/pty_meter.h"
 #include "tests/power/slot_records.h"
@@ -194,6 +197,124 @@ TEST_P(CliStopTest, SavesTheRowsReadSoFar) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, CliStopTest, ::testing::Values(SIGINT, SIGTERM),
+                         [](const auto& info) {
+                             return std::string(info.param == SIGINT ? "Int" : "Term");
+                         });
+
+// A stop once the upload has ended, while the table is written: never exit 0. Into a pipe whose
+// reader stalls the program ends at once; while a file is saved (its flush to the disk held up by
+// strace) the temporary file goes and the old file stays.
+class CliStopWhileWritingTest : public CliUploadPowerTest,
+                                public ::testing::WithParamInterface<int> {
+  protected:
+    // Starts lumaro-cli with stdout on fd, stderr on a file; args after the program's name.
+    pid_t Start(const std::vector<std::string>& args, int out) {
+        std::vector<std::string> argv = args;
+        std::vector<char*> pointers;
+        for (std::string& arg : argv) {
+            pointers.push_back(arg.data());
+        }
+        pointers.push_back(nullptr);
+        const int err = ::open(Err().c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ::dup2(out, STDOUT_FILENO);
+            ::dup2(err, STDERR_FILENO);
+            ::execvp(pointers[0], pointers.data());
+            ::_exit(127);
+        }
+        ::close(err);
+        return pid;
+    }
+    std::string Err() const { return m_dir.filePath("err").toStdString(); }
+    // Waits until the upload said it is done.
+    bool WaitUploadDone() const {
+        for (int waited = 0; waited < 60000; waited += 10) {
+            if (ReadFile(Err()).find("Upload all the data successfully!") != std::string::npos) {
+                return true;
+            }
+            ::usleep(10000);
+        }
+        return false;
+    }
+    // The exit status once it ended within timeoutMs, -1 when it did not (or ended on a signal).
+    static int WaitExit(pid_t pid, int timeoutMs) {
+        for (int waited = 0; waited <= timeoutMs; waited += 10) {
+            int status = 0;
+            if (::waitpid(pid, &status, WNOHANG) == pid) {
+                return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            }
+            ::usleep(10000);
+        }
+        return -1;
+    }
+};
+
+TEST_P(CliStopWhileWritingTest, IntoAStalledPipeEndsAtOnce) {
+    StartMeter(ImageWithSlots(100, {}));
+    int pipeFds[2];
+    ASSERT_EQ(::pipe2(pipeFds, O_CLOEXEC), 0);
+    ASSERT_GT(::fcntl(pipeFds[1], F_SETPIPE_SZ, 4096), 0);  // less than the table
+    const pid_t pid = Start({ProgramPath("lumaro-cli").toStdString(), "--port", m_meter->PortPath(),
+                             "upload-power", "--csv", "-"},
+                            pipeFds[1]);
+    ::close(pipeFds[1]);
+    ASSERT_GT(pid, 0);
+    // The table has begun to come: the upload has ended, the write is stuck in the full pipe.
+    pollfd ready{pipeFds[0], POLLIN, 0};
+    ASSERT_EQ(::poll(&ready, 1, 60000), 1);
+    ::kill(pid, GetParam());
+    int status = WaitExit(pid, 10000);
+    if (status == -1) {
+        // Not ended: let the reader drain the pipe to see how it ends then.
+        char sink[4096];
+        while (::read(pipeFds[0], sink, sizeof sink) > 0) {
+        }
+        status = WaitExit(pid, 10000);
+    }
+    ::close(pipeFds[0]);
+    EXPECT_EQ(status, 128 + GetParam()) << ReadFile(Err());
+    EXPECT_NE(ReadFile(Err()).find("stopped; the table on standard output is cut short"),
+              std::string::npos)
+        << ReadFile(Err());
+}
+
+TEST_P(CliStopWhileWritingTest, WhileTheFileIsSavedKeepsTheOldFile) {
+    if (std::system("strace -V >/dev/null 2>&1") != 0) {
+        GTEST_SKIP() << "needs strace to hold up the save's flush to the disk";
+    }
+    StartMeter(ImageWithSlots(3, {{5, 2}, {0, 0}, {9, 1}}));
+    WriteFile(Csv().toStdString(), "the old table\r\n");
+    const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    // strace -D: the program keeps the process id it was started with.
+    const pid_t pid =
+        Start({"strace", "-D", "-f", "-o", "/dev/null", "-e", "inject=fsync:delay_enter=3s",
+               ProgramPath("lumaro-cli").toStdString(), "--port", m_meter->PortPath(),
+               "upload-power", "--csv", Csv().toStdString()},
+              null);
+    ::close(null);
+    ASSERT_GT(pid, 0);
+    ASSERT_TRUE(WaitUploadDone()) << ReadFile(Err());
+    // The temporary file beside the old one: the save is under way.
+    const auto saving = [&] {
+        return QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden).size() > 2;  // csv, err
+    };
+    for (int waited = 0; waited < 30000 && !saving(); waited += 5) {
+        ::usleep(5000);
+    }
+    ASSERT_TRUE(saving());
+    ::kill(pid, GetParam());
+    EXPECT_EQ(WaitExit(pid, 30000), 128 + GetParam()) << ReadFile(Err());
+    EXPECT_EQ(ReadFile(Csv().toStdString()), "the old table\r\n");
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList({"err", "out.csv"}));
+    EXPECT_NE(
+        ReadFile(Err()).find("stopped while saving; " + Csv().toStdString() + " left as it was"),
+        std::string::npos)
+        << ReadFile(Err());
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, CliStopWhileWritingTest, ::testing::Values(SIGINT, SIGTERM),
                          [](const auto& info) {
                              return std::string(info.param == SIGINT ? "Int" : "Term");
                          });
