@@ -20,6 +20,7 @@ struct TableCsvFormat {
     int minRows = 0;
     int maxRows = 0;
     // When not empty: every field after NO. is a number with this unit right after it. The cell
-    // texts are the numbers alone; the writer adds the unit and the reader takes it off.
+    // texts are the numbers alone; the writer adds the unit and the reader takes it off (and
+    // takes a bare number as one in this unit).
     std::string_view limitUnit;
 };

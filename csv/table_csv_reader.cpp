@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <span>
 #include <utility>
 
@@ -201,18 +202,26 @@ Failure ReadDataLine(Fields& fields, const TableCsvFormat& format, int rowIndex,
     if (unit.empty()) {
         return std::nullopt;
     }
+    // A spreadsheet writes a cell the user typed a number into as the bare number: it is in the
+    // table's unit too.
     for (size_t i = 1; i < fields.size(); ++i) {
         const std::string_view field = fields[i];
         const bool hasUnit = field.size() > unit.size() && field.ends_with(unit);
-        const std::string_view limit = field.substr(0, field.size() - unit.size());
-        if (!hasUnit || !IsNumber(limit)) {
-            return TableCsvError{
-                number, static_cast<int>(i) + 1,
-                Quote(field) + " is not a number followed by " + std::string(unit)};
+        const std::string_view limit =
+            hasUnit ? field.substr(0, field.size() - unit.size()) : field;
+        if (!IsNumber(limit)) {
+            return TableCsvError{number, static_cast<int>(i) + 1,
+                                 Quote(field) + " is not a number in " + std::string(unit)};
         }
         row[i] = std::string(limit);
     }
     return std::nullopt;
+}
+
+// Whether what is left of the file is empty lines only (or lines of empty fields), as an editor
+// or a spreadsheet may leave after the last row.
+bool OnlyEmptyLines(std::string_view rest) {
+    return rest.find_first_not_of(",\r\n") == std::string_view::npos;
 }
 
 TableCsvReadResult Refused(TableCsvError error) {
@@ -270,7 +279,7 @@ TableCsvReadResult ParseTableCsv(std::string_view bytes, TableCsvFormats formats
 
     TableCsv table;
     table.format = format;
-    for (int rowIndex = 0; !rest.empty(); ++rowIndex) {
+    for (int rowIndex = 0; !OnlyEmptyLines(rest); ++rowIndex) {
         const int number = HEADER_LINES + 1 + rowIndex;
         if (rowIndex == format->maxRows) {
             return Refused({number, 0,
@@ -301,7 +310,7 @@ TableCsvReadResult ReadTableCsv(const std::string& path, TableCsvFormats formats
     }
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
-        return Refused({0, 0, "the file cannot be opened"});
+        return Refused({0, 0, std::string("the file cannot be opened: ") + std::strerror(errno)});
     }
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
@@ -317,8 +326,9 @@ TableCsvReadResult ReadTableCsv(const std::string& path, TableCsvFormats formats
             continue;
         }
         if (n < 0) {
+            const int error = errno;
             ::close(fd);
-            return Refused({0, 0, "the file cannot be read"});
+            return Refused({0, 0, std::string("the file cannot be read: ") + std::strerror(error)});
         }
         if (n == 0) {
             break;

@@ -5,7 +5,9 @@
 // Reads back a table file that a page's Save wrote, in one of the formats the caller accepts (each
 // page announces its own next to its writer). The file may have been through a spreadsheet or an
 // editor since: lines may end in CR LF or LF, the last one in nothing, fields may be quoted, a
-// UTF-8 byte-order mark may open the file and lines may carry empty fields after the last one.
+// UTF-8 byte-order mark may open the file, lines may carry empty fields after the last one, empty
+// lines may follow the last row, and a limit may stand without its unit (a number typed into a
+// spreadsheet's cell).
 // Anything else is refused with the line, the field where that applies, and what is wrong.
 // Plain C++.
 

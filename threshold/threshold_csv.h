@@ -11,7 +11,8 @@
 #include "threshold/threshold_table.h"
 
 // The threshold table's file, as Save writes it and the reader of saved tables accepts it: header
-// lines, ten fields a line, NO. from 0, exactly ten sets, every limit followed by "dBm".
+// lines, ten fields a line, NO. from 0, exactly ten sets, every limit followed by "dBm" (or a bare
+// number, as a spreadsheet writes one typed into a cell: in dBm too).
 extern const TableCsvFormat THRESHOLD_CSV_FORMAT;
 
 // "Threshold data%d%d%d.csv" from year, month and day (no separators, no leading zeros).

@@ -570,20 +570,26 @@ TEST_F(CliFilesTest, ATraceNamingTheFileOfATableIsRefused) {
 }
 
 // Item: a threshold table that LibreOffice Calc saved (LF line ends; every text cell quoted in the
-// second) is written to the meter as the program's own file is: the same frames, set by set.
+// second; limits typed over as bare numbers in the third), or that an editor left empty lines
+// after, is written to the meter as the program's own file is: the same frames, set by set.
 TEST_F(CliFilesTest, WriteThresholdsTakesATableASpreadsheetSaved) {
     const CliRunResult original =
         Run({"write-thresholds", "--csv", TestData("threshold_demo.csv")});
     ASSERT_EQ(original.exitCode, 0) << original.err;
     const std::vector<MeterFrame> frames = m_meter->RequestLog();
     ASSERT_FALSE(frames.empty());
-    for (const char* saved : {"threshold_demo_calc.csv", "threshold_demo_calc_quoted.csv"}) {
+    const std::string trailing = File("trailing.csv");
+    WriteFile(trailing, ReadFile(TestData("threshold_demo.csv")) + "\r\n\r\n");
+    const std::string trailingLf = File("trailing_lf.csv");
+    WriteFile(trailingLf, ReadFile(TestData("threshold_demo_calc_typed.csv")) + "\n");
+    for (const std::string& saved :
+         {TestData("threshold_demo_calc.csv"), TestData("threshold_demo_calc_quoted.csv"),
+          TestData("threshold_demo_calc_typed.csv"), trailing, trailingLf}) {
         SCOPED_TRACE(saved);
         m_meter->ClearLog();
-        const CliRunResult run = Run({"write-thresholds", "--csv", TestData(saved)});
+        const CliRunResult run = Run({"write-thresholds", "--csv", saved});
         EXPECT_EQ(run.exitCode, 0) << run.err;
-        EXPECT_NE(run.err.find("all ten sets of " + TestData(saved) + " were written"),
-                  std::string::npos)
+        EXPECT_NE(run.err.find("all ten sets of " + saved + " were written"), std::string::npos)
             << run.err;
         EXPECT_EQ(m_meter->RequestLog(), frames);
     }

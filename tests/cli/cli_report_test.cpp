@@ -202,7 +202,8 @@ TEST_F(CliReportTest, TablesSavedByASpreadsheetPrintAsTheOriginal) {
 TEST_F(CliReportTest, MissingTableIsRefused) {
     const CliRunResult run = RunCliProcess({"report", "--csv", PathOf("none.csv"), "--pdf", Pdf()});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_NE(run.err.find("the file cannot be opened"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err, "lumaro-cli: Cannot make a report of " + PathOf("none.csv") +
+                           ": the file cannot be opened: No such file or directory\n");
     EXPECT_TRUE(Entries().isEmpty());
 }
 

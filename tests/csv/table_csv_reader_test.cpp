@@ -24,6 +24,7 @@
 #include "power/power_csv.h"
 #include "power/power_table.h"
 #include "threshold/threshold_csv.h"
+#include "threshold/threshold_values.h"
 
 namespace {
 
@@ -145,15 +146,24 @@ TEST(TableCsvReader, ReadsWhatThePowerSaveWrites) {
 }
 
 TEST(TableCsvReader, AcceptsTheLimitsAUserMayType) {
-    // The last ones are what the grid shows for limits without a logarithm (0 mW, NaN).
-    for (const char* limit :
-         {"-20dBm", "-23.5dBm", "0dBm", "-0.00dBm", "12.345dBm", "-infdBm", "nandBm"}) {
+    // The limit as the file has it and as the grid then shows it. -inf and nan are what the grid
+    // shows for limits without a logarithm (0 mW, NaN). A bare number is one a spreadsheet wrote
+    // for a cell the user typed it into: in dBm too.
+    const struct {
+        const char* field;
+        const char* text;
+    } cases[] = {
+        {"-20dBm", "-20"},       {"-23.5dBm", "-23.5"}, {"0dBm", "0"},        {"-0.00dBm", "-0.00"},
+        {"12.345dBm", "12.345"}, {"-infdBm", "-inf"},   {"nandBm", "nan"},    {"-8.75", "-8.75"},
+        {"-24", "-24"},          {"0.5", "0.5"},        {"-20.00", "-20.00"}, {"-inf", "-inf"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
         const TableCsvReadResult read =
-            Parse(THRESHOLD_HEADER + ThresholdLine(0, limit) +
+            Parse(THRESHOLD_HEADER + ThresholdLine(0, c.field) +
                   ThresholdFile(10).substr(THRESHOLD_HEADER.size() + ThresholdLine(0).size()));
-        ASSERT_TRUE(read.table) << limit << ": " << DescribeTableCsvError(read.error);
-        const std::string text(limit);
-        EXPECT_EQ(read.table->CellText(5, 0), text.substr(0, text.size() - 3));
+        ASSERT_TRUE(read.table) << DescribeTableCsvError(read.error);
+        EXPECT_EQ(read.table->CellText(5, 0), c.text);
     }
 }
 
@@ -191,7 +201,13 @@ TEST(TableCsvReader, RefusesMalformedFilesAtTheFaultyLineAndField) {
         {"record number with a zero", POWER_HEADER + PowerLine(1) + "02,-,-,CW,-,-,-,-\r\n", 4, 1,
          "2 expected"},
         {"more than 900 records", PowerFile(901), 903, 0, "900"},
-        {"trailing empty line", PowerFile(2) + "\r\n", 5, 0, "1 fields, 8 expected"},
+        {"empty line between records", PowerFile(1) + "\r\n" + PowerLine(2), 4, 0,
+         "1 fields, 8 expected"},
+        {"empty line between sets",
+         ThresholdFile(9).substr(0, ThresholdFile(9).size() - 2) + "\r\n\r\n" + ThresholdLine(9),
+         12, 0, "1 fields, 10 expected"},
+        {"eleventh set after an empty line", ThresholdFile(10) + "\r\n" + ThresholdLine(10), 13, 0,
+         "at most 10"},
         {"byte above 0x7F",
          POWER_HEADER + PowerLine(1) + PowerLine(2, "-,-30.00dBm,CW,-,\xc3\xa9,-,HI"), 4, 6,
          "0xC3"},
@@ -205,10 +221,14 @@ TEST(TableCsvReader, RefusesMalformedFilesAtTheFaultyLineAndField) {
         {"threshold sets from 1",
          THRESHOLD_HEADER + ThresholdLine(1) + ThresholdFile(10).substr(THRESHOLD_HEADER.size()), 3,
          1, "0 expected"},
-        {"limit without unit",
-         THRESHOLD_HEADER + "0,-20.00,-20.00dBm,-20.00dBm,-20.00dBm,-20.00dBm,-20.00dBm,-20.00dBm,"
+        {"limit cleared",
+         THRESHOLD_HEADER + "0,,-20.00dBm,-20.00dBm,-20.00dBm,-20.00dBm,-20.00dBm,-20.00dBm,"
                             "-20.00dBm,-20.00dBm\r\n",
-         3, 2, "not a number followed by dBm"},
+         3, 2, "\"\" is not a number in dBm"},
+        {"bare word", THRESHOLD_HEADER + ThresholdLine(0, "LO"), 3, 2, "not a number in dBm"},
+        {"bare exponent", THRESHOLD_HEADER + ThresholdLine(0, "1E-05"), 3, 2, "number"},
+        {"bare number with a space", THRESHOLD_HEADER + ThresholdLine(0, "-20 "), 3, 2, "number"},
+        {"decimal comma", THRESHOLD_HEADER + ThresholdLine(0, "\"-8,75\""), 3, 2, "number"},
         {"unit alone", THRESHOLD_HEADER + ThresholdLine(0, "dBm"), 3, 2, "number"},
         {"unit with a space", THRESHOLD_HEADER + ThresholdLine(0, "-20.00 dBm"), 3, 2, "number"},
         {"word for a limit", THRESHOLD_HEADER + ThresholdLine(0, "LOdBm"), 3, 2, "number"},
@@ -276,7 +296,7 @@ TEST(TableCsvReader, AcceptsTheFormatsItIsGiven) {
         {header, "line 3: the file ends here; a sample table has 1 data lines"},
         {header + "5,1mW,1mW\r\n6,1mW,1mW\r\n7,1mW,1mW\r\n",
          "line 5: a sample table has at most 2 data lines"},
-        {header + "5,1dBm,1mW\r\n", "line 3, field 2: \"1dBm\" is not a number followed by mW"},
+        {header + "5,1dBm,1mW\r\n", "line 3, field 2: \"1dBm\" is not a number in mW"},
         {header + "6,1mW,1mW\r\n", "line 3, field 1: NO. is \"6\", 5 expected"},
         {"x,y\r\n", "line 1: the header line has 2 fields; a power table has 8, a sample table 3"},
     };
@@ -329,6 +349,14 @@ TEST(TableCsvReader, ReadsWhatSpreadsheetsAndEditorsMakeOfATable) {
          replaceAll(replaceAll(power, "\r\n", ",,,\r\n"), "HI,,,\r\n", "HI,,\r\n")},
         {"threshold lines as wide as a wider one", threshold,
          replaceAll(threshold, "\r\n", ",,\n")},
+        // What an editor leaves after the last line, or a spreadsheet of a row it kept.
+        {"empty line after the last record", power, power + "\r\n"},
+        {"empty lines after the last set", threshold, threshold + "\r\n\r\n"},
+        {"empty LF line after the last set", threshold, replaceAll(threshold, "\r\n", "\n") + "\n"},
+        {"empty line after an unended last set", threshold,
+         threshold.substr(0, threshold.size() - 2) + "\n\n"},
+        {"a line of empty fields after the last set", threshold, threshold + ",,,,,,,,,\r\n"},
+        {"empty line after the header lines alone", PowerFile(0), PowerFile(0) + "\r\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -365,6 +393,34 @@ TEST(TableCsvReader, ReadsTablesSavedByLibreOfficeCalc) {
     }
 }
 
+// The demo sets saved by LibreOffice Calc after cells were typed over with the numbers they held
+// (set 0 1310nm Pass, set 2 1490nm Warn, set 8 1550nm Fail, set 9 1310nm and 1490nm Warn): Calc
+// writes those cells as bare numbers. Every limit reads as the one of the file they came from.
+TEST(TableCsvReader, ReadsNumbersTypedIntoLibreOfficeCalc) {
+    const TableCsvReadResult expected = Read(TestData("threshold_demo.csv"));
+    ASSERT_TRUE(expected.table) << DescribeTableCsvError(expected.error);
+    const std::string file = TestData("threshold_demo_calc_typed.csv");
+    ASSERT_NE(std::ifstream(file).peek(), EOF) << "golden file missing";
+    const TableCsvReadResult read = Read(file);
+    ASSERT_TRUE(read.table) << DescribeTableCsvError(read.error);
+    EXPECT_EQ(read.table->format, &THRESHOLD_CSV_FORMAT);
+    ASSERT_EQ(read.table->RowCount(), 10);
+    for (int row = 0; row < 10; ++row) {
+        for (int column = 1; column < 10; ++column) {
+            EXPECT_EQ(LimitFromText(read.table->CellText(column, row)),
+                      LimitFromText(expected.table->CellText(column, row)))
+                << column << "," << row;
+        }
+    }
+    // The typed cells as Calc wrote them, the others as they were.
+    EXPECT_EQ(read.table->CellText(1, 0), "5");
+    EXPECT_EQ(read.table->CellText(5, 2), "-21");
+    EXPECT_EQ(read.table->CellText(9, 8), "-9");
+    EXPECT_EQ(read.table->CellText(1, 9), "4.5");
+    EXPECT_EQ(read.table->CellText(5, 9), "-21.5");
+    EXPECT_EQ(read.table->CellText(2, 0), "1.00");
+}
+
 TEST(TableCsvReader, MessagesSayWhere) {
     struct Case {
         TableCsvError error;
@@ -394,6 +450,11 @@ TEST(TableCsvReader, FilesThatCannotBeRead) {
         EXPECT_EQ(read.error.line, 0) << path;
         EXPECT_FALSE(read.error.what.empty()) << path;
     }
+    // Why a file cannot be opened is said.
+    EXPECT_EQ(Read(folder + "/missing.csv").error.what,
+              "the file cannot be opened: No such file or directory");
+    EXPECT_EQ(Read(folder + "/missing/table.csv").error.what,
+              "the file cannot be opened: No such file or directory");
     // Nothing that is not a file is read: a pipe would keep the reader waiting for a writer.
     const std::string fifo = folder + "/table.fifo";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
