@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -64,8 +65,12 @@ class ConsoleThresholdPort : public ConsoleJobPort<ThresholdJobPort> {
     int m_focusedRow = 0;
 };
 
-// A whole argument that is a finite number in the C locale ("-24", "-23.5").
-std::optional<double> ParseNumberArgument(const std::string& text) {
+// A whole argument that is a limit in dBm: a finite number in the C locale ("-24", "-23.5"), or
+// "-inf", the 0 mW that an upload shows so (and a saved file may hold).
+std::optional<double> ParseLimitArgument(const std::string& text) {
+    if (text == "-inf") {
+        return -std::numeric_limits<double>::infinity();
+    }
     double value = 0;
     const char* first = text.data();
     const char* last = text.data() + text.size();
@@ -172,7 +177,7 @@ int RunSetThresholdCommand(const CommandOptions& options, const SerialPortLister
     }
     ThresholdLimits limits{};
     for (int i = 0; i < THRESHOLD_LIMITS; ++i) {
-        const std::optional<double> value = ParseNumberArgument(args[1 + i]);
+        const std::optional<double> value = ParseLimitArgument(args[1 + i]);
         if (!value) {
             return CliUsageError("limit " + std::to_string(i + 1) + " is not a number in dBm: \"" +
                                  args[1 + i] + "\"");
@@ -213,7 +218,9 @@ int RunWriteThresholdsCommand(const CommandOptions& options, const SerialPortLis
         return CliUsageError("write-thresholds needs --csv FILE");
     }
     if (csvPath == CLI_STDOUT_NAME) {
-        return CliUsageError("write-thresholds reads a saved file: give its name");
+        return CliUsageError(
+            "write-thresholds: --csv -: the sets are read from a saved file, not from standard "
+            "input; give its name");
     }
     // The whole file is checked before the meter hears of it.
     const TableCsvReadResult read = ReadTableCsv(csvPath, TableFormats());

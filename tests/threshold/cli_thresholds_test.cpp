@@ -135,6 +135,27 @@ TEST_F(CliThresholdsTest, SetWritesTheLimitsAsThePageConvertsThem) {
     EXPECT_EQ(image.thresholds[5], MeterImage::Demo().thresholds[5]) << "only set 6 is written";
 }
 
+// "-inf" is how an upload shows a limit of 0 mW: set-threshold takes it back, as a saved file
+// holding "-infdBm" is written, wherever it stands.
+TEST_F(CliThresholdsTest, SetTakesMinusInfinityAsZeroMilliwatts) {
+    StartMeter(OtherLimits());
+    for (const int column : {1, 5, 9}) {
+        SCOPED_TRACE(column);
+        QStringList limits = {"5", "1", "0.5", "-8", "-24", "-27", "2", "-6", "-8"};
+        limits[column - 1] = "-inf";
+        const ProgramRun run = Cli(QStringList{"set-threshold", "7"} + limits);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_NE(run.err.find("lumaro-cli: Set No. 7 threshold successfully\n"), std::string::npos)
+            << run.err;
+        const MeterImage image = m_meter->ImageSnapshot();
+        for (int other = 1; other <= 9; ++other) {
+            const float expected =
+                other == column ? 0.0f : DbmTextToMilliwatts(limits[other - 1].toStdString());
+            EXPECT_EQ(MeterLimit(image, 7, other), expected) << other;
+        }
+    }
+}
+
 TEST_F(CliThresholdsTest, BadArgumentsSendNothing) {
     StartMeter();
     const QStringList nine = {"1", "2", "3", "4", "5", "6", "7", "8", "9"};
