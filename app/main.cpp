@@ -83,6 +83,9 @@ std::string ReadAppOptions(const CommandOptions& parsed, AppOptions* options) {
     if (parsed.Has(SCREENSHOT_OPTION.name) && options->screenshot.empty()) {
         return "--screenshot needs a file name";
     }
+    if (options->screenshot == "-") {
+        return "--screenshot -: the picture cannot go to standard output; give a file name";
+    }
     if (parsed.Has(TAB_OPTION.name)) {
         options->plan.tab = PageTabNamed(parsed.Value(TAB_OPTION.name));
         if (options->plan.tab < 0) {

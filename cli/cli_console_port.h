@@ -17,7 +17,8 @@
 #include "cli/cli_output.h"
 #include "job/job_port.h"
 
-// Plain progress lines when stderr is not a terminal: one at every tenth of the way.
+// Plain progress lines when stderr is not a terminal: one at every tenth of the way, the first
+// after the first tenth.
 inline constexpr int CLI_PROGRESS_STEPS = 10;
 
 template <typename Interface>
@@ -64,8 +65,9 @@ class ConsoleJobPort : public Interface {
             std::fprintf(stderr, "\rlumaro-cli: %s %d of %d", m_unit, done, span);
             m_progressLineOpen = true;
         } else {
+            // Ten lines for ten tenths: none for the start, where nothing is done yet.
             const int step = span > 0 ? done * CLI_PROGRESS_STEPS / span : CLI_PROGRESS_STEPS;
-            if (step != m_lastStep) {
+            if (step > 0 && step != m_lastStep) {
                 std::fprintf(stderr, "lumaro-cli: %s %d of %d\n", m_unit, done, span);
                 m_lastStep = step;
             }

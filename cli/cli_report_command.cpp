@@ -25,8 +25,14 @@ int RunReportCommand(const CommandOptions& options, CliVerbosity verbosity) {
     if (csvPath.empty() || pdfPath.empty()) {
         return CliUsageError("report needs --csv FILE and --pdf FILE");
     }
-    if (csvPath == CLI_STDOUT_NAME || pdfPath == CLI_STDOUT_NAME) {
-        return CliUsageError("report reads a saved file and writes one: give both file names");
+    if (csvPath == CLI_STDOUT_NAME) {
+        return CliUsageError(
+            "report: --csv -: the table is read from a saved file, not from standard input; give "
+            "its name");
+    }
+    if (pdfPath == CLI_STDOUT_NAME) {
+        return CliUsageError(
+            "report: --pdf -: the report cannot go to standard output; give a file name");
     }
     if (IsSameFile(csvPath, pdfPath)) {
         return CliUsageError("report: --csv and --pdf name the same file; the table would be lost");

@@ -70,7 +70,9 @@ std::optional<UploadTargets> ReadUploadTargets(const char* command, const Comman
         return std::nullopt;
     }
     if (IsStdout(targets.pdfPath)) {
-        CliUsageError(name + ": --pdf needs a file name (only --csv - writes to standard output)");
+        CliUsageError(name +
+                      ": --pdf -: the report cannot go to standard output (--csv - can); give a "
+                      "file name");
         return std::nullopt;
     }
     if (!targets.csvPath.empty() && !targets.pdfPath.empty() && !IsStdout(targets.csvPath) &&

@@ -27,6 +27,10 @@ std::string ReadProgramOptions(const CommandOptions& parsed, ProgramOptions* opt
     if (parsed.Has(OPTION_TRACE) && options->trace.empty()) {
         return "--trace needs a file name";
     }
+    // Standard output carries a command's table; the trace is a file of its own.
+    if (options->trace == "-") {
+        return "--trace -: the trace cannot go to standard output; give a file name";
+    }
     if (options->demo && !options->ports.empty()) {
         return "--demo and --port cannot be used together";
     }

@@ -20,7 +20,8 @@ struct ProgramOptions {
 std::vector<OptionRule> MeterOptionRules();
 
 // The shared options of a command line read against MeterOptionRules(), checked: an empty port
-// or trace name, --demo with --port. "" when they are sound, else the usage error.
+// or trace name, "--trace -" (no trace goes to standard output), --demo with --port. "" when they
+// are sound, else the usage error.
 std::string ReadProgramOptions(const CommandOptions& parsed, ProgramOptions* options);
 
 // lumaro's help lines for the shared options and -h/-V.

@@ -11,7 +11,10 @@
 #include <unistd.h>
 
 #include <QStringList>
+#include <filesystem>
+#include <map>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -218,6 +221,66 @@ TEST_F(CliCommandLineTest, CsvDashWritesTheTableToStandardOutput) {
     EXPECT_EQ(noPdfToStdout.exitCode, 2);
 }
 
+// "-" as a file name: standard output where a command can write there (--csv of an upload), else
+// refused by the option's name and why, before anything is read or written. No file called "-"
+// is ever made, in the folder the program runs in.
+TEST(DashAsAFile, IsStandardOutputOrRefusedByName) {
+    const struct {
+        const char* program;
+        QStringList args;
+        const char* line;  // the usage error; nullptr for a command that runs
+    } cases[] = {
+        {"lumaro-cli",
+         {"--demo", "--trace", "-", "ports"},
+         "--trace -: the trace cannot go to standard output; give a file name"},
+        {"lumaro",
+         {"--demo", "--trace", "-"},
+         "--trace -: the trace cannot go to standard output; give a file name"},
+        {"lumaro",
+         {"--demo", "--screenshot", "-"},
+         "--screenshot -: the picture cannot go to standard output; give a file name"},
+        {"lumaro-cli",
+         {"--demo", "upload-power", "--pdf", "-"},
+         "upload-power: --pdf -: the report cannot go to standard output (--csv - can); give a "
+         "file name"},
+        {"lumaro-cli",
+         {"--demo", "upload-thresholds", "--csv", "-", "--pdf", "-"},
+         "upload-thresholds: --pdf -: the report cannot go to standard output (--csv - can); "
+         "give a file name"},
+        {"lumaro-cli",
+         {"report", "--csv", "-", "--pdf", "report.pdf"},
+         "report: --csv -: the table is read from a saved file, not from standard input; give "
+         "its name"},
+        {"lumaro-cli",
+         {"report", "--csv", "table.csv", "--pdf", "-"},
+         "report: --pdf -: the report cannot go to standard output; give a file name"},
+        {"lumaro-cli",
+         {"--demo", "write-thresholds", "--csv", "-"},
+         "write-thresholds: --csv -: the sets are read from a saved file, not from standard "
+         "input; give its name"},
+        {"lumaro-cli", {"-q", "--demo", "upload-thresholds", "--csv", "-"}, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.program) + " " + c.args.join(QLatin1Char(' ')).toStdString());
+        TempFolder folder;
+        ASSERT_TRUE(folder.Ok());
+        const ProgramRun run = RunCommand(
+            QStringLiteral("env"),
+            QStringList{"-C", QString::fromStdString(folder.Path()), ProgramPath(c.program)} +
+                c.args);
+        const std::string program = c.program;
+        if (c.line != nullptr) {
+            EXPECT_EQ(run.exitCode, 2);
+            EXPECT_EQ(run.err, program + ": " + c.line + "\nTry '" + program + " --help'.\n");
+            EXPECT_EQ(run.out, "");
+        } else {
+            EXPECT_EQ(run.exitCode, 0) << run.err;
+            EXPECT_EQ(run.out, ReadFile(TestData("threshold_demo.csv")));
+        }
+        EXPECT_TRUE(std::filesystem::is_empty(folder.Path())) << "a file was made";
+    }
+}
+
 // Standard output that cannot be written (a full disk) fails the command, once said.
 TEST_F(CliCommandLineTest, AWriteErrorOnStandardOutputIsAnError) {
     const std::string full = m_dir.File("full");
@@ -416,6 +479,59 @@ TEST_F(CliCommandLineTest, QuietKeepsAJobsFailuresAndDropsItsNotes) {
     }
 }
 
+// The progress lines on a stderr that is no terminal: one at each tenth of the way, ten for ten
+// sets, counting what is done ("set 10 of 10" after the last), none before anything was done.
+TEST_F(CliCommandLineTest, ProgressLinesCountTheTenthsDone) {
+    const auto counted = [](const char* unit, int step, int total) {
+        std::vector<std::string> lines;
+        for (int done = step; done <= total; done += step) {
+            lines.push_back("lumaro-cli: " + std::string(unit) + " " + std::to_string(done) +
+                            " of " + std::to_string(total));
+        }
+        return lines;
+    };
+    const struct {
+        const char* name;
+        MeterImage image;
+        std::vector<std::string> args;
+        std::vector<std::string> progress;
+    } cases[] = {
+        {"ten sets read",
+         MeterImage::Demo(),
+         {"upload-thresholds", "--csv", m_dir.File("t.csv")},
+         counted("set", 1, 10)},
+        {"ten sets written",
+         MeterImage::Demo(),
+         {"write-thresholds", "--csv", TestData("threshold_demo.csv")},
+         counted("set", 1, 10)},
+        {"forty records",
+         MeterImage::WithRecords(40),
+         {"upload-power", "--csv", m_dir.File("p.csv")},
+         counted("record", 4, 40)},
+        {"five records",
+         MeterImage::WithRecords(5),
+         {"upload-power", "--csv", m_dir.File("p.csv")},
+         counted("record", 1, 5)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartMeter(c.image);
+        const CliRunResult run = RunCliProcess(OnMeter(c.args));
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        std::vector<std::string> progress;
+        for (const std::string& line : Lines(run.err)) {
+            const size_t of = line.find(" of ");
+            if ((line.rfind("lumaro-cli: set ", 0) == 0 ||
+                 line.rfind("lumaro-cli: record ", 0) == 0) &&
+                of != std::string::npos &&
+                line.find_first_not_of("0123456789", of + 4) == std::string::npos) {
+                progress.push_back(line);
+            }
+        }
+        EXPECT_EQ(progress, c.progress) << run.err;
+    }
+}
+
 // Run without a login session (no XDG_RUNTIME_DIR, as root from cron): every command that makes
 // Qt start, the PDF ones too, says nothing of Qt's own.
 TEST_F(CliCommandLineTest, NoQtStartUpNoise) {
@@ -547,6 +663,79 @@ TEST(OptionParsing, AllThreeProgramsReadTheirOptionsAlike) {
         EXPECT_EQ(run.err, c.err.empty()
                                ? std::string()
                                : program + ": " + c.err + "\nTry '" + program + " --help'.\n");
+    }
+}
+
+// The options a --help lists after its heading: "--port", "-h", "--help", ... of each line that
+// starts with an option, up to the next empty line.
+std::set<std::string> HelpOptions(const std::string& help, const std::string& heading) {
+    std::set<std::string> options;
+    const size_t start = help.find("\n" + heading + "\n");
+    if (start == std::string::npos) {
+        return options;
+    }
+    std::istringstream in(help.substr(start + heading.size() + 2));
+    for (std::string line; std::getline(in, line) && !line.empty();) {
+        std::istringstream words(line);
+        for (std::string word; words >> word && word[0] == '-';) {
+            if (word.back() == ',') {
+                word.pop_back();
+            }
+            options.insert(word);
+        }
+    }
+    return options;
+}
+
+// README's table of the programs' own options says exactly what each program's --help lists:
+// its rows, with "yes" in the column of each program that takes the option.
+TEST(ReadmeOptions, AreWhatEachProgramTakes) {
+    const std::string readme = ReadFile(TestData("../../README.md"));
+    const size_t section = readme.find("## Command-line options\n");
+    ASSERT_NE(section, std::string::npos);
+    std::istringstream in(readme.substr(section));
+    std::vector<std::string> columns;
+    std::map<std::string, std::set<std::string>> listed;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("| option |", 0) != 0 && columns.empty()) {
+            continue;
+        }
+        if (line.empty() || line[0] != '|') {
+            break;
+        }
+        std::vector<std::string> cells;
+        std::istringstream row(line.substr(1));
+        for (std::string cell; std::getline(row, cell, '|');) {
+            cells.push_back(cell);
+        }
+        if (columns.empty()) {
+            columns = cells;
+            continue;
+        }
+        for (size_t i = 1; i < cells.size() && i < columns.size(); ++i) {
+            if (cells[i].find("yes") == std::string::npos) {
+                continue;
+            }
+            // "`-q`, `--quiet`": each name between backquotes, without its value.
+            for (size_t at = cells[0].find('`'); at != std::string::npos;
+                 at = cells[0].find('`', cells[0].find('`', at + 1) + 1)) {
+                const size_t end = cells[0].find('`', at + 1);
+                const std::string name = cells[0].substr(at + 1, end - at - 1);
+                listed[columns[i]].insert(name.substr(0, name.find(' ')));
+            }
+        }
+    }
+    const struct {
+        const char* program;
+        const char* heading;
+    } programs[] = {{"lumaro", "Options:"}, {"lumaro-cli", "Options, before the command:"}};
+    for (const auto& p : programs) {
+        SCOPED_TRACE(p.program);
+        const ProgramRun help = RunProgram(p.program, {"--help"});
+        ASSERT_EQ(help.exitCode, 0);
+        const std::set<std::string> options = HelpOptions(help.out, p.heading);
+        EXPECT_TRUE(options.count("--version") == 1 && options.count("-V") == 1) << help.out;
+        EXPECT_EQ(listed[std::string(" `") + p.program + "` "], options) << help.out;
     }
 }
 
