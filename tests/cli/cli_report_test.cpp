@@ -141,8 +141,8 @@ INSTANTIATE_TEST_SUITE_P(
                       POWER_HEADER + "1,-,-30.00dBm,CW,-,-20.00dBm,-,-10.00dBm\r\n" +
                           "3,-,-30.00dBm,CW,-,-20.00dBm,-,-10.00dBm\r\n",
                       "line 4, field 1: "},
-        MalformedCase{"LimitWithoutUnit",
-                      THRESHOLD_HEADER + "0,0.80,0.70dBm,0.60dBm,0.50dBm,0.40dBm,0.30dBm,0.20dBm,"
+        MalformedCase{"LimitInAnotherUnit",
+                      THRESHOLD_HEADER + "0,0.80dB,0.70dBm,0.60dBm,0.50dBm,0.40dBm,0.30dBm,0.20dBm,"
                                          "0.10dBm,0.00dBm\r\n",
                       "line 3, field 2: "},
         MalformedCase{"QuoteNotClosed", ",\"1310nm,1310nm,1310nm,1490nm,1490nm,1550nm,1550nm\n",
