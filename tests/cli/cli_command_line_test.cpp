@@ -516,7 +516,7 @@ TEST_F(CliCommandLineTest, ProgressLinesCountTheTenthsDone) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         StartMeter(c.image);
-        const CliRunResult run = RunCliProcess(OnMeter(c.args));
+        const CliRunResult run = RunCliProcess(WithMeterPort(c.args));
         ASSERT_EQ(run.exitCode, 0) << run.err;
         std::vector<std::string> progress;
         for (const std::string& line : Lines(run.err)) {
