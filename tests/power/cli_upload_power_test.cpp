@@ -281,7 +281,7 @@ TEST_P(CliStopWhileWritingTest, IntoAStalledPipeEndsAtOnce) {
 
 TEST_P(CliStopWhileWritingTest, WhileTheFileIsSavedKeepsTheOldFile) {
     if (std::system("strace -V >/dev/null 2>&1") != 0) {
-        GTEST_SKIP() << "needs strace to hold up the save's flush to the disk";
+        FAIL() << "needs strace to hold up the save's flush to the disk (./test installs it)";
     }
     StartMeter(ImageWithSlots(3, {{5, 2}, {0, 0}, {9, 1}}));
     WriteFile(Csv().toStdString(), "the old table\r\n");
