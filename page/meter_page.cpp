@@ -168,6 +168,11 @@ bool MeterPage::IsMenuShortcut(const QKeyEvent& key) const {
     return matches(actions()) || matches(m_windowShortcuts);
 }
 
+bool MeterPage::HoldsBack(const QKeySequence& keys) const {
+    (void)keys;
+    return false;
+}
+
 bool MeterPage::OpenTable(const TableCsv& table, const QString& fileName) {
     if (IsJobRunning()) {
         ShowMessageBox(MSG_OPEN_BUSY);
@@ -205,15 +210,28 @@ void MeterPage::print() {
 }
 
 void MeterPage::ShowStatusLine(bool show) {
-    m_status->setVisible(show);
+    // The status line and the progress bar share one place: the bar, while shown, has it.
+    m_status->setVisible(show && !m_progress->isVisibleTo(this));
 }
 
 void MeterPage::SetStatusText(const std::string& text) {
-    m_status->setText(QString::fromStdString(text));
-    m_status->setToolTip(QString());
+    ShowStatusText(QString::fromStdString(text));
+}
+
+void MeterPage::ShowStatusText(const QString& text) {
+    // One short line of fixed width: what does not fit is elided, and the whole text is at hand
+    // in the tool tip. While the bar hides the line, the bar's tool tip tells it.
+    const QString shown =
+        m_status->fontMetrics().elidedText(text, Qt::ElideRight, m_status->contentsRect().width());
+    m_status->setText(shown);
+    m_status->setToolTip(text);
+    m_progress->setToolTip(text);
 }
 
 void MeterPage::ShowProgress(bool show) {
+    if (show) {
+        m_status->hide();
+    }
     m_progress->setVisible(show);
 }
 
@@ -253,12 +271,8 @@ void MeterPage::ShowProbeHint(const std::string& hint) {
     if (hint.empty()) {
         return;
     }
-    // The status line is one short line of fixed width: what does not fit is elided there and
-    // the whole hint stays at hand in its tool tip.
-    const QString text = QString::fromStdString(hint);
-    m_status->setText(m_status->fontMetrics().elidedText(text, Qt::ElideRight, m_status->width()));
-    m_status->setToolTip(text);
-    m_status->show();
+    ShowStatusText(QString::fromStdString(hint));
+    ShowStatusLine(true);
 }
 
 QString MeterPage::ChooseSavePathWithDialog(const QString& proposed) const {

@@ -34,6 +34,7 @@ class IconButton;
 class PageCallQueue;
 class QAction;
 class QKeyEvent;
+class QKeySequence;
 struct TableCsv;
 struct TableCsvFormat;
 class VirtualGrid;
@@ -89,6 +90,9 @@ class MeterPage : public QWidget, public GridOwner {
     // True when the key press is the shortcut of one of the page's actions or of those window
     // actions, enabled.
     bool IsMenuShortcut(const QKeyEvent& key) const;
+    // True when the page keeps the key sequence from its controls, so that it does nothing while
+    // one of them has the focus. None by default.
+    virtual bool HoldsBack(const QKeySequence& keys) const;
 
     // The format of the page's table files, as Save writes them and OpenTable takes them.
     virtual const TableCsvFormat& TableFormat() const = 0;
@@ -107,7 +111,9 @@ class MeterPage : public QWidget, public GridOwner {
     using SavePathChooser = std::function<QString(const QString& proposed)>;
     void SetSavePathChooser(SavePathChooser chooser) { m_chooseSavePath = std::move(chooser); }
 
-    // What a job asks of every page, always on the GUI thread.
+    // What a job asks of every page, always on the GUI thread. The status line and the progress
+    // bar share one place: while the bar is shown the status line is not (its text is the bar's
+    // tool tip then). A status text too long for the line is elided; the tool tip holds it whole.
     void ShowStatusLine(bool show);
     void SetStatusText(const std::string& text);
     void ShowProgress(bool show);
@@ -180,6 +186,7 @@ class MeterPage : public QWidget, public GridOwner {
     // only through calls the GUI thread runs, and the GUI thread is busy destroying the page.
     void StopJob();
     QString ChooseSavePathWithDialog(const QString& proposed) const;
+    void ShowStatusText(const QString& text);
     void EnableJobButtons(bool running);
     // Before a job starts: a link that the last Stop interrupted works again.
     void PrepareJob(JobStop stop);

@@ -4,9 +4,11 @@
 #include "threshold/threshold_page.h"
 
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QMenu>
 
 #include "csv/table_csv_reader.h"
 #include "grid/virtual_grid.h"
@@ -110,8 +112,50 @@ void ThresholdPage::FilterKeysOf(QObject* object) {
     object->installEventFilter(this);
 }
 
+bool ThresholdPage::HoldsBack(const QKeySequence& keys) const {
+    if (keys.isEmpty()) {
+        return false;
+    }
+    const QKeyCombination key = keys[0];
+    const QKeyEvent press(QEvent::KeyPress, key.key(), key.keyboardModifiers());
+    return !IsMenuShortcut(press) &&
+           !ThresholdKeyPasses(key.key(), key.keyboardModifiers(), QString());
+}
+
+void ThresholdPage::ShowEditorMenu(QLineEdit* editor, const QPoint& globalPos) {
+    QMenu* menu = editor->createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (QAction* action : menu->actions()) {
+        // The entry's shortcut follows a tab in its text. A key the filter holds back never
+        // reaches the editor, and one of the page's menu shortcuts goes to that action.
+        const QString text = action->text();
+        const qsizetype tab = text.indexOf(u'\t');
+        if (tab < 0) {
+            continue;
+        }
+        const QKeySequence keys =
+            QKeySequence::fromString(text.mid(tab + 1), QKeySequence::NativeText);
+        if (keys.isEmpty()) {
+            continue;
+        }
+        const QKeyCombination key = keys[0];
+        const QKeyEvent press(QEvent::KeyPress, key.key(), key.keyboardModifiers());
+        if (IsMenuShortcut(press) ||
+            !ThresholdKeyPasses(key.key(), key.keyboardModifiers(), QString())) {
+            action->setText(text.left(tab));
+        }
+    }
+    menu->popup(globalPos);
+}
+
 bool ThresholdPage::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
+    if (type == QEvent::ContextMenu) {
+        if (auto* editor = qobject_cast<QLineEdit*>(watched)) {
+            ShowEditorMenu(editor, static_cast<QContextMenuEvent*>(event)->globalPos());
+            return true;
+        }
+    }
     if (type == QEvent::KeyPress || type == QEvent::ShortcutOverride) {
         auto* key = static_cast<QKeyEvent*>(event);
         // The shortcuts of the page's menu (Open, Stop, ...) reach their actions.

@@ -10,6 +10,8 @@
 #include <string>
 
 class QKeyEvent;
+class QLineEdit;
+class QPoint;
 
 #include "page/meter_page.h"
 #include "threshold/threshold_ids.h"
@@ -34,6 +36,9 @@ class ThresholdPage : public MeterPage {
     int TableRowCount() const override;
     CellTextFn TableCellText() const override;
     void CellEdited(int column, int row, const QString& text) override;
+    // The key filter's keys: F1 and every other key a number does not need, unless a menu
+    // action of the page or the window takes it.
+    bool HoldsBack(const QKeySequence& keys) const override;
     // The 30 flags anew from the table's cell texts, and the grid repainted with them.
     void RecomputeValidity();
 
@@ -62,6 +67,9 @@ class ThresholdPage : public MeterPage {
   private:
     void SetUpGrid();
     void FilterKeysOf(QObject* object);
+    // The cell editor's own menu, its entries' shortcuts shown only where the key filter lets
+    // them reach the editor.
+    void ShowEditorMenu(QLineEdit* editor, const QPoint& globalPos);
     void AddSetAllAction();
     // Before a write: an open cell editor is committed as Enter commits it; false when its text
     // was refused (the editor stays open). While a job runs, nothing is touched.

@@ -11,12 +11,14 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
 #include <QPointer>
 #include <QRegularExpressionValidator>
+#include <QStyleHints>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <limits>
@@ -855,4 +857,103 @@ TEST_F(ThresholdPageTest, UploadAfterAnUnplugLooksForTheMeterAgain) {
     EXPECT_EQ(Text(1, 0).toStdString(), MilliwattsToDbmText(MeterImage::Demo().thresholds[0][2]));
     page.reset();
     replugged.Stop();
+}
+
+// The status line is one short line of fixed width: a text that does not fit is elided with "…"
+// and is whole in the tool tip; one that fits is shown as it is.
+TEST_F(ThresholdPageTest, ALongStatusIsElidedAndWholeInItsToolTip) {
+    auto* status = Control<QLabel>(IDC_THRESHOLD_STATUS);
+    const QString longText = QString::fromLatin1(STATUS_THRESHOLD_STOPPED) +
+                             QStringLiteral(", and this text runs on well past the window's edge");
+    struct Case {
+        QString text;
+        bool elided;
+    };
+    const Case cases[] = {{QStringLiteral("Writing set 3..."), false}, {longText, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        page->SetStatusText(c.text.toStdString());
+        page->ShowStatusLine(true);
+        EXPECT_TRUE(status->isVisible());
+        EXPECT_LE(status->fontMetrics().horizontalAdvance(status->text()),
+                  status->contentsRect().width());
+        if (c.elided) {
+            ASSERT_TRUE(status->text().endsWith(QChar(0x2026))) << status->text().toStdString();
+            EXPECT_TRUE(c.text.startsWith(status->text().chopped(1)));
+        } else {
+            EXPECT_EQ(status->text(), c.text);
+        }
+        EXPECT_EQ(status->toolTip(), c.text);
+    }
+}
+
+// Set all's "Writing set N..." never sits under its progress bar: while the bar is shown the
+// status line is hidden, and the bar's tool tip tells the set being written.
+TEST_F(ThresholdPageTest, SetAllNeverShowsItsStatusUnderTheProgressBar) {
+    SimOptions paced;
+    paced.delivery = SimDelivery::Paced;
+    StartMeter(MeterImage::Demo(), paced);
+    auto* status = Control<QLabel>(IDC_THRESHOLD_STATUS);
+    auto* progress = Control<QProgressBar>(IDC_THRESHOLD_PROGRESS);
+    bool ended = false;
+    QObject::connect(page.get(), &ThresholdPage::setAllFinished, [&] { ended = true; });
+    int barShown = 0;
+    int bothShown = 0;
+    QStringList tips;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (progress->isVisible()) {
+            ++barShown;
+            bothShown += status->isVisible() ? 1 : 0;
+            if (!tips.contains(progress->toolTip())) {
+                tips << progress->toolTip();
+            }
+        }
+    });
+    watch.start(1);
+    MessageAnswerer answerer;
+    SetAllAction(*page)->trigger();
+    ASSERT_TRUE(WaitFor([&] { return ended; }, THRESHOLD_JOB_TIMEOUT_MS));
+    watch.stop();
+    ASSERT_EQ(answerer.Texts(),
+              (std::vector<QString>{ASK_SET_ALL, "Sets 0 to 9 were written and confirmed."}));
+    EXPECT_GT(barShown, 0);
+    EXPECT_EQ(bothShown, 0) << "of " << barShown << " looks while the bar was shown";
+    EXPECT_TRUE(tips.contains(QStringLiteral("Writing set 9..."))) << tips.join('|').toStdString();
+    EXPECT_FALSE(progress->isVisible());
+    EXPECT_FALSE(status->isVisible());
+}
+
+// The cell editor's own menu shows no shortcut that the key filter keeps from the editor (Ctrl+V,
+// Ctrl+A, ...); its entries stay (Paste from it goes through the filter, as tested above).
+TEST_F(ThresholdPageTest, TheEditorsMenuShowsNoShortcutTheFilterHoldsBack) {
+    QGuiApplication::styleHints()->setShowShortcutsInContextMenus(true);
+    ASSERT_TRUE(Grid()->SetFocusedCell(2, 3));
+    Grid()->setFocus();
+    PressKey(Grid(), Qt::Key_7, "7");
+    QLineEdit* editor = Editor();
+    ASSERT_NE(editor, nullptr);
+    QStringList entries;
+    WhenShown([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); },
+              [&](QWidget* menu) {
+                  for (QAction* action : menu->actions()) {
+                      if (!action->isSeparator()) {
+                          entries << action->text();
+                      }
+                  }
+                  menu->close();
+              });
+    const QPoint at = editor->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, editor->mapToGlobal(at));
+    QApplication::sendEvent(editor, &event);
+    ASSERT_TRUE(WaitFor([&] { return !entries.isEmpty(); }, 5000));
+    for (const char* entry : {"&Paste", "Select All", "&Copy"}) {
+        EXPECT_TRUE(entries.contains(QString::fromLatin1(entry)))
+            << entries.join('|').toStdString();
+    }
+    for (const QString& entry : entries) {
+        EXPECT_FALSE(entry.contains('\t')) << entry.toStdString();
+    }
+    PressKey(Grid(), Qt::Key_Escape, "\x1b");
+    EXPECT_EQ(Editor(), nullptr);
 }
