@@ -13,6 +13,7 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QWidget>
+#include <QWindow>
 #include <string>
 #include <utility>
 
@@ -205,10 +206,9 @@ QString ReportPrintHost::PrintPages(QPrinter& printer, const ReportJob& job,
     if (fileName.isEmpty() || bytes.isEmpty()) {
         return QString::fromLatin1(PRINT_FAILED_MESSAGE);
     }
-    const SaveResult saved = SaveWhole(QFile::encodeName(fileName).toStdString(),
-                                       std::string(bytes.constData(), bytes.size()))
-                                 .result;
-    return saved == SaveResult::Ok ? QString() : QString::fromLatin1(SaveFailureMessage(saved));
+    const SaveOutcome saved = SaveWhole(QFile::encodeName(fileName).toStdString(),
+                                        std::string(bytes.constData(), bytes.size()));
+    return QString::fromStdString(SaveOutcomeMessage(fileName.toStdString(), saved));
 }
 
 void ReportPrintHost::showPreview() {
@@ -225,6 +225,11 @@ void ReportPrintHost::showPreview() {
     // Shown before the main window goes, so that the application never lacks a window, and
     // activated after, as hiding the active window leaves none active.
     PreviewWindow()->show();
+    // Where the main window stands, for its return: shown again without a place of its own, it
+    // would be placed anew by the window manager.
+    m_mainGeometry = m_mainWindow->windowState() == Qt::WindowNoState
+                         ? std::optional<QRect>(m_mainWindow->geometry())
+                         : std::nullopt;
     m_mainWindow->hide();
     PreviewWindow()->raise();
     PreviewWindow()->activateWindow();
@@ -239,6 +244,13 @@ void ReportPrintHost::closePreview() {
     }
     m_previewing = false;
     m_refresh.stop();
+    if (m_mainGeometry) {
+        // Given to its window too: only a window whose place was set is not placed anew.
+        if (QWindow* handle = m_mainWindow->windowHandle()) {
+            handle->setGeometry(*m_mainGeometry);
+        }
+        m_mainWindow->setGeometry(*m_mainGeometry);
+    }
     m_mainWindow->show();
     PreviewWindow()->hide();
     PreviewWindow()->View()->ClearJob();

@@ -15,6 +15,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
+#include <QRect>
 #include <QString>
 #include <QTimer>
 #include <memory>
@@ -85,4 +86,6 @@ class ReportPrintHost : public QObject {
     mutable std::unique_ptr<ReportPreviewWindow> m_preview;
     QTimer m_refresh;
     bool m_previewing = false;
+    // The main window's place while a preview stands in for it (in its normal state only).
+    std::optional<QRect> m_mainGeometry;
 };

@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <filesystem>
 #include <random>
@@ -393,6 +394,48 @@ const char* SaveFailureMessage(SaveResult result) {
             break;
     }
     return "";
+}
+
+namespace {
+
+// Why a save failed, as a clause after "PATH could not be saved: ".
+std::string OutcomeReason(const std::string& path, const SaveOutcome& outcome) {
+    switch (outcome.issue) {
+        case SaveTargetIssue::None:
+            break;
+        case SaveTargetIssue::NoName:
+            return "no file name was given";
+        case SaveTargetIssue::NotAFile: {
+            const std::string inTheWay = NonFileAt(path);
+            return inTheWay.empty() ? "it is no file" : "it is " + inTheWay + ", not a file";
+        }
+        case SaveTargetIssue::FolderMissing:
+            return "its folder does not exist";
+        case SaveTargetIssue::Locked:
+            return "it is locked by another program or read-only";
+        case SaveTargetIssue::OwnedByOther:
+            return "it belongs to another user, and only they may replace it in that folder";
+        case SaveTargetIssue::LinkOfOther:
+            return "its name leads through a link of another user in a shared folder, which is "
+                   "not followed";
+        case SaveTargetIssue::CannotCreate:
+            return "no file can be made in its folder";
+    }
+    if (outcome.error != 0) {
+        return std::strerror(outcome.error);
+    }
+    return outcome.result == SaveResult::Locked ? "it is locked by another program or read-only"
+                                                : "it could not be written";
+}
+
+}  // namespace
+
+std::string SaveOutcomeMessage(const std::string& path, const SaveOutcome& outcome) {
+    if (outcome.result == SaveResult::Ok) {
+        return "";
+    }
+    return path + " could not be saved: " + OutcomeReason(path, outcome) +
+           (outcome.oldFileKept ? "; the file that was there is kept." : ".");
 }
 
 namespace {

@@ -70,6 +70,11 @@ SaveOutcome SaveWhole(const std::string& path, const std::string& bytes,
 // The message to show for a result ("" for Ok).
 const char* SaveFailureMessage(SaveResult result);
 
+// The message for a failed save that names the file, says why and whether the file that was
+// there is kept ("" for a save that succeeded): "PATH could not be saved: REASON; the file that
+// was there is kept."
+std::string SaveOutcomeMessage(const std::string& path, const SaveOutcome& outcome);
+
 // Whether a save to path could succeed, checked before any work whose result it would keep (a
 // five-minute upload, say): "" when it could, else a message that names what is in the way.
 std::string SaveTargetProblem(const std::string& path);

@@ -30,6 +30,8 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <sstream>
@@ -379,8 +381,8 @@ TEST_F(PrintTest, OnlyTheChosenPagesArePrintedEachWithTheJobsPageCount) {
     EXPECT_EQ(PdfInfo(PdfPath(), "Pages"), "3");
 }
 
-// A job the printer refuses (here a file that cannot be made where a folder is) is told with
-// the message of every failed save, not passed over.
+// A job the printer refuses (here a file that cannot be made where a folder is) is told, naming
+// the file and what is in the way, not passed over.
 TEST_F(PrintTest, APrintThatFailsIsTold) {
     FillPowerTable(PowerTab(), 3);
     const QString inTheWay = m_dir.filePath(QStringLiteral("folder.pdf"));
@@ -390,7 +392,8 @@ TEST_F(PrintTest, APrintThatFailsIsTold) {
     AnswerPrintDialog(PrintAnswer::AcceptAsIs);
     QTest::mouseClick(PowerButton(PowerControl::Print), Qt::LeftButton);
     ASSERT_TRUE(WaitFor([&] { return !answerer.seen.empty(); }, PRINT_DIALOG_WAIT_MS));
-    EXPECT_EQ(answerer.Texts(), std::vector<QString>{QString::fromLatin1(SAVE_MSG_CANNOT_WRITE)});
+    EXPECT_EQ(answerer.Texts(),
+              std::vector<QString>{inTheWay + " could not be saved: it is a folder, not a file."});
     EXPECT_TRUE(QDir(inTheWay).isEmpty());
 }
 
@@ -458,7 +461,8 @@ std::string ReadBytes(const QString& path) {
 }
 
 // Print to File on a disk that fills up part way: the file that was there is kept whole, no
-// partial file is left beside it or in a new file's place, and the save's message is shown.
+// partial file is left beside it or in a new file's place, and the message names the file, the
+// reason and whether the old file was kept.
 TEST_F(PrintTest, PrintToFileOnAFullDiskKeepsTheOldFileAndSaysSo) {
     const QString diskPath = m_dir.filePath(QStringLiteral("disk"));
     SmallDisk disk(diskPath, "64k");
@@ -480,17 +484,20 @@ TEST_F(PrintTest, PrintToFileOnAFullDiskKeepsTheOldFileAndSaysSo) {
     AnswerPrintDialog(PrintAnswer::AcceptAsIs);
     QTest::mouseClick(PowerButton(PowerControl::Print), Qt::LeftButton);
     ASSERT_TRUE(WaitFor([&] { return !answerer.seen.empty(); }, PRINT_DIALOG_WAIT_MS));
-    EXPECT_EQ(answerer.Texts(), std::vector<QString>{QString::fromLatin1(SAVE_MSG_CANNOT_WRITE)});
+    const QString full = QString::fromLocal8Bit(std::strerror(ENOSPC));
+    EXPECT_EQ(answerer.Texts(), std::vector<QString>{report + " could not be saved: " + full +
+                                                     "; the file that was there is kept."});
     EXPECT_EQ(ReadBytes(report), old);
     EXPECT_EQ(QDir(diskPath).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
               QStringList{QStringLiteral("report.pdf")});
 
     // A new file there: none at all rather than a truncated one.
-    Settings().outputFileName = diskPath + QStringLiteral("/new.pdf");
+    const QString fresh = diskPath + QStringLiteral("/new.pdf");
+    Settings().outputFileName = fresh;
     AnswerPrintDialog(PrintAnswer::Print);
     QTest::mouseClick(PowerButton(PowerControl::Print), Qt::LeftButton);
     ASSERT_TRUE(WaitFor([&] { return answerer.seen.size() == 2; }, PRINT_DIALOG_WAIT_MS));
-    EXPECT_EQ(answerer.Texts().back(), QString::fromLatin1(SAVE_MSG_CANNOT_WRITE));
+    EXPECT_EQ(answerer.Texts().back(), fresh + " could not be saved: " + full + ".");
     EXPECT_EQ(QDir(diskPath).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
               QStringList{QStringLiteral("report.pdf")});
 }
@@ -671,6 +678,28 @@ TEST_P(PreviewWayOutTest, EndsWithTheMainWindowShownAgain) {
             // Else the dialog would ask before replacing it.
             QFile::remove(QString::fromStdString(PdfPath()));
         }
+    }
+}
+
+// Every way out puts the main window back exactly where it stood, however often: a window
+// shown again without a place of its own is placed anew by the window manager, which is what
+// the move while it is hidden stands for here.
+TEST_P(PreviewWayOutTest, TheMainWindowComesBackWhereItWas) {
+    FillPowerTable(PowerTab(), 3);
+    m_window->move(120, 90);
+    ASSERT_TRUE(WaitFor([this] { return m_window->pos() == QPoint(120, 90); }, 2000));
+    const QPoint pos = m_window->pos();
+    const QRect geometry = m_window->geometry();
+    for (int round = 1; round <= 3; ++round) {
+        SCOPED_TRACE(round);
+        OpenPreview();
+        m_window->move(pos + QPoint(341 + 23 * round, 17));
+        Leave(GetParam().way);
+        ExpectMainWindowBack();
+        SpinEvents(20);
+        EXPECT_EQ(m_window->pos(), pos);
+        EXPECT_EQ(m_window->geometry(), geometry);
+        QFile::remove(QString::fromStdString(PdfPath()));
     }
 }
 
