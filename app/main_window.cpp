@@ -11,11 +11,13 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QStyleHints>
 #include <QTimer>
 #include <QUrl>
 #include <algorithm>
@@ -312,15 +314,37 @@ void MainWindow::changeEvent(QEvent* event) {
     }
 }
 
+bool MainWindow::ShortcutActs(const QAction& action, const MeterPage* page) const {
+    const QWidget* focus = QApplication::focusWidget();
+    const auto within = [focus](const QWidget* widget) {
+        return focus != nullptr && (focus == widget || widget->isAncestorOf(focus));
+    };
+    if (action.shortcutContext() == Qt::WidgetWithChildrenShortcut) {
+        const auto* owner = qobject_cast<const QWidget*>(action.parent());
+        if (owner == nullptr || !within(owner)) {
+            return false;
+        }
+    }
+    // A page that holds keys back holds them back from every control on it.
+    return !(page && within(page) && page->HoldsBack(action.shortcut()));
+}
+
 void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
     QMenu menu(this);
     menu.addAction(m_openAction);
-    if (const MeterPage* page = Page(m_tabs->currentIndex())) {
+    const MeterPage* page = Page(m_tabs->currentIndex());
+    if (page) {
         menu.addSeparator();
         menu.addActions(page->MenuActions());
     }
     menu.addSeparator();
     menu.addAction(m_aboutAction);
+    // The menu shows only the shortcuts that act where the keyboard focus is now.
+    const bool shown = !QCoreApplication::testAttribute(Qt::AA_DontShowShortcutsInContextMenus) &&
+                       QGuiApplication::styleHints()->showShortcutsInContextMenus();
+    for (QAction* action : menu.actions()) {
+        action->setShortcutVisibleInContextMenu(shown && ShortcutActs(*action, page));
+    }
     menu.exec(event->globalPos());
 }
 
@@ -351,9 +375,13 @@ bool MainWindow::OpenTableFile(const QString& path, QString* refusal) {
     }
     const TableCsvReadResult read = ReadTableCsv(QFile::encodeName(path).toStdString(), formats);
     if (!read.table) {
-        Refuse(
-            path + QStringLiteral(": ") + QString::fromStdString(DescribeTableCsvError(read.error)),
-            refusal);
+        const QString reason = QString::fromStdString(DescribeTableCsvError(read.error));
+        if (refusal) {
+            *refusal = path + QStringLiteral(": ") + reason;
+        } else {
+            QMessageBox::warning(this, QApplication::applicationName(),
+                                 QStringLiteral("%1 could not be opened: %2.").arg(path, reason));
+        }
         return false;
     }
     const int tab = TabOfFormat(read.table->format);
@@ -367,7 +395,12 @@ bool MainWindow::OpenTableFile(const QString& path, QString* refusal) {
         return false;
     }
     SelectTab(tab);
-    return page->OpenTable(*read.table, path);
+    if (!page->OpenTable(*read.table, path)) {
+        return false;
+    }
+    // The user goes on with the table just opened.
+    page->Grid()->setFocus();
+    return true;
 }
 
 QString MainWindow::ChooseOpenPathWithDialog() {

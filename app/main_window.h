@@ -121,6 +121,9 @@ class MainWindow : public QWidget {
     // new state gives them.
     void FollowWindowState();
     void PlacePages(const QRect& rect);
+    // Whether the action's shortcut would act with the keyboard focus where it is: its widget
+    // holds the focus, and the page does not hold the key back.
+    bool ShortcutActs(const QAction& action, const MeterPage* page) const;
 
     GroupFrame* m_headerGroup = nullptr;
     QLineEdit* m_companyEdit = nullptr;

@@ -8,15 +8,22 @@
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QLabel>
+#include <QMap>
 #include <QMenu>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QStyleHints>
 #include <QTest>
 #include <memory>
 
 #include "app/about_box.h"
 #include "app/main_window.h"
 #include "app/main_window_ids.h"
+#include "grid/virtual_grid.h"
+#include "power/power_page.h"
 #include "tests/support/gui_wait.h"
+#include "tests/support/message_answerer.h"
+#include "threshold/threshold_page.h"
 #include "ui/control_id.h"
 #include "ui/dialog_units.h"
 #include "ui/group_frame.h"
@@ -136,6 +143,76 @@ TEST_F(AboutTest, F1OpensTheAboutBoxFromAnywhereInTheWindow) {
         QTest::keyClick(edit, Qt::Key_F1);
         ExpectAboutBox(seen);
         EXPECT_TRUE(m_window->isVisible());
+    }
+}
+
+// The right-click menu shows a shortcut only where it acts, with the keyboard focus where it
+// is: the threshold page's key filter holds F1 back, so About shows no F1 while the focus is on
+// that page, and the page's own actions act only from its controls. Each shortcut shown is
+// pressed and acts; each one left out is pressed and does nothing.
+TEST_F(AboutTest, TheMenuShowsOnlyTheShortcutsThatAct) {
+    QGuiApplication::styleHints()->setShowShortcutsInContextMenus(true);
+    auto* threshold = m_window->PageOf<ThresholdPage>();
+    auto* power = m_window->PageOf<PowerPage>();
+    ASSERT_TRUE(threshold && power);
+    QWidget* company = FindControl(m_window.get(), IDC_EDIT_COMPANY);
+    struct Case {
+        const char* name;
+        MeterPage* page;
+        QWidget* focus;
+        bool aboutF1;
+        bool setAll;  // Ctrl+Shift+S, on the threshold page only
+    };
+    const Case cases[] = {
+        {"threshold grid", threshold, threshold->Grid(), false, true},
+        {"power grid", power, power->Grid(), true, false},
+        {"Company Name on the threshold page", threshold, company, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_window->SelectTab(m_window->TabOfFormat(&c.page->TableFormat()));
+        m_window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+        c.focus->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), c.focus);
+        QMap<QString, bool> shown;
+        WhenShown([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); },
+                  [&](QWidget* menu) {
+                      for (QAction* action : menu->actions()) {
+                          if (!action->shortcut().isEmpty()) {
+                              shown[action->text()] = action->isShortcutVisibleInContextMenu();
+                          }
+                      }
+                      QTest::keyClick(menu, Qt::Key_Escape);
+                  });
+        RightClick(c.page, QPoint(c.page->width() - 4, 4));
+        SpinEvents(30);
+        EXPECT_EQ(shown.value(QStringLiteral("&About Lumaro...")), c.aboutF1);
+        EXPECT_TRUE(shown.value(QStringLiteral("&Open...")));
+        if (c.page == threshold) {
+            EXPECT_EQ(shown.value(QStringLiteral("Set all ten...")), c.setAll);
+        }
+        ASSERT_EQ(QApplication::focusWidget(), c.focus);
+
+        // F1 where the focus is: the About box comes up only where the menu said so.
+        AboutSeen seen;
+        if (c.aboutF1) {
+            CheckAboutAndPressOk(&seen);
+        }
+        QTest::keyClick(c.focus, Qt::Key_F1);
+        SpinEvents(30);
+        EXPECT_EQ(seen.shown, c.aboutF1);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        if (c.page == threshold) {
+            QSignalSpy setAll(threshold->findChild<QAction*>(ThresholdPage::SET_ALL_ACTION),
+                              &QAction::triggered);
+            MessageAnswerer cancel({}, QMessageBox::Cancel);
+            m_window->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+            QTest::keyClick(c.focus, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+            ASSERT_TRUE(WaitFor([&] { return !threshold->IsJobRunning(); }, 5000));
+            EXPECT_EQ(setAll.count(), c.setAll ? 1 : 0);
+        }
     }
 }
 

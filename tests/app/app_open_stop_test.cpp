@@ -11,15 +11,18 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QTest>
 #include <QUrl>
 #include <atomic>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 
 #include "app/main_window.h"
+#include "app/main_window_ids.h"
 #include "app/page_tabs.h"
 #include "csv/table_csv_reader.h"
 #include "grid/virtual_grid.h"
@@ -35,6 +38,7 @@
 #include "threshold/threshold_ids.h"
 #include "threshold/threshold_page.h"
 #include "threshold/threshold_upload.h"
+#include "ui/control_id.h"
 
 namespace {
 
@@ -62,9 +66,14 @@ bool RowFilled(const MeterPage* page, int row) {
     return false;
 }
 
+// The status line's whole text: a text too long for the line is elided there, and whole in its
+// tool tip.
 QString StatusOf(MeterPage* page, ControlId id) {
     auto* label = page->findChild<QLabel*>(ControlName(id));
-    return label && label->isVisible() ? label->text() : QStringLiteral("<hidden>");
+    if (!label || !label->isVisible()) {
+        return QStringLiteral("<hidden>");
+    }
+    return label->text().endsWith(QChar(0x2026)) ? label->toolTip() : label->text();
 }
 
 class OpenStopTest : public testing::Test {
@@ -183,8 +192,68 @@ TEST_F(OpenStopTest, ABadFileNamesLineAndFieldAndChangesNothing) {
     ASSERT_TRUE(WaitFor([&] { return !answerer.seen.empty(); }, 5000));
     EXPECT_TRUE(answerer.seen[0].text.contains(QStringLiteral("line 6, field 2")))
         << answerer.seen[0].text.toStdString();
+    // A warning box named after the program, that says what became of the file.
+    EXPECT_EQ(answerer.seen[0].icon, QMessageBox::Warning);
+    EXPECT_EQ(answerer.seen[0].title, QApplication::applicationName());
+    EXPECT_FALSE(answerer.seen[0].title.isEmpty());
+    EXPECT_TRUE(answerer.seen[0].text.startsWith(QString::fromStdString(path) +
+                                                 QStringLiteral(" could not be opened: line 6")))
+        << answerer.seen[0].text.toStdString();
     EXPECT_EQ(Threshold()->CellText(1, 3), before);
     EXPECT_EQ(StatusOf(Threshold(), ThresholdControl::Status), QStringLiteral("<hidden>"));
+}
+
+// After an Open, by Ctrl+O, the menu or a drop, the keyboard is on the grid of the page that
+// shows the table, wherever it was before (Company Name, the other page's grid).
+TEST_F(OpenStopTest, AfterAnOpenTheFocusIsOnThePagesGrid) {
+    const std::string power = m_folder.File("p.csv");
+    const std::string threshold = m_folder.File("t.csv");
+    WriteWhole(power, FormatPowerCsv(
+                          [](int column, int row) {
+                              return column == 0 ? std::to_string(row + 1) : std::string("x");
+                          },
+                          3));
+    WriteWhole(threshold, FormatThresholdCsv([](int column, int row) {
+                   return column == 0 ? std::to_string(row) : std::string("-3.00");
+               }));
+    QWidget* company = FindControl(m_window.get(), IDC_EDIT_COMPANY);
+    struct Case {
+        const char* name;
+        std::function<QWidget*()> from;
+        std::string file;
+        std::function<MeterPage*()> page;
+        bool byMenu;
+    };
+    const Case cases[] = {
+        {"threshold from Company Name", [&] { return company; }, threshold,
+         [this] { return static_cast<MeterPage*>(Threshold()); }, false},
+        {"power from Company Name", [&] { return company; }, power,
+         [this] { return static_cast<MeterPage*>(Power()); }, false},
+        {"threshold from the power grid", [this] { return Power()->Grid(); }, threshold,
+         [this] { return static_cast<MeterPage*>(Threshold()); }, false},
+        {"power by the menu", [&] { return company; }, power,
+         [this] { return static_cast<MeterPage*>(Power()); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget* from = c.from();
+        if (from == Power()->Grid()) {
+            m_window->SelectTab(m_window->TabOfFormat(&Power()->TableFormat()));
+        }
+        if (c.byMenu) {
+            m_window->SetOpenPathChooser([&] { return QString::fromStdString(c.file); });
+            from->setFocus();
+            m_window->OnOpen();
+            SpinEvents(20);
+        } else {
+            OpenWithKeys(from, QString::fromStdString(c.file));
+        }
+        ASSERT_TRUE(c.page()->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), c.page()->Grid())
+            << (QApplication::focusWidget()
+                    ? QApplication::focusWidget()->objectName().toStdString()
+                    : std::string("no focus"));
+    }
 }
 
 // A CSV file dropped on the window opens; the right-click menu lists Open, the page's actions and
