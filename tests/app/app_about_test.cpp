@@ -155,7 +155,7 @@ TEST_F(AboutTest, TheMenuShowsOnlyTheShortcutsThatAct) {
     auto* threshold = m_window->PageOf<ThresholdPage>();
     auto* power = m_window->PageOf<PowerPage>();
     ASSERT_TRUE(threshold && power);
-    QWidget* company = FindControl(m_window.get(), IDC_EDIT_COMPANY);
+    QWidget* company = FindControl(m_window.get(), WindowControl::CompanyEdit);
     struct Case {
         const char* name;
         MeterPage* page;

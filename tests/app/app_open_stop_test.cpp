@@ -216,7 +216,7 @@ TEST_F(OpenStopTest, AfterAnOpenTheFocusIsOnThePagesGrid) {
     WriteWhole(threshold, FormatThresholdCsv([](int column, int row) {
                    return column == 0 ? std::to_string(row) : std::string("-3.00");
                }));
-    QWidget* company = FindControl(m_window.get(), IDC_EDIT_COMPANY);
+    QWidget* company = FindControl(m_window.get(), WindowControl::CompanyEdit);
     struct Case {
         const char* name;
         std::function<QWidget*()> from;
@@ -243,7 +243,7 @@ TEST_F(OpenStopTest, AfterAnOpenTheFocusIsOnThePagesGrid) {
         if (c.byMenu) {
             m_window->SetOpenPathChooser([&] { return QString::fromStdString(c.file); });
             from->setFocus();
-            m_window->OnOpen();
+            m_window->open();
             SpinEvents(20);
         } else {
             OpenWithKeys(from, QString::fromStdString(c.file));

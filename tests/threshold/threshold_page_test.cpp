@@ -862,7 +862,7 @@ TEST_F(ThresholdPageTest, UploadAfterAnUnplugLooksForTheMeterAgain) {
 // The status line is one short line of fixed width: a text that does not fit is elided with "…"
 // and is whole in the tool tip; one that fits is shown as it is.
 TEST_F(ThresholdPageTest, ALongStatusIsElidedAndWholeInItsToolTip) {
-    auto* status = Control<QLabel>(IDC_THRESHOLD_STATUS);
+    auto* status = Control<QLabel>(ThresholdControl::Status);
     const QString longText = QString::fromLatin1(STATUS_THRESHOLD_STOPPED) +
                              QStringLiteral(", and this text runs on well past the window's edge");
     struct Case {
@@ -893,8 +893,8 @@ TEST_F(ThresholdPageTest, SetAllNeverShowsItsStatusUnderTheProgressBar) {
     SimOptions paced;
     paced.delivery = SimDelivery::Paced;
     StartMeter(MeterImage::Demo(), paced);
-    auto* status = Control<QLabel>(IDC_THRESHOLD_STATUS);
-    auto* progress = Control<QProgressBar>(IDC_THRESHOLD_PROGRESS);
+    auto* status = Control<QLabel>(ThresholdControl::Status);
+    auto* progress = Control<QProgressBar>(ThresholdControl::Progress);
     bool ended = false;
     QObject::connect(page.get(), &ThresholdPage::setAllFinished, [&] { ended = true; });
     int barShown = 0;
