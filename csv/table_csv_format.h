@@ -23,4 +23,7 @@ struct TableCsvFormat {
     // texts are the numbers alone; the writer adds the unit and the reader takes it off (and
     // takes a bare number as one in this unit).
     std::string_view limitUnit;
+    bool numbered = true;  // false: NO. is not checked (a file of one row, whatever its number)
+    // The data lines end at an empty line; what follows it (a summary) is not read.
+    bool endsAtEmptyLine = false;
 };

@@ -193,7 +193,7 @@ Failure ReadDataLine(Fields& fields, const TableCsvFormat& format, int rowIndex,
         return failure;
     }
     const std::string expectedNumber = std::to_string(format.firstNumber + rowIndex);
-    if (fields[0] != expectedNumber) {
+    if (format.numbered && fields[0] != expectedNumber) {
         return TableCsvError{number, 1,
                              "NO. is " + Quote(fields[0]) + ", " + expectedNumber + " expected"};
     }
@@ -281,13 +281,20 @@ TableCsvReadResult ParseTableCsv(std::string_view bytes, TableCsvFormats formats
     table.format = format;
     for (int rowIndex = 0; !OnlyEmptyLines(rest); ++rowIndex) {
         const int number = HEADER_LINES + 1 + rowIndex;
-        if (rowIndex == format->maxRows) {
-            return Refused({number, 0,
-                            std::string("a ") + format->name + " table has at most " +
-                                std::to_string(format->maxRows) + " data lines"});
+        const TableCsvError tooMany{number, 0,
+                                    std::string("a ") + format->name + " table has at most " +
+                                        std::to_string(format->maxRows) + " data lines"};
+        if (rowIndex == format->maxRows && !format->endsAtEmptyLine) {
+            return Refused(tooMany);
         }
         if (Failure failure = TakeLine(rest, number, fields)) {
             return Refused(*failure);
+        }
+        if (format->endsAtEmptyLine && FitsWidth(fields, 0)) {
+            break;
+        }
+        if (rowIndex == format->maxRows) {
+            return Refused(tooMany);
         }
         std::vector<std::string> row;
         if (Failure failure = ReadDataLine(fields, *format, rowIndex, number, row)) {

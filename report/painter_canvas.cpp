@@ -25,11 +25,11 @@ QString FromUtf8(const std::string& text) {
 
 }  // namespace
 
-QFont MakeReportFont(int points, int dpiY) {
+QFont MakeReportFont(int points, int dpiY, QFont::Weight weight) {
     QFont font;
     font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
     font.setStyleHint(QFont::SansSerif);
-    font.setWeight(QFont::Normal);
+    font.setWeight(weight);
     font.setPixelSize(std::max(1, ScaleRounded(points, dpiY, POINTS_PER_INCH)));
     return font;
 }
@@ -38,7 +38,8 @@ PainterCanvas::PainterCanvas(QPainter& painter, int dpiY)
     : m_painter(painter),
       m_deviceFont(painter.font()),
       m_titleFont(MakeReportFont(REPORT_TITLE_POINTS, dpiY)),
-      m_bodyFont(MakeReportFont(REPORT_BODY_POINTS, dpiY)) {
+      m_bodyFont(MakeReportFont(REPORT_BODY_POINTS, dpiY)),
+      m_boldFont(MakeReportFont(REPORT_BODY_POINTS, dpiY, QFont::Bold)) {
     QPen pen(Qt::black, 0, Qt::SolidLine);
     pen.setCosmetic(true);
     m_painter.setPen(pen);
@@ -50,6 +51,8 @@ const QFont& PainterCanvas::Font(ReportFontId font) const {
             return m_titleFont;
         case ReportFontId::Body:
             return m_bodyFont;
+        case ReportFontId::Bold:
+            return m_boldFont;
         case ReportFontId::Device:
             break;
     }

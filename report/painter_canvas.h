@@ -16,7 +16,7 @@ inline constexpr int REPORT_BODY_POINTS = 10;
 
 // The report font in points for a device of dpiY vertical pixels per inch: Arial, or Liberation
 // Sans, which has its metrics, where Arial is not installed.
-QFont MakeReportFont(int points, int dpiY);
+QFont MakeReportFont(int points, int dpiY, QFont::Weight weight = QFont::Normal);
 
 class PainterCanvas : public ReportCanvas {
   public:
@@ -36,5 +36,6 @@ class PainterCanvas : public ReportCanvas {
     QFont m_deviceFont;
     QFont m_titleFont;
     QFont m_bodyFont;
+    QFont m_boldFont;
     ReportFontId m_current = ReportFontId::Device;
 };

@@ -13,6 +13,8 @@ const char* FontName(ReportFontId font) {
             return "title";
         case ReportFontId::Body:
             return "body";
+        case ReportFontId::Bold:
+            return "bold";
     }
     return "?";
 }

@@ -12,6 +12,7 @@ enum class ReportFontId {
     Device,  // whatever the device had before the report chose a font
     Title,   // 16 points
     Body,    // 10 points
+    Bold,    // 10 points, bold: a cell that must stand out
 };
 
 class ReportCanvas {

@@ -26,8 +26,8 @@ int RowsOfLaterPage(const ReportFrame& frame) {
     return frame.L - FOOTER_LINES;
 }
 
-int RowsOfFirstPage(const ReportFrame& frame) {
-    return frame.L - REPORT_FIRST_ROW_LINE - FOOTER_LINES;
+int RowsOfFirstPage(const ReportFrame& frame, int summaryLines) {
+    return frame.L - REPORT_FIRST_ROW_LINE - summaryLines - FOOTER_LINES;
 }
 
 }  // namespace
@@ -52,22 +52,22 @@ ReportFrame ComputeReportFrame(const ReportDeviceFigures& device) {
     return frame;
 }
 
-int ReportPageCount(const ReportFrame& frame, int rowCount) {
+int ReportPageCount(const ReportFrame& frame, int rowCount, int summaryLines) {
     const int perPage = RowsOfLaterPage(frame);
     if (rowCount <= 0 || perPage <= 0) {
         return 1;
     }
     const double pages =
-        std::ceil(static_cast<double>(rowCount + PAGE_COUNT_PAGE1_LINES) / perPage);
+        std::ceil(static_cast<double>(rowCount + PAGE_COUNT_PAGE1_LINES + summaryLines) / perPage);
     return static_cast<int>(pages);
 }
 
-ReportRowRange ReportPageRows(const ReportFrame& frame, int rowCount, int page) {
+ReportRowRange ReportPageRows(const ReportFrame& frame, int rowCount, int page, int summaryLines) {
     const long long perPage = RowsOfLaterPage(frame);
     if (perPage <= 0 || rowCount <= 0 || page < 1) {
         return {};
     }
-    const long long firstPage = RowsOfFirstPage(frame);
+    const long long firstPage = RowsOfFirstPage(frame, summaryLines);
     const long long begin = page == 1 ? 0 : (page - 2) * perPage + firstPage;
     const long long end = std::min<long long>((page - 1) * perPage + firstPage, rowCount);
     // Devices of fewer lines than page 1's title block would start page 2 before row 0.

@@ -49,8 +49,10 @@ struct ReportRowRange {
 // A device without millimetres or lines gives a frame of zeros rather than a division by zero.
 ReportFrame ComputeReportFrame(const ReportDeviceFigures& device);
 
-// Pages of a report of rowCount rows; always at least one.
-int ReportPageCount(const ReportFrame& frame, int rowCount);
+// Pages of a report of rowCount rows; always at least one. summaryLines: the lines page 1 prints
+// between its title block and its headings, which push its rows down.
+int ReportPageCount(const ReportFrame& frame, int rowCount, int summaryLines = 0);
 
 // The rows page (1-based) carries. Never a negative row, never one at or past rowCount.
-ReportRowRange ReportPageRows(const ReportFrame& frame, int rowCount, int page);
+ReportRowRange ReportPageRows(const ReportFrame& frame, int rowCount, int page,
+                              int summaryLines = 0);

@@ -24,6 +24,17 @@ constexpr const char* NOTE_LABEL = "Note:";
 constexpr const char* DATE_LABEL = "Date:";
 constexpr const char* PAGE_NUMBER_LABEL = "Page Num:";
 
+int SummaryLineCount(const ReportSource& source) {
+    return static_cast<int>(source.summaryLines.size());
+}
+
+std::string PageNumberText(ReportPageNumbers style, int page, int pageCount) {
+    if (style == ReportPageNumbers::KOfN) {
+        return "Page " + std::to_string(page) + " of " + std::to_string(pageCount);
+    }
+    return PAGE_NUMBER_LABEL + std::to_string(page) + "/" + std::to_string(pageCount);
+}
+
 int CellX(const ReportFrame& frame, const ReportColumn& column) {
     return frame.X0 + (CELL_INSET_UNITS + column.offset) * frame.u;
 }
@@ -44,8 +55,9 @@ void DrawInLine(ReportCanvas& canvas, const ReportFrame& frame, int x, int line,
     }
 }
 
-void DrawTitleBlock(ReportCanvas& canvas, const ReportFrame& frame, const ReportLayout& layout,
+void DrawTitleBlock(ReportCanvas& canvas, const ReportFrame& frame, const ReportSource& source,
                     const ReportHeader& header) {
+    const ReportLayout& layout = *source.layout;
     const ReportFontId previous = canvas.setFont(ReportFontId::Title);
     canvas.drawText(frame.W / 2 - TITLE_LEFT_OF_MIDDLE_UNITS * frame.u, frame.LH, layout.title);
     canvas.setFont(previous);
@@ -55,10 +67,13 @@ void DrawTitleBlock(ReportCanvas& canvas, const ReportFrame& frame, const Report
     canvas.drawText(frame.X0, frame.LineTop(USER_LINE), USER_LABEL + header.userName);
     canvas.drawText(frame.X0, frame.LineTop(NOTE_LINE), NOTE_LABEL + header.note);
 
+    int line = REPORT_HEADING_LINE;
+    for (const std::string& summary : source.summaryLines) {
+        DrawInLine(canvas, frame, frame.X0, line++, summary);
+    }
     bool first = true;
     for (const ReportColumn& column : layout.columns) {
-        DrawInLine(canvas, frame, HeadingX(frame, column, first), REPORT_HEADING_LINE,
-                   column.heading);
+        DrawInLine(canvas, frame, HeadingX(frame, column, first), line, column.heading);
         first = false;
     }
 }
@@ -69,9 +84,16 @@ void DrawRows(ReportCanvas& canvas, const ReportFrame& frame, const ReportSource
     for (int row = rows.begin; row < rows.end; ++row) {
         const int line = firstLine + (row - rows.begin);
         for (size_t c = 0; c < columns.size(); ++c) {
-            const std::string cell =
-                source.cellText ? source.cellText(static_cast<int>(c), row) : std::string();
+            const int column = static_cast<int>(c);
+            const std::string cell = source.cellText ? source.cellText(column, row) : std::string();
+            const bool bold = source.cellBold && !cell.empty() && source.cellBold(column, row);
+            if (bold) {
+                canvas.setFont(ReportFontId::Bold);
+            }
             DrawInLine(canvas, frame, CellX(frame, columns[c]), line, cell + columns[c].cellSuffix);
+            if (bold) {
+                canvas.setFont(ReportFontId::Body);
+            }
         }
     }
 }
@@ -90,18 +112,20 @@ void DrawRuling(ReportCanvas& canvas, const ReportFrame& frame, const ReportLayo
     canvas.drawLine(frame.W, top, frame.W, bottom);
 }
 
-void DrawFooter(ReportCanvas& canvas, const ReportFrame& frame, const ReportPageRequest& request) {
+void DrawFooter(ReportCanvas& canvas, const ReportFrame& frame, const ReportLayout& layout,
+                const ReportPageRequest& request) {
     const int y = frame.H - 2 * frame.LH / 3;
     canvas.drawText(DATE_X_UNITS * frame.u, y, DATE_LABEL + request.dateText);
-    canvas.drawText(
-        frame.W - PAGE_NUMBER_LEFT_OF_RIGHT_UNITS * frame.u, y,
-        PAGE_NUMBER_LABEL + std::to_string(request.page) + "/" + std::to_string(request.pageCount));
+    canvas.drawText(frame.W - PAGE_NUMBER_LEFT_OF_RIGHT_UNITS * frame.u, y,
+                   PageNumberText(layout.pageNumbers, request.page, request.pageCount));
 }
 
 }  // namespace
 
 int ReportJobPageCount(const ReportFrame& frame, const ReportSource& source) {
-    return source.layout == nullptr ? 1 : ReportPageCount(frame, source.rowCount);
+    return source.layout == nullptr
+               ? 1
+               : ReportPageCount(frame, source.rowCount, SummaryLineCount(source));
 }
 
 void DrawReportPage(ReportCanvas& canvas, const ReportFrame& frame, const ReportSource& source,
@@ -111,15 +135,16 @@ void DrawReportPage(ReportCanvas& canvas, const ReportFrame& frame, const Report
     }
     const bool firstPage = request.page == 1;
     if (firstPage) {
-        DrawTitleBlock(canvas, frame, *source.layout, request.header);
+        DrawTitleBlock(canvas, frame, source, request.header);
     }
     canvas.setFont(ReportFontId::Body);
 
-    const ReportRowRange rows = ReportPageRows(frame, source.rowCount, request.page);
-    const int firstLine = firstPage ? REPORT_FIRST_ROW_LINE : 0;
+    const int summaryLines = SummaryLineCount(source);
+    const ReportRowRange rows = ReportPageRows(frame, source.rowCount, request.page, summaryLines);
+    const int firstLine = firstPage ? REPORT_FIRST_ROW_LINE + summaryLines : 0;
     DrawRows(canvas, frame, source, rows, firstLine);
 
-    const int topLine = firstPage ? REPORT_HEADING_LINE : 0;
+    const int topLine = firstPage ? REPORT_HEADING_LINE + summaryLines : 0;
     DrawRuling(canvas, frame, *source.layout, topLine, firstLine + rows.Count());
-    DrawFooter(canvas, frame, request);
+    DrawFooter(canvas, frame, *source.layout, request);
 }

@@ -62,7 +62,7 @@ int DrawAllPages(QPdfWriter& writer, QPainter& painter, const ReportSource& sour
                  const ReportHeader& header, const std::string& dateText) {
     const ReportDeviceFigures figures = PagedDeviceFigures(writer);
     const ReportFrame frame = ComputeReportFrame(figures);
-    const int pageCount = source.layout == nullptr ? 1 : ReportPageCount(frame, source.rowCount);
+    const int pageCount = ReportJobPageCount(frame, source);
     // Laid out in the writer's own figures, drawn so that the footer stays inside as well.
     const ReportScale scale = ReportScaleOnto(writer);
     painter.scale(scale.x, scale.y);

@@ -8,6 +8,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "csv/cell_text.h"
 
@@ -20,10 +21,20 @@ struct ReportColumn {
     const char* cellSuffix;  // appended to every cell text of the column
 };
 
+// How the footer numbers the pages.
+enum class ReportPageNumbers {
+    NumSlash,  // "Page Num:2/5"
+    KOfN,      // "Page 2 of 5"
+};
+
 struct ReportLayout {
     const char* title;
     std::span<const ReportColumn> columns;
+    ReportPageNumbers pageNumbers = ReportPageNumbers::NumSlash;
 };
+
+// Whether a cell is drawn in bold.
+using ReportCellBoldFn = std::function<bool(int column, int row)>;
 
 struct ReportSource {
     const ReportLayout* layout = nullptr;  // none: the job is one blank page
@@ -31,4 +42,8 @@ struct ReportSource {
     // preview page shows the table of that moment.
     int rowCount = 0;
     CellTextFn cellText;
+    // Lines of text page 1 prints between its title block and the table's headings (a summary).
+    std::vector<std::string> summaryLines = {};
+    // None: every cell in the body font.
+    ReportCellBoldFn cellBold = {};
 };

@@ -6,13 +6,15 @@
 #include <array>
 #include <iterator>
 
+#include "acceptance/acceptance_table_kind.h"
 #include "power/power_table_kind.h"
 #include "threshold/threshold_table_kind.h"
 
 namespace {
 
 // One row a table.
-const TableKind* const TABLE_KINDS[] = {&POWER_TABLE_KIND, &THRESHOLD_TABLE_KIND};
+const TableKind* const TABLE_KINDS[] = {&POWER_TABLE_KIND, &THRESHOLD_TABLE_KIND,
+                                        &ACCEPTANCE_TABLE_KIND};
 
 std::array<const TableCsvFormat*, std::size(TABLE_KINDS)> FormatsOf() {
     std::array<const TableCsvFormat*, std::size(TABLE_KINDS)> formats{};
