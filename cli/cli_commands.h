@@ -28,3 +28,7 @@ int RunSetThresholdCommand(const CommandOptions& options, const SerialPortLister
 int RunWriteThresholdsCommand(const CommandOptions& options, const SerialPortLister& ports,
                               const LinkTracePtr& trace, CliVerbosity verbosity);
 int RunReportCommand(const CommandOptions& options, CliVerbosity verbosity);
+int RunCheckCommand(const CommandOptions& options, const SerialPortLister& ports,
+                    const LinkTracePtr& trace, CliVerbosity verbosity);
+int RunPresetsCommand(const CommandOptions& options, const SerialPortLister& ports,
+                      const LinkTracePtr& trace, CliVerbosity verbosity);

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/cli_check.h"
 #include "cli/cli_commands.h"
 #include "cli/cli_interrupt.h"
 #include "cli/cli_options.h"
@@ -64,6 +65,8 @@ ConsoleJobRunner RunnerOf(const ConsoleJob& job) {
         {"upload-thresholds", RunUploadThresholdsCommand},
         {"set-threshold", RunSetThresholdCommand},
         {"write-thresholds", RunWriteThresholdsCommand},
+        {"check", RunCheckCommand},
+        {"presets", RunPresetsCommand},
     };
     for (const auto& runner : RUNNERS) {
         if (std::string_view(runner.name) == job.name) {
@@ -104,10 +107,17 @@ const CliCommand* FindCommand(const std::string& name) {
 // The options of a command, -h/--help included.
 std::vector<OptionRule> CommandRules(const CliCommand& command) {
     std::vector<OptionRule> rules;
-    if (command.options == ConsoleJobOptions::UploadTargets) {
+    if (command.options == ConsoleJobOptions::UploadTargets ||
+        command.options == ConsoleJobOptions::JudgedUpload ||
+        command.options == ConsoleJobOptions::Check) {
         rules = UploadOptionRules();
     } else if (command.options == ConsoleJobOptions::SavedTable) {
         rules = {{CLI_CSV_OPTION, 0, true}};
+    }
+    if (command.options == ConsoleJobOptions::JudgedUpload ||
+        command.options == ConsoleJobOptions::Check) {
+        const std::vector<OptionRule> check = CheckOptionRules();
+        rules.insert(rules.end(), check.begin(), check.end());
     }
     rules.push_back(HELP_OPTION);
     return rules;
@@ -152,6 +162,16 @@ void PrintUsage() {
         "  report --csv FILE --pdf FILE [HEADER]\n"
         "                   print the report of a table that either page saved to a PDF\n"
         "\n"
+        "LIMITS, what check and upload-power judge the readings against:\n"
+        "  --thresholds FILE --set N\n"
+        "                   set N (0-9) of a saved threshold CSV\n"
+        "  --preset NAME    a preset (see presets), such as gpon-b+ or gpon-c+\n"
+        "  --verdicts FILE  write the verdicts as an acceptance CSV (FILE - for standard\n"
+        "                   output)\n"
+        "  --strict         a Warn fails the check too\n"
+        "The rule: Pass: Warn <= level <= Pass. Warn: Fail <= level < Warn.\n"
+        "          Fail: below Fail or LO. High: above Pass or HI.\n"
+        "\n"
         "HEADER, the texts at the head of a report (empty unless given):\n"
         "  --company TEXT   Company Name\n"
         "  --user TEXT      User Name\n"
@@ -167,7 +187,8 @@ void PrintUsage() {
         "  -h, --help       show this help\n"
         "  -V, --version    show the version\n"
         "\n"
-        "Exit status: 0 done, 1 failed, 2 command line not understood, 130 or 143\n"
+        "Exit status: 0 done, 1 failed, 2 command line not understood, 3 a reading\n"
+        "failed its check (Fail or High; with --strict also Warn), 130 or 143\n"
         "stopped by Ctrl+C or SIGTERM.\n";
     std::fputs(usage.c_str(), stdout);
 }
@@ -202,6 +223,9 @@ int RunCli(int argc, char** argv) {
     OptionReading programLevel;
     programLevel.stopAtOperand = true;
     programLevel.otherLevel = UploadOptionRules();
+    for (const OptionRule& rule : CheckOptionRules()) {
+        programLevel.otherLevel.push_back(rule);
+    }
     programLevel.otherLevelHint = "an option of the commands: give it after the command";
     const CommandOptions program = ParseOptions(args, ProgramRules(), programLevel);
     if (!program.error.empty()) {
@@ -265,6 +289,12 @@ int RunCli(int argc, char** argv) {
     // No meter is needed to print a saved table.
     if (command == COMMAND_REPORT) {
         return RunReportCommand(options, verbosity);
+    }
+
+    // Nor to judge one.
+    if (known->job && !known->job->usesMeter && known->run) {
+        UnblockStopSignals();
+        return known->run(options, {}, nullptr, verbosity);
     }
 
     if (const std::string clash = TraceTargetClash(chosen.trace, options); !clash.empty()) {

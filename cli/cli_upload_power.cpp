@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/cli_check.h"
 #include "cli/cli_commands.h"
 #include "cli/cli_console_port.h"
 #include "cli/cli_interrupt.h"
@@ -52,10 +53,19 @@ class ConsoleUploadPort : public ConsoleJobPort<PowerUploadPort> {
 int RunUploadPowerCommand(const CommandOptions& options, const SerialPortLister& ports,
                           const LinkTracePtr& trace, CliVerbosity verbosity) {
     int status = 0;
+    const bool judged = AsksForCheck(options);
     const std::optional<UploadTargets> targets =
-        ReadUploadTargets("upload-power", options, &status);
+        ReadUploadTargets("upload-power", options, &status, judged);
     if (!targets) {
         return status;
+    }
+    // The limits read and the verdicts' file checked before the meter is asked for anything.
+    std::optional<CheckPlan> plan;
+    if (judged) {
+        plan = ReadCheckPlan("upload-power", options, "", &status);
+        if (!plan) {
+            return status;
+        }
     }
     MeterLink link;
     link.SetTrace(trace);
@@ -79,7 +89,12 @@ int RunUploadPowerCommand(const CommandOptions& options, const SerialPortLister&
     const UploadEnd end{complete || port.RowsStored() > 0, complete, stoppedBy,
                         "the " + std::to_string(port.RowsStored()) + " records read so far",
                         "any record"};
-    return FinishUpload(
+    status = FinishUpload(
         *targets, end, [&] { return FormatPowerCsv(cellText, table.recordCount); },
         PowerReportSource(table.recordCount, cellText), verbosity);
+    // What a complete upload read is judged; a broken one has already failed.
+    if (status != 0 || !plan) {
+        return status;
+    }
+    return RunCheck(*plan, cellText, table.RowCount(), verbosity);
 }

@@ -54,7 +54,7 @@ std::vector<OptionRule> UploadOptionRules() {
 }
 
 std::optional<UploadTargets> ReadUploadTargets(const char* command, const CommandOptions& options,
-                                               int* exitStatus) {
+                                               int* exitStatus, bool judged) {
     UploadTargets targets{options.Value(CLI_CSV_OPTION), options.Value(CLI_PDF_OPTION),
                           ReportHeaderFromOptions(options)};
     const bool emptyName = (options.Has(CLI_CSV_OPTION) && targets.csvPath.empty()) ||
@@ -65,7 +65,7 @@ std::optional<UploadTargets> ReadUploadTargets(const char* command, const Comman
         CliUsageError(name + " takes no argument: " + options.operands.front());
         return std::nullopt;
     }
-    if (emptyName || (targets.csvPath.empty() && targets.pdfPath.empty())) {
+    if (emptyName || (!judged && targets.csvPath.empty() && targets.pdfPath.empty())) {
         CliUsageError(name + " needs --csv FILE or --pdf FILE, or both");
         return std::nullopt;
     }
@@ -99,7 +99,7 @@ std::string TraceTargetClash(const std::string& tracePath, const CommandOptions&
     if (tracePath.empty()) {
         return "";
     }
-    for (const char* option : {CLI_CSV_OPTION, CLI_PDF_OPTION}) {
+    for (const char* option : {CLI_CSV_OPTION, CLI_PDF_OPTION, "--verdicts"}) {
         const std::string file = options.Value(option);
         if (!file.empty() && file != CLI_STDOUT_NAME && IsSameFile(tracePath, file)) {
             return std::string("--trace and ") + option + " name the same file";

@@ -28,9 +28,9 @@ std::vector<OptionRule> UploadOptionRules();
 
 // The targets of `command` from its options, checked; nullopt when the command cannot run, with
 // the reason printed and *exitStatus set (2 for a usage error, 1 for a target that cannot be
-// written).
+// written). A judged upload (judged) needs neither target: its summary is an output of its own.
 std::optional<UploadTargets> ReadUploadTargets(const char* command, const CommandOptions& options,
-                                               int* exitStatus);
+                                               int* exitStatus, bool judged = false);
 
 // "" unless the --trace file is also the file of a --csv or --pdf in a command's arguments
 // (the trace would be lost, or would empty the table a command reads); else the line to tell.

@@ -9,10 +9,11 @@
 namespace {
 
 constexpr ConsoleJob POWER_CONSOLE_JOBS[] = {
-    {"upload-power", "[--csv FILE] [--pdf FILE] [HEADER]",
+    {"upload-power", "[--csv FILE] [--pdf FILE] [LIMITS] [HEADER]",
      "upload the stored power records; save them as CSV (FILE -\n"
-     "for standard output), print their report to a PDF, or both",
-     ConsoleJobOptions::UploadTargets},
+     "for standard output), print their report to a PDF, or both;\n"
+     "with LIMITS, judge them as check does",
+     ConsoleJobOptions::JudgedUpload},
 };
 
 }  // namespace

@@ -23,6 +23,11 @@ enum class ConsoleJobOptions {
     SavedTable,
     // --csv FILE and --pdf FILE to write the table and its report to, and the report's header.
     UploadTargets,
+    // UploadTargets, and the limits to judge what was read against (CheckLimits below).
+    JudgedUpload,
+    // --csv FILE, a saved table to judge; the limits: --thresholds FILE --set N or --preset
+    // NAME; --pdf FILE, --verdicts FILE, --strict and the report's header.
+    Check,
 };
 
 // A lumaro-cli command of the table, as its command table, --help and completion name it. The
@@ -34,6 +39,8 @@ struct ConsoleJob {
     // The help's description, lines separated by "\n".
     const char* help;
     ConsoleJobOptions options;
+    // False for a job on saved files alone: it runs without a meter.
+    bool usesMeter = true;
 };
 
 struct TableKind {

@@ -94,14 +94,16 @@ TEST(CliCompletion, CommandsAndOptionsOfLumaroCli) {
         Offers offers;
     } cases[] = {
         {{"lumaro-cli", ""},
-         {"ports", "probe", "report", "set-threshold", "upload-power", "upload-thresholds",
-          "write-thresholds"}},
+         {"check", "ports", "presets", "probe", "report", "set-threshold", "upload-power",
+          "upload-thresholds", "write-thresholds"}},
         {{"lumaro-cli", "up"}, {"upload-power", "upload-thresholds"}},
         {{"lumaro-cli", "--"}, {"--demo", "--help", "--port", "--quiet", "--trace", "--version"}},
         {{"lumaro-cli", "-q", "--port", "/dev/ttyUSB0", "--trace", "t.trace", "pro"}, {"probe"}},
         {{"lumaro-cli", "--port", "=", "/dev/ttyUSB0", "w"}, {"write-thresholds"}},
         {{"lumaro-cli", "upload-power", "--"},
-         {"--company", "--csv", "--help", "--note", "--pdf", "--user"}},
+         {"--company", "--csv", "--help", "--note", "--pdf", "--preset", "--set", "--strict",
+          "--thresholds", "--user", "--verdicts"}},
+        {{"lumaro-cli", "check", "--set", ""}, {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}},
         {{"lumaro-cli", "--demo", "upload-thresholds", "--csv", "t.csv", "--p"}, {"--pdf"}},
         {{"lumaro-cli", "report", ""},
          {"--company", "--csv", "--help", "--note", "--pdf", "--user"}},
@@ -133,6 +135,12 @@ TEST(CliCompletion, EveryTablesConsoleJobsWithTheirOptions) {
                 case ConsoleJobOptions::UploadTargets:
                     options = {"--company", "--csv", "--help", "--note", "--pdf", "--user"};
                     break;
+                case ConsoleJobOptions::JudgedUpload:
+                case ConsoleJobOptions::Check:
+                    options = {"--company",    "--csv",    "--help",    "--note",
+                               "--pdf",        "--preset", "--set",     "--strict",
+                               "--thresholds", "--user",   "--verdicts"};
+                    break;
                 case ConsoleJobOptions::SavedTable:
                     options = {"--csv", "--help"};
                     break;
@@ -163,6 +171,26 @@ TEST(CliCompletion, PortOffersSerialDevicesAndFileOptionsOfferFiles) {
     EXPECT_EQ(Complete({"lumaro-cli", "--trace", dir.File("o")}), Offers{dir.File("other.csv")});
     EXPECT_EQ(Complete({"lumaro-metersim", "--replay", dir.File("o")}),
               Offers{dir.File("other.csv")});
+}
+
+// --preset offers the names lumaro-cli presets lists: the program's own, and a user's.
+TEST(CliCompletion, PresetOffersThePresetsNames) {
+    TempFolder home;
+    std::filesystem::create_directories(home.File("lumaro/presets"));
+    WriteFile(home.File("lumaro/presets/gpon-x.csv"),
+              ",1310nm,1310nm,1310nm,1490nm,1490nm,1490nm,1550nm,1550nm,1550nm\r\n"
+              "NO.,PASS,WARN,FAIL,PASS,WARN,FAIL,PASS,WARN,FAIL\r\n0,,,,,,,,,\r\n");
+    const char* bin = std::getenv("LUMARO_BIN_DIR");
+    const std::string path = std::string(bin ? bin : "bin") + ":" + std::getenv("PATH");
+    const std::string oldPath = std::getenv("PATH");
+    setenv("PATH", path.c_str(), 1);
+    setenv("XDG_DATA_HOME", home.Path().c_str(), 1);
+    EXPECT_EQ(Complete({"lumaro-cli", "check", "--preset", "gpon"}),
+              (Offers{"gpon-b+", "gpon-c+", "gpon-x"}));
+    EXPECT_EQ(Complete({"lumaro-cli", "upload-power", "--preset", "=", "gpon-c"}),
+              Offers{"gpon-c+"});
+    setenv("PATH", oldPath.c_str(), 1);
+    unsetenv("XDG_DATA_HOME");
 }
 
 TEST(CliCompletion, OptionsAndNamedValuesOfLumaroMetersim) {
