@@ -71,7 +71,7 @@ void Count(WavelengthSummary& summary, const Judgement& judgement, const std::st
 
 }  // namespace
 
-AcceptanceLimits LimitsOfThresholdSet(const AcceptanceCellTextFn& thresholdCells, int set) {
+AcceptanceLimits LimitsOfThresholdSet(const CellTextFn& thresholdCells, int set) {
     AcceptanceLimits limits;
     limits.name = "Set " + std::to_string(set);
     for (int w = 0; w < ACCEPTANCE_WAVELENGTHS; ++w) {
@@ -95,8 +95,7 @@ std::vector<int> WavelengthsNotInOrder(const AcceptanceLimits& limits) {
     return unordered;
 }
 
-RecordVerdicts JudgeRecord(const AcceptanceCellTextFn& powerCells, int row,
-                           const AcceptanceLimits& limits) {
+RecordVerdicts JudgeRecord(const CellTextFn& powerCells, int row, const AcceptanceLimits& limits) {
     RecordVerdicts verdicts;
     for (size_t w = 0; w < ACCEPTANCE_WAVELENGTHS; ++w) {
         verdicts.levels[w] = JudgeLevel(powerCells(LEVEL_COLUMNS[w], row), limits.wavelengths[w]);
@@ -134,7 +133,7 @@ void AcceptanceSummary::Add(const RecordVerdicts& verdicts,
     }
 }
 
-AcceptanceResult CheckPowerTable(const AcceptanceCellTextFn& powerCells, int rows,
+AcceptanceResult CheckPowerTable(const CellTextFn& powerCells, int rows,
                                  const AcceptanceLimits& limits) {
     AcceptanceResult result;
     result.limits = limits;

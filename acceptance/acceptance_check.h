@@ -7,14 +7,11 @@
 // levels as shown; over the records the pass count and the failures. Plain C++.
 
 #include <array>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "acceptance/acceptance_rule.h"
-
-// A table's cell texts, asked for by column and row.
-using AcceptanceCellTextFn = std::function<std::string(int column, int row)>;
+#include "csv/cell_text.h"
 
 // The limits in use: "Set 3" or a preset's name, and the limits of each wavelength.
 struct AcceptanceLimits {
@@ -26,7 +23,7 @@ struct AcceptanceLimits {
 
 // "Set N" with the limits of threshold set `set` from the threshold table's cell texts (columns
 // 1..9, "%.2f" without unit, as its grid and a read threshold CSV give them).
-AcceptanceLimits LimitsOfThresholdSet(const AcceptanceCellTextFn& thresholdCells, int set);
+AcceptanceLimits LimitsOfThresholdSet(const CellTextFn& thresholdCells, int set);
 
 // The wavelengths whose limits are not in order, by index.
 std::vector<int> WavelengthsNotInOrder(const AcceptanceLimits& limits);
@@ -41,8 +38,7 @@ struct RecordVerdicts {
 };
 
 // Row `row` of the power table (its cell texts) against the limits.
-RecordVerdicts JudgeRecord(const AcceptanceCellTextFn& powerCells, int row,
-                           const AcceptanceLimits& limits);
+RecordVerdicts JudgeRecord(const CellTextFn& powerCells, int row, const AcceptanceLimits& limits);
 
 struct WavelengthSummary {
     int readings = 0;  // cells that hold something
@@ -80,7 +76,7 @@ struct AcceptanceResult {
     std::vector<RecordVerdicts> records;
     AcceptanceSummary summary;
 };
-AcceptanceResult CheckPowerTable(const AcceptanceCellTextFn& powerCells, int rows,
+AcceptanceResult CheckPowerTable(const CellTextFn& powerCells, int rows,
                                  const AcceptanceLimits& limits);
 
 // "-20.13": a summary figure in hundredths with two decimals; "" when there are none.

@@ -108,8 +108,8 @@ const char* OverallText(Verdict overall) {
     return overall == Verdict::None ? "none" : VerdictWord(overall);
 }
 
-std::string AcceptanceCellText(const AcceptanceCellTextFn& powerCells,
-                               const AcceptanceResult& result, int column, int row) {
+std::string AcceptanceCellText(const CellTextFn& powerCells, const AcceptanceResult& result,
+                               int column, int row) {
     if (row < 0 || row >= static_cast<int>(result.records.size())) {
         return {};
     }
@@ -134,8 +134,7 @@ std::string AcceptanceCellText(const AcceptanceCellTextFn& powerCells,
     return {};
 }
 
-std::string FormatAcceptanceCsv(const AcceptanceCellTextFn& powerCells,
-                                const AcceptanceResult& result) {
+std::string FormatAcceptanceCsv(const CellTextFn& powerCells, const AcceptanceResult& result) {
     const int rows = static_cast<int>(result.records.size());
     return FormatTableCsv(ACCEPTANCE_CSV_FORMAT, rows,
                           [&](int column, int row) {

@@ -31,9 +31,8 @@ std::string ProposedAcceptanceCsvName(int year, int month, int day);
 const char* OverallText(Verdict overall);
 
 // A cell of the verdict table of result, whose records are the power table's rows.
-std::string AcceptanceCellText(const AcceptanceCellTextFn& powerCells,
-                               const AcceptanceResult& result, int column, int row);
+std::string AcceptanceCellText(const CellTextFn& powerCells, const AcceptanceResult& result,
+                               int column, int row);
 
 // The whole file.
-std::string FormatAcceptanceCsv(const AcceptanceCellTextFn& powerCells,
-                                const AcceptanceResult& result);
+std::string FormatAcceptanceCsv(const CellTextFn& powerCells, const AcceptanceResult& result);

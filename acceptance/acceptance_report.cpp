@@ -76,7 +76,7 @@ std::vector<std::string> AcceptanceSummaryLines(const AcceptanceResult& result) 
     return lines;
 }
 
-ReportSource AcceptanceReportSource(AcceptanceCellTextFn powerCells,
+ReportSource AcceptanceReportSource(CellTextFn powerCells,
                                     std::shared_ptr<const AcceptanceResult> result) {
     const int rows = std::clamp(static_cast<int>(result->records.size()), 0, POWER_ROWS);
     ReportSource source = AcceptanceTableReportSource(
@@ -87,7 +87,7 @@ ReportSource AcceptanceReportSource(AcceptanceCellTextFn powerCells,
     return source;
 }
 
-ReportSource AcceptanceTableReportSource(int rowCount, ReportCellTextFn cellText) {
+ReportSource AcceptanceTableReportSource(int rowCount, CellTextFn cellText) {
     ReportSource source{&ACCEPTANCE_LAYOUT, std::clamp(rowCount, 0, POWER_ROWS), cellText};
     source.summaryLines.assign(RULE_LINES.begin(), RULE_LINES.end());
     source.cellBold = [cellText](int column, int row) {

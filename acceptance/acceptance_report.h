@@ -20,9 +20,9 @@ const ReportLayout& AcceptanceReportLayout();
 std::vector<std::string> AcceptanceSummaryLines(const AcceptanceResult& result);
 
 // The report of result, whose records are the power table's rows (powerCells gives their texts).
-ReportSource AcceptanceReportSource(AcceptanceCellTextFn powerCells,
+ReportSource AcceptanceReportSource(CellTextFn powerCells,
                                     std::shared_ptr<const AcceptanceResult> result);
 
 // The report of a verdict table read back from an acceptance CSV (cellText gives its cells): its
 // rows and the rule; what it was checked against is in the file, not in the table.
-ReportSource AcceptanceTableReportSource(int rowCount, ReportCellTextFn cellText);
+ReportSource AcceptanceTableReportSource(int rowCount, CellTextFn cellText);

@@ -166,7 +166,7 @@ std::optional<CheckPlan> ReadCheckPlan(const std::string& command, const Command
     return plan;
 }
 
-int RunCheck(const CheckPlan& plan, const AcceptanceCellTextFn& powerCells, int rows,
+int RunCheck(const CheckPlan& plan, const CellTextFn& powerCells, int rows,
              CliVerbosity verbosity) {
     const auto result =
         std::make_shared<const AcceptanceResult>(CheckPowerTable(powerCells, rows, plan.limits));

@@ -50,5 +50,4 @@ std::optional<CheckPlan> ReadCheckPlan(const std::string& command, const Command
 // verdicts go there) and writes what the plan asks for; 0, 3 when a reading failed, 1 when the
 // limits are not in order where there are readings (nothing written then) or a file could not be
 // written.
-int RunCheck(const CheckPlan& plan, const AcceptanceCellTextFn& powerCells, int rows,
-             CliVerbosity verbosity);
+int RunCheck(const CheckPlan& plan, const CellTextFn& powerCells, int rows, CliVerbosity verbosity);

@@ -31,7 +31,7 @@ TableCsv ReadTable(const std::string& name) {
     return read.table.value_or(TableCsv{});
 }
 
-AcceptanceCellTextFn CellsOf(const TableCsv& table) {
+CellTextFn CellsOf(const TableCsv& table) {
     return [&table](int column, int row) { return table.CellText(column, row); };
 }
 

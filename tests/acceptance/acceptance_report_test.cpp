@@ -41,7 +41,7 @@ struct Checked {
     TableCsv power;
     std::shared_ptr<const AcceptanceResult> result;
 
-    AcceptanceCellTextFn Cells() const {
+    CellTextFn Cells() const {
         return [this](int column, int row) { return power.CellText(column, row); };
     }
     ReportSource Source() const { return AcceptanceReportSource(Cells(), result); }
@@ -119,7 +119,7 @@ TEST(AcceptanceReport, SummaryAboveTheHeadingsAndFailuresInBold) {
     int headingLine = -1;
     int bold = 0;
     for (const CanvasCall& call : canvas.Calls()) {
-        if (call.kind != CanvasCallKind::DrawText) {
+        if (call.kind != CanvasCallKind::Band) {
             continue;
         }
         const int line = (call.y - FRAME.Y0) / FRAME.LH;
