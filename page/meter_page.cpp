@@ -16,6 +16,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QWheelEvent>
+#include <algorithm>
 
 #include "csv/table_csv_reader.h"
 #include "files/safe_save.h"
@@ -188,6 +189,10 @@ bool MeterPage::OpenTable(const TableCsv& table, const QString& fileName) {
 
 void MeterPage::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    // The window shows more or less of the status line.
+    if (m_status) {
+        ElideStatusText();
+    }
     if (m_grid) {
         m_gridLayout.Apply(m_grid);
         update();
@@ -219,13 +224,29 @@ void MeterPage::SetStatusText(const std::string& text) {
 }
 
 void MeterPage::ShowStatusText(const QString& text) {
-    // One short line of fixed width: what does not fit is elided, and the whole text is at hand
-    // in the tool tip. While the bar hides the line, the bar's tool tip tells it.
-    const QString shown =
-        m_status->fontMetrics().elidedText(text, Qt::ElideRight, m_status->contentsRect().width());
-    m_status->setText(shown);
+    // While the bar hides the line, the bar's tool tip tells it.
+    m_statusText = text;
+    ElideStatusText();
     m_status->setToolTip(text);
     m_progress->setToolTip(text);
+}
+
+void MeterPage::ElideStatusText() {
+    // One short line of fixed width: what does not fit is elided (the whole text is at hand in
+    // the tool tip). The line may run past the page or the window, which cut it off: only the
+    // part they show counts.
+    QRect room(m_status->mapTo(window(), m_status->contentsRect().topLeft()),
+               m_status->contentsRect().size());
+    for (const QWidget* outer = m_status->parentWidget(); outer; outer = outer->parentWidget()) {
+        room &= outer->isWindow() ? outer->rect()
+                                  : QRect(outer->mapTo(window(), QPoint(0, 0)), outer->size());
+        if (outer->isWindow()) {
+            break;
+        }
+    }
+    const QString shown =
+        m_status->fontMetrics().elidedText(m_statusText, Qt::ElideRight, std::max(0, room.width()));
+    m_status->setText(shown);
 }
 
 void MeterPage::ShowProgress(bool show) {

@@ -187,6 +187,7 @@ class MeterPage : public QWidget, public GridOwner {
     void StopJob();
     QString ChooseSavePathWithDialog(const QString& proposed) const;
     void ShowStatusText(const QString& text);
+    void ElideStatusText();
     void EnableJobButtons(bool running);
     // Before a job starts: a link that the last Stop interrupted works again.
     void PrepareJob(JobStop stop);
@@ -199,6 +200,7 @@ class MeterPage : public QWidget, public GridOwner {
     VirtualGrid* m_grid = nullptr;
     EdgeAnchoredLayout m_gridLayout;
     QLabel* m_status = nullptr;
+    QString m_statusText;  // whole, as the line was given it
     QProgressBar* m_progress = nullptr;
     SavePathChooser m_chooseSavePath;
     QAction* m_stopAction = nullptr;

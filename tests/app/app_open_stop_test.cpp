@@ -203,6 +203,25 @@ TEST_F(OpenStopTest, ABadFileNamesLineAndFieldAndChangesNothing) {
     EXPECT_EQ(StatusOf(Threshold(), ThresholdControl::Status), QStringLiteral("<hidden>"));
 }
 
+// A status too long for what the window shows of the line (here a long file name) is elided
+// with "…" before the window's edge, not cut off there; the tool tip names the file whole.
+TEST_F(OpenStopTest, ALongStatusEndsElidedInsideTheWindow) {
+    const std::string path =
+        m_folder.File("thresholds_saved_from_the_meter_in_the_field_on_a_long_day_of_work.csv");
+    WriteWhole(path, FormatThresholdCsv([](int column, int row) {
+                   return column == 0 ? std::to_string(row) : std::string("-3.00");
+               }));
+    ASSERT_TRUE(m_window->OpenTableFile(QString::fromStdString(path)));
+    auto* status = Threshold()->findChild<QLabel*>(ControlName(ThresholdControl::Status));
+    ASSERT_TRUE(status && status->isVisible());
+    const QString shown = status->text();
+    EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+    const int end = status->mapTo(m_window.get(), status->contentsRect().topLeft()).x() +
+                    status->fontMetrics().horizontalAdvance(shown);
+    EXPECT_LE(end, m_window->width());
+    EXPECT_EQ(status->toolTip(), QString::fromStdString(path));
+}
+
 // After an Open, by Ctrl+O, the menu or a drop, the keyboard is on the grid of the page that
 // shows the table, wherever it was before (Company Name, the other page's grid).
 TEST_F(OpenStopTest, AfterAnOpenTheFocusIsOnThePagesGrid) {
