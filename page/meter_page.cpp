@@ -50,12 +50,13 @@ MeterPage::MeterPage(const QString& objectName, const DuRect& size, QWidget* par
 }
 
 MeterPage::~MeterPage() {
-    StopJob();
     // The page's own part is gone by now, while the grid (a child) lives until QWidget's
-    // destructor: an editor closed with it must not hand its text to, or ask cells of, the page.
+    // destructor: an editor closed with it, or while the job is stopped, must not hand its text
+    // to, or ask cells of, the page.
     if (m_grid) {
         m_grid->SetOwner(nullptr);
     }
+    StopJob();
 }
 
 IconButton* MeterPage::AddButton(ControlId id, const QString& text, ButtonIcon icon,

@@ -796,14 +796,27 @@ TEST_F(ThresholdPageTest, AnOpenEditorIsCommittedBeforeAWrite) {
 // A page closed while a cell editor is open ends cleanly: the editor, closed with the grid, finds
 // no page to hand its text to (it used to ask the half-destroyed page for the cell's text).
 TEST_F(ThresholdPageTest, APageClosedWithAnOpenEditorEndsCleanly) {
-    ASSERT_TRUE(Grid()->SetFocusedCell(1, 2));
-    Grid()->setFocus();
-    QTest::keyClick(Grid(), '-');
-    ASSERT_NE(Editor(), nullptr);
-    QTest::keyClick(Editor(), '7');
-    QPointer<QWidget> editor = Editor();
-    page.reset();
-    EXPECT_TRUE(editor.isNull()) << "the editor went with its page";
+    for (const bool withMenu : {false, true}) {
+        SCOPED_TRACE(withMenu ? "with the editor's menu open" : "editor only");
+        page = std::make_unique<ThresholdPage>();
+        page->show();
+        ASSERT_TRUE(Grid()->SetFocusedCell(1, 2));
+        Grid()->setFocus();
+        QTest::keyClick(Grid(), '-');
+        ASSERT_NE(Editor(), nullptr);
+        QTest::keyClick(Editor(), '7');
+        QPointer<QWidget> editor = Editor();
+        if (withMenu) {
+            QContextMenuEvent menu(QContextMenuEvent::Keyboard, QPoint(2, 2),
+                                   editor->mapToGlobal(QPoint(2, 2)));
+            QApplication::sendEvent(editor, &menu);
+            QApplication::processEvents();
+            ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+        }
+        page.reset();
+        QApplication::processEvents();
+        EXPECT_TRUE(editor.isNull()) << "the editor went with its page";
+    }
 }
 
 // Set in the window is confirmed only by a whole reply that starts AA 07: whatever else the meter
