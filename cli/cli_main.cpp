@@ -4,7 +4,6 @@
 // lumaro-cli: the headless front end over the same workers the window uses.
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -203,15 +202,13 @@ void ForwardQtMessage(QtMsgType, const QMessageLogContext&, const QString& messa
     }
 }
 
-// A PDF needs fonts, and fonts a GUI application; a console needs no display for it.
+// A PDF needs fonts, and fonts a GUI application: the PDF writer's (nullptr, told, when it cannot
+// be opened). The other commands run without either.
 std::unique_ptr<QCoreApplication> MakeApplication(int& argc, char** argv, bool drawsPdf) {
     if (!drawsPdf) {
         return std::make_unique<QCoreApplication>(argc, argv);
     }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    return std::make_unique<QGuiApplication>(argc, argv);
+    return std::unique_ptr<QCoreApplication>(MakeDrawingApplication(argc, argv));
 }
 
 // The command line read, the command run.
@@ -285,6 +282,9 @@ int RunCli(int argc, char** argv) {
     qInstallMessageHandler(ForwardQtMessage);
     const std::unique_ptr<QCoreApplication> app =
         MakeApplication(qtArgc, argv, CommandAsksForPdf(command, options));
+    if (!app) {
+        return 1;
+    }
 
     // No meter is needed to print a saved table.
     if (command == COMMAND_REPORT) {

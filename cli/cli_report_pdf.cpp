@@ -4,13 +4,15 @@
 #include "cli/cli_report_pdf.h"
 
 #include "cli/cli_output.h"
-#include "report/report_date.h"
-#include "report/report_pdf.h"
+#include "cli/cli_report_module.h"
 
 namespace {
 
 // The command that prints from a saved table always writes a PDF.
 constexpr const char* CLI_REPORT_COMMAND = "report";
+
+// Set by MakeDrawingApplication.
+const ReportPdfModule* s_writer = nullptr;
 
 }  // namespace
 
@@ -38,24 +40,38 @@ std::string CannotWriteReport(const std::string& path, const std::string& why) {
 
 }  // namespace
 
+QCoreApplication* MakeDrawingApplication(int& argc, char** argv) {
+    const OpenedReportModule opened = OpenReportModule();
+    if (opened.module == nullptr) {
+        PrintCliLine("cannot draw the report: " + opened.problem);
+        return nullptr;
+    }
+    s_writer = opened.module;
+    return s_writer->makeApplication(argc, argv);
+}
+
 std::string PdfTargetProblem(const std::string& path) {
-    const ReportPdfResult result = CheckReportPdfTarget(path);
-    return result == ReportPdfResult::Ok ? std::string()
-                                         : CannotWriteReport(path, ReportPdfMessage(result));
+    if (s_writer == nullptr) {
+        return CannotWriteReport(path, "the PDF writer is not open.");
+    }
+    const std::string problem = s_writer->targetProblem(path);
+    return problem.empty() ? problem : CannotWriteReport(path, problem);
 }
 
 bool WriteCliReportPdf(const std::string& path, const ReportSource& source,
                        const ReportHeader& header, CliVerbosity verbosity,
                        const std::atomic<bool>* stop) {
-    const ReportPdfOutcome outcome = WriteReportPdf(path, source, header, ReportDateText(), stop);
-    if (outcome.result != ReportPdfResult::Ok && stop && *stop) {
+    const ReportPdfWritten written = s_writer != nullptr
+                                         ? s_writer->write(path, source, header, stop)
+                                         : ReportPdfWritten{0, "the PDF writer is not open."};
+    if (!written.problem.empty() && stop && *stop) {
         return false;  // stopped: the caller tells it
     }
-    if (outcome.result != ReportPdfResult::Ok) {
-        PrintCliLine(CannotWriteReport(path, ReportPdfMessage(outcome)));
+    if (!written.problem.empty()) {
+        PrintCliLine(CannotWriteReport(path, written.problem));
         return false;
     }
-    PrintCliNote(verbosity, "report of " + std::to_string(outcome.pages) +
-                                (outcome.pages == 1 ? " page" : " pages") + " written to " + path);
+    PrintCliNote(verbosity, "report of " + std::to_string(written.pages) +
+                                (written.pages == 1 ? " page" : " pages") + " written to " + path);
     return true;
 }

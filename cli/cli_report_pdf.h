@@ -4,7 +4,8 @@
 #pragma once
 // The report part of every lumaro-cli command that prints: the header texts from --company,
 // --user and --note, the PDF target checked before any work is done, and the report written to
-// it as the window would print it, on an A4 PDF.
+// it as the window would print it, on an A4 PDF. The drawing is the PDF writer module's
+// (cli/cli_report_module.h), opened only by a command that asks for a PDF.
 
 #include <atomic>
 #include <string>
@@ -14,6 +15,8 @@
 #include "cli/cli_output.h"
 #include "report/report_header.h"
 #include "report/report_source.h"
+
+class QCoreApplication;
 
 inline constexpr const char* CLI_PDF_OPTION = "--pdf";
 inline constexpr const char* CLI_COMPANY_OPTION = "--company";
@@ -28,6 +31,10 @@ ReportHeader ReportHeaderFromOptions(const CommandOptions& options);
 
 // Whether this command asks for a PDF: such a run needs fonts, and so a GUI application.
 bool CommandAsksForPdf(const std::string& command, const CommandOptions& options);
+
+// Opens the PDF writer and makes the application its drawing needs, once, before the command runs;
+// nullptr, with the line told, when the writer cannot be opened.
+QCoreApplication* MakeDrawingApplication(int& argc, char** argv);
 
 // "" when a PDF can be written to path; else the line to tell the user.
 std::string PdfTargetProblem(const std::string& path);
