@@ -42,6 +42,13 @@ std::string AppId() {
     return LUMARO_APP_ID;
 }
 
+// lumaro-cli's PDF writer module, in a folder of its own in the library folder.
+std::string WriterModule() {
+    const std::string multiarch =
+        Trimmed(RunCommand(QStringLiteral("dpkg-architecture"), {"-qDEB_HOST_MULTIARCH"}).out);
+    return "lib/" + multiarch + "/lumaro/report-pdf.so";
+}
+
 // One package for the whole suite: building it is the slow part.
 class PackageTest : public testing::Test {
   protected:
@@ -189,15 +196,19 @@ TEST_F(PackageTest, LintianFindsNothing) {
     EXPECT_EQ(lintian.out, "");
 }
 
-// Built with the distribution's hardening: PIE, stack protector, FORTIFY, full RELRO with
-// BIND_NOW. Not control flow protection: Debian 12's C library start files (Scrt1.o, crti.o)
-// carry no CET property, so no program linked there has it (/usr/bin/ls neither).
+// The programs and lumaro-cli's PDF writer module are built with the distribution's hardening:
+// PIE, stack protector, FORTIFY, full RELRO with BIND_NOW. Not control flow protection: Debian
+// 12's C library start files (Scrt1.o, crti.o) carry no CET property, so no program linked there
+// has it (/usr/bin/ls neither).
 TEST_F(PackageTest, ProgramsAreHardened) {
+    std::vector<std::string> binaries = {WriterModule()};
     for (const char* program : PROGRAMS) {
-        const ProgramRun check =
-            RunCommand(QStringLiteral("hardening-check"),
-                       {"--nocfprotection", Q(Installed(std::string("bin/") + program))});
-        EXPECT_EQ(check.exitCode, 0) << check.out << check.err;
+        binaries.push_back(std::string("bin/") + program);
+    }
+    for (const std::string& binary : binaries) {
+        const ProgramRun check = RunCommand(QStringLiteral("hardening-check"),
+                                            {"--nocfprotection", Q(Installed(binary))});
+        EXPECT_EQ(check.exitCode, 0) << binary << ": " << check.out << check.err;
     }
 }
 
@@ -290,6 +301,7 @@ TEST_F(PackageTest, HoldsTheProgramsDesktopFilesIconsAndManuals) {
         "share/metainfo/" + AppId() + ".metainfo.xml",
         "share/icons/hicolor/scalable/apps/" + AppId() + ".svg",
         "share/doc/lumaro/README.md.gz",
+        WriterModule(),
     };
     for (const char* program : PROGRAMS) {
         expected.push_back(std::string("bin/") + program);
