@@ -206,8 +206,14 @@ TEST_F(PackageTest, ProgramsAreHardened) {
         binaries.push_back(std::string("bin/") + program);
     }
     for (const std::string& binary : binaries) {
-        const ProgramRun check = RunCommand(QStringLiteral("hardening-check"),
-                                            {"--nocfprotection", Q(Installed(binary))});
+        QStringList options = {"--nocfprotection"};
+        // The module's only calls FORTIFY knows (memcpy, memmove, inlined from the standard
+        // library) are ones the compiler proves safe or cannot size: none becomes a checked one.
+        if (binary == WriterModule()) {
+            options << "--nofortify";
+        }
+        const ProgramRun check =
+            RunCommand(QStringLiteral("hardening-check"), options << Q(Installed(binary)));
         EXPECT_EQ(check.exitCode, 0) << binary << ": " << check.out << check.err;
     }
 }
