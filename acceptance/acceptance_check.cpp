@@ -106,6 +106,11 @@ RecordVerdicts JudgeRecord(const CellTextFn& powerCells, int row, const Acceptan
 
 void AcceptanceSummary::Add(const RecordVerdicts& verdicts,
                             const std::array<std::string, 3>& levelTexts) {
+    // A row without a level is no record (yet): one an upload has not reached, or one it could
+    // not read.
+    if (levelTexts[0].empty() && levelTexts[1].empty() && levelTexts[2].empty()) {
+        return;
+    }
     ++records;
     bool relative = true;
     for (size_t w = 0; w < ACCEPTANCE_WAVELENGTHS; ++w) {

@@ -66,7 +66,8 @@ struct AcceptanceSummary {
     int notJudged = 0;
     int relativeOnly = 0;  // of those not judged: every reading relative
 
-    // The record with the level texts it was judged from.
+    // The record with the level texts it was judged from; a row without any level counts as no
+    // record.
     void Add(const RecordVerdicts& verdicts, const std::array<std::string, 3>& levelTexts);
 };
 

@@ -176,6 +176,15 @@ void MainWindow::CreatePages() {
         m_pages.push_back({&kind, kind.make(m_tabs)});
         m_pages.back().page->SetWindowShortcuts({m_openAction});
     }
+    std::vector<MeterPage*> pages;
+    for (const TabPage& tab : m_pages) {
+        pages.push_back(tab.page);
+    }
+    for (const TabPage& tab : m_pages) {
+        if (tab.kind->joinPages) {
+            tab.kind->joinPages(*tab.page, pages);
+        }
+    }
 
     const QRect client = m_tabs->rect();
     const int right = client.left() + client.width();
@@ -370,8 +379,11 @@ void MainWindow::Refuse(const QString& text, QString* refusal) {
 bool MainWindow::OpenTableFile(const QString& path, QString* refusal) {
     // Every page's format, told apart by the reader as the command line's is.
     std::vector<const TableCsvFormat*> formats;
+    // Pages that open the same kind of file are told apart by none: the first takes it.
     for (const TabPage& tab : m_pages) {
-        formats.push_back(&tab.page->TableFormat());
+        if (std::find(formats.begin(), formats.end(), &tab.page->TableFormat()) == formats.end()) {
+            formats.push_back(&tab.page->TableFormat());
+        }
     }
     const TableCsvReadResult read = ReadTableCsv(QFile::encodeName(path).toStdString(), formats);
     if (!read.table) {

@@ -3,6 +3,7 @@
 
 #include "app/page_kind.h"
 
+#include "acceptance/acceptance_page.h"
 #include "app/report_print_host.h"
 #include "page/meter_page.h"
 #include "power/power_page.h"
@@ -32,6 +33,27 @@ PageKind KindOf(const char* title, const char* name, const TableKind& table,
     return kind;
 }
 
+// The acceptance page: its report is its own (the summary, then the verdicts), changed whenever
+// it judges again; it judges the power page's records against the threshold page's sets.
+PageKind AcceptanceKind() {
+    PageKind kind;
+    kind.title = QStringLiteral("Acceptance");
+    kind.name = "acceptance";
+    kind.make = [](QWidget* parent) -> MeterPage* { return new AcceptancePage(parent); };
+    kind.report = [](const MeterPage& page) {
+        return static_cast<const AcceptancePage&>(page).Report();
+    };
+    kind.followReport = [](MeterPage& page, ReportPrintHost& host) {
+        QObject::connect(static_cast<AcceptancePage*>(&page), &AcceptancePage::resultChanged, &host,
+                         &ReportPrintHost::scheduleRefresh);
+    };
+    kind.joinPages = [](MeterPage& page, const std::vector<MeterPage*>& pages) {
+        static_cast<AcceptancePage&>(page).FollowPages(pages[PageTabNamed("power")],
+                                                       pages[PageTabNamed("threshold")]);
+    };
+    return kind;
+}
+
 }  // namespace
 
 const std::vector<PageKind>& PageKinds() {
@@ -45,6 +67,7 @@ const std::vector<PageKind>& PageKinds() {
                               QObject::connect(&page, &PowerPage::uploadFinished, &host,
                                                &ReportPrintHost::scheduleRefresh);
                           }),
+        AcceptanceKind(),
     };
     return kinds;
 }

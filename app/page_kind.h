@@ -31,6 +31,9 @@ struct PageKind {
     // Tells the host of the page's own signals after which its report reads differently,
     // beside the changes of its grid (which every page's host follows). May be empty.
     std::function<void(MeterPage& page, ReportPrintHost& host)> followReport;
+    // Once every page is made: lets a page that shows other pages' tables follow them (pages in
+    // tab order). May be empty.
+    std::function<void(MeterPage& page, const std::vector<MeterPage*>& pages)> joinPages;
 };
 
 // The main window's pages, in the order of their tabs.

@@ -181,6 +181,7 @@ bool MeterPage::OpenTable(const TableCsv& table, const QString& fileName) {
         return false;
     }
     FillFromTable(table);
+    emit tableChanged();
     ShowProgress(false);
     SetStatusText(std::string(STATUS_OPENED_PREFIX) + QFileInfo(fileName).fileName().toStdString());
     m_status->setToolTip(fileName);

@@ -143,6 +143,9 @@ class MeterPage : public QWidget, public GridOwner {
     void printRequested();
     // A job has ended, the job buttons are enabled again and the job's handler has run.
     void jobEnded();
+    // The page's table reads differently: rows stored, a table opened, an edit. A page that
+    // shows another page's table follows it by this.
+    void tableChanged();
 
   protected:
     // objectName: the page's class name; size: its size in dialog units of Arial 9, the unit

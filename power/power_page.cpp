@@ -141,6 +141,7 @@ void PowerPage::ClearTable() {
     m_table.Clear();
     m_dirtyFirst = m_dirtyLast = -1;
     Grid()->RefreshAll();
+    emit tableChanged();
 }
 
 void PowerPage::SetRecordCount(int count) {
@@ -160,6 +161,7 @@ void PowerPage::RefreshGrid() {
     }
     m_dirtyFirst = m_dirtyLast = -1;
     Grid()->viewport()->update();
+    emit tableChanged();
 }
 
 void PowerPage::SetGridScrollPos(int row) {

@@ -181,6 +181,7 @@ void ThresholdPage::CellEdited(int column, int row, const QString& text) {
     // The table recomputes the flags from the texts it gives the grid; the grid repaints the
     // edited row, the only one whose colours can change.
     m_table.CommitEdit(column, row, text.toStdString());
+    emit tableChanged();
 }
 
 void ThresholdPage::RecomputeValidity() {
@@ -191,6 +192,7 @@ void ThresholdPage::RecomputeValidity() {
 void ThresholdPage::ReplaceRows(const ThresholdRows& rows) {
     m_table.ReplaceRows(rows);
     Grid()->RefreshAll();
+    emit tableChanged();
 }
 
 void ThresholdPage::RepaintGrid() {

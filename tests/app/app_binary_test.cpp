@@ -50,7 +50,8 @@ TEST(LumaroBinaryTest, HelpAndVersionPrintAndSucceed) {
     // The pages --tab names, from the window's page table.
     EXPECT_TRUE(
         help.out.contains(QLatin1String("--tab PAGE         with --screenshot: the page to show,\n"
-                                        "                     threshold (the default) or power\n")))
+                                        "                     threshold (the default), power or "
+                                        "acceptance\n")))
         << help.out.toStdString();
     const RunResult version = RunLumaro({QStringLiteral("--version")});
     EXPECT_EQ(version.exitCode, 0);
@@ -78,7 +79,8 @@ TEST(LumaroBinaryTest, BadOptionsAreRefusedWithExitCode2) {
     }
     const RunResult badTab = RunLumaro({QStringLiteral("--screenshot"), QStringLiteral("x.png"),
                                         QStringLiteral("--tab"), QStringLiteral("Power")});
-    EXPECT_TRUE(badTab.err.startsWith(QStringLiteral("lumaro: --tab needs threshold or power\n")))
+    EXPECT_TRUE(badTab.err.startsWith(
+        QStringLiteral("lumaro: --tab needs threshold, power or acceptance\n")))
         << badTab.err.toStdString();
 }
 

@@ -180,9 +180,10 @@ TEST_F(MainWindowTest, WindowIsGreyAndStaticTextsAreTransparent) {
 
 TEST_F(MainWindowTest, TabsSwitchPagesByShowingAndHiding) {
     PageTabs* tabs = m_window->Tabs();
-    ASSERT_EQ(tabs->count(), 2);
+    ASSERT_EQ(tabs->count(), 3);
     EXPECT_EQ(tabs->tabText(0), QStringLiteral("Threshold"));
     EXPECT_EQ(tabs->tabText(1), QStringLiteral("Optical Power"));
+    EXPECT_EQ(tabs->tabText(2), QStringLiteral("Acceptance"));
     QPointer<ThresholdPage> threshold = m_window->PageOf<ThresholdPage>();
     QPointer<PowerPage> power = m_window->PageOf<PowerPage>();
     ASSERT_TRUE(threshold && power);
@@ -229,9 +230,10 @@ TEST_F(MainWindowTest, EachTabHoldsThePageItsTableRowMakes) {
     const TabCase tabs[] = {
         {"threshold", "Threshold", "ThresholdPage"},
         {"power", "Optical Power", "PowerPage"},
+        {"acceptance", "Acceptance", "AcceptancePage"},
     };
-    ASSERT_EQ(m_window->Tabs()->count(), 2);
-    for (int tab = 0; tab < 2; ++tab) {
+    ASSERT_EQ(m_window->Tabs()->count(), 3);
+    for (int tab = 0; tab < 3; ++tab) {
         SCOPED_TRACE(tabs[tab].name);
         EXPECT_EQ(PageTabNamed(tabs[tab].name), tab);
         EXPECT_EQ(m_window->Tabs()->tabText(tab), QLatin1String(tabs[tab].title));
@@ -240,7 +242,7 @@ TEST_F(MainWindowTest, EachTabHoldsThePageItsTableRowMakes) {
         EXPECT_TRUE(page->inherits(tabs[tab].pageClass)) << page->metaObject()->className();
     }
     EXPECT_EQ(m_window->Page(-1), nullptr);
-    EXPECT_EQ(m_window->Page(2), nullptr);
+    EXPECT_EQ(m_window->Page(3), nullptr);
     for (const char* unknown : {"", "Power", "records", "threshold "}) {
         EXPECT_EQ(PageTabNamed(unknown), -1) << unknown;
     }

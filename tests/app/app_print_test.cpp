@@ -271,7 +271,7 @@ TEST_F(PrintTest, EachPageIsDrawnFromTheSelectedTabAsItStands) {
 
     // A selection without a report: one blank page.
     m_window->Tabs()->addTab(QStringLiteral("Other"));
-    SelectTab(2);
+    SelectTab(m_window->Tabs()->count() - 1);
     EXPECT_EQ(m_window->MakeReportSource().layout, nullptr);
     ReportJob blank(
         LETTER_600DPI, [this] { return m_window->MakeReportSource(); },

@@ -628,7 +628,7 @@ TEST(OptionParsing, AllThreeProgramsReadTheirOptionsAlike) {
          {"--tab", "-h", "--screenshot", "x.png"},
          2,
          "",
-         "--tab needs threshold or power"},
+         "--tab needs threshold, power or acceptance"},
         {"lumaro-cli", {"--port", "-V", "--", "ports"}, 0, "-V\n", ""},
         {"lumaro-metersim", {"--fault", "-h"}, 2, "", "unknown fault: -h"},
         // After "--" nothing is an option.

@@ -1,0 +1,329 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "acceptance/acceptance_page.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QSettings>
+#include <QTableWidget>
+#include <array>
+
+#include "acceptance/acceptance_csv.h"
+#include "acceptance/acceptance_presets.h"
+#include "acceptance/acceptance_report.h"
+#include "acceptance/acceptance_table_kind.h"
+#include "grid/virtual_grid.h"
+#include "power/power_csv.h"
+#include "power/power_table.h"
+#include "threshold/threshold_table.h"
+#include "ui/control_id.h"
+
+namespace {
+
+// The grid: the verdict table's columns but CW/Burst, which the power page shows.
+constexpr std::array<int, 8> GRID_COLUMNS = {0,
+                                             1,
+                                             ACCEPTANCE_COL_VERDICT_1310,
+                                             4,
+                                             ACCEPTANCE_COL_VERDICT_1490,
+                                             6,
+                                             ACCEPTANCE_COL_VERDICT_1550,
+                                             ACCEPTANCE_COL_OVERALL};
+constexpr std::array<int, 8> GRID_COLUMN_WIDTHS = {50, 85, 80, 85, 80, 85, 80, 80};
+constexpr int GRID_ROW_HEIGHT = 26;
+
+const std::vector<VirtualGrid::HeaderSection>& GridHeaderSections() {
+    static const std::vector<VirtualGrid::HeaderSection> sections = {
+        {"", {"No."}},
+        {"1310nm", {"Power", "Verdict"}},
+        {"1490nm", {"Power", "Verdict"}},
+        {"1550nm", {"Power", "Verdict"}},
+        {"", {"Record"}},
+    };
+    return sections;
+}
+
+// The summary: per wavelength the limits in use, the counts and the levels.
+const QStringList SUMMARY_HEADINGS = {QStringLiteral("Pass / Warn / Fail (dBm)"),
+                                      QStringLiteral("Readings"),
+                                      QStringLiteral("Pass"),
+                                      QStringLiteral("Warn"),
+                                      QStringLiteral("Fail"),
+                                      QStringLiteral("High"),
+                                      QStringLiteral("No verdict"),
+                                      QStringLiteral("Min"),
+                                      QStringLiteral("Mean"),
+                                      QStringLiteral("Max")};
+constexpr std::array<int, 10> SUMMARY_WIDTHS = {150, 62, 45, 45, 45, 45, 70, 55, 55, 55};
+
+// The page's size and its controls' rectangles in dialog units of its font, Arial 9.
+constexpr DuRect RECT_PAGE = {0, 0, 425, 215};
+constexpr DuRect RECT_SAVE = {0, 2, 45, 16};
+constexpr DuRect RECT_PRINTPREVIEW = {53, 2, 61, 16};
+constexpr DuRect RECT_PRINT = {122, 2, 45, 16};
+constexpr DuRect RECT_CHOOSER_LABEL = {182, 6, 52, 8};
+constexpr DuRect RECT_CHOOSER = {234, 3, 191, 14};
+constexpr DuRect RECT_SUMMARY = {0, 21, 425, 50};
+constexpr DuRect RECT_RESULT = {0, 73, 425, 9};
+constexpr DuRect RECT_STATUS = {0, 83, 425, 9};
+constexpr DuRect RECT_GRID = {0, 93, 425, 119};
+
+constexpr const char* SET_KEY = "set:";
+constexpr const char* PRESET_KEY = "preset:";
+
+bool IsVerdictColumn(int acceptanceColumn) {
+    return acceptanceColumn == ACCEPTANCE_COL_VERDICT_1310 ||
+           acceptanceColumn == ACCEPTANCE_COL_VERDICT_1490 ||
+           acceptanceColumn == ACCEPTANCE_COL_VERDICT_1550 ||
+           acceptanceColumn == ACCEPTANCE_COL_OVERALL;
+}
+
+// "Set 3  (1490 nm Pass -8.00 / Fail -27.00)", and "(not in order)" where it is not.
+QString SetItemText(const AcceptanceLimits& limits) {
+    const WavelengthLimits& receive = limits.wavelengths[1];
+    QString text = QString::fromStdString(limits.name + "  (1490 nm Pass " + receive.pass +
+                                          " / Fail " + receive.fail + ")");
+    if (!WavelengthsNotInOrder(limits).empty()) {
+        text += QStringLiteral(" (not in order)");
+    }
+    return text;
+}
+
+QTableWidgetItem* SummaryItem(const std::string& text) {
+    auto* item = new QTableWidgetItem(QString::fromStdString(text));
+    item->setFlags(Qt::ItemIsEnabled);
+    return item;
+}
+
+}  // namespace
+
+AcceptancePage::AcceptancePage(QWidget* parent)
+    : MeterPage(QStringLiteral("AcceptancePage"), RECT_PAGE, parent),
+      m_result(std::make_shared<AcceptanceResult>()) {
+    AddTableButtons({{AcceptanceControl::Save, RECT_SAVE},
+                     {AcceptanceControl::PrintPreview, RECT_PRINTPREVIEW},
+                     {AcceptanceControl::Print, RECT_PRINT}});
+
+    auto* label = new QLabel(QStringLiteral("Check against:"), this);
+    SetControlId(label, AcceptanceControl::ChooserLabel);
+    label->setGeometry(Units().Map(RECT_CHOOSER_LABEL));
+    m_chooser = new QComboBox(this);
+    SetControlId(m_chooser, AcceptanceControl::Chooser);
+    m_chooser->setGeometry(Units().Map(RECT_CHOOSER));
+    label->setBuddy(m_chooser);
+
+    SetUpSummary();
+    m_resultLine = new QLabel(this);
+    SetControlId(m_resultLine, AcceptanceControl::ResultLine);
+    m_resultLine->setGeometry(Units().Map(RECT_RESULT));
+    // The page runs no job of its own; the kit's status line shares its place with a bar.
+    AddProgressBar(AcceptanceControl::Progress, RECT_STATUS);
+    AddStatusLine(AcceptanceControl::Status, RECT_STATUS);
+    AddGrid(AcceptanceControl::Grid, RECT_GRID);
+    SetUpGrid();
+
+    PresetLoad presets = LoadPresets(PresetFolders());
+    m_presets = std::move(presets.presets);
+    for (const std::string& problem : presets.problems) {
+        m_presetProblems += (m_presetProblems.empty() ? "Preset not read: " : "; ") + problem;
+    }
+    FillChooser();
+    connect(m_chooser, &QComboBox::activated, this, &AcceptancePage::Choose);
+    recheck();
+}
+
+void AcceptancePage::SetUpGrid() {
+    VirtualGrid* grid = Grid();
+    for (int width : GRID_COLUMN_WIDTHS) {
+        grid->InsertColumn(QString(), width, Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    grid->SetHeaderSections(GridHeaderSections());
+    grid->SetFixedColumnCount(1);
+    grid->SetRowCount(0);
+    grid->SetRowHeight(GRID_ROW_HEIGHT);
+    grid->SetDottedGridLines(true);
+}
+
+void AcceptancePage::SetUpSummary() {
+    m_summary = new QTableWidget(ACCEPTANCE_WAVELENGTHS, SUMMARY_HEADINGS.size(), this);
+    SetControlId(m_summary, AcceptanceControl::Summary);
+    m_summary->setGeometry(Units().Map(RECT_SUMMARY));
+    m_summary->setHorizontalHeaderLabels(SUMMARY_HEADINGS);
+    QStringList rows;
+    for (const char* name : WAVELENGTH_NAMES) {
+        rows << QString::fromLatin1(name);
+    }
+    m_summary->setVerticalHeaderLabels(rows);
+    for (int column = 0; column < SUMMARY_HEADINGS.size(); ++column) {
+        m_summary->setColumnWidth(column, SUMMARY_WIDTHS[static_cast<size_t>(column)]);
+    }
+    m_summary->verticalHeader()->setDefaultSectionSize(m_summary->fontMetrics().height() + 6);
+    m_summary->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_summary->setSelectionMode(QAbstractItemView::NoSelection);
+    m_summary->setFocusPolicy(Qt::NoFocus);
+}
+
+void AcceptancePage::FollowPages(MeterPage* power, MeterPage* thresholds) {
+    m_power = power;
+    m_thresholds = thresholds;
+    connect(m_power, &MeterPage::tableChanged, this, &AcceptancePage::recheck);
+    // The upload this page starts is the power page's: its end is this page's too.
+    connect(m_power, &MeterPage::jobEnded, this, &MeterPage::jobEnded);
+    connect(m_thresholds, &MeterPage::tableChanged, this, [this] {
+        FillChooser();
+        recheck();
+    });
+    FillChooser();
+    recheck();
+}
+
+void AcceptancePage::FillChooser() {
+    const QString chosen =
+        m_chooser->count() > 0
+            ? m_chooser->currentData().toString()
+            : QSettings().value(CHOICE_SETTING, QStringLiteral("set:0")).toString();
+    m_chooser->clear();
+    for (int set = 0; set < THRESHOLD_ROWS; ++set) {
+        const AcceptanceLimits limits =
+            m_thresholds ? LimitsOfThresholdSet(m_thresholds->TableCellText(), set)
+                         : AcceptanceLimits{"Set " + std::to_string(set), {}};
+        m_chooser->addItem(SetItemText(limits),
+                           QString::fromLatin1(SET_KEY) + QString::number(set));
+    }
+    for (const AcceptanceLimits& preset : m_presets) {
+        m_chooser->addItem(QString::fromStdString("Preset " + preset.name),
+                           QString::fromLatin1(PRESET_KEY) + QString::fromStdString(preset.name));
+    }
+    const int index = m_chooser->findData(chosen);
+    m_chooser->setCurrentIndex(index < 0 ? 0 : index);
+}
+
+void AcceptancePage::Choose(int index) {
+    m_chooser->setCurrentIndex(index);
+    QSettings().setValue(CHOICE_SETTING, m_chooser->currentData().toString());
+    recheck();
+}
+
+AcceptanceLimits AcceptancePage::ChosenLimits() const {
+    const QString key = m_chooser->currentData().toString();
+    if (key.startsWith(QLatin1String(PRESET_KEY))) {
+        const std::string name =
+            key.mid(int(std::char_traits<char>::length(PRESET_KEY))).toStdString();
+        if (const AcceptanceLimits* preset = FindPreset(m_presets, name)) {
+            return *preset;
+        }
+    }
+    const int set = key.mid(int(std::char_traits<char>::length(SET_KEY))).toInt();
+    if (m_thresholds == nullptr) {
+        return AcceptanceLimits{"Set " + std::to_string(set), {}};
+    }
+    return LimitsOfThresholdSet(m_thresholds->TableCellText(), set);
+}
+
+void AcceptancePage::recheck() {
+    const int rows = m_power ? m_power->TableRowCount() : 0;
+    m_powerCells =
+        m_power ? m_power->TableCellText() : CellTextFn([](int, int) { return std::string(); });
+    m_result = std::make_shared<const AcceptanceResult>(
+        CheckPowerTable(m_powerCells, rows, ChosenLimits()));
+    if (Grid()->RowCount() != rows) {
+        Grid()->SetRowCount(rows);
+    }
+    Grid()->RefreshAll();
+    ShowSummary();
+    emit resultChanged();
+}
+
+void AcceptancePage::ShowSummary() {
+    const AcceptanceResult& result = *m_result;
+    for (int w = 0; w < ACCEPTANCE_WAVELENGTHS; ++w) {
+        const WavelengthLimits& limits = result.limits.wavelengths[static_cast<size_t>(w)];
+        const WavelengthSummary& s = result.summary.wavelengths[static_cast<size_t>(w)];
+        const std::string limitsText =
+            !limits.present ? std::string("no limit")
+                            : limits.pass + " / " + limits.warn + " / " + limits.fail +
+                                  (LimitsInOrder(limits) ? "" : " (not in order)");
+        const std::string cells[] = {limitsText,
+                                     std::to_string(s.readings),
+                                     std::to_string(s.pass),
+                                     std::to_string(s.warn),
+                                     std::to_string(s.fail),
+                                     std::to_string(s.high),
+                                     std::to_string(s.noVerdict),
+                                     MinimumText(s),
+                                     MeanText(s),
+                                     MaximumText(s)};
+        for (int column = 0; column < static_cast<int>(std::size(cells)); ++column) {
+            m_summary->setItem(w, column, SummaryItem(cells[column]));
+        }
+    }
+    m_resultLine->setText(QString::fromStdString(SummaryLine(result.summary)));
+    std::string status = NotInOrderMessage(result.limits, result.summary);
+    if (!status.empty()) {
+        status += ": no verdict there";
+    } else {
+        status = m_presetProblems;
+    }
+    SetStatusText(status);
+    ShowStatusLine(!status.empty());
+}
+
+void AcceptancePage::upload() {
+    if (m_power) {
+        m_power->upload();
+    }
+}
+
+QString AcceptancePage::CellText(int column, int row) const {
+    if (column < 0 || column >= static_cast<int>(GRID_COLUMNS.size())) {
+        return {};
+    }
+    return QString::fromStdString(AcceptanceCellText(
+        m_powerCells, *m_result, GRID_COLUMNS[static_cast<size_t>(column)], row));
+}
+
+std::optional<QColor> AcceptancePage::CellBackground(int column, int row) const {
+    if (column < 0 || column >= static_cast<int>(GRID_COLUMNS.size()) ||
+        !IsVerdictColumn(GRID_COLUMNS[static_cast<size_t>(column)])) {
+        return std::nullopt;
+    }
+    const std::string text =
+        AcceptanceCellText(m_powerCells, *m_result, GRID_COLUMNS[static_cast<size_t>(column)], row);
+    if (text == VerdictWord(Verdict::Warn)) {
+        return ACCEPTANCE_WARN_COLOR;
+    }
+    if (text == VerdictWord(Verdict::Fail) || text == VerdictWord(Verdict::High)) {
+        return ACCEPTANCE_FAIL_COLOR;
+    }
+    return std::nullopt;
+}
+
+ReportSource AcceptancePage::Report() const {
+    return AcceptanceReportSource(m_powerCells, m_result);
+}
+
+const TableCsvFormat& AcceptancePage::TableFormat() const {
+    return POWER_CSV_FORMAT;
+}
+
+int AcceptancePage::TableRowCount() const {
+    return static_cast<int>(m_result->records.size());
+}
+
+CellTextFn AcceptancePage::TableCellText() const {
+    return [cells = m_powerCells, result = m_result](int column, int row) {
+        return AcceptanceCellText(cells, *result, column, row);
+    };
+}
+
+std::string AcceptancePage::ProposedTableFileName(int year, int month, int day) const {
+    return ACCEPTANCE_TABLE_KIND.proposedFileName(year, month, day);
+}
+
+std::string AcceptancePage::FormatTableFile(const CellTextFn&) const {
+    return FormatAcceptanceCsv(m_powerCells, *m_result);
+}
+
+void AcceptancePage::FillFromTable(const TableCsv&) {}
