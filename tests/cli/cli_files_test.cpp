@@ -435,9 +435,10 @@ TEST_F(CliFilesTest, ASaveSyncsTheFolderAfterTheRename) {
     const std::string pdf = File("pdf/limits.pdf");
     WriteFile(csv, OLD_CSV);
     const std::string log = File("calls.log");
-    const CliRunResult run = Run({"upload-thresholds", "--csv", csv, "--pdf", pdf},
-                                 WITHIN_A_MINUTE + " strace -f -qq -o " + log +
-                                     " -e trace=rename,renameat,renameat2,openat,open,fsync");
+    const CliRunResult run =
+        Run({"upload-thresholds", "--csv", csv, "--pdf", pdf},
+            WITHIN_A_MINUTE + " strace -E '" + LeaksUncheckedUnderTrace() + "' -f -qq -o " + log +
+                " -e trace=rename,renameat,renameat2,openat,open,fsync");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     std::vector<std::string> calls;
     std::istringstream lines(ReadFile(log));

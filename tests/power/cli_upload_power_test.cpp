@@ -288,9 +288,9 @@ TEST_P(CliStopWhileWritingTest, WhileTheFileIsSavedKeepsTheOldFile) {
     const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
     // strace -D: the program keeps the process id it was started with.
     const pid_t pid =
-        Start({"strace", "-D", "-f", "-o", "/dev/null", "-e", "inject=fsync:delay_enter=3s",
-               ProgramPath("lumaro-cli").toStdString(), "--port", m_meter->PortPath(),
-               "upload-power", "--csv", Csv().toStdString()},
+        Start({"strace", "-D", "-f", "-E", LeaksUncheckedUnderTrace(), "-o", "/dev/null", "-e",
+               "inject=fsync:delay_enter=3s", ProgramPath("lumaro-cli").toStdString(), "--port",
+               m_meter->PortPath(), "upload-power", "--csv", Csv().toStdString()},
               null);
     ::close(null);
     ASSERT_GT(pid, 0);

@@ -24,3 +24,11 @@ inline std::string TestData(const std::string& name) {
     const char* dir = std::getenv("LUMARO_TEST_DATA");
     return std::string(dir ? dir : "tests/data") + "/" + name;
 }
+
+// The environment entry that turns LeakSanitizer off in a sanitizer build's program traced by
+// strace: it cannot work under ptrace and would fail the program at its exit.
+inline std::string LeaksUncheckedUnderTrace() {
+    const char* options = std::getenv("ASAN_OPTIONS");
+    return std::string("ASAN_OPTIONS=") + (options && *options ? std::string(options) + ":" : "") +
+           "detect_leaks=0";
+}
