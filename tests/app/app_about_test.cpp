@@ -186,7 +186,7 @@ TEST_F(AboutTest, TheMenuShowsOnlyTheShortcutsThatAct) {
                       QTest::keyClick(menu, Qt::Key_Escape);
                   });
         RightClick(c.page, QPoint(c.page->width() - 4, 4));
-        SpinEvents(30);
+        ASSERT_TRUE(WaitFor([&] { return !shown.isEmpty(); }, 10000)) << "no menu came up";
         EXPECT_EQ(shown.value(QStringLiteral("&About Lumaro...")), c.aboutF1);
         EXPECT_TRUE(shown.value(QStringLiteral("&Open...")));
         if (c.page == threshold) {
