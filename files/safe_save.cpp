@@ -3,6 +3,8 @@
 
 #include "files/safe_save.h"
 
+#include "files/file_kind.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -28,22 +30,6 @@ constexpr int SAVE_TEMP_NAME_TRIES = 100;
 constexpr const char* SAVE_TEMP_PREFIX = ".lumaro-";
 // Read and write for everyone, less what the user's umask keeps back, as any new file gets.
 constexpr mode_t SAVE_NEW_FILE_MODE = 0666;
-
-std::string KindOfNonFile(mode_t mode) {
-    if (S_ISDIR(mode)) {
-        return "a folder";
-    }
-    if (S_ISCHR(mode) || S_ISBLK(mode)) {
-        return "a device";
-    }
-    if (S_ISFIFO(mode)) {
-        return "a pipe";
-    }
-    if (S_ISSOCK(mode)) {
-        return "a socket";
-    }
-    return S_ISREG(mode) ? "" : "no file";
-}
 
 // Sticky and writable by all, like /tmp: anybody may put a file or a link there.
 bool IsSharedFolder(const struct stat& folder) {

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <set>
 
+#include "files/file_kind.h"
 #include "link/link_trace_reader.h"
 
 namespace {
@@ -23,19 +24,6 @@ struct PortState {
     std::optional<MeterFrame> request;
     size_t occurrence = 0;
 };
-
-std::string KindOfNonFile(mode_t mode) {
-    if (S_ISDIR(mode)) {
-        return "a folder";
-    }
-    if (S_ISCHR(mode) || S_ISBLK(mode)) {
-        return "a device";
-    }
-    if (S_ISFIFO(mode)) {
-        return "a pipe";
-    }
-    return S_ISSOCK(mode) ? "a socket" : "no regular file";
-}
 
 std::string TooLarge() {
     return "larger than any trace of a meter's upload could be (" +
