@@ -245,6 +245,12 @@ SaveTargetCheck CheckTarget(const std::string& path, bool tryCreating, struct st
         check.issue = SaveTargetIssue::FolderMissing;
         return check;
     }
+    const long longestName = ::pathconf(check.folder.c_str(), _PC_NAME_MAX);
+    if (longestName > 0 &&
+        fs::path(check.file).filename().native().size() > static_cast<size_t>(longestName)) {
+        check.issue = SaveTargetIssue::NameTooLong;
+        return check;
+    }
     // Another user's file in a shared folder is not even opened to look for locks.
     if (*exists && IsGuardedByStickyFolder(*existing, folderInfo)) {
         check.issue = SaveTargetIssue::OwnedByOther;
@@ -406,6 +412,8 @@ std::string OutcomeReason(const std::string& path, const SaveOutcome& outcome) {
                    "not followed";
         case SaveTargetIssue::CannotCreate:
             return "no file can be made in its folder";
+        case SaveTargetIssue::NameTooLong:
+            return "its name is longer than its folder takes";
     }
     if (outcome.error != 0) {
         return std::strerror(outcome.error);
@@ -445,6 +453,10 @@ std::string IssueReason(const SaveTargetCheck& check) {
                    ", and is not followed";
         case SaveTargetIssue::CannotCreate:
             return "files cannot be created in " + check.folder;
+        case SaveTargetIssue::NameTooLong:
+            return "the name is longer than " +
+                   std::to_string(::pathconf(check.folder.c_str(), _PC_NAME_MAX)) +
+                   " bytes, the longest the folder takes";
     }
     return "";
 }

@@ -38,6 +38,7 @@ enum class SaveTargetIssue {
     OwnedByOther,   // the file there is another user's, in a folder that lets only them replace it
     LinkOfOther,    // a link on the way is another user's, in a shared folder: it is not followed
     CannotCreate,   // no file can be made in the folder (permissions, a read-only mount)
+    NameTooLong,    // the file's name is longer than the folder's file system takes
 };
 
 struct SaveTargetCheck {

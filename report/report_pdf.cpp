@@ -53,6 +53,8 @@ ReportPdfResult ResultOfIssue(const SaveTargetCheck& check) {
             return ReportPdfResult::LinkOfOther;
         case SaveTargetIssue::CannotCreate:
             return ReportPdfResult::NotWritable;
+        case SaveTargetIssue::NameTooLong:
+            return ReportPdfResult::NameTooLong;
     }
     return ReportPdfResult::WriteFailed;
 }
@@ -157,6 +159,8 @@ const char* ReportPdfMessage(ReportPdfResult result) {
                    "PDF file cannot take its place.";
         case ReportPdfResult::NotWritable:
             return "The PDF file cannot be created in that folder: it is not writable.";
+        case ReportPdfResult::NameTooLong:
+            return "The name of the PDF file is longer than its folder takes.";
         case ReportPdfResult::Locked:
             return "The PDF file there is locked by another program or read-only; it is kept as "
                    "it is.";

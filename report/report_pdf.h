@@ -24,6 +24,7 @@ enum class ReportPdfResult {
     SocketInTheWay,     // the path names a socket
     OtherInTheWay,      // the path names no file otherwise (links that go round in a circle)
     NotWritable,        // the folder does not let us create the file
+    NameTooLong,        // the file's name is longer than the folder's file system takes
     Locked,             // the file there is held by another program or read-only
     OwnedByOther,       // the file there is another user's, in a folder only they may replace it in
     LinkOfOther,        // a link on the way is another user's, in a shared folder: not followed

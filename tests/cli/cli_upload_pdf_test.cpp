@@ -136,6 +136,8 @@ TEST_F(CliUploadPdfTest, TargetsThatCannotBeWrittenAreRefusedBeforeTheUpload) {
     } cases[] = {
         {{"--csv", Csv(), "--pdf", PathOf("missing/out.pdf")}, "does not exist"},
         {{"--pdf", PathOf("folder")}, "There is a folder of that name"},
+        {{"--pdf", PathOf((std::string(252, 'n') + ".pdf").c_str())},
+         "is longer than its folder takes"},
         {{"--csv", PathOf("missing/out.csv"), "--pdf", Pdf()}, "does not exist"},
     };
     for (const auto& c : cases) {

@@ -180,6 +180,7 @@ TEST_F(SafeSaveTest, TargetProblemsAreNamedBeforeAnyWork) {
         {missing, "does not exist"},
         {folder, "it is a folder"},
         {"", "No file name"},
+        {folder + "/" + std::string(252, 'n') + ".csv", "the name is longer than 255 bytes"},
     };
     for (const auto& c : cases) {
         const std::string problem = SaveTargetProblem(c.path);

@@ -99,6 +99,7 @@ TEST_F(CliUploadPowerTest, UnsavableTargetIsRefusedBeforeTheUpload) {
     } cases[] = {
         {m_dir.filePath("no such folder/out.csv"), "does not exist"},
         {m_dir.filePath("folder"), "it is a folder"},
+        {m_dir.filePath(QString(252, QChar('n')) + ".csv"), "the name is longer than"},
         {Csv(), "Document has been locked by another application!"},
     };
     for (const auto& c : cases) {
