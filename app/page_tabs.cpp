@@ -4,6 +4,7 @@
 #include "app/page_tabs.h"
 
 #include <QPainter>
+#include <QShortcut>
 
 namespace {
 
@@ -76,6 +77,25 @@ PageTabs::PageTabs(QWidget* parent)
             emit currentChanged(index);
         }
     });
+    // The keys every tabbed window takes for the next and the previous page, wherever the
+    // keyboard focus is in the window.
+    const auto addStep = [this](const QKeySequence& keys, int step) {
+        auto* shortcut = new QShortcut(keys, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, step] { StepTab(step); });
+    };
+    addStep(QKeySequence(Qt::CTRL | Qt::Key_Tab), 1);
+    addStep(QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1);
+    addStep(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1);
+    addStep(QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1);
+}
+
+void PageTabs::StepTab(int step) {
+    const int tabs = m_strip->count();
+    if (tabs > 1) {
+        // Announced as the user's pick, as a click on the tab would be.
+        m_strip->setCurrentIndex((m_strip->currentIndex() + step + tabs) % tabs);
+    }
 }
 
 int PageTabs::addTab(const QString& text) {

@@ -50,6 +50,9 @@ class PageTabs : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    // Selects the tab step places on, round the strip (Ctrl+Tab, Ctrl+Page Down and back).
+    void StepTab(int step);
+
     TabStrip* m_strip;
     QColor m_backColour;
     bool m_selecting = false;

@@ -217,6 +217,27 @@ TEST_F(MainWindowTest, TabsSwitchPagesByShowingAndHiding) {
         EXPECT_TRUE(threshold && power);
         EXPECT_EQ(threshold->geometry(), power->geometry());
     }
+
+    // The keys of any tabbed window step round the strip from wherever the focus is.
+    m_window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+    QLineEdit* company = m_window->findChild<QLineEdit*>();
+    ASSERT_TRUE(company);
+    company->setFocus();
+    const struct {
+        QKeyCombination keys;
+        int tab;
+    } keySteps[] = {
+        {Qt::CTRL | Qt::Key_Tab, 1},    {Qt::CTRL | Qt::Key_PageDown, 2},
+        {Qt::CTRL | Qt::Key_Tab, 0},    {Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, 2},
+        {Qt::CTRL | Qt::Key_PageUp, 1},
+    };
+    for (const auto& step : keySteps) {
+        SCOPED_TRACE(QKeySequence(step.keys).toString().toStdString());
+        QTest::keyClick(company, step.keys.key(), step.keys.keyboardModifiers());
+        EXPECT_EQ(tabs->currentIndex(), step.tab);
+        EXPECT_EQ(power->isVisible(), step.tab == 1);
+    }
 }
 
 // The page table decides the tabs: each tab's title, the page it holds and the --tab name that
