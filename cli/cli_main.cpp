@@ -17,6 +17,7 @@
 #include "cli/cli_check.h"
 #include "cli/cli_commands.h"
 #include "cli/cli_interrupt.h"
+#include "cli/cli_library.h"
 #include "cli/cli_options.h"
 #include "cli/cli_output.h"
 #include "cli/cli_report_pdf.h"
@@ -33,11 +34,14 @@
 namespace {
 
 const OptionRule QUIET_OPTION = {"--quiet", 'q', false};
+const OptionRule LIBRARY_OPTION = {CLI_LIBRARY_OPTION, 0, true};
+const OptionRule NO_LIBRARY_OPTION = {CLI_NO_LIBRARY_OPTION, 0, false};
 
 // The program's own options, before the command.
 std::vector<OptionRule> ProgramRules() {
     std::vector<OptionRule> rules = MeterOptionRules();
-    rules.insert(rules.end(), {QUIET_OPTION, HELP_OPTION, VERSION_OPTION});
+    rules.insert(rules.end(),
+                 {LIBRARY_OPTION, NO_LIBRARY_OPTION, QUIET_OPTION, HELP_OPTION, VERSION_OPTION});
     return rules;
 }
 
@@ -78,6 +82,7 @@ ConsoleJobRunner RunnerOf(const ConsoleJob& job) {
 const char* const COMMAND_PORTS = "ports";
 const char* const COMMAND_PROBE = "probe";
 const char* const COMMAND_REPORT = "report";
+const char* const COMMAND_LIBRARY = "library";
 
 const std::vector<CliCommand>& CliCommands() {
     static const std::vector<CliCommand> commands = [] {
@@ -89,6 +94,7 @@ const std::vector<CliCommand>& CliCommands() {
             }
         }
         list.push_back({COMMAND_REPORT, ConsoleJobOptions::UploadTargets});
+        list.push_back({COMMAND_LIBRARY, ConsoleJobOptions::None});
         return list;
     }();
     return commands;
@@ -160,6 +166,14 @@ void PrintUsage() {
     usage +=
         "  report --csv FILE --pdf FILE [HEADER]\n"
         "                   print the report of a table that either page saved to a PDF\n"
+        "  library list [--since DATE] [--until DATE] [--search TEXT]\n"
+        "               [--kind power|thresholds] [--trash] [--json]\n"
+        "                   list the entries of the results library, newest first\n"
+        "  library show ID [--csv FILE|-]\n"
+        "                   show an entry, or write its table as the upload saved it\n"
+        "  library delete ID, library restore ID\n"
+        "                   move an entry to the Trash (kept 30 days) and back\n"
+        "  library check    check the whole library\n"
         "\n"
         "LIMITS, what check and upload-power judge the readings against:\n"
         "  --thresholds FILE --set N\n"
@@ -182,6 +196,10 @@ void PrintUsage() {
         "  --demo           use the built-in simulated meter as the only port\n"
         "  --trace FILE     write every frame to and from the meter, with times, to FILE\n"
         "                   (for support; lumaro-metersim --replay FILE answers from it)\n"
+        "  --library URL    the results library: sqlite:PATH or\n"
+        "                   postgresql://user@host[:port]/database (default LUMARO_LIBRARY,\n"
+        "                   else sqlite:$XDG_DATA_HOME/lumaro/library.sqlite)\n"
+        "  --no-library     do not store the upload in the library\n"
         "  -q, --quiet      print only errors\n"
         "  -h, --help       show this help\n"
         "  -V, --version    show the version\n"
@@ -270,6 +288,13 @@ int RunCli(int argc, char** argv) {
         PrintUsage();
         return 0;
     }
+    CliLibrary().enabled = !program.Has(NO_LIBRARY_OPTION.name);
+    CliLibrary().url = program.Has(LIBRARY_OPTION.name)
+                           ? program.Value(LIBRARY_OPTION.name)
+                           : qEnvironmentVariable("LUMARO_LIBRARY").toStdString();
+    if (program.Has(LIBRARY_OPTION.name) && CliLibrary().url.empty()) {
+        return CliUsageError("--library needs a URL: sqlite:PATH or postgresql://user@host/db");
+    }
     if ((command == COMMAND_PORTS || command == COMMAND_PROBE) && !options.operands.empty()) {
         return CliUsageError(command + " takes no argument: " + options.operands.front());
     }
@@ -286,6 +311,12 @@ int RunCli(int argc, char** argv) {
         return 1;
     }
 
+    if (command == COMMAND_LIBRARY) {
+        UnblockStopSignals();
+        std::vector<std::string> libraryArgs = {command};
+        libraryArgs.insert(libraryArgs.end(), options.operands.begin(), options.operands.end());
+        return RunLibraryCommand(libraryArgs);
+    }
     // No meter is needed to print a saved table.
     if (command == COMMAND_REPORT) {
         return RunReportCommand(options, verbosity);

@@ -4,6 +4,7 @@
 // lumaro-cli upload-thresholds, set-threshold and write-thresholds: the threshold page's Upload,
 // Set and Save on the console, and the ten sets of a saved file written into a meter.
 
+#include <QStringList>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -15,6 +16,7 @@
 #include "cli/cli_commands.h"
 #include "cli/cli_console_port.h"
 #include "cli/cli_interrupt.h"
+#include "cli/cli_library.h"
 #include "cli/cli_options.h"
 #include "cli/cli_upload_targets.h"
 #include "job/number_text.h"
@@ -147,6 +149,7 @@ int RunUploadThresholdsCommand(const CommandOptions& options, const SerialPortLi
                                            port.Stop();
                                            link.Interrupt();
                                        });
+    const std::string portPath = link.PortPath();
     link.ClosePort();
     // The sets come whole at the end of an upload or not at all.
     if (port.RowsReplaced()) {
@@ -158,9 +161,34 @@ int RunUploadThresholdsCommand(const CommandOptions& options, const SerialPortLi
     };
     const UploadEnd end{port.RowsReplaced(), result == ThresholdUploadResult::Success, stoppedBy,
                         "the ten sets", "any set"};
-    return FinishUpload(
+    status = FinishUpload(
         *targets, end, [&] { return FormatThresholdCsv(cellText); },
         ThresholdReportSource(cellText), verbosity);
+    if (end.readSomething) {
+        LibraryEntry entry;
+        entry.kind = QStringLiteral("thresholds");
+        entry.source = QString::fromStdString(portPath);
+        entry.company = QString::fromStdString(targets->header.companyName);
+        entry.user = QString::fromStdString(targets->header.userName);
+        entry.note = QString::fromStdString(targets->header.note);
+        entry.recordCount = THRESHOLD_ROWS;
+        entry.readCount = THRESHOLD_ROWS;
+        entry.end = UploadEntryEnd(end.complete, stoppedBy);
+        entry.table = QByteArray::fromStdString(FormatThresholdCsv(cellText));
+        for (int row = 0; row < THRESHOLD_ROWS; ++row) {
+            const ThresholdLimits& limits = table.Rows()[row].values;
+            QStringList texts;
+            for (int column = 0; column <= THRESHOLD_LIMITS; ++column) {
+                texts << QString::fromStdString(table.CellText(column, row));
+            }
+            entry.readings.push_back({row,
+                                      QByteArray(reinterpret_cast<const char*>(limits.data()),
+                                                 sizeof(float) * limits.size()),
+                                      texts.join(QLatin1Char('\t'))});
+        }
+        StoreUploadEntry(std::move(entry));
+    }
+    return status;
 }
 
 int RunSetThresholdCommand(const CommandOptions& options, const SerialPortLister& ports,

@@ -4,6 +4,10 @@
 // lumaro-cli upload-power [--csv FILE] [--pdf FILE]: the optical power page's upload, then its
 // Save and its Print to a PDF, on the console.
 
+#include <QStringList>
+#include <algorithm>
+#include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,9 +17,11 @@
 #include "cli/cli_commands.h"
 #include "cli/cli_console_port.h"
 #include "cli/cli_interrupt.h"
+#include "cli/cli_library.h"
 #include "cli/cli_upload_targets.h"
 #include "link/meter_link.h"
 #include "power/power_csv.h"
+#include "power/power_record.h"
 #include "power/power_report.h"
 #include "power/power_table.h"
 #include "power/power_upload.h"
@@ -37,14 +43,21 @@ class ConsoleUploadPort : public ConsoleJobPort<PowerUploadPort> {
         m_table->SetRow(row, texts);
         ++m_rowsStored;
     }
+    void StoreRecordBytes(int row, const uint8_t* record) override {
+        if (row >= 0 && row < POWER_ROWS) {
+            m_records[row] = QByteArray(reinterpret_cast<const char*>(record), POWER_RECORD_BYTES);
+        }
+    }
     void RefreshGrid() override {}
     void SetGridScrollPos(int) override {}
 
     const PowerTable& Table() const { return *m_table; }
     int RowsStored() const { return m_rowsStored; }
+    const QByteArray& RecordBytes(int row) const { return m_records[row]; }
 
   private:
     std::unique_ptr<PowerTable> m_table;
+    std::array<QByteArray, POWER_ROWS> m_records;
     int m_rowsStored = 0;
 };
 
@@ -76,6 +89,7 @@ int RunUploadPowerCommand(const CommandOptions& options, const SerialPortLister&
                                            port.Stop();
                                            link.Interrupt();
                                        });
+    const std::string portPath = link.PortPath();
     link.ClosePort();
 
     // The rows read so far, as the page's Save and Print would write them after an interrupted
@@ -89,9 +103,31 @@ int RunUploadPowerCommand(const CommandOptions& options, const SerialPortLister&
     const UploadEnd end{complete || port.RowsStored() > 0, complete, stoppedBy,
                         "the " + std::to_string(port.RowsStored()) + " records read so far",
                         "any record"};
-    status = FinishUpload(
-        *targets, end, [&] { return FormatPowerCsv(cellText, table.recordCount); },
-        PowerReportSource(table.recordCount, cellText), verbosity);
+    const std::function<std::string()> csvBytes = [&] {
+        return FormatPowerCsv(cellText, table.recordCount);
+    };
+    status = FinishUpload(*targets, end, csvBytes, PowerReportSource(table.recordCount, cellText),
+                          verbosity);
+    if (end.readSomething) {
+        LibraryEntry entry;
+        entry.kind = QStringLiteral("power");
+        entry.source = QString::fromStdString(portPath);
+        entry.company = QString::fromStdString(targets->header.companyName);
+        entry.user = QString::fromStdString(targets->header.userName);
+        entry.note = QString::fromStdString(targets->header.note);
+        entry.recordCount = table.recordCount;
+        entry.readCount = port.RowsStored();
+        entry.end = UploadEntryEnd(complete, stoppedBy);
+        entry.table = QByteArray::fromStdString(csvBytes());
+        for (int row = 0; row < std::min(port.RowsStored(), POWER_ROWS); ++row) {
+            QStringList texts;
+            for (int column = 0; column < POWER_COLUMNS; ++column) {
+                texts << QString::fromStdString(table.CellText(column, row));
+            }
+            entry.readings.push_back({row, port.RecordBytes(row), texts.join(QLatin1Char('\t'))});
+        }
+        StoreUploadEntry(std::move(entry));
+    }
     // What a complete upload read is judged; a broken one has already failed.
     if (status != 0 || !plan) {
         return status;

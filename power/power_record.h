@@ -15,6 +15,7 @@
 
 #include "power/power_table.h"
 
+constexpr int POWER_RECORD_BYTES = 30;
 constexpr int RECORD_LEVELS = 0;
 constexpr int RECORD_REF_LEVELS = 12;
 constexpr int RECORD_KIND = 24;

@@ -163,6 +163,7 @@ PowerUploadResult PowerUpload::ReadRecords() {
                 return StopRequested() ? Stop() : FailTransfer(PowerUploadResult::RecordFailed);
             }
             DecodePowerRecord(m_exchange.Reply().data() + FRAME_DATA, n, *m_table);
+            m_port.StoreRecordBytes(n, m_exchange.Reply().data() + FRAME_DATA);
             m_port.StoreRow(n, m_table->Row(n));
             m_rowsRead = n + 1;
             m_port.SetProgressPos(n + 1);

@@ -5,6 +5,7 @@
 // UploadPowerRecords: copies every power record stored in the meter into the page's PowerTable.
 // It runs on a worker thread; everything it does to the page goes through the port.
 
+#include <cstdint>
 #include <string>
 
 #include "job/job_port.h"
@@ -22,6 +23,9 @@ class PowerUploadPort : public JobPort {
     virtual void SetRecordCount(int count) = 0;
     // A finished row; the page's table takes it whole.
     virtual void StoreRow(int row, const PowerRow& texts) = 0;
+    // The record's POWER_RECORD_BYTES bytes as the meter sent them, before its row is stored;
+    // for a port that keeps them (the results library).
+    virtual void StoreRecordBytes(int /*row*/, const uint8_t* /*record*/) {}
     // Recompute the grid's scroll ranges and visible area and repaint it.
     virtual void RefreshGrid() = 0;
     virtual void SetGridScrollPos(int row) = 0;

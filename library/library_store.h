@@ -1,0 +1,79 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// LibraryStore: the results library on one store, SQLite or PostgreSQL, through Qt SQL.
+//
+// Opening never changes what it cannot read: a file that is not a library or is damaged is
+// refused and left as it was; a library of a newer schema is opened read-only. An older schema
+// is brought forward in one transaction (an SQLite file copied first, to FILE.vN). Every write is
+// one transaction; every value is bound. The Trash keeps a deleted entry TRASH_DAYS days.
+
+#include <QDateTime>
+#include <QString>
+#include <optional>
+#include <vector>
+
+#include "library/library_entry.h"
+#include "library/library_url.h"
+
+struct LibraryFilter {
+    QDateTime since, until;  // null: no bound; until is exclusive
+    QString search;          // any text of the entry's header and source, any case
+    QString kind;            // "" for every kind
+    bool trash = false;      // the Trash's entries instead of the others
+};
+
+class LibraryStore {
+  public:
+    static constexpr int SCHEMA_VERSION = 2;
+    static constexpr int TRASH_DAYS = 30;
+
+    explicit LibraryStore(LibraryUrl url);
+    ~LibraryStore();
+    LibraryStore(const LibraryStore&) = delete;
+    LibraryStore& operator=(const LibraryStore&) = delete;
+
+    // False when the store cannot be used at all; Error() says why in one line.
+    bool Open();
+    bool IsReadOnly() const { return m_readOnly; }
+    // Why it is read-only; "" when it is not.
+    const QString& Notice() const { return m_notice; }
+    const QString& Error() const { return m_error; }
+    int Version() const { return m_version; }
+    const LibraryUrl& Url() const { return m_url; }
+
+    // The entry stored in one transaction; its id, or nullopt with Error() set.
+    std::optional<qint64> Add(const LibraryEntry& entry);
+    // A page of entries, newest first, below id beforeId (0: from the newest); without their
+    // table and readings. An empty page with Error() set when the store failed.
+    std::vector<LibraryEntry> List(const LibraryFilter& filter, int limit, qint64 beforeId = 0);
+    // The whole entry, in the Trash or not; nullopt when there is none (Error() "" then) or the
+    // store failed.
+    std::optional<LibraryEntry> Get(qint64 id);
+    // Into the Trash and out of it; false when there is no such entry there, or the store failed.
+    bool MoveToTrash(qint64 id);
+    bool Restore(qint64 id);
+    // The whole store checked; *report says what was found.
+    bool Check(QString* report);
+
+  private:
+    bool OpenSqlite();
+    bool OpenPostgres();
+    bool ReadMeta(bool* isLibrary);
+    bool Migrate();
+    bool Begin();
+    bool Commit();
+    void Rollback();
+    bool Fail(const QString& what, const QString& why);
+    bool Writable(const char* what);
+    bool PurgeTrash();
+    bool SetTrash(qint64 id, bool deleted);
+
+    LibraryUrl m_url;
+    QString m_connection;
+    bool m_readOnly = false;
+    int m_version = 0;
+    QString m_notice;
+    QString m_error;
+};
