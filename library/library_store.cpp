@@ -138,13 +138,18 @@ bool LibraryStore::Open() {
     return m_url.driver == LibraryUrl::Driver::Sqlite ? OpenSqlite() : OpenPostgres();
 }
 
-// *isLibrary false (and true returned) when the store holds no library at all; the store's
-// version into m_version.
-bool LibraryStore::ReadMeta(bool* isLibrary) {
+// *isLibrary false (and true returned) when the store holds no library, *empty when it holds no
+// table at all (both from one look: another process may be making the library meanwhile); the
+// store's version into m_version.
+bool LibraryStore::ReadMeta(bool* isLibrary, bool* empty) {
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     *isLibrary = false;
     // Looked up first: on a server a failed query would end the transaction it is in.
-    if (!db.tables(QSql::Tables).contains(QStringLiteral("meta"))) {
+    const QStringList tables = db.tables(QSql::Tables);
+    if (empty) {
+        *empty = tables.isEmpty();
+    }
+    if (!tables.contains(QStringLiteral("meta"))) {
         return true;
     }
     QSqlQuery query(db);
@@ -181,37 +186,49 @@ bool LibraryStore::OpenSqlite() {
     }
     db.setDatabaseName(path);
     if (existed) {
-        // Looked at read-only first: what is not ours is not touched.
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=10000"));
+        // Looked at read-only first: what is not ours is not touched. Reading a WAL file makes
+        // its -wal and -shm files; those the look made are removed again when it is refused.
+        const QString wal = path + QStringLiteral("-wal");
+        const QString shm = path + QStringLiteral("-shm");
+        const bool hadWal = QFileInfo::exists(wal);
+        const bool hadShm = QFileInfo::exists(shm);
+        const auto refuse = [&](const QString& why) {
+            db.close();
+            if (!hadWal && QFileInfo(wal).exists() && QFileInfo(wal).size() == 0) {
+                QFile::remove(wal);
+                if (!hadShm) {
+                    QFile::remove(shm);
+                }
+            }
+            return Fail(name, why);
+        };
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000"));
         if (!db.open()) {
-            return Fail(name, db.lastError().text());
+            return refuse(db.lastError().text());
         }
         QSqlQuery check(db);
         if (!check.exec(QStringLiteral("PRAGMA quick_check"))) {
             const QString why = check.lastError().text();
-            db.close();
-            return Fail(
-                name,
+            check.finish();
+            return refuse(
                 QStringLiteral("not a library, or damaged (%1); it was left as it is").arg(why));
         }
         QStringList problems;
         while (check.next()) {
             problems << check.value(0).toString();
         }
+        check.finish();
         if (problems != QStringList{QStringLiteral("ok")}) {
-            db.close();
-            return Fail(name, QStringLiteral("the library is damaged (%1); it was left as it is")
-                                  .arg(problems.mid(0, 3).join(QStringLiteral("; "))));
+            return refuse(QStringLiteral("the library is damaged (%1); it was left as it is")
+                              .arg(problems.mid(0, 3).join(QStringLiteral("; "))));
         }
         bool isLibrary = false;
-        if (!ReadMeta(&isLibrary)) {
-            db.close();
-            return false;
+        bool empty = false;
+        if (!ReadMeta(&isLibrary, &empty)) {
+            return refuse(m_error);
         }
-        const bool empty = db.tables(QSql::AllTables).isEmpty();
         if (!isLibrary && !empty) {
-            db.close();
-            return Fail(name, QStringLiteral("not a library; it was left as it is"));
+            return refuse(QStringLiteral("not a library; it was left as it is"));
         }
         if (m_version > SCHEMA_VERSION) {
             m_readOnly = true;
@@ -225,7 +242,7 @@ bool LibraryStore::OpenSqlite() {
         }
         db.close();
     }
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
     if (!db.open()) {
         return Fail(name, db.lastError().text());
     }
@@ -254,10 +271,11 @@ bool LibraryStore::OpenPostgres() {
         return Fail(name, db.lastError().text());
     }
     bool isLibrary = false;
-    if (!ReadMeta(&isLibrary)) {
+    bool empty = false;
+    if (!ReadMeta(&isLibrary, &empty)) {
         return false;
     }
-    if (!isLibrary && !db.tables(QSql::Tables).isEmpty()) {
+    if (!isLibrary && !empty) {
         return Fail(name, QStringLiteral("the database holds tables that are not a library; "
                                          "it was left as it is"));
     }
@@ -316,7 +334,7 @@ bool LibraryStore::Migrate() {
     // Read again under the lock: another process may have made or migrated it meanwhile.
     bool isLibrary = false;
     m_version = 0;
-    if (!ReadMeta(&isLibrary)) {
+    if (!ReadMeta(&isLibrary, nullptr)) {
         Rollback();
         return false;
     }
@@ -345,7 +363,7 @@ bool LibraryStore::Migrate() {
             return false;
         }
         m_version = 0;
-        if (!ReadMeta(&isLibrary)) {
+        if (!ReadMeta(&isLibrary, nullptr)) {
             Rollback();
             return false;
         }

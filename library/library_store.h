@@ -60,7 +60,7 @@ class LibraryStore {
   private:
     bool OpenSqlite();
     bool OpenPostgres();
-    bool ReadMeta(bool* isLibrary);
+    bool ReadMeta(bool* isLibrary, bool* empty);
     bool Migrate();
     bool Begin();
     bool Commit();

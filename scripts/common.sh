@@ -4,15 +4,19 @@
 # Shared by ./run and ./test: installs what each needs on Debian 12 and configures/builds.
 
 # What the build and ./run's demo need: the compiler and Qt (its xcb and offscreen platform
-# plugins are in libqt6gui6), the icon theme's SVG, the reports' font, Xvfb for the pictures.
+# plugins are in libqt6gui6), Qt SQL's SQLite and PostgreSQL drivers for the results library (the
+# headers of Qt SQL are in qt6-base-dev), the icon theme's SVG, the reports' font, Xvfb for the
+# pictures.
 LUMARO_RUN_PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-svg-dev libgl-dev
+    libqt6sql6-sqlite libqt6sql6-psql
     fonts-liberation
     xvfb xauth
 )
 
-# What ./test needs beside: the test framework, reading PDFs back, the sanitizer and fuzzing
+# What ./test needs beside: the test framework, reading PDFs back, the PostgreSQL server the
+# library tests start a throw-away cluster of, the sanitizer and fuzzing
 # toolchain, and the Debian package's build and checks (dpkg-buildpackage with the compiler and
 # make it takes for granted, build-essential, which --no-install-recommends leaves out; lintian,
 # hardening-check, diffoscope for a build that is not reproducible, the desktop and AppStream
@@ -22,6 +26,7 @@ LUMARO_RUN_PACKAGES=(
 LUMARO_TEST_PACKAGES=(
     libgtest-dev
     poppler-utils
+    postgresql
     clang-14 libclang-rt-14-dev
     build-essential git dpkg-dev debhelper lintian devscripts diffoscope file fontconfig
     fonts-noto-cjk desktop-file-utils appstream groff-base reuse strace

@@ -1,0 +1,345 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The results library on real stores: SQLite files and a PostgreSQL server.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <filesystem>
+
+#include "library/library_store.h"
+#include "tests/library/fresh_store.h"
+#include "tests/support/qt_test_environment.h"
+#include "tests/support/test_files.h"
+
+namespace {
+
+const ::testing::Environment* const g_qtEnvironment =
+    ::testing::AddGlobalTestEnvironment(new QtTestEnvironment<QCoreApplication>);
+
+// A power entry whose every field is set, its raw records holding every byte value.
+LibraryEntry SampleEntry(int records, const QString& note = QStringLiteral("a note")) {
+    LibraryEntry entry;
+    entry.when = QDateTime::fromMSecsSinceEpoch(1'797'000'000'123LL, Qt::UTC);
+    entry.kind = QStringLiteral("power");
+    entry.source = QStringLiteral("/dev/ttyUSB0");
+    entry.company = QStringLiteral("Fibre & Co");
+    entry.user = QStringLiteral("Ana");
+    entry.note = note;
+    entry.recordCount = records + 2;
+    entry.readCount = records;
+    entry.end = EntryEnd::Interrupted;
+    for (int n = 0; n < records; ++n) {
+        QByteArray raw(30, '\0');
+        for (int i = 0; i < raw.size(); ++i) {
+            raw[i] = static_cast<char>((n * 30 + i) % 256);
+        }
+        entry.readings.push_back({n, raw, QStringLiteral("%1\t-\t-18.%1dBm\tCW").arg(n + 1)});
+        entry.table += QStringLiteral("%1,-,-18.%1dBm,CW\r\n").arg(n + 1).toUtf8();
+    }
+    return entry;
+}
+
+void ExpectSameEntry(const LibraryEntry& read, const LibraryEntry& written) {
+    EXPECT_EQ(read.when, written.when);
+    EXPECT_EQ(read.kind, written.kind);
+    EXPECT_EQ(read.source, written.source);
+    EXPECT_EQ(read.company, written.company);
+    EXPECT_EQ(read.user, written.user);
+    EXPECT_EQ(read.note, written.note);
+    EXPECT_EQ(read.recordCount, written.recordCount);
+    EXPECT_EQ(read.readCount, written.readCount);
+    EXPECT_EQ(read.end, written.end);
+    EXPECT_EQ(read.table, written.table);
+    ASSERT_EQ(read.readings.size(), written.readings.size());
+    for (size_t i = 0; i < read.readings.size(); ++i) {
+        EXPECT_EQ(read.readings[i].number, written.readings[i].number);
+        EXPECT_EQ(read.readings[i].raw, written.readings[i].raw);
+        EXPECT_EQ(read.readings[i].texts, written.readings[i].texts);
+    }
+}
+
+class LibraryStoreTest : public testing::TestWithParam<const char*> {
+  protected:
+    void SetUp() override { ASSERT_TRUE(m_store.Ok()) << m_store.Why(); }
+    LibraryUrl Url() const { return ParseLibraryUrl(m_store.Url()); }
+
+    FreshStore m_store{GetParam()};
+};
+
+std::string StoreName(const testing::TestParamInfo<const char*>& info) {
+    return info.param;
+}
+
+TEST_P(LibraryStoreTest, EntriesReadBackByteForByteAndInPages) {
+    LibraryStore store(Url());
+    ASSERT_TRUE(store.Open()) << store.Error().toStdString();
+    EXPECT_FALSE(store.IsReadOnly());
+    EXPECT_EQ(store.Version(), LibraryStore::SCHEMA_VERSION);
+    const LibraryEntry written = SampleEntry(900);
+    const std::optional<qint64> id = store.Add(written);
+    ASSERT_TRUE(id) << store.Error().toStdString();
+    const std::optional<LibraryEntry> read = store.Get(*id);
+    ASSERT_TRUE(read);
+    ExpectSameEntry(*read, written);
+    EXPECT_EQ(read->EndText(), QStringLiteral("interrupted at 900 of 902"));
+
+    // More entries, of both kinds and days; read again in pages of 7, newest first.
+    std::vector<qint64> ids = {*id};
+    for (int i = 0; i < 24; ++i) {
+        LibraryEntry entry = SampleEntry(2, QStringLiteral("site %1").arg(i));
+        entry.kind = i % 3 == 0 ? QStringLiteral("thresholds") : QStringLiteral("power");
+        entry.when = written.when.addDays(i + 1);
+        const std::optional<qint64> added = store.Add(entry);
+        ASSERT_TRUE(added) << store.Error().toStdString();
+        ids.push_back(*added);
+    }
+    std::vector<qint64> listed;
+    qint64 below = 0;
+    for (;;) {
+        const std::vector<LibraryEntry> page = store.List({}, 7, below);
+        ASSERT_TRUE(store.Error().isEmpty()) << store.Error().toStdString();
+        for (const LibraryEntry& entry : page) {
+            listed.push_back(entry.id);
+        }
+        if (page.size() < 7) {
+            break;
+        }
+        below = page.back().id;
+    }
+    EXPECT_EQ(listed, std::vector<qint64>(ids.rbegin(), ids.rend()));
+
+    struct Case {
+        const char* name;
+        LibraryFilter filter;
+        size_t matches;
+    };
+    const Case cases[] = {
+        {"search, any case", {{}, {}, QStringLiteral("SITE 1"), {}, false}, 11},
+        {"kind", {{}, {}, {}, QStringLiteral("thresholds"), false}, 8},
+        {"dates", {written.when.addDays(3), written.when.addDays(6), {}, {}, false}, 3},
+        {"header text", {{}, {}, QStringLiteral("fibre & co"), {}, false}, 25},
+        {"nothing", {{}, {}, QStringLiteral("no such site"), {}, false}, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(store.List(c.filter, 1000).size(), c.matches) << c.name;
+    }
+
+    // The Trash: out of the list, back in it; what was deleted 30 days ago goes for good.
+    ASSERT_TRUE(store.MoveToTrash(ids[3])) << store.Error().toStdString();
+    EXPECT_FALSE(store.MoveToTrash(ids[3]));
+    EXPECT_EQ(store.List({}, 1000).size(), ids.size() - 1);
+    LibraryFilter trash;
+    trash.trash = true;
+    ASSERT_EQ(store.List(trash, 1000).size(), 1u);
+    ASSERT_TRUE(store.Restore(ids[3])) << store.Error().toStdString();
+    EXPECT_EQ(store.List({}, 1000).size(), ids.size());
+    ASSERT_TRUE(store.MoveToTrash(ids[4]));
+    const qint64 longAgo =
+        QDateTime::currentDateTimeUtc().addDays(-LibraryStore::TRASH_DAYS - 1).toMSecsSinceEpoch();
+    ASSERT_EQ(m_store.Run({QStringLiteral("UPDATE entries SET deleted_ms = %1 WHERE id = %2")
+                               .arg(longAgo)
+                               .arg(ids[4])}),
+              "");
+    ASSERT_TRUE(store.Add(SampleEntry(1)));
+    EXPECT_FALSE(store.Get(ids[4]));
+    EXPECT_TRUE(store.Error().isEmpty());
+    QString report;
+    EXPECT_TRUE(store.Check(&report)) << store.Error().toStdString();
+    EXPECT_NE(report.indexOf(QStringLiteral("ok")), -1);
+}
+
+TEST_P(LibraryStoreTest, AnyTextStoresAndReadsBackExactly) {
+    const QString nul = QStringLiteral("before") + QChar(0) + QStringLiteral("after");
+    const struct {
+        const char* name;
+        QString text;
+    } texts[] = {
+        {"quotes", QStringLiteral("it's \"quoted\"; DROP TABLE entries; --")},
+        {"nul", nul},
+        {"one megabyte", QString(1 << 20, QLatin1Char('x')) + QStringLiteral("end")},
+        {"right to left", QStringLiteral("مختبر الألياف — אתר")},
+        {"emoji", QStringLiteral("site 🚀👩‍🔧 done")},
+        {"pattern marks", QStringLiteral("100% _ \\ ?  :name $1")},
+        {"empty", QString()},
+    };
+    LibraryStore store(Url());
+    ASSERT_TRUE(store.Open()) << store.Error().toStdString();
+    for (const auto& t : texts) {
+        LibraryEntry entry = SampleEntry(1, t.text);
+        entry.company = t.text;
+        entry.user = t.text;
+        const std::optional<qint64> id = store.Add(entry);
+        ASSERT_TRUE(id) << t.name << ": " << store.Error().toStdString();
+        const std::optional<LibraryEntry> read = store.Get(*id);
+        ASSERT_TRUE(read) << t.name;
+        EXPECT_EQ(read->note, t.text) << t.name;
+        EXPECT_EQ(read->company, t.text) << t.name;
+        EXPECT_EQ(read->user, t.text) << t.name;
+    }
+    // A search's wildcard characters are themselves.
+    LibraryFilter percent;
+    percent.search = QStringLiteral("100% _");
+    EXPECT_EQ(store.List(percent, 100).size(), 1u);
+    percent.search = QStringLiteral("0%");
+    EXPECT_EQ(store.List(percent, 100).size(), 1u);
+}
+
+// The first column of the first row of a query on an SQLite file, opened read-only.
+std::string SqliteValue(const std::string& path, const char* sql) {
+    std::string value;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "peek");
+        db.setDatabaseName(QString::fromStdString(path));
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        QSqlQuery query(db);
+        if (db.open() && query.exec(QString::fromLatin1(sql)) && query.next()) {
+            value = query.value(0).toString().toStdString();
+        } else {
+            value = "error: " + query.lastError().text().toStdString();
+        }
+        query.finish();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("peek");
+    return value;
+}
+
+// The library as version 1 wrote it, with one entry.
+QStringList VersionOneLibrary() {
+    return {
+        "CREATE TABLE meta (key VARCHAR(64) PRIMARY KEY, value TEXT NOT NULL)",
+        "CREATE TABLE entries (id BIGINT PRIMARY KEY, when_ms BIGINT NOT NULL, kind VARCHAR(16) "
+        "NOT NULL, source TEXT NOT NULL, company BYTEA NOT NULL, user_name BYTEA NOT NULL, note "
+        "BYTEA NOT NULL, record_count INTEGER NOT NULL, read_count INTEGER NOT NULL, end_kind "
+        "VARCHAR(16) NOT NULL, table_bytes BYTEA NOT NULL, haystack TEXT NOT NULL)",
+        "CREATE INDEX entries_when ON entries (when_ms)",
+        "CREATE TABLE readings (entry_id BIGINT NOT NULL, number INTEGER NOT NULL, raw BYTEA NOT "
+        "NULL, texts BYTEA NOT NULL, PRIMARY KEY (entry_id, number))",
+        "INSERT INTO meta (key, value) VALUES ('format', 'lumaro-library')",
+        "INSERT INTO meta (key, value) VALUES ('version', '1')",
+        "INSERT INTO meta (key, value) VALUES ('last_id', '7')",
+        "INSERT INTO entries VALUES (7, 1797000000000, 'power', '/dev/ttyUSB1', '', '', '', 1, "
+        "1, 'complete', '1,-\r\n', 'old entry')",
+        "INSERT INTO readings VALUES (7, 0, '', '1\t-')",
+    };
+}
+
+TEST_P(LibraryStoreTest, AnOlderLibraryIsBroughtForwardKeepingItsEntries) {
+    ASSERT_EQ(m_store.Run(VersionOneLibrary()), "");
+    {
+        LibraryStore store(Url());
+        ASSERT_TRUE(store.Open()) << store.Error().toStdString();
+        EXPECT_FALSE(store.IsReadOnly());
+        EXPECT_EQ(store.Version(), LibraryStore::SCHEMA_VERSION);
+        const std::optional<LibraryEntry> old = store.Get(7);
+        ASSERT_TRUE(old) << store.Error().toStdString();
+        EXPECT_EQ(old->source, QStringLiteral("/dev/ttyUSB1"));
+        EXPECT_EQ(old->table, QByteArray("1,-\r\n"));
+        const std::optional<qint64> id = store.Add(SampleEntry(3));
+        ASSERT_TRUE(id) << store.Error().toStdString();
+        EXPECT_EQ(*id, 8);
+        ASSERT_TRUE(store.MoveToTrash(7)) << store.Error().toStdString();
+    }
+    if (m_store.IsSqlite()) {
+        // The copy kept before the migration is the version 1 library with its entry.
+        const std::string copy = m_store.Path() + ".v1";
+        ASSERT_TRUE(std::filesystem::exists(copy));
+        EXPECT_EQ(SqliteValue(copy, "SELECT value FROM meta WHERE key = 'version'"), "1");
+        EXPECT_EQ(SqliteValue(copy, "SELECT haystack FROM entries WHERE id = 7"), "old entry");
+        EXPECT_EQ(SqliteValue(copy, "PRAGMA integrity_check"), "ok");
+    }
+}
+
+TEST_P(LibraryStoreTest, ALibraryOfANewerVersionIsOnlyRead) {
+    {
+        LibraryStore store(Url());
+        ASSERT_TRUE(store.Open());
+        ASSERT_TRUE(store.Add(SampleEntry(2)));
+    }
+    ASSERT_EQ(m_store.Run({"UPDATE meta SET value = '99' WHERE key = 'version'",
+                           "CREATE TABLE from_the_future (x INTEGER)"}),
+              "");
+    const std::string before = m_store.IsSqlite() ? ReadFile(m_store.Path()) : "";
+    LibraryStore store(Url());
+    ASSERT_TRUE(store.Open()) << store.Error().toStdString();
+    EXPECT_TRUE(store.IsReadOnly());
+    EXPECT_NE(store.Notice().indexOf(QStringLiteral("newer")), -1) << store.Notice().toStdString();
+    EXPECT_EQ(store.List({}, 10).size(), 1u);
+    EXPECT_FALSE(store.Add(SampleEntry(1)));
+    EXPECT_NE(store.Error().indexOf(QStringLiteral("read-only")), -1);
+    EXPECT_FALSE(store.MoveToTrash(1));
+    if (m_store.IsSqlite()) {
+        EXPECT_EQ(ReadFile(m_store.Path()), before);
+    } else {
+        EXPECT_EQ(m_store.Run({"SELECT x FROM from_the_future"}), "");
+    }
+}
+
+TEST_P(LibraryStoreTest, WhatIsNotALibraryIsRefusedAndLeftAsItWas) {
+    ASSERT_EQ(m_store.Run({"CREATE TABLE invoices (number INTEGER, total TEXT)",
+                           "INSERT INTO invoices VALUES (1, '12.50')"}),
+              "");
+    const std::string before = m_store.IsSqlite() ? ReadFile(m_store.Path()) : "";
+    LibraryStore store(Url());
+    EXPECT_FALSE(store.Open());
+    EXPECT_NE(store.Error().indexOf(QStringLiteral("not a library")), -1)
+        << store.Error().toStdString();
+    if (m_store.IsSqlite()) {
+        EXPECT_NE(store.Error().indexOf(QString::fromStdString(m_store.Path())), -1);
+        EXPECT_EQ(ReadFile(m_store.Path()), before);
+    } else {
+        EXPECT_NE(store.Error().indexOf(QStringLiteral("lumaro_test_")), -1);
+    }
+    EXPECT_EQ(m_store.Run({"SELECT number, total FROM invoices", "DROP TABLE invoices"}), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, LibraryStoreTest, testing::Values(SQLITE_STORE, POSTGRES_STORE),
+                         StoreName);
+
+// Files that are no library at all, or a damaged one: refused, named, and not touched.
+TEST(LibraryFileTest, ADamagedOrForeignFileIsRefusedAndLeftAsItWas) {
+    TempFolder folder;
+    ASSERT_TRUE(folder.Ok());
+    const std::string damaged = folder.File("damaged.sqlite");
+    {
+        LibraryStore store(
+            ParseLibraryUrl(QStringLiteral("sqlite:") + QString::fromStdString(damaged)));
+        ASSERT_TRUE(store.Open());
+        for (int i = 0; i < 20; ++i) {
+            ASSERT_TRUE(store.Add(SampleEntry(100)));
+        }
+    }
+    std::string bytes = ReadFile(damaged);
+    ASSERT_GT(bytes.size(), 40000u);
+    // Pages 3 to 6 overwritten: b-tree pages that no longer read as such.
+    for (size_t i = 2 * 4096; i < 6 * 4096; ++i) {
+        bytes[i] = static_cast<char>(0x5a ^ (i & 0xff));
+    }
+    WriteFile(damaged, bytes);
+    WriteFile(folder.File("text.sqlite"), "company,user\r\nFibre & Co,Ana\r\n");
+    std::string header = "SQLite format 3";
+    header.push_back('\0');
+    WriteFile(folder.File("cut.sqlite"), header + std::string(50, '\x01'));
+
+    for (const char* name : {"damaged.sqlite", "text.sqlite", "cut.sqlite"}) {
+        const std::string path = folder.File(name);
+        const std::string before = ReadFile(path);
+        LibraryStore store(
+            ParseLibraryUrl(QStringLiteral("sqlite:") + QString::fromStdString(path)));
+        EXPECT_FALSE(store.Open()) << name;
+        EXPECT_NE(store.Error().indexOf(QString::fromStdString(path)), -1)
+            << store.Error().toStdString();
+        EXPECT_EQ(ReadFile(path), before) << name;
+        for (const char* beside : {"-wal", "-shm", "-journal"}) {
+            EXPECT_FALSE(std::filesystem::exists(path + beside)) << name << beside;
+        }
+    }
+}
+
+}  // namespace
