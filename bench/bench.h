@@ -33,6 +33,10 @@ class SilentJobPort : public Interface {
 // The folder this program's binary is in, where the programs it measures are too.
 std::string BenchBinDir();
 
+// A full memory saved as the power page saves it: levels from -45 to +5 dBm, references on every
+// other record, both modes, and the odd reading past the display limits.
+std::string BenchFullMemoryPowerCsv();
+
 // --slow-down MS, for the bench's own test: every suite adds it to what it measures (a pause
 // inside a timed stretch, processor time and memory in a measured child), so that its target is
 // missed. 0 in every real run.
@@ -50,3 +54,5 @@ bool RunPreviewBench();
 bool RunStartupBench();
 bool RunOpenStopBench();
 bool RunCliBench();
+bool RunAcceptanceStallBench();
+bool RunCheckBench();

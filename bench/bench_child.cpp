@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <climits>
+#include <cstdio>
 #include <string>
 #include <thread>
 
@@ -81,6 +82,7 @@ ChildCost RunChild(const std::vector<std::string>& argv, bool slowed) {
     }
     ChildCost cost;
     cost.ok = reply.ran != 0 && reply.exitCode == 0;
+    cost.exitCode = reply.ran != 0 ? reply.exitCode : -1;
     cost.cpuMs = static_cast<double>(reply.cpuUs) / 1000.0;
     cost.peakMib = static_cast<double>(reply.peakKib) / 1024.0;
     return cost;
@@ -94,6 +96,33 @@ Spread SpreadOf(std::vector<double> values) {
     const size_t n = values.size();
     const double median = n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
     return {median, values.front(), values.back()};
+}
+
+bool ReportCostPairs(const char* suite, const char* what, const std::vector<ChildCost>& measured,
+                     const std::vector<ChildCost>& floor, double target) {
+    std::vector<double> cpu, mem, measuredCpu, floorCpu, measuredMem, floorMem;
+    for (size_t i = 0; i < measured.size() && i < floor.size(); ++i) {
+        cpu.push_back(measured[i].cpuMs / floor[i].cpuMs);
+        mem.push_back(measured[i].peakMib / floor[i].peakMib);
+        measuredCpu.push_back(measured[i].cpuMs);
+        floorCpu.push_back(floor[i].cpuMs);
+        measuredMem.push_back(measured[i].peakMib);
+        floorMem.push_back(floor[i].peakMib);
+    }
+    const Spread c = SpreadOf(cpu);
+    const Spread m = SpreadOf(mem);
+    const bool cpuMet = !cpu.empty() && c.median <= target;
+    const bool memMet = !mem.empty() && m.median <= target;
+    std::printf(
+        "%-8s %-20s cpu %7.1f ms against %7.1f ms: ratio %.2f (%.2f-%.2f) to %.1f target%s\n",
+        suite, what, SpreadOf(measuredCpu).median, SpreadOf(floorCpu).median, c.median, c.low,
+        c.high, target, cpuMet ? "" : "  MISSED");
+    std::printf(
+        "%-8s %-20s peak %6.1f MiB against %6.1f MiB: ratio %.2f (%.2f-%.2f) to %.1f "
+        "target%s\n",
+        suite, what, SpreadOf(measuredMem).median, SpreadOf(floorMem).median, m.median, m.low,
+        m.high, target, memMet ? "" : "  MISSED");
+    return cpuMet && memMet;
 }
 
 void SetBenchSlowDown(int ms) {

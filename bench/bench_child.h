@@ -30,7 +30,8 @@ struct ChildReply {
 };
 
 struct ChildCost {
-    bool ok = false;  // ran, and ended with exit status 0
+    bool ok = false;    // ran, and ended with exit status 0
+    int exitCode = -1;  // -1: did not run, or killed by a signal
     double cpuMs = 0.0;
     double peakMib = 0.0;
 };
@@ -49,3 +50,8 @@ struct Spread {
     double high = 0.0;
 };
 Spread SpreadOf(std::vector<double> values);
+
+// Prints the processor time and peak memory of runs measured against the runs of a floor, paired
+// by index, as ratios (median and range) to target; false when either median is above it.
+bool ReportCostPairs(const char* suite, const char* what, const std::vector<ChildCost>& measured,
+                     const std::vector<ChildCost>& floor, double target);

@@ -27,33 +27,6 @@ struct UploadRun {
 };
 constexpr UploadRun BENCH_CLI_UPLOADS[] = {{300, 150.0}, {900, 400.0}};
 
-bool ReportPairs(const char* what, const std::vector<ChildCost>& cli,
-                 const std::vector<ChildCost>& floor) {
-    std::vector<double> cpu, mem, cliCpu, floorCpu, cliMem, floorMem;
-    for (size_t i = 0; i < cli.size(); ++i) {
-        cpu.push_back(cli[i].cpuMs / floor[i].cpuMs);
-        mem.push_back(cli[i].peakMib / floor[i].peakMib);
-        cliCpu.push_back(cli[i].cpuMs);
-        floorCpu.push_back(floor[i].cpuMs);
-        cliMem.push_back(cli[i].peakMib);
-        floorMem.push_back(floor[i].peakMib);
-    }
-    const Spread c = SpreadOf(cpu);
-    const Spread m = SpreadOf(mem);
-    const bool cpuMet = c.median <= BENCH_CLI_TARGET;
-    const bool memMet = m.median <= BENCH_CLI_TARGET;
-    std::printf(
-        "cli      %-20s cpu %7.1f ms against %7.1f ms: ratio %.2f (%.2f-%.2f) to %.1f target%s\n",
-        what, SpreadOf(cliCpu).median, SpreadOf(floorCpu).median, c.median, c.low, c.high,
-        BENCH_CLI_TARGET, cpuMet ? "" : "  MISSED");
-    std::printf(
-        "cli      %-20s peak %6.1f MiB against %6.1f MiB: ratio %.2f (%.2f-%.2f) to %.1f "
-        "target%s\n",
-        what, SpreadOf(cliMem).median, SpreadOf(floorMem).median, m.median, m.low, m.high,
-        BENCH_CLI_TARGET, memMet ? "" : "  MISSED");
-    return cpuMet && memMet;
-}
-
 // One upload by the program argv names (PORT and FILE filled in), from a meter of its own.
 ChildCost Upload(std::vector<std::string> argv, int records, const std::string& csv, bool slowed) {
     SimOptions paced;
@@ -85,7 +58,7 @@ bool RunCliBench() {
             return false;
         }
     }
-    bool met = ReportPairs("--version", cli, floor);
+    bool met = ReportCostPairs("cli", "--version", cli, floor, BENCH_CLI_TARGET);
 
     QTemporaryDir dir;
     const std::string csv = dir.filePath(QStringLiteral("power.csv")).toStdString();
@@ -102,7 +75,7 @@ bool RunCliBench() {
             met = false;
             continue;
         }
-        met = ReportPairs(what.c_str(), {c}, {f}) && met;
+        met = ReportCostPairs("cli", what.c_str(), {c}, {f}, BENCH_CLI_TARGET) && met;
         const bool cpuMet = c.cpuMs <= run.cpuTargetMs;
         std::printf("cli      %-20s cpu %7.1f ms (floor program %.1f ms) to %.0f ms target%s\n",
                     what.c_str(), c.cpuMs, f.cpuMs, run.cpuTargetMs, cpuMet ? "" : "  MISSED");

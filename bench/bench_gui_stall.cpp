@@ -4,12 +4,15 @@
 // The pages during their uploads, shown offscreen: the gaps between ticks of a 1 ms timer on the
 // GUI thread. The optical power page takes a full memory (900 records, instant delivery) with
 // rows, progress and scrolling streaming in from the worker; the threshold page its ten sets read
-// twice, the rows swapped in and checked. The same page idle, in the same run, gives the gaps the
-// machine shows anyway; the job's gaps are reported above them, a high percentile and the
-// longest. Measuring ends with the job, as its closing message box is being built.
+// twice, the rows swapped in and checked; the window showing the Acceptance page, which judges
+// every record of a paced full-memory upload as it comes. The same page (window) idle, in the
+// same run, gives the gaps the machine shows anyway; the job's gaps are reported above them, a
+// high percentile and the longest. Measuring ends with the job, as its closing message box is
+// being built.
 
 #include <QApplication>
 #include <QChildEvent>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPushButton>
@@ -19,6 +22,8 @@
 #include <functional>
 #include <vector>
 
+#include "acceptance/acceptance_page.h"
+#include "app/main_window.h"
 #include "bench/bench.h"
 #include "link/meter_discovery.h"
 #include "power/power_page.h"
@@ -114,11 +119,31 @@ struct StallFigures {
     double jobLongestMs = 0;
 };
 
-// Shows the page idle, then starts its upload and measures until its closing message box is
-// being built; the box is answered at once. finished() tells when the page's job has ended.
-StallFigures MeasureStall(QWidget& page, const std::function<void()>& start,
+// Answers every message box with Ok as it comes up, telling first which box it was.
+class BoxAnswerer {
+  public:
+    explicit BoxAnswerer(std::function<void(QMessageBox*)> seen = {}) {
+        QObject::connect(&m_timer, &QTimer::timeout, [seen = std::move(seen)] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                if (seen) {
+                    seen(box);
+                }
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
+        m_timer.start(20);
+    }
+
+  private:
+    QTimer m_timer;
+};
+
+// Shows the widget idle, then starts the upload of page (shown or a part of it) and measures
+// until its closing message box is being built; the box is answered at once. finished() tells
+// when the page's job has ended.
+StallFigures MeasureStall(QWidget& shown, QWidget& page, const std::function<void()>& start,
                           const std::function<bool()>& finished) {
-    page.show();
+    shown.show();
     QApplication::processEvents();
 
     GapMeter idle;
@@ -133,14 +158,8 @@ StallFigures MeasureStall(QWidget& page, const std::function<void()>& start,
     GapMeter job;
     const BoxWatch watch(page, job);
     bool stoppedAtBox = false;
-    QTimer answer;
-    QObject::connect(&answer, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            stoppedAtBox = stoppedAtBox || watch.First() == box;
-            box->button(QMessageBox::Ok)->click();
-        }
-    });
-    answer.start(20);
+    const BoxAnswerer answer(
+        [&](QMessageBox* box) { stoppedAtBox = stoppedAtBox || watch.First() == box; });
     if (BenchSlowDownMs() > 0) {
         QTimer::singleShot(BENCH_SLOW_DOWN_AT_MS, &page, [] { BenchInjectDelay(); });
     }
@@ -199,8 +218,29 @@ bool MeasurePage(const char* what, const MeterImage& image, Result success) {
         result = r;
     });
     const StallFigures figures = MeasureStall(
-        page, [&] { page.upload(); }, [&] { return finished; });
+        page, page, [&] { page.upload(); }, [&] { return finished; });
     return Report(what, figures, result == success);
+}
+
+// Waits for the page's upload to end, its message box answered; false when it did not succeed.
+template <typename Page, typename Result>
+bool Upload(Page& page, Result success) {
+    const BoxAnswerer answer;
+    bool finished = false;
+    Result result{};
+    const QMetaObject::Connection connection =
+        QObject::connect(&page, &Page::uploadFinished, [&](Result r) {
+            finished = true;
+            result = r;
+        });
+    page.upload();
+    QElapsedTimer clock;
+    clock.start();
+    while (!finished && clock.elapsed() < BENCH_UPLOAD_LIMIT_MS) {
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    }
+    QObject::disconnect(connection);
+    return finished && result == success;
 }
 
 }  // namespace
@@ -213,4 +253,49 @@ bool RunGuiStallBench() {
                                      ThresholdUploadResult::Success) &&
           met;
     return met;
+}
+
+// The window showing the Acceptance page while the power page uploads a full memory from the
+// paced meter: every record judged against set 0, the summary and the rows growing with them.
+// The sets are uploaded first, unmeasured.
+bool RunAcceptanceStallBench() {
+    SimOptions paced;
+    paced.delivery = SimDelivery::Paced;
+    PtyMeter meter(MeterImage::WithRecords(RECORD_SLOTS), paced);
+    if (!meter.Start()) {
+        std::printf("gui stall: no pseudo-terminal\n");
+        return false;
+    }
+    MainWindow window;
+    window.SetMeterPorts(FixedSerialPorts({meter.PortPath()}));
+    auto* power = window.PageOf<PowerPage>();
+    auto* acceptance = window.PageOf<AcceptancePage>();
+    window.show();
+    if (!Upload(*window.PageOf<ThresholdPage>(), ThresholdUploadResult::Success)) {
+        std::printf("gui stall: the sets' upload failed\n");
+        return false;
+    }
+    acceptance->Chooser()->setCurrentIndex(
+        acceptance->Chooser()->findData(QStringLiteral("set:0")));
+    acceptance->recheck();
+    for (int tab = 0; window.Page(tab) != nullptr; ++tab) {
+        if (window.Page(tab) == acceptance) {
+            window.SelectTab(tab);
+        }
+    }
+    bool finished = false;
+    PowerUploadResult result{};
+    QObject::connect(power, &PowerPage::uploadFinished, [&](PowerUploadResult r) {
+        finished = true;
+        result = r;
+    });
+    const StallFigures figures = MeasureStall(
+        window, *power, [&] { acceptance->upload(); }, [&] { return finished; });
+    const bool judged = acceptance->isVisible() && acceptance->Result().limits.name == "Set 0" &&
+                        static_cast<int>(acceptance->Result().records.size()) == RECORD_SLOTS;
+    if (!judged) {
+        std::printf("gui stall: the Acceptance page did not judge the upload against set 0\n");
+    }
+    return Report("acceptance page, paced 900-record upload", figures,
+                  judged && result == PowerUploadResult::Success);
 }

@@ -29,6 +29,9 @@ constexpr Suite SUITES[] = {
     {"openstop", RunOpenStopBench, "a table opened, and a paced upload stopped"},
     {"startup", RunStartupBench, "the window's start-up against a window of the same widgets"},
     {"cli", RunCliBench, "lumaro-cli --version and a paced upload against a QtCore program"},
+    {"acceptance", RunAcceptanceStallBench,
+     "the GUI thread's stalls on the Acceptance page during a paced upload"},
+    {"check", RunCheckBench, "lumaro-cli check of 900 records to PDF, against report"},
 };
 
 void PrintUsage(FILE* to) {

@@ -49,23 +49,6 @@ double MsSince(BenchClock::time_point start) {
     return std::chrono::duration<double, std::milli>(BenchClock::now() - start).count();
 }
 
-// What a day on site gives: levels from -45 to +5 dBm, references on every other record, both
-// modes, and the odd reading past the display limits.
-std::string FullMemoryCsv() {
-    auto table = std::make_unique<PowerTable>();
-    table->recordCount = RECORD_SLOTS;
-    for (int row = 0; row < RECORD_SLOTS; ++row) {
-        const float dbm = -45.0f + static_cast<float>(row % 51);
-        const float mw = std::pow(10.0f, dbm / 10.0f);
-        const float ref = std::pow(10.0f, -0.1f * static_cast<float>(row % 7));
-        const PowerRecordBytes record =
-            MakePowerRecord(static_cast<uint8_t>(row % 2), static_cast<uint8_t>(row % 3 == 0),
-                            {mw, mw * 2, mw / 2}, {ref, ref, ref});
-        DecodePowerRecord(record.data(), row, *table);
-    }
-    return FormatPowerCsv([&](int c, int r) { return table->CellText(c, r); }, table->recordCount);
-}
-
 // The file read back is a power table.
 constexpr const TableCsvFormat* POWER_FORMAT_ONLY[] = {&POWER_CSV_FORMAT};
 
@@ -99,11 +82,26 @@ double WriteBarePdf(const std::string& path, const ReportSource& source, int pag
 
 }  // namespace
 
+std::string BenchFullMemoryPowerCsv() {
+    auto table = std::make_unique<PowerTable>();
+    table->recordCount = RECORD_SLOTS;
+    for (int row = 0; row < RECORD_SLOTS; ++row) {
+        const float dbm = -45.0f + static_cast<float>(row % 51);
+        const float mw = std::pow(10.0f, dbm / 10.0f);
+        const float ref = std::pow(10.0f, -0.1f * static_cast<float>(row % 7));
+        const PowerRecordBytes record =
+            MakePowerRecord(static_cast<uint8_t>(row % 2), static_cast<uint8_t>(row % 3 == 0),
+                            {mw, mw * 2, mw / 2}, {ref, ref, ref});
+        DecodePowerRecord(record.data(), row, *table);
+    }
+    return FormatPowerCsv([&](int c, int r) { return table->CellText(c, r); }, table->recordCount);
+}
+
 bool RunReportBench() {
     QTemporaryDir dir;
     const std::string csvPath = dir.filePath("power.csv").toStdString();
     const std::string pdfPath = dir.filePath("power.pdf").toStdString();
-    std::ofstream(csvPath, std::ios::binary) << FullMemoryCsv();
+    std::ofstream(csvPath, std::ios::binary) << BenchFullMemoryPowerCsv();
 
     auto start = BenchClock::now();
     const TableCsvReadResult read = ReadTableCsv(csvPath, POWER_FORMAT_ONLY);

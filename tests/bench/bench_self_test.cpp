@@ -57,6 +57,19 @@ TEST(BenchSuites, FailWhenWhatTheyMeasureIsSlowedDown) {
     EXPECT_EQ(run.out.find("all targets met"), std::string::npos);
 }
 
+// The Acceptance page's stall during its paced upload, and check against report: the slowed run
+// stalls the page's window past a frame, and costs check a second and 100 MiB more.
+TEST(BenchSuites, AcceptanceSuitesFailWhenWhatTheyMeasureIsSlowedDown) {
+    const ProgramRun run =
+        RunProgram("lumaro-bench", {"--slow-down", "1000", "acceptance", "check"}, 240000);
+    EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
+    EXPECT_EQ(CountOf(run.out, "MISSED"), 3) << run.out;  // the stall, check's cpu and memory
+    EXPECT_EQ(CountOf(run.out, "gui stall: acceptance page"), 1) << run.out;
+    EXPECT_EQ(CountOf(run.out, "check    900 records, PDF"), 2) << run.out;
+    EXPECT_NE(run.out.find("a target was missed"), std::string::npos);
+    EXPECT_EQ(run.out.find("all targets met"), std::string::npos);
+}
+
 // Without the spawner beside it the bench cannot measure its children, and fails rather than
 // report a target met.
 TEST(BenchSuites, FailWhenTheyCannotMeasure) {
@@ -64,7 +77,7 @@ TEST(BenchSuites, FailWhenTheyCannotMeasure) {
     ASSERT_TRUE(dir.isValid());
     const QString copy = dir.filePath("lumaro-bench");
     ASSERT_TRUE(QFile::copy(ProgramPath("lumaro-bench"), copy));
-    for (const char* suite : {"startup", "cli"}) {
+    for (const char* suite : {"startup", "cli", "check"}) {
         SCOPED_TRACE(suite);
         const ProgramRun run = RunCommand(copy, {suite});
         EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
