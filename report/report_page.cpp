@@ -4,6 +4,8 @@
 #include "report/report_page.h"
 
 #include <span>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -78,24 +80,38 @@ void DrawTitleBlock(ReportCanvas& canvas, const ReportFrame& frame, const Report
     }
 }
 
+// The body cells first, then the bold ones together: a change of font costs far more than a
+// cell, and the page looks the same whatever the order its texts are drawn in.
 void DrawRows(ReportCanvas& canvas, const ReportFrame& frame, const ReportSource& source,
               ReportRowRange rows, int firstLine) {
+    struct BoldCell {
+        int x;
+        int line;
+        std::string text;
+    };
+    std::vector<BoldCell> boldCells;
     const std::span<const ReportColumn> columns = source.layout->columns;
     for (int row = rows.begin; row < rows.end; ++row) {
         const int line = firstLine + (row - rows.begin);
         for (size_t c = 0; c < columns.size(); ++c) {
             const int column = static_cast<int>(c);
             const std::string cell = source.cellText ? source.cellText(column, row) : std::string();
-            const bool bold = source.cellBold && !cell.empty() && source.cellBold(column, row);
-            if (bold) {
-                canvas.setFont(ReportFontId::Bold);
-            }
-            DrawInLine(canvas, frame, CellX(frame, columns[c]), line, cell + columns[c].cellSuffix);
-            if (bold) {
-                canvas.setFont(ReportFontId::Body);
+            const int x = CellX(frame, columns[c]);
+            if (source.cellBold && !cell.empty() && source.cellBold(column, row)) {
+                boldCells.push_back({x, line, cell + columns[c].cellSuffix});
+            } else {
+                DrawInLine(canvas, frame, x, line, cell + columns[c].cellSuffix);
             }
         }
     }
+    if (boldCells.empty()) {
+        return;
+    }
+    canvas.setFont(ReportFontId::Bold);
+    for (const BoldCell& cell : boldCells) {
+        DrawInLine(canvas, frame, cell.x, cell.line, cell.text);
+    }
+    canvas.setFont(ReportFontId::Body);
 }
 
 void DrawRuling(ReportCanvas& canvas, const ReportFrame& frame, const ReportLayout& layout,
@@ -117,7 +133,7 @@ void DrawFooter(ReportCanvas& canvas, const ReportFrame& frame, const ReportLayo
     const int y = frame.H - 2 * frame.LH / 3;
     canvas.drawText(DATE_X_UNITS * frame.u, y, DATE_LABEL + request.dateText);
     canvas.drawText(frame.W - PAGE_NUMBER_LEFT_OF_RIGHT_UNITS * frame.u, y,
-                   PageNumberText(layout.pageNumbers, request.page, request.pageCount));
+                    PageNumberText(layout.pageNumbers, request.page, request.pageCount));
 }
 
 }  // namespace
