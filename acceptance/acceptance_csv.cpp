@@ -9,6 +9,7 @@
 
 #include "csv/table_csv_writer.h"
 #include "power/power_table.h"
+#include "threshold/threshold_csv.h"
 
 namespace {
 
@@ -17,9 +18,7 @@ constexpr std::array<std::string_view, ACCEPTANCE_COLUMNS> ACCEPTANCE_CSV_WAVELE
 constexpr std::array<std::string_view, ACCEPTANCE_COLUMNS> ACCEPTANCE_CSV_FIELDS = {
     "NO.", "Power", "CW/Burst", "Verdict", "Power", "Verdict", "Power", "Verdict", "Overall"};
 
-constexpr const char* LIMITS_WAVELENGTHS =
-    "Limits,1310nm,1310nm,1310nm,1490nm,1490nm,1490nm,1550nm,1550nm,1550nm";
-constexpr const char* LIMITS_FIELDS = ",PASS,WARN,FAIL,PASS,WARN,FAIL,PASS,WARN,FAIL";
+constexpr const char* LIMITS_NAME = "Limits";
 constexpr const char* SUMMARY_FIELDS =
     "Summary,Readings,Pass,Warn,Fail,High,No verdict,Relative,Min,Mean,Max";
 constexpr std::array<const char*, ACCEPTANCE_WAVELENGTHS> CSV_WAVELENGTHS = {"1310nm", "1490nm",
@@ -32,58 +31,43 @@ constexpr int MODE_CELL = 2;
 constexpr std::array<int, ACCEPTANCE_WAVELENGTHS> VERDICT_CELLS = {
     ACCEPTANCE_COL_VERDICT_1310, ACCEPTANCE_COL_VERDICT_1490, ACCEPTANCE_COL_VERDICT_1550};
 
-// ASCII, quoted where a comma or a quote would split or end it.
-std::string Field(const std::string& text) {
-    std::string ascii;
-    bool quote = false;
-    for (char c : text) {
-        const bool high = static_cast<unsigned char>(c) > 0x7F;
-        ascii += high ? '?' : c;
-        quote = quote || c == ',' || c == '"';
-        if (c == '"') {
-            ascii += '"';
-        }
-    }
-    return quote ? "\"" + ascii + "\"" : ascii;
-}
-
-std::string Line(const std::vector<std::string>& fields) {
-    std::string line;
-    for (size_t i = 0; i < fields.size(); ++i) {
-        line += (i == 0 ? "" : ",") + Field(fields[i]);
-    }
-    return line + CSV_LINE_END;
-}
-
 std::string WithUnit(const std::string& figure) {
     return figure.empty() ? figure : figure + UNIT;
 }
 
 std::string Trailer(const AcceptanceResult& result) {
     std::string text = CSV_LINE_END;
-    text += Line({"Checked against", result.limits.name});
-    text += Line({"Rule", RULE_NAME});
+    text += FormatCsvLine({"Checked against", result.limits.name});
+    text += FormatCsvLine({"Rule", RULE_NAME});
     for (const char* line : RULE_LINES_ASCII) {
-        text += Line({"", line});
+        text += FormatCsvLine({"", line});
     }
-    text += std::string(LIMITS_WAVELENGTHS) + CSV_LINE_END;
-    text += std::string(LIMITS_FIELDS) + CSV_LINE_END;
+    // The limits under the threshold file's header lines: "Limits" first on the wavelengths'
+    // line, and nothing above the name that stands where a set has its number.
+    std::vector<std::string> wavelengths(THRESHOLD_CSV_WAVELENGTHS.begin(),
+                                         THRESHOLD_CSV_WAVELENGTHS.end());
+    std::vector<std::string> fields(THRESHOLD_CSV_FIELDS.begin(), THRESHOLD_CSV_FIELDS.end());
+    wavelengths.front() = LIMITS_NAME;
+    fields.front().clear();
+    text += FormatCsvLine(wavelengths);
+    text += FormatCsvLine(fields);
     std::vector<std::string> limits = {result.limits.name};
     for (const WavelengthLimits& w : result.limits.wavelengths) {
         for (const std::string* limit : {&w.pass, &w.warn, &w.fail}) {
             limits.push_back(w.present ? *limit + UNIT : std::string());
         }
     }
-    text += Line(limits);
+    text += FormatCsvLine(limits);
     text += std::string(SUMMARY_FIELDS) + CSV_LINE_END;
     for (size_t i = 0; i < ACCEPTANCE_WAVELENGTHS; ++i) {
         const WavelengthSummary& w = result.summary.wavelengths[i];
-        text += Line({CSV_WAVELENGTHS[i], std::to_string(w.readings), std::to_string(w.pass),
-                      std::to_string(w.warn), std::to_string(w.fail), std::to_string(w.high),
-                      std::to_string(w.noVerdict), std::to_string(w.relative),
-                      WithUnit(MinimumText(w)), WithUnit(MeanText(w)), WithUnit(MaximumText(w))});
+        text += FormatCsvLine(
+            {CSV_WAVELENGTHS[i], std::to_string(w.readings), std::to_string(w.pass),
+             std::to_string(w.warn), std::to_string(w.fail), std::to_string(w.high),
+             std::to_string(w.noVerdict), std::to_string(w.relative), WithUnit(MinimumText(w)),
+             WithUnit(MeanText(w)), WithUnit(MaximumText(w))});
     }
-    text += Line({"Result", SummaryLine(result.summary)});
+    text += FormatCsvLine({"Result", SummaryLine(result.summary)});
     return text;
 }
 

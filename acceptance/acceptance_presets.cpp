@@ -13,15 +13,12 @@
 #include <string_view>
 
 #include "csv/table_csv_reader.h"
+#include "threshold/threshold_csv.h"
 #include "threshold/threshold_table.h"
 #include "threshold/threshold_values.h"
 
 namespace {
 
-constexpr std::array<std::string_view, THRESHOLD_COLUMNS> PRESET_WAVELENGTHS = {
-    "", "1310nm", "1310nm", "1310nm", "1490nm", "1490nm", "1490nm", "1550nm", "1550nm", "1550nm"};
-constexpr std::array<std::string_view, THRESHOLD_COLUMNS> PRESET_FIELDS = {
-    "NO.", "PASS", "WARN", "FAIL", "PASS", "WARN", "FAIL", "PASS", "WARN", "FAIL"};
 constexpr std::string_view LIMIT_UNIT = "dBm";
 constexpr const char* PRESET_SUFFIX = ".csv";
 constexpr const char* PRESET_SUBFOLDER = "/lumaro/presets";
@@ -79,8 +76,8 @@ std::optional<TableCsvError> ReadLimits(const TableCsv& table, AcceptanceLimits&
 
 const TableCsvFormat PRESET_CSV_FORMAT{
     .name = "preset",
-    .firstHeader = PRESET_WAVELENGTHS,
-    .secondHeader = PRESET_FIELDS,
+    .firstHeader = THRESHOLD_CSV_WAVELENGTHS,
+    .secondHeader = THRESHOLD_CSV_FIELDS,
     .firstNumber = 0,
     .minRows = 1,
     .maxRows = 1,

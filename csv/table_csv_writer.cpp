@@ -8,9 +8,13 @@ namespace {
 constexpr char CSV_NON_ASCII = '?';
 constexpr char CSV_SEPARATOR = ',';
 
+char AsciiChar(char c) {
+    return static_cast<unsigned char>(c) > 0x7F ? CSV_NON_ASCII : c;
+}
+
 void AppendAscii(std::string& out, const std::string& text) {
     for (const char c : text) {
-        out += static_cast<unsigned char>(c) > 0x7F ? CSV_NON_ASCII : c;
+        out += AsciiChar(c);
     }
 }
 
@@ -45,6 +49,30 @@ std::string FormatTableCsv(const TableCsvFormat& format, int rows, const CellTex
         out += CSV_LINE_END;
     }
     return out;
+}
+
+std::string FormatCsvLine(const std::vector<std::string>& fields) {
+    std::string line;
+    for (size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0) {
+            line += CSV_SEPARATOR;
+        }
+        const std::string& text = fields[i];
+        const bool quoted = text.find_first_of(",\"") != std::string::npos;
+        if (quoted) {
+            line += '"';
+        }
+        for (const char c : text) {
+            line += AsciiChar(c);
+            if (c == '"') {
+                line += '"';
+            }
+        }
+        if (quoted) {
+            line += '"';
+        }
+    }
+    return line + CSV_LINE_END;
 }
 
 std::string ProposedCsvName(const std::string& prefix, int year, int month, int day) {

@@ -3,19 +3,7 @@
 
 #include "threshold/threshold_csv.h"
 
-#include <array>
-#include <string_view>
-
 #include "csv/table_csv_writer.h"
-
-namespace {
-
-constexpr std::array<std::string_view, THRESHOLD_COLUMNS> THRESHOLD_CSV_WAVELENGTHS = {
-    "", "1310nm", "1310nm", "1310nm", "1490nm", "1490nm", "1490nm", "1550nm", "1550nm", "1550nm"};
-constexpr std::array<std::string_view, THRESHOLD_COLUMNS> THRESHOLD_CSV_FIELDS = {
-    "NO.", "PASS", "WARN", "FAIL", "PASS", "WARN", "FAIL", "PASS", "WARN", "FAIL"};
-
-}  // namespace
 
 const TableCsvFormat THRESHOLD_CSV_FORMAT{
     .name = "threshold",
