@@ -16,10 +16,8 @@
 #include <QTest>
 #include <QUrl>
 #include <atomic>
-#include <fstream>
 #include <functional>
 #include <memory>
-#include <sstream>
 
 #include "app/main_window.h"
 #include "app/main_window_ids.h"
@@ -34,6 +32,7 @@
 #include "tests/support/gui_wait.h"
 #include "tests/support/message_answerer.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/test_files.h"
 #include "threshold/threshold_csv.h"
 #include "threshold/threshold_ids.h"
 #include "threshold/threshold_page.h"
@@ -45,15 +44,20 @@ namespace {
 constexpr int JOB_WAIT_MS = 60000;
 constexpr int STOP_WAIT_MS = 2000;
 
-std::string ReadWhole(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
+// A threshold table whose every limit reads limit.
+std::string ThresholdsOf(const char* limit) {
+    return FormatThresholdCsv([limit](int column, int row) {
+        return column == 0 ? std::to_string(row) : std::string(limit);
+    });
 }
 
-void WriteWhole(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
+// A power table of three records whose every other cell reads "x".
+std::string ThreeRecordsOfX() {
+    return FormatPowerCsv(
+        [](int column, int row) {
+            return column == 0 ? std::to_string(row + 1) : std::string("x");
+        },
+        3);
 }
 
 // True once any cell of the row after NO. has a text.
@@ -167,7 +171,7 @@ TEST_F(OpenStopTest, EachKindOpensOnItsPageAndSavesTheSameFile) {
         opened[i].page->SetSavePathChooser(
             [&](const QString&) { return QString::fromStdString(again); });
         opened[i].page->save();
-        EXPECT_EQ(ReadWhole(again), ReadWhole(opened[i].file));
+        EXPECT_EQ(ReadFile(again), ReadFile(opened[i].file));
     }
     EXPECT_EQ(Power()->CountLabelText(), QString::number(count));
     // The demo meter's set 4 is out of order: coloured as after an upload.
@@ -179,13 +183,11 @@ TEST_F(OpenStopTest, EachKindOpensOnItsPageAndSavesTheSameFile) {
 
 // A bad file is refused with its line and field, whatever page it would be for; no page changes.
 TEST_F(OpenStopTest, ABadFileNamesLineAndFieldAndChangesNothing) {
-    const std::string good = FormatThresholdCsv([](int column, int row) {
-        return column == 0 ? std::to_string(row) : std::string("-1.00");
-    });
+    const std::string good = ThresholdsOf("-1.00");
     std::string bad = good;
     bad.replace(bad.find("-1.00dBm", bad.find("\n3,")), 8, "abc");
     const std::string path = m_folder.File("bad.csv");
-    WriteWhole(path, bad);
+    WriteFile(path, bad);
     const QString before = Threshold()->CellText(1, 3);
     MessageAnswerer answerer;
     OpenWithKeys(Power()->Grid(), QString::fromStdString(path));
@@ -208,9 +210,7 @@ TEST_F(OpenStopTest, ABadFileNamesLineAndFieldAndChangesNothing) {
 TEST_F(OpenStopTest, ALongStatusEndsElidedInsideTheWindow) {
     const std::string path =
         m_folder.File("thresholds_saved_from_the_meter_in_the_field_on_a_long_day_of_work.csv");
-    WriteWhole(path, FormatThresholdCsv([](int column, int row) {
-                   return column == 0 ? std::to_string(row) : std::string("-3.00");
-               }));
+    WriteFile(path, ThresholdsOf("-3.00"));
     ASSERT_TRUE(m_window->OpenTableFile(QString::fromStdString(path)));
     auto* status = Threshold()->findChild<QLabel*>(ControlName(ThresholdControl::Status));
     ASSERT_TRUE(status && status->isVisible());
@@ -227,14 +227,8 @@ TEST_F(OpenStopTest, ALongStatusEndsElidedInsideTheWindow) {
 TEST_F(OpenStopTest, AfterAnOpenTheFocusIsOnThePagesGrid) {
     const std::string power = m_folder.File("p.csv");
     const std::string threshold = m_folder.File("t.csv");
-    WriteWhole(power, FormatPowerCsv(
-                          [](int column, int row) {
-                              return column == 0 ? std::to_string(row + 1) : std::string("x");
-                          },
-                          3));
-    WriteWhole(threshold, FormatThresholdCsv([](int column, int row) {
-                   return column == 0 ? std::to_string(row) : std::string("-3.00");
-               }));
+    WriteFile(power, ThreeRecordsOfX());
+    WriteFile(threshold, ThresholdsOf("-3.00"));
     QWidget* company = FindControl(m_window.get(), WindowControl::CompanyEdit);
     struct Case {
         const char* name;
@@ -279,9 +273,7 @@ TEST_F(OpenStopTest, AfterAnOpenTheFocusIsOnThePagesGrid) {
 // About last.
 TEST_F(OpenStopTest, ADroppedFileOpensAndTheMenuOffersOpenAndStop) {
     const std::string path = m_folder.File("drop.csv");
-    WriteWhole(path, FormatThresholdCsv([](int column, int row) {
-                   return column == 0 ? std::to_string(row) : std::string("-7.25");
-               }));
+    WriteFile(path, ThresholdsOf("-7.25"));
     QMimeData mime;
     mime.setUrls({QUrl::fromLocalFile(QString::fromStdString(path))});
     const QPoint at(10, 10);
@@ -319,14 +311,8 @@ TEST_F(OpenStopTest, OpeningIsRefusedWhileAJobRunsOnThatPage) {
     StartMeter(MeterImage::WithRecords(900), paced);
     const std::string power = m_folder.File("p.csv");
     const std::string threshold = m_folder.File("t.csv");
-    WriteWhole(power, FormatPowerCsv(
-                          [](int column, int row) {
-                              return column == 0 ? std::to_string(row + 1) : std::string("x");
-                          },
-                          3));
-    WriteWhole(threshold, FormatThresholdCsv([](int column, int row) {
-                   return column == 0 ? std::to_string(row) : std::string("-3.00");
-               }));
+    WriteFile(power, ThreeRecordsOfX());
+    WriteFile(threshold, ThresholdsOf("-3.00"));
     MessageAnswerer answerer;
     m_window->SelectTab(1);
     Power()->upload();

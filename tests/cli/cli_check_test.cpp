@@ -28,16 +28,26 @@ class CliCheckTest : public testing::Test {
     QStringList Entries() const {
         return QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
     }
-    // check --csv power against --thresholds threshold_demo.csv --set set, the PDF and the
-    // verdicts asked for, and more.
-    CliRunResult CheckAgainstSet(const char* power, const std::string& set,
-                                 const std::vector<std::string>& more = {}) const {
-        std::vector<std::string> args = {
-            "check",   "--csv", TestData(power), "--thresholds", TestData("threshold_demo.csv"),
-            "--set",   set,     "--pdf",         Pdf(),          "--verdicts",
-            Verdicts()};
-        args.insert(args.end(), more.begin(), more.end());
-        return RunCliProcess(args);
+    // lumaro-cli check with args, where POWER stands for power_verdicts.csv, SETS for
+    // threshold_demo.csv, DATA/NAME for that golden file, PDF and VERDICTS for the files it writes.
+    CliRunResult Check(const std::vector<std::string>& args) const {
+        std::vector<std::string> run = {"check"};
+        for (const std::string& arg : args) {
+            if (arg == "POWER") {
+                run.push_back(TestData("power_verdicts.csv"));
+            } else if (arg == "SETS") {
+                run.push_back(TestData("threshold_demo.csv"));
+            } else if (arg == "PDF") {
+                run.push_back(Pdf());
+            } else if (arg == "VERDICTS") {
+                run.push_back(Verdicts());
+            } else if (arg.rfind("DATA/", 0) == 0) {
+                run.push_back(TestData(arg.substr(5)));
+            } else {
+                run.push_back(arg);
+            }
+        }
+        return RunCliProcess(run);
     }
 
     QTemporaryDir m_dir;
@@ -58,12 +68,10 @@ class CliCheckStatusTest : public CliCheckTest, public testing::WithParamInterfa
 // --strict for a Warn too.
 TEST_P(CliCheckStatusTest, SaysTheResultAndExitsByIt) {
     const StatusCase& c = GetParam();
-    std::vector<std::string> args = {"check", "--csv", TestData(c.power)};
-    for (const std::string& arg : c.limits) {
-        args.push_back(arg == "SETS" ? TestData("threshold_demo.csv") : arg);
-    }
+    std::vector<std::string> args = {"--csv", std::string("DATA/") + c.power};
+    args.insert(args.end(), c.limits.begin(), c.limits.end());
     args.insert(args.end(), c.more.begin(), c.more.end());
-    const CliRunResult run = RunCliProcess(args);
+    const CliRunResult run = Check(args);
     EXPECT_EQ(run.exitCode, c.status) << run.err;
     EXPECT_NE(run.out.find(std::string("\n") + c.summary + "\n"), std::string::npos) << run.out;
     EXPECT_EQ(run.err, "");
@@ -118,8 +126,9 @@ INSTANTIATE_TEST_SUITE_P(
 // The summary per wavelength as the page shows it, the verdicts file byte for byte, and the
 // report carrying the rule, the limits and every reading's verdict.
 TEST_F(CliCheckTest, WritesTheVerdictsAndTheReport) {
-    const CliRunResult run = CheckAgainstSet("power_verdicts.csv", "0",
-                                             {"--company", "ACME Fibre", "--note", "Route 7"});
+    const CliRunResult run =
+        Check({"--csv", "POWER", "--thresholds", "SETS", "--set", "0", "--pdf", "PDF", "--verdicts",
+               "VERDICTS", "--company", "ACME Fibre", "--note", "Route 7"});
     ASSERT_EQ(run.exitCode, 3) << run.err;
     for (const char* line :
          {"Checked against: Set 0\n",
@@ -163,8 +172,7 @@ TEST_F(CliCheckTest, WritesTheVerdictsAndTheReport) {
 
 TEST_F(CliCheckTest, VerdictsToStandardOutputAndTheSummaryToErrors) {
     const CliRunResult run =
-        RunCliProcess({"check", "--csv", TestData("power_verdicts.csv"), "--thresholds",
-                       TestData("threshold_demo.csv"), "--set", "0", "--verdicts", "-"});
+        Check({"--csv", "POWER", "--thresholds", "SETS", "--set", "0", "--verdicts", "-"});
     EXPECT_EQ(run.exitCode, 3) << run.err;
     EXPECT_EQ(run.out, ReadFile(TestData("acceptance_verdicts_set0.csv")));
     EXPECT_NE(run.err.find("lumaro-cli: Checked against: Set 0\n"), std::string::npos) << run.err;
@@ -176,7 +184,7 @@ TEST_F(CliCheckTest, VerdictsToStandardOutputAndTheSummaryToErrors) {
 
 struct RefusalCase {
     const char* name;
-    std::vector<std::string> args;  // after "check --csv"; POWER, SETS, PDF, VERDICTS stand in
+    std::vector<std::string> args;  // after "check", with Check's stand-ins
     int status;
     const char* message;
 };
@@ -186,23 +194,7 @@ class CliCheckRefusalTest : public CliCheckTest, public testing::WithParamInterf
 // Bad input: one clear line, the status, and not a file written.
 TEST_P(CliCheckRefusalTest, SaysWhyAndWritesNothing) {
     const RefusalCase& c = GetParam();
-    std::vector<std::string> args = {"check"};
-    for (const std::string& arg : c.args) {
-        if (arg == "POWER") {
-            args.push_back(TestData("power_verdicts.csv"));
-        } else if (arg == "SETS") {
-            args.push_back(TestData("threshold_demo.csv"));
-        } else if (arg == "PDF") {
-            args.push_back(Pdf());
-        } else if (arg == "VERDICTS") {
-            args.push_back(Verdicts());
-        } else if (arg.rfind("DATA/", 0) == 0) {
-            args.push_back(TestData(arg.substr(5)));
-        } else {
-            args.push_back(arg);
-        }
-    }
-    const CliRunResult run = RunCliProcess(args);
+    const CliRunResult run = Check(c.args);
     EXPECT_EQ(run.exitCode, c.status) << run.err;
     EXPECT_EQ(run.err.rfind(std::string("lumaro-cli: ") + c.message, 0), 0u) << run.err;
     // One line, and for a usage error where to look.
@@ -308,8 +300,7 @@ TEST_F(CliCheckTest, UploadPowerJudgesWhatItRead) {
     ASSERT_FALSE(verdicts.empty());
     const std::string again = PathOf("again.csv");
     const CliRunResult check =
-        RunCliProcess({"check", "--csv", csv, "--thresholds", TestData("threshold_demo.csv"),
-                       "--set", "0", "--verdicts", again});
+        Check({"--csv", csv, "--thresholds", "SETS", "--set", "0", "--verdicts", again});
     EXPECT_EQ(check.exitCode, upload.exitCode) << check.err;
     EXPECT_EQ(ReadFile(again), verdicts);
     EXPECT_EQ(check.out, upload.out);
