@@ -91,9 +91,12 @@ QString SetItemText(const AcceptanceLimits& limits) {
     return text;
 }
 
+// A text too long for its column ("5.00 / 0.50 / 1.00 (not in order)") is elided in the
+// cell and whole in its tool tip.
 QTableWidgetItem* SummaryItem(const std::string& text) {
     auto* item = new QTableWidgetItem(QString::fromStdString(text));
     item->setFlags(Qt::ItemIsEnabled);
+    item->setToolTip(item->text());
     return item;
 }
 

@@ -250,6 +250,14 @@ TEST_F(AcceptancePageTest, AnOpenedTableIsJudgedAndSavesAsTheGoldenFile) {
     ASSERT_NE(status, nullptr);
     EXPECT_TRUE(status->toolTip().startsWith(QStringLiteral("Set 4 is not in order at 1310 nm")))
         << status->toolTip().toStdString();
+    // The limits in use, too long for their column there, are whole in the cell's tool tip.
+    auto* summary = Acceptance()->findChild<QTableWidget*>(ControlName(AcceptanceControl::Summary));
+    ASSERT_NE(summary, nullptr);
+    const QTableWidgetItem* limits = summary->item(0, 0);
+    ASSERT_NE(limits, nullptr);
+    EXPECT_EQ(limits->text(), QStringLiteral("5.00 / 0.50 / 1.00 (not in order)"));
+    EXPECT_GT(summary->fontMetrics().horizontalAdvance(limits->text()), summary->columnWidth(0));
+    EXPECT_EQ(limits->toolTip(), limits->text());
 
     m_window = std::make_unique<MainWindow>();
     EXPECT_EQ(Acceptance()->Chooser()->currentIndex(), 4);
