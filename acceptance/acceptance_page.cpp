@@ -3,6 +3,7 @@
 
 #include "acceptance/acceptance_page.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -172,8 +173,12 @@ void AcceptancePage::FollowPages(MeterPage* power, MeterPage* thresholds) {
     m_power = power;
     m_thresholds = thresholds;
     connect(m_power, &MeterPage::tableChanged, this, &AcceptancePage::recheck);
-    // The upload this page starts is the power page's: its end is this page's too.
+    // The upload this page starts and shows is the power page's: its end is this page's too, and
+    // this page's Stop (Escape, the menu) stops it.
     connect(m_power, &MeterPage::jobEnded, this, &MeterPage::jobEnded);
+    connect(m_power->StopAction(), &QAction::changed, this,
+            [this] { StopAction()->setEnabled(m_power->StopAction()->isEnabled()); });
+    connect(StopAction(), &QAction::triggered, m_power, &MeterPage::stop);
     connect(m_thresholds, &MeterPage::tableChanged, this, [this] {
         FillChooser();
         recheck();

@@ -38,7 +38,7 @@ class AcceptancePage : public MeterPage {
     static constexpr const char* CHOICE_SETTING = "acceptance/checkAgainst";
 
     // The pages it judges: the power page's records against a set of the threshold page. It
-    // follows both from here on.
+    // follows both from here on; its Stop stops the power page's upload.
     void FollowPages(MeterPage* power, MeterPage* thresholds);
 
     QComboBox* Chooser() const { return m_chooser; }

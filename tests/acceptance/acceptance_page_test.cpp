@@ -104,8 +104,8 @@ class AcceptancePageTest : public testing::Test {
             m_meter->Stop();
         }
     }
-    void StartMeter(MeterImage image) {
-        m_meter = std::make_unique<PtyMeter>(std::move(image));
+    void StartMeter(MeterImage image, const SimOptions& options = {}) {
+        m_meter = std::make_unique<PtyMeter>(std::move(image), options);
         ASSERT_TRUE(m_meter->Start());
         m_window->SetMeterPorts(FixedSerialPorts({m_meter->PortPath()}));
     }
@@ -261,6 +261,41 @@ TEST_F(AcceptancePageTest, AnOpenedTableIsJudgedAndSavesAsTheGoldenFile) {
 
     m_window = std::make_unique<MainWindow>();
     EXPECT_EQ(Acceptance()->Chooser()->currentIndex(), 4);
+}
+
+// The upload the page shows is stopped from the page, as on the power page: Escape on its grid and
+// Stop in its menu, enabled while the upload runs. The records read so far stay judged.
+TEST_F(AcceptancePageTest, StopOnThePageStopsTheUploadItShows) {
+    SimOptions paced;
+    paced.delivery = SimDelivery::Paced;
+    StartMeter(MeterImage::WithRecords(900), paced);
+    m_window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+    m_window->SelectTab(2);
+    for (const bool byKey : {true, false}) {
+        SCOPED_TRACE(byKey ? "Escape" : "the menu's Stop");
+        EXPECT_FALSE(Acceptance()->StopAction()->isEnabled());
+        MessageAnswerer answerer;
+        Acceptance()->upload();
+        ASSERT_TRUE(
+            WaitFor([&] { return Acceptance()->Result().summary.records > 3; }, JOB_WAIT_MS));
+        EXPECT_TRUE(Acceptance()->StopAction()->isEnabled());
+        if (byKey) {
+            Acceptance()->Grid()->setFocus();
+            QTest::keyClick(Acceptance()->Grid(), Qt::Key_Escape);
+        } else {
+            Acceptance()->StopAction()->trigger();
+        }
+        ASSERT_TRUE(WaitFor([&] { return !Power()->IsJobRunning(); }, 5000));
+        SpinEvents(20);
+        EXPECT_FALSE(Acceptance()->StopAction()->isEnabled());
+        const int read = Acceptance()->Result().summary.records;
+        EXPECT_GT(read, 3);
+        EXPECT_LT(read, 900);
+        EXPECT_TRUE(answerer.seen.empty());
+        // The meter ends the reply it was sending before the next upload.
+        SpinEvents(200);
+    }
 }
 
 }  // namespace
