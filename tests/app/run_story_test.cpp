@@ -50,6 +50,10 @@ Story TellStory(const TempFolder& folder) {
     env.remove(QStringLiteral("DISPLAY"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    // What the programs keep between runs (settings, the results library) stays in the folder.
+    env.remove(QStringLiteral("LUMARO_LIBRARY"));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), QString::fromStdString(folder.File("config")));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), QString::fromStdString(folder.File("data")));
     process.setProcessEnvironment(env);
     process.start(QString::fromStdString((root / "run").string()), {});
     process.closeWriteChannel();
