@@ -192,7 +192,11 @@ TEST_F(AboutTest, TheMenuShowsOnlyTheShortcutsThatAct) {
         if (c.page == threshold) {
             EXPECT_EQ(shown.value(QStringLiteral("Set all ten...")), c.setAll);
         }
-        ASSERT_EQ(QApplication::focusWidget(), c.focus);
+        // The focus comes back to where it was once the window is active again (the offscreen
+        // platform does not always hand the activation back when a popup closes).
+        m_window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+        ASSERT_TRUE(WaitFor([&] { return QApplication::focusWidget() == c.focus; }, 5000));
 
         // F1 where the focus is: the About box comes up only where the menu said so.
         AboutSeen seen;
