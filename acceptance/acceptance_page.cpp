@@ -72,6 +72,8 @@ constexpr DuRect RECT_STATUS = {0, 83, 425, 9};
 constexpr DuRect RECT_GRID = {0, 93, 425, 119};
 
 constexpr const char* SET_KEY = "set:";
+constexpr const char* MSG_SETS_NOT_UPLOADED =
+    "No threshold sets yet: upload or open them on the Threshold page, or choose a preset";
 constexpr const char* PRESET_KEY = "preset:";
 
 bool IsVerdictColumn(int acceptanceColumn) {
@@ -127,6 +129,12 @@ AcceptancePage::AcceptancePage(QWidget* parent)
     AddStatusLine(AcceptanceControl::Status, RECT_STATUS);
     AddGrid(AcceptanceControl::Grid, RECT_GRID);
     SetUpGrid();
+    // The window gives the page a little less room than its rectangle, and more when it is
+    // maximized: the chooser and the summary end where the grid does.
+    for (QWidget* control : {static_cast<QWidget*>(m_chooser), static_cast<QWidget*>(m_summary),
+                             static_cast<QWidget*>(m_resultLine)}) {
+        FollowRightEdge(control);
+    }
 
     PresetLoad presets = LoadPresets(PresetFolders());
     m_presets = std::move(presets.presets);
@@ -180,6 +188,7 @@ void AcceptancePage::FollowPages(MeterPage* power, MeterPage* thresholds) {
             [this] { StopAction()->setEnabled(m_power->StopAction()->isEnabled()); });
     connect(StopAction(), &QAction::triggered, m_power, &MeterPage::stop);
     connect(m_thresholds, &MeterPage::tableChanged, this, [this] {
+        m_setsKnown = true;
         FillChooser();
         recheck();
     });
@@ -194,10 +203,9 @@ void AcceptancePage::FillChooser() {
             : QSettings().value(CHOICE_SETTING, QStringLiteral("set:0")).toString();
     m_chooser->clear();
     for (int set = 0; set < THRESHOLD_ROWS; ++set) {
-        const AcceptanceLimits limits =
-            m_thresholds ? LimitsOfThresholdSet(m_thresholds->TableCellText(), set)
-                         : AcceptanceLimits{"Set " + std::to_string(set), {}};
-        m_chooser->addItem(SetItemText(limits),
+        const AcceptanceLimits limits = LimitsOfSet(set);
+        m_chooser->addItem(m_setsKnown ? SetItemText(limits)
+                                       : QString::fromStdString(limits.name + "  (not uploaded)"),
                            QString::fromLatin1(SET_KEY) + QString::number(set));
     }
     for (const AcceptanceLimits& preset : m_presets) {
@@ -223,11 +231,18 @@ AcceptanceLimits AcceptancePage::ChosenLimits() const {
             return *preset;
         }
     }
-    const int set = key.mid(int(std::char_traits<char>::length(SET_KEY))).toInt();
-    if (m_thresholds == nullptr) {
+    return LimitsOfSet(key.mid(int(std::char_traits<char>::length(SET_KEY))).toInt());
+}
+
+AcceptanceLimits AcceptancePage::LimitsOfSet(int set) const {
+    if (m_thresholds == nullptr || !m_setsKnown) {
         return AcceptanceLimits{"Set " + std::to_string(set), {}};
     }
     return LimitsOfThresholdSet(m_thresholds->TableCellText(), set);
+}
+
+bool AcceptancePage::ChoosesUnknownSet() const {
+    return !m_setsKnown && m_chooser->currentData().toString().startsWith(QLatin1String(SET_KEY));
 }
 
 void AcceptancePage::recheck() {
@@ -269,7 +284,9 @@ void AcceptancePage::ShowSummary() {
     }
     m_resultLine->setText(QString::fromStdString(SummaryLine(result.summary)));
     std::string status = NotInOrderMessage(result.limits, result.summary);
-    if (!status.empty()) {
+    if (ChoosesUnknownSet()) {
+        status = MSG_SETS_NOT_UPLOADED;
+    } else if (!status.empty()) {
         status += ": no verdict there";
     } else {
         status = m_presetProblems;

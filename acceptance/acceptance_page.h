@@ -77,10 +77,17 @@ class AcceptancePage : public MeterPage {
     void FillChooser();
     void Choose(int index);
     AcceptanceLimits ChosenLimits() const;
+    // The limits of threshold set `set` as the threshold page holds it; none before it holds sets.
+    AcceptanceLimits LimitsOfSet(int set) const;
+    // Whether the chooser names a set while the threshold page holds none yet.
+    bool ChoosesUnknownSet() const;
     void ShowSummary();
 
     MeterPage* m_power = nullptr;
     MeterPage* m_thresholds = nullptr;
+    // Whether the threshold page holds sets of the meter, a file or the user: until its first
+    // upload, Open or edit it shows placeholders, which are no limits to judge by.
+    bool m_setsKnown = false;
     std::vector<AcceptanceLimits> m_presets;
     std::string m_presetProblems;
     std::shared_ptr<const AcceptanceResult> m_result;

@@ -195,10 +195,20 @@ void MeterPage::resizeEvent(QResizeEvent* event) {
     if (m_status) {
         ElideStatusText();
     }
+    for (const auto& [control, layout] : m_rightEdgeFollowers) {
+        layout.Apply(control);
+    }
     if (m_grid) {
         m_gridLayout.Apply(m_grid);
         update();
     }
+}
+
+void MeterPage::FollowRightEdge(QWidget* control) {
+    EdgeAnchoredLayout layout;
+    layout.Remember(control, EdgeAnchoredLayout::Follow::Right);
+    layout.Apply(control);
+    m_rightEdgeFollowers.emplace_back(control, layout);
 }
 
 void MeterPage::wheelEvent(QWheelEvent* event) {

@@ -163,6 +163,9 @@ class MeterPage : public QWidget, public GridOwner {
     void AddProgressBar(ControlId id, const DuRect& rect);
     // The page's grid; it keeps its distances to the page's edges from here on.
     VirtualGrid* AddGrid(ControlId id, const DuRect& rect);
+    // A control placed already whose right edge keeps its distance to the page's from here on,
+    // as wide as the page lets it be (a chooser or a table in a row above the grid).
+    void FollowRightEdge(QWidget* control);
     // A button that starts a job: all of them are disabled while any job runs.
     void AddJobButton(QWidget* button);
 
@@ -202,6 +205,7 @@ class MeterPage : public QWidget, public GridOwner {
     std::vector<QWidget*> m_jobButtons;
     VirtualGrid* m_grid = nullptr;
     EdgeAnchoredLayout m_gridLayout;
+    std::vector<std::pair<QWidget*, EdgeAnchoredLayout>> m_rightEdgeFollowers;
     QLabel* m_status = nullptr;
     QString m_statusText;  // whole, as the line was given it
     QProgressBar* m_progress = nullptr;

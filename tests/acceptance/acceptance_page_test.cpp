@@ -263,6 +263,40 @@ TEST_F(AcceptancePageTest, AnOpenedTableIsJudgedAndSavesAsTheGoldenFile) {
     EXPECT_EQ(Acceptance()->Chooser()->currentIndex(), 4);
 }
 
+// Before the threshold page holds sets of the meter, a file or the user, its placeholders are no
+// limits: a set judges nothing and says why; a preset judges; an upload of the sets brings them.
+TEST_F(AcceptancePageTest, NoSetJudgesBeforeTheSetsAreUploaded) {
+    ASSERT_TRUE(m_window->OpenTableFile(QString::fromStdString(TestData("power_verdicts.csv"))));
+    QComboBox* chooser = Acceptance()->Chooser();
+    EXPECT_EQ(chooser->itemText(0), QStringLiteral("Set 0  (not uploaded)"));
+    EXPECT_EQ(chooser->currentIndex(), 0);
+    const AcceptanceSummary& unknown = Acceptance()->Result().summary;
+    EXPECT_EQ(unknown.records, 13);
+    EXPECT_EQ(unknown.pass + unknown.warn + unknown.fail, 0);
+    for (int w = 0; w < 3; ++w) {
+        EXPECT_EQ(SummaryCell(w, 0), QStringLiteral("no limit"));
+    }
+    auto* status = Acceptance()->findChild<QLabel*>(ControlName(AcceptanceControl::Status));
+    ASSERT_NE(status, nullptr);
+    EXPECT_TRUE(status->isVisibleTo(Acceptance()));
+    EXPECT_TRUE(status->toolTip().startsWith(QStringLiteral("No threshold sets yet")))
+        << status->toolTip().toStdString();
+
+    const int preset = chooser->findText(QStringLiteral("Preset gpon-b+"));
+    chooser->setCurrentIndex(preset);
+    emit chooser->activated(preset);
+    EXPECT_GT(Acceptance()->Result().summary.fail, 0);
+    EXPECT_FALSE(status->isVisibleTo(Acceptance()));
+
+    chooser->setCurrentIndex(0);
+    emit chooser->activated(0);
+    StartMeter(MeterImage::Demo());
+    ASSERT_TRUE(RunJob(Thresholds()));
+    EXPECT_TRUE(chooser->itemText(0).startsWith(QStringLiteral("Set 0  (1490 nm Pass ")))
+        << chooser->itemText(0).toStdString();
+    EXPECT_EQ(Acceptance()->Result().summary.fail, 4);
+}
+
 // The upload the page shows is stopped from the page, as on the power page: Escape on its grid and
 // Stop in its menu, enabled while the upload runs. The records read so far stay judged.
 TEST_F(AcceptancePageTest, StopOnThePageStopsTheUploadItShows) {

@@ -6,12 +6,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QLabel>
+#include <QTableWidget>
 #include <QTest>
 #include <memory>
 
 #include "app/main_window.h"
 #include "app/main_window_ids.h"
 #include "app/page_tabs.h"
+#include "grid/virtual_grid.h"
+#include "page/meter_page.h"
 #include "power/power_page.h"
 #include "tests/support/gui_wait.h"
 #include "threshold/threshold_page.h"
@@ -105,6 +110,44 @@ TEST_F(LayoutTest, MaximizedWindowIsLargerAndItsTabControlFollows) {
     EXPECT_NE(m_window->size(), m_window->NormalSize());
     ExpectTabsFollowWindow();
     ExpectPages(QRect(3, 22, 1404, 673));
+}
+
+// Whatever room the window gives its pages, no control of a page runs past the page's right edge
+// (where it would be cut off, a chooser without its arrow), and the chooser and the tables end
+// where the grid does.
+TEST_F(LayoutTest, EveryControlOfAPageEndsInsideThePage) {
+    for (const Qt::WindowState state : {Qt::WindowNoState, Qt::WindowMaximized}) {
+        SCOPED_TRACE(state);
+        ShowInState(state);
+        for (int tab = 0; tab < m_window->Tabs()->count(); ++tab) {
+            m_window->SelectTab(tab);
+            SpinEvents(20);
+            const MeterPage* page = m_window->Page(tab);
+            ASSERT_NE(page, nullptr);
+            SCOPED_TRACE(page->objectName().toStdString());
+            const int gridRight = page->Grid()->geometry().right();
+            for (const QWidget* control :
+                 page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (!control->isVisible() || control->objectName().isEmpty()) {
+                    continue;
+                }
+                SCOPED_TRACE(control->objectName().toStdString());
+                if (const auto* label = qobject_cast<const QLabel*>(control)) {
+                    // A line of text may run past the page when what shows of it is elided
+                    // to fit: its text is measured, not its box.
+                    const int room = page->width() - label->geometry().left();
+                    EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), room)
+                        << label->text().toStdString();
+                    continue;
+                }
+                EXPECT_LE(control->geometry().right(), page->width() - 1);
+                if (qobject_cast<const QComboBox*>(control) ||
+                    qobject_cast<const QTableWidget*>(control)) {
+                    EXPECT_EQ(control->geometry().right(), gridRight);
+                }
+            }
+        }
+    }
 }
 
 TEST_F(LayoutTest, MinimizingLeavesThePagesAlone) {
