@@ -4,7 +4,6 @@
 // lumaro-cli upload-thresholds, set-threshold and write-thresholds: the threshold page's Upload,
 // Set and Save on the console, and the ten sets of a saved file written into a meter.
 
-#include <QStringList>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -23,6 +22,7 @@
 #include "link/meter_link.h"
 #include "tables/table_kinds.h"
 #include "threshold/threshold_csv.h"
+#include "threshold/threshold_entry.h"
 #include "threshold/threshold_job_port.h"
 #include "threshold/threshold_report.h"
 #include "threshold/threshold_table.h"
@@ -165,27 +165,12 @@ int RunUploadThresholdsCommand(const CommandOptions& options, const SerialPortLi
         *targets, end, [&] { return FormatThresholdCsv(cellText); },
         ThresholdReportSource(cellText), verbosity);
     if (end.readSomething) {
-        LibraryEntry entry;
-        entry.kind = QStringLiteral("thresholds");
+        LibraryEntry entry = ThresholdTableEntry(table.Rows());
         entry.source = QString::fromStdString(portPath);
         entry.company = QString::fromStdString(targets->header.companyName);
         entry.user = QString::fromStdString(targets->header.userName);
         entry.note = QString::fromStdString(targets->header.note);
-        entry.recordCount = THRESHOLD_ROWS;
-        entry.readCount = THRESHOLD_ROWS;
         entry.end = UploadEntryEnd(end.complete, stoppedBy);
-        entry.table = QByteArray::fromStdString(FormatThresholdCsv(cellText));
-        for (int row = 0; row < THRESHOLD_ROWS; ++row) {
-            const ThresholdLimits& limits = table.Rows()[row].values;
-            QStringList texts;
-            for (int column = 0; column <= THRESHOLD_LIMITS; ++column) {
-                texts << QString::fromStdString(table.CellText(column, row));
-            }
-            entry.readings.push_back({row,
-                                      QByteArray(reinterpret_cast<const char*>(limits.data()),
-                                                 sizeof(float) * limits.size()),
-                                      texts.join(QLatin1Char('\t'))});
-        }
         StoreUploadEntry(std::move(entry));
     }
     return status;

@@ -4,9 +4,6 @@
 // lumaro-cli upload-power [--csv FILE] [--pdf FILE]: the optical power page's upload, then its
 // Save and its Print to a PDF, on the console.
 
-#include <QStringList>
-#include <algorithm>
-#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -21,6 +18,7 @@
 #include "cli/cli_upload_targets.h"
 #include "link/meter_link.h"
 #include "power/power_csv.h"
+#include "power/power_entry.h"
 #include "power/power_record.h"
 #include "power/power_report.h"
 #include "power/power_table.h"
@@ -53,11 +51,11 @@ class ConsoleUploadPort : public ConsoleJobPort<PowerUploadPort> {
 
     const PowerTable& Table() const { return *m_table; }
     int RowsStored() const { return m_rowsStored; }
-    const QByteArray& RecordBytes(int row) const { return m_records[row]; }
+    const PowerRawRecords& Records() const { return m_records; }
 
   private:
     std::unique_ptr<PowerTable> m_table;
-    std::array<QByteArray, POWER_ROWS> m_records;
+    PowerRawRecords m_records;
     int m_rowsStored = 0;
 };
 
@@ -109,23 +107,12 @@ int RunUploadPowerCommand(const CommandOptions& options, const SerialPortLister&
     status = FinishUpload(*targets, end, csvBytes, PowerReportSource(table.recordCount, cellText),
                           verbosity);
     if (end.readSomething) {
-        LibraryEntry entry;
-        entry.kind = QStringLiteral("power");
+        LibraryEntry entry = PowerTableEntry(table, port.RowsStored(), port.Records());
         entry.source = QString::fromStdString(portPath);
         entry.company = QString::fromStdString(targets->header.companyName);
         entry.user = QString::fromStdString(targets->header.userName);
         entry.note = QString::fromStdString(targets->header.note);
-        entry.recordCount = table.recordCount;
-        entry.readCount = port.RowsStored();
         entry.end = UploadEntryEnd(complete, stoppedBy);
-        entry.table = QByteArray::fromStdString(csvBytes());
-        for (int row = 0; row < std::min(port.RowsStored(), POWER_ROWS); ++row) {
-            QStringList texts;
-            for (int column = 0; column < POWER_COLUMNS; ++column) {
-                texts << QString::fromStdString(table.CellText(column, row));
-            }
-            entry.readings.push_back({row, port.RecordBytes(row), texts.join(QLatin1Char('\t'))});
-        }
         StoreUploadEntry(std::move(entry));
     }
     // What a complete upload read is judged; a broken one has already failed.
