@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "app/main_window.h"
+#include "frontend/library_choice.h"
 #include "lumaro_version.h"
 #include "page/meter_page.h"
 #include "ui/app_icon.h"
@@ -58,7 +59,9 @@ class AfterFirstFrame : public QObject {
 }  // namespace
 
 LumaroApp::LumaroApp(int& argc, char** argv) : QApplication(argc, argv) {
-    setApplicationName(QStringLiteral("Lumaro"));
+    // QSettings() is lumaro's settings file, which lumaro-cli reads too.
+    setOrganizationName(QString::fromLatin1(SETTINGS_ORGANIZATION));
+    setApplicationName(QString::fromLatin1(SETTINGS_APPLICATION));
     setApplicationVersion(QLatin1String(LUMARO_VERSION));
     setDesktopFileName(QLatin1String(LUMARO_APP_ID));
     setWindowIcon(MakeAppIcon());

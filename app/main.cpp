@@ -14,12 +14,14 @@
 #include "app/main_window.h"
 #include "app/page_kind.h"
 #include "app/page_tabs.h"
+#include "frontend/library_choice.h"
 #include "frontend/meter_ports.h"
 #include "frontend/program_options.h"
 #include "frontend/program_trace.h"
 #include "frontend/qt_messages.h"
 #include "frontend/standard_descriptors.h"
 #include "frontend/stop_signal_lines.h"
+#include "library/library_url.h"
 #include "lumaro_version.h"
 
 namespace {
@@ -30,6 +32,8 @@ const OptionRule UPLOAD_OPTION = {"--upload", 0, false};
 
 std::vector<OptionRule> LumaroRules() {
     std::vector<OptionRule> rules = MeterOptionRules();
+    const std::vector<OptionRule> library = LibraryOptionRules();
+    rules.insert(rules.end(), library.begin(), library.end());
     rules.insert(rules.end(),
                  {SCREENSHOT_OPTION, TAB_OPTION, UPLOAD_OPTION, HELP_OPTION, VERSION_OPTION});
     return rules;
@@ -38,22 +42,26 @@ std::vector<OptionRule> LumaroRules() {
 void PrintUsage() {
     std::printf(
         "Usage: lumaro [--port PATH]... [--demo] [--trace FILE]\n"
+        "              [--library URL | --no-library]\n"
         "              [--screenshot FILE [--tab PAGE] [--upload]] [TABLE.csv]\n"
         "\n"
         "Uploads, shows, prints and saves the power records and threshold sets of a\n"
-        "handheld PON optical power meter attached by USB. TABLE.csv, a table either\n"
-        "page saved, is opened on its page at start-up.\n"
+        "handheld PON optical power meter attached by USB, and keeps every upload in\n"
+        "the results library. TABLE.csv, a table either page saved, is opened on its\n"
+        "page at start-up.\n"
         "\n"
-        "Options:\n%s"
+        "Options:\n%s%s"
         "  --screenshot FILE  show the window, save a PNG picture of it to FILE and quit\n"
         "  --tab PAGE         with --screenshot: the page to show,\n"
         "                     %s\n"
         "  --upload           with --screenshot: upload the page from the meter first\n",
-        CommonOptionsHelp().c_str(), PageTabNames(" (the default)").c_str());
+        CommonOptionsHelp().c_str(), LibraryOptionsHelp().c_str(),
+        PageTabNames(" (the default)").c_str());
 }
 
 struct AppOptions {
     ProgramOptions program;
+    LibraryChoice library;
     std::string screenshot;
     std::string table;  // the table file to open at start-up
     bool tabGiven = false;
@@ -77,6 +85,9 @@ bool IsTableFileName(const std::string& arg) {
 // else the usage error.
 std::string ReadAppOptions(const CommandOptions& parsed, AppOptions* options) {
     if (const std::string wrong = ReadProgramOptions(parsed, &options->program); !wrong.empty()) {
+        return wrong;
+    }
+    if (const std::string wrong = ReadLibraryChoice(parsed, &options->library); !wrong.empty()) {
         return wrong;
     }
     options->screenshot = parsed.Value(SCREENSHOT_OPTION.name);
@@ -168,6 +179,9 @@ int main(int argc, char** argv) {
     MainWindow window;
     window.SetMeterPorts(meter.ports);
     window.SetLinkTrace(trace);
+    if (appOptions.library.enabled) {
+        window.SetLibrary(ParseLibraryUrl(appOptions.library.url));
+    }
     const QString table = QString::fromLocal8Bit(appOptions.table.c_str());
     if (!appOptions.screenshot.empty()) {
         ScreenshotPlan plan = appOptions.plan;

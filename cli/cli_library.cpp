@@ -25,8 +25,7 @@ const OptionRule JSON_OPTION = {"--json", 0, false};
 const OptionRule TRASH_OPTION = {"--trash", 0, false};
 
 LibraryUrl ChosenUrl() {
-    const std::string& url = CliLibrary().url;
-    return ParseLibraryUrl(url.empty() ? DefaultLibraryUrl() : QString::fromStdString(url));
+    return ParseLibraryUrl(CliLibrary().url);
 }
 
 // The chosen store opened, or nullptr with the reason told.
@@ -252,8 +251,8 @@ int CheckCommand(const CommandOptions& options) {
 
 }  // namespace
 
-CliLibraryChoice& CliLibrary() {
-    static CliLibraryChoice choice;
+LibraryChoice& CliLibrary() {
+    static LibraryChoice choice;
     return choice;
 }
 

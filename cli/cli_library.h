@@ -8,19 +8,11 @@
 #include <vector>
 
 #include "cli/cli_output.h"
+#include "frontend/library_choice.h"
 #include "library/library_entry.h"
 
-// The options that choose the library, before the command.
-inline constexpr const char* CLI_LIBRARY_OPTION = "--library";
-inline constexpr const char* CLI_NO_LIBRARY_OPTION = "--no-library";
-
-// The store the commands use: --library, else LUMARO_LIBRARY, else the default file; none with
-// --no-library.
-struct CliLibraryChoice {
-    bool enabled = true;
-    std::string url;
-};
-CliLibraryChoice& CliLibrary();
+// The store the commands use, as the options before the command chose it.
+LibraryChoice& CliLibrary();
 
 // How an upload ended, for its entry: stoppedBy the stop signal (0 for none).
 EntryEnd UploadEntryEnd(bool complete, int stoppedBy);

@@ -22,6 +22,7 @@
 #include "cli/cli_output.h"
 #include "cli/cli_report_pdf.h"
 #include "cli/cli_upload_targets.h"
+#include "frontend/library_choice.h"
 #include "frontend/meter_ports.h"
 #include "frontend/program_options.h"
 #include "frontend/program_trace.h"
@@ -34,14 +35,13 @@
 namespace {
 
 const OptionRule QUIET_OPTION = {"--quiet", 'q', false};
-const OptionRule LIBRARY_OPTION = {CLI_LIBRARY_OPTION, 0, true};
-const OptionRule NO_LIBRARY_OPTION = {CLI_NO_LIBRARY_OPTION, 0, false};
 
 // The program's own options, before the command.
 std::vector<OptionRule> ProgramRules() {
     std::vector<OptionRule> rules = MeterOptionRules();
-    rules.insert(rules.end(),
-                 {LIBRARY_OPTION, NO_LIBRARY_OPTION, QUIET_OPTION, HELP_OPTION, VERSION_OPTION});
+    const std::vector<OptionRule> library = LibraryOptionRules();
+    rules.insert(rules.end(), library.begin(), library.end());
+    rules.insert(rules.end(), {QUIET_OPTION, HELP_OPTION, VERSION_OPTION});
     return rules;
 }
 
@@ -198,7 +198,9 @@ void PrintUsage() {
         "                   (for support; lumaro-metersim --replay FILE answers from it)\n"
         "  --library URL    the results library: sqlite:PATH or\n"
         "                   postgresql://user@host[:port]/database (default:\n"
-        "                   LUMARO_LIBRARY, else $XDG_DATA_HOME/lumaro/library.sqlite)\n"
+        "                   LUMARO_LIBRARY, else the setting library in\n"
+        "                   ~/.config/lumaro/Lumaro.conf, else\n"
+        "                   $XDG_DATA_HOME/lumaro/library.sqlite)\n"
         "  --no-library     do not store the upload in the library\n"
         "  -q, --quiet      print only errors\n"
         "  -h, --help       show this help\n"
@@ -288,12 +290,8 @@ int RunCli(int argc, char** argv) {
         PrintUsage();
         return 0;
     }
-    CliLibrary().enabled = !program.Has(NO_LIBRARY_OPTION.name);
-    CliLibrary().url = program.Has(LIBRARY_OPTION.name)
-                           ? program.Value(LIBRARY_OPTION.name)
-                           : qEnvironmentVariable("LUMARO_LIBRARY").toStdString();
-    if (program.Has(LIBRARY_OPTION.name) && CliLibrary().url.empty()) {
-        return CliUsageError("--library needs a URL: sqlite:PATH or postgresql://user@host/db");
+    if (const std::string wrong = ReadLibraryChoice(program, &CliLibrary()); !wrong.empty()) {
+        return CliUsageError(wrong);
     }
     if ((command == COMMAND_PORTS || command == COMMAND_PROBE) && !options.operands.empty()) {
         return CliUsageError(command + " takes no argument: " + options.operands.front());
