@@ -27,6 +27,7 @@
 #include "app/page_kind.h"
 #include "app/page_tabs.h"
 #include "app/report_print_host.h"
+#include "app/window_library.h"
 #include "csv/table_csv_reader.h"
 #include "grid/virtual_grid.h"
 #include "page/meter_page.h"
@@ -212,6 +213,13 @@ void MainWindow::SetMeterPorts(const SerialPortLister& ports) {
 void MainWindow::SetLinkTrace(const std::shared_ptr<LinkTrace>& trace) {
     for (const TabPage& tab : m_pages) {
         tab.page->SetLinkTrace(trace);
+    }
+}
+
+void MainWindow::SetLibrary(const LibraryUrl& url) {
+    m_library = std::make_unique<WindowLibrary>(url, [this] { return Header(); });
+    for (const TabPage& tab : m_pages) {
+        m_library->Attach(*tab.page);
     }
 }
 

@@ -23,6 +23,8 @@
 
 class PageTabs;
 class LinkTrace;
+struct LibraryUrl;
+class WindowLibrary;
 class GroupFrame;
 class MeterPage;
 class ReportPrintHost;
@@ -57,6 +59,10 @@ class MainWindow : public QWidget {
     void SetMeterPorts(const SerialPortLister& ports);
     // Where every page's link records what it does.
     void SetLinkTrace(const std::shared_ptr<LinkTrace>& trace);
+    // The results library every page keeps its entries in from now on (app/window_library.h);
+    // none until set, and nothing is kept.
+    void SetLibrary(const LibraryUrl& url);
+    WindowLibrary* Library() const { return m_library.get(); }
 
     // The header texts as the user has typed them so far.
     ReportHeader Header() const;
@@ -139,4 +145,7 @@ class MainWindow : public QWidget {
     QSize m_normalSize;
     // The tab control keeps its distances to the window's edges as the window is resized.
     EdgeAnchoredLayout m_tabsLayout;
+    // Goes before the pages (children, destroyed after the members): what they handed it is
+    // stored first.
+    std::unique_ptr<WindowLibrary> m_library;
 };

@@ -51,6 +51,9 @@ class LibraryStore {
     // The whole entry, in the Trash or not; nullopt when there is none (Error() "" then) or the
     // store failed.
     std::optional<LibraryEntry> Get(qint64 id);
+    // The newest entry outside the Trash of that kind whose table holds exactly these bytes;
+    // nullopt when there is none (Error() "" then) or the store failed.
+    std::optional<qint64> FindTable(const QString& kind, const QByteArray& table);
     // Into the Trash and out of it; false when there is no such entry there, or the store failed.
     bool MoveToTrash(qint64 id);
     bool Restore(qint64 id);

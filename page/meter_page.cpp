@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QWheelEvent>
 #include <algorithm>
+#include <utility>
 
 #include "csv/table_csv_reader.h"
 #include "files/safe_save.h"
@@ -186,7 +187,45 @@ bool MeterPage::OpenTable(const TableCsv& table, const QString& fileName) {
     SetStatusText(std::string(STATUS_OPENED_PREFIX) + QFileInfo(fileName).fileName().toStdString());
     m_status->setToolTip(fileName);
     ShowStatusLine(true);
+    if (std::optional<LibraryEntry> entry = ShownTableEntry()) {
+        entry->source = QStringLiteral("opened ") + QFileInfo(fileName).absoluteFilePath();
+        KeepEntry(std::move(*entry), true);
+    }
     return true;
+}
+
+std::optional<LibraryEntry> MeterPage::ShownTableEntry() const {
+    return std::nullopt;
+}
+
+void MeterPage::KeepEntry(LibraryEntry entry, bool unlessHeld) {
+    if (m_keepEntry) {
+        m_keepEntry(*this, std::move(entry), unlessHeld);
+    }
+}
+
+void MeterPage::ShowLibraryNote(const QString& note) {
+    if (IsJobRunning()) {
+        m_heldNote = m_heldNote.isEmpty() ? note : m_heldNote + QStringLiteral("; ") + note;
+        return;
+    }
+    // The job's own text stays as it was: the note comes after it.
+    const bool shown = !m_status->isHidden() && !m_statusText.isEmpty();
+    QString line = note;
+    if (shown) {
+        line = m_statusText + QStringLiteral(" \u2014 ") + note;
+    } else if (!line.isEmpty()) {
+        line[0] = line[0].toUpper();
+    }
+    ShowProgress(false);
+    ShowStatusText(line);
+    ShowStatusLine(true);
+}
+
+void MeterPage::ShowHeldLibraryNote() {
+    if (!m_heldNote.isEmpty()) {
+        ShowLibraryNote(std::exchange(m_heldNote, QString()));
+    }
 }
 
 void MeterPage::resizeEvent(QResizeEvent* event) {

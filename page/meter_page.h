@@ -9,6 +9,8 @@
 // result to one handler, and Save, which writes the grid's cells in the page's table format.
 // Every page also has Stop (Escape, and its right-click menu), which ends a running upload at
 // once and any other job before its next exchange, and opens a table file it saved (OpenTable).
+// What a page's jobs read or wrote, and the tables it opens, it hands to the window's entry
+// keeper for the results library (KeepEntry); the keeper's answer ends up on the status line.
 // A page adds its own controls, its table, its jobs, its file format and its cell answers.
 
 #include <QList>
@@ -16,12 +18,14 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
 
 #include "csv/cell_text.h"
 #include "grid/grid_owner.h"
+#include "library/library_entry.h"
 #include "link/meter_discovery.h"
 #include "link/meter_link.h"
 #include "page/page_job_runner.h"
@@ -106,6 +110,15 @@ class MeterPage : public QWidget, public GridOwner {
     virtual int TableRowCount() const = 0;
     virtual CellTextFn TableCellText() const = 0;
 
+    // The results library as the page sees it: the window's keeper takes each entry the page
+    // makes, filled in but for its header texts and time; unlessHeld for an Open, which stores
+    // nothing when an entry holds the same table already. None, and nothing kept, until set.
+    using EntryKeeper = std::function<void(MeterPage& page, LibraryEntry entry, bool unlessHeld)>;
+    void SetEntryKeeper(EntryKeeper keeper) { m_keepEntry = std::move(keeper); }
+    // What became of an entry the page handed over, one line: added after the status line's
+    // text (or shown alone when the line is hidden); while a job runs, once that job has ended.
+    void ShowLibraryNote(const QString& note);
+
     // Asks for the file to save to, given the proposed name; "" cancels. The save dialog unless
     // replaced (tests choose the path themselves).
     using SavePathChooser = std::function<QString(const QString& proposed)>;
@@ -182,6 +195,11 @@ class MeterPage : public QWidget, public GridOwner {
     virtual std::string FormatTableFile(const CellTextFn& cellText) const = 0;
     // Puts an opened table's rows in place of the page's, whole, as an upload's end does.
     virtual void FillFromTable(const TableCsv& table) = 0;
+    // The entry of the table as the page shows it now, for an Open; none for a page that keeps
+    // no table of its own.
+    virtual std::optional<LibraryEntry> ShownTableEntry() const;
+    // Hands an entry to the keeper, if there is one; its source and how it ended filled in.
+    void KeepEntry(LibraryEntry entry, bool unlessHeld = false);
 
     void wheelEvent(QWheelEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -197,6 +215,7 @@ class MeterPage : public QWidget, public GridOwner {
     void EnableJobButtons(bool running);
     // Before a job starts: a link that the last Stop interrupted works again.
     void PrepareJob(JobStop stop);
+    void ShowHeldLibraryNote();
 
     DialogUnits m_units;
     MeterLink m_link;
@@ -213,6 +232,8 @@ class MeterPage : public QWidget, public GridOwner {
     QAction* m_stopAction = nullptr;
     QList<QAction*> m_windowShortcuts;
     JobStop m_jobStop = JobStop::BetweenExchanges;
+    EntryKeeper m_keepEntry;
+    QString m_heldNote;  // a library note that came while a job ran
 };
 
 template <typename Port, typename Worker, typename Ended>
@@ -227,6 +248,7 @@ bool MeterPage::StartJob(std::shared_ptr<Port> port, Worker worker, Ended onEnde
     };
     std::function<void(Result)> handOn = [this, onEnded = std::move(onEnded)](Result result) {
         onEnded(std::move(result));
+        ShowHeldLibraryNote();
         emit jobEnded();
     };
     return m_jobs.Start<Result>(port->Queue(), std::move(work), std::move(handOn));

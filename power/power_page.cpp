@@ -85,9 +85,33 @@ QString PowerPage::CellText(int column, int row) const {
 }
 
 void PowerPage::upload() {
+    if (IsJobRunning()) {
+        return;
+    }
+    // Counts what this upload stores; the table shown stays until the meter answers.
+    m_rowsStored = 0;
     StartJob(
         std::make_shared<QueuedPowerPort>(this), UploadPowerRecords,
-        [this](PowerUploadResult result) { emit uploadFinished(result); }, JobStop::InterruptsLink);
+        [this](PowerUploadResult result) {
+            KeepUpload(result);
+            emit uploadFinished(result);
+        },
+        JobStop::InterruptsLink);
+}
+
+void PowerPage::KeepUpload(PowerUploadResult result) {
+    // As lumaro-cli keeps it: nothing when no record came.
+    if (result != PowerUploadResult::Success && m_rowsStored == 0) {
+        return;
+    }
+    LibraryEntry entry = PowerTableEntry(m_table, m_rowsStored, m_records);
+    entry.source = QString::fromStdString(Link().PortPath());
+    entry.end = PowerUploadEnd(result);
+    KeepEntry(std::move(entry));
+}
+
+std::optional<LibraryEntry> PowerPage::ShownTableEntry() const {
+    return PowerTableEntry(m_table, m_table.RowCount(), m_records);
 }
 
 const TableCsvFormat& PowerPage::TableFormat() const {
@@ -122,6 +146,9 @@ void PowerPage::FillFromTable(const TableCsv& table) {
     }
     opened->recordCount = table.RowCount();
     m_table = std::move(*opened);
+    // A file keeps no raw records.
+    m_records = {};
+    m_rowsStored = m_table.RowCount();
     SetRecordCount(m_table.recordCount);
     m_dirtyFirst = m_dirtyLast = -1;
     Grid()->RefreshAll();
@@ -139,6 +166,8 @@ std::string PowerPage::FormatTableFile(const CellTextFn& cellText) const {
 
 void PowerPage::ClearTable() {
     m_table.Clear();
+    m_records = {};
+    m_rowsStored = 0;
     m_dirtyFirst = m_dirtyLast = -1;
     Grid()->RefreshAll();
     emit tableChanged();
@@ -149,8 +178,15 @@ void PowerPage::SetRecordCount(int count) {
     m_countLabel->setText(QString::asprintf("%d", count));
 }
 
+void PowerPage::StoreRecordBytes(int row, const QByteArray& record) {
+    if (row >= 0 && row < POWER_ROWS) {
+        m_records[static_cast<size_t>(row)] = record;
+    }
+}
+
 void PowerPage::StoreRow(int row, const PowerRow& texts) {
     m_table.SetRow(row, texts);
+    m_rowsStored = std::max(m_rowsStored, row + 1);
     m_dirtyFirst = m_dirtyFirst < 0 ? row : std::min(m_dirtyFirst, row);
     m_dirtyLast = std::max(m_dirtyLast, row);
 }

@@ -4,11 +4,12 @@
 #pragma once
 // PowerPage: the "Optical Power" page (tab 1). It owns the power table and shows it in a
 // virtual grid, runs the upload on a worker thread over the page's meter link, and gives Save the
-// power CSV format.
+// power CSV format. An upload that read something, and an opened table, become library entries.
 
 #include <string>
 
 #include "page/meter_page.h"
+#include "power/power_entry.h"
 #include "power/power_ids.h"
 #include "power/power_table.h"
 #include "power/power_upload.h"
@@ -34,6 +35,7 @@ class PowerPage : public MeterPage {
     void ClearTable();
     void SetRecordCount(int count);
     void StoreRow(int row, const PowerRow& texts);
+    void StoreRecordBytes(int row, const QByteArray& record);
     void RefreshGrid();
     void SetGridScrollPos(int row);
 
@@ -48,11 +50,17 @@ class PowerPage : public MeterPage {
     std::string ProposedTableFileName(int year, int month, int day) const override;
     std::string FormatTableFile(const CellTextFn& cellText) const override;
     void FillFromTable(const TableCsv& table) override;
+    std::optional<LibraryEntry> ShownTableEntry() const override;
 
   private:
     void SetUpGrid();
+    // An upload's end: what it read goes to the library.
+    void KeepUpload(PowerUploadResult result);
 
     PowerTable m_table;
+    // What the last upload read, for its library entry: the raw records, and the rows stored.
+    PowerRawRecords m_records;
+    int m_rowsStored = 0;
     int m_dirtyFirst = -1;  // rows stored since the last grid refresh
     int m_dirtyLast = -1;
 

@@ -9,6 +9,7 @@
 
 #include "page/queued_page_port.h"
 #include "power/power_page.h"
+#include "power/power_record.h"
 #include "power/power_upload.h"
 
 class QueuedPowerPort : public QueuedPagePort<PowerUploadPort, PowerPage> {
@@ -20,6 +21,10 @@ class QueuedPowerPort : public QueuedPagePort<PowerUploadPort, PowerPage> {
     }
     void SetRecordCount(int count) override {
         PostToPage([count](PowerPage& page) { page.SetRecordCount(count); });
+    }
+    void StoreRecordBytes(int row, const uint8_t* record) override {
+        const QByteArray bytes(reinterpret_cast<const char*>(record), POWER_RECORD_BYTES);
+        PostToPage([row, bytes](PowerPage& page) { page.StoreRecordBytes(row, bytes); });
     }
     void StoreRow(int row, const PowerRow& texts) override {
         PostToPage([row, texts](PowerPage& page) { page.StoreRow(row, texts); });

@@ -5,7 +5,8 @@
 // The threshold page as its jobs see it: every call is queued to the page on the GUI thread, in
 // the order the job makes them; questions, message boxes and cell texts wait for the page's
 // answer. When the page goes away mid-job its queue is abandoned and the job unwinds. The job's
-// result reaches the page through the job runner, not through the port.
+// result reaches the page through the job runner, not through the port; what the page gave the
+// job (the focused row, the rows it writes) the port keeps for the page to read at the end.
 
 #include "grid/virtual_grid.h"
 #include "page/queued_page_port.h"
@@ -34,9 +35,25 @@ class QueuedThresholdPort : public QueuedPagePort<ThresholdJobPort, ThresholdPag
             [text, caption](ThresholdPage& page) { return page.AskOkCancel(text, caption); });
     }
     int FocusedRow() override {
-        return AskPage<int>([](ThresholdPage& page) { return page.Grid()->FocusedRow(); });
+        return AskPage<int>([this](ThresholdPage& page) {
+            m_focusedRow = page.Grid()->FocusedRow();
+            return m_focusedRow;
+        });
     }
     ThresholdRows ShownRows() override {
-        return AskPage<ThresholdRows>([](ThresholdPage& page) { return page.Table().Rows(); });
+        return AskPage<ThresholdRows>([this](ThresholdPage& page) {
+            m_shownRows = page.Table().Rows();
+            return m_shownRows;
+        });
     }
+
+    // What the job was given, for the entry of a write: the focused row and the rows as shown
+    // when it asked last. GUI thread, once the job has ended.
+    int GivenFocusedRow() const { return m_focusedRow; }
+    const ThresholdRows& GivenRows() const { return m_shownRows; }
+
+  private:
+    // Written and read on the GUI thread only.
+    int m_focusedRow = -1;
+    ThresholdRows m_shownRows{};
 };

@@ -16,6 +16,7 @@
 #include "threshold/limit_edit_validator.h"
 #include "threshold/queued_threshold_port.h"
 #include "threshold/threshold_csv.h"
+#include "threshold/threshold_entry.h"
 #include "threshold/threshold_key_filter.h"
 #include "threshold/threshold_table_kind.h"
 #include "threshold/threshold_values.h"
@@ -203,8 +204,26 @@ void ThresholdPage::RepaintGrid() {
 void ThresholdPage::upload() {
     StartJob(
         std::make_shared<QueuedThresholdPort>(this), UploadThresholds,
-        [this](ThresholdUploadResult result) { emit uploadFinished(result); },
+        [this](ThresholdUploadResult result) {
+            // The sets come whole at the end, or the table stays as it was: nothing was read.
+            if (result == ThresholdUploadResult::Success) {
+                LibraryEntry entry = ThresholdTableEntry(m_table.Rows());
+                entry.source = QString::fromStdString(Link().PortPath());
+                KeepEntry(std::move(entry));
+            }
+            emit uploadFinished(result);
+        },
         JobStop::InterruptsLink);
+}
+
+void ThresholdPage::KeepWrite(const ThresholdRows& shown, const ThresholdSetsOutcome& outcome) {
+    if (outcome.confirmed > 0) {
+        KeepEntry(ThresholdWriteEntry(shown, outcome, QString::fromStdString(Link().PortPath())));
+    }
+}
+
+std::optional<LibraryEntry> ThresholdPage::ShownTableEntry() const {
+    return ThresholdTableEntry(m_table.Rows());
 }
 
 bool ThresholdPage::CommitOpenEdit() {
@@ -216,8 +235,17 @@ void ThresholdPage::set() {
     if (!CommitOpenEdit()) {
         return;
     }
-    StartJob(std::make_shared<QueuedThresholdPort>(this), WriteThreshold,
-             [this](ThresholdSetResult result) { emit setFinished(result); });
+    auto port = std::make_shared<QueuedThresholdPort>(this);
+    StartJob(port, WriteThreshold, [this, port](ThresholdSetResult result) {
+        if (result == ThresholdSetResult::Success) {
+            ThresholdSetsOutcome outcome;
+            outcome.result = result;
+            outcome.sets = {port->GivenFocusedRow()};
+            outcome.confirmed = 1;
+            KeepWrite(port->GivenRows(), outcome);
+        }
+        emit setFinished(result);
+    });
 }
 
 void ThresholdPage::setAll() {
@@ -225,12 +253,16 @@ void ThresholdPage::setAll() {
         return;
     }
     auto* setAll = findChild<QAction*>(QString::fromLatin1(SET_ALL_ACTION));
+    auto port = std::make_shared<QueuedThresholdPort>(this);
     const bool started = StartJob(
-        std::make_shared<QueuedThresholdPort>(this),
-        [](MeterLink& link, const SerialPortLister& ports, ThresholdJobPort& port) {
-            return WriteThresholdSets(link, ports, port, AllThresholdSets());
+        port,
+        [](MeterLink& link, const SerialPortLister& ports, ThresholdJobPort& jobPort) {
+            return WriteThresholdSets(link, ports, jobPort, AllThresholdSets());
         },
-        [this](ThresholdSetsOutcome outcome) { emit setAllFinished(outcome); });
+        [this, port](ThresholdSetsOutcome outcome) {
+            KeepWrite(port->GivenRows(), outcome);
+            emit setAllFinished(outcome);
+        });
     if (started && setAll) {
         setAll->setEnabled(false);
     }

@@ -5,7 +5,8 @@
 // ThresholdPage: the "Threshold" page (tab 0). It owns the ten threshold sets and shows them
 // in an editable virtual grid that colours the sets whose limits are out of order, uploads them
 // from the meter, writes the set of the focused row back (Set) or all ten rows (Set all, an action
-// of the page with Ctrl+Shift+S) and gives Save the threshold CSV format.
+// of the page with Ctrl+Shift+S) and gives Save the threshold CSV format. An upload, what a write
+// had confirmed, and an opened table become library entries.
 
 #include <string>
 
@@ -63,8 +64,11 @@ class ThresholdPage : public MeterPage {
     std::string ProposedTableFileName(int year, int month, int day) const override;
     std::string FormatTableFile(const CellTextFn& cellText) const override;
     void FillFromTable(const TableCsv& table) override;
+    std::optional<LibraryEntry> ShownTableEntry() const override;
 
   private:
+    // A write's end: the sets the meter confirmed go to the library.
+    void KeepWrite(const ThresholdRows& shown, const ThresholdSetsOutcome& outcome);
     void SetUpGrid();
     void FilterKeysOf(QObject* object);
     // The cell editor's own menu, its entries' shortcuts shown only where the key filter lets
