@@ -12,7 +12,9 @@
 # Every case gets the binary's labels (unit, e2e, slow, package, and tsan for the ones the
 # ThreadSanitizer build runs), its timeout (600 s unless named) and its environment: the programs
 # it starts in LUMARO_BIN_DIR, its golden files in LUMARO_TEST_DATA, the offscreen platform for GUI
-# tests, the results library of the uploads it makes in LUMARO_LIBRARY. Included from tests/CMakeLists.txt.
+# tests, the results library of the uploads it makes in LUMARO_LIBRARY, and data and settings
+# folders of its own (XDG_DATA_HOME, XDG_CONFIG_HOME), so that no test reads or writes the user's.
+# Included from tests/CMakeLists.txt.
 include(GoogleTest)
 
 # Listing the cases is quick, but a sanitizer build on a loaded machine starts slowly.
@@ -28,7 +30,9 @@ function(lumaro_add_test)
     endif()
     # The uploads the tests make go to a library of their own, not the user's.
     set(env "LUMARO_BIN_DIR=${CMAKE_BINARY_DIR}/bin;LUMARO_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data"
-        "LUMARO_LIBRARY=sqlite:${CMAKE_BINARY_DIR}/test-library/library.sqlite")
+        "LUMARO_LIBRARY=sqlite:${CMAKE_BINARY_DIR}/test-library/library.sqlite"
+        "XDG_DATA_HOME=${CMAKE_BINARY_DIR}/test-home/data"
+        "XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-home/config")
     if(T_GUI)
         list(APPEND env "QT_QPA_PLATFORM=offscreen")
     endif()
