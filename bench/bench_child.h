@@ -13,8 +13,9 @@ inline constexpr int BENCH_SPAWNER_FD = 3;
 inline constexpr uint32_t BENCH_SPAWNER_MAX_BYTES = 1 << 20;
 
 // A request: this header, then stringBytes of NUL-terminated arguments (the program's path
-// first). A slowed run spends burnMs of processor time and touches ballastMib of memory in the
-// child before it becomes the program.
+// first). A slowed run spends burnMs of processor time in the child before it becomes the
+// program, and its peak reads ballastMib more than the program's own: a peak is a maximum, so
+// memory touched before the program starts would hide under a program that is larger still.
 struct ChildRequest {
     uint32_t stringBytes = 0;
     uint32_t burnMs = 0;

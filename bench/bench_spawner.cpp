@@ -75,9 +75,8 @@ ChildReply Run(const ChildRequest& request, std::vector<char>& strings) {
         }
         // The measured programs draw offscreen, whatever display the bench was given.
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        // A slowed run: the cost lands in this process, which exec keeps.
+        // A slowed run: the processor time lands in this process, which exec keeps.
         BurnCpu(request.burnMs);
-        TouchMemory(request.ballastMib);  // exec drops it, the peak stays
         execv(args[0], args.data());
         _exit(127);
     }
@@ -90,7 +89,7 @@ ChildReply Run(const ChildRequest& request, std::vector<char>& strings) {
     reply.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     reply.cpuUs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000000LL +
                   usage.ru_utime.tv_usec + usage.ru_stime.tv_usec;
-    reply.peakKib = usage.ru_maxrss;  // kilobytes on Linux
+    reply.peakKib = usage.ru_maxrss + (static_cast<long>(request.ballastMib) << 10);  // KiB
     return reply;
 }
 
