@@ -121,7 +121,12 @@ MainWindow::MainWindow(QWidget* parent)
     m_tabsLayout.Remember(m_tabs);
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    // What a job running at the close had read is kept, before the library goes.
+    for (const TabPage& tab : m_pages) {
+        tab.page->EndJobForClose();
+    }
+}
 
 void MainWindow::CreateHeader() {
     const HeaderField fields[HEADER_FIELDS] = {

@@ -125,6 +125,15 @@ void MeterPage::StopJob() {
     m_jobs.Stop([this] { m_link.Interrupt(); });
 }
 
+void MeterPage::EndJobForClose() {
+    if (IsJobRunning()) {
+        StopJob();
+        KeepClosedJob();
+    }
+}
+
+void MeterPage::KeepClosedJob() {}
+
 void MeterPage::EnableJobButtons(bool running) {
     for (QWidget* button : m_jobButtons) {
         button->setEnabled(!running);

@@ -82,6 +82,9 @@ class MeterPage : public QWidget, public GridOwner {
     void SetLinkTrace(std::shared_ptr<LinkTrace> trace) { m_link.SetTrace(std::move(trace)); }
     // True from the press that started a job until the job has ended.
     bool IsJobRunning() const { return m_jobs.IsRunning(); }
+    // The window is closing: a running job ends at once, as when the page goes, and what it had
+    // read so far is handed to the keeper (KeepClosedJob).
+    void EndJobForClose();
 
     // Stop: Escape on any control of the page, or its menu item; enabled only while a job runs,
     // so that Escape does nothing otherwise.
@@ -200,6 +203,9 @@ class MeterPage : public QWidget, public GridOwner {
     virtual std::optional<LibraryEntry> ShownTableEntry() const;
     // Hands an entry to the keeper, if there is one; its source and how it ended filled in.
     void KeepEntry(LibraryEntry entry, bool unlessHeld = false);
+    // A job the window's close ended, its worker joined: what it read, for the keeper. Nothing
+    // by default.
+    virtual void KeepClosedJob();
 
     void wheelEvent(QWheelEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

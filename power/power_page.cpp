@@ -110,6 +110,11 @@ void PowerPage::KeepUpload(PowerUploadResult result) {
     KeepEntry(std::move(entry));
 }
 
+void PowerPage::KeepClosedJob() {
+    // The only job of the page is its upload; closing the window stopped it.
+    KeepUpload(PowerUploadResult::Stopped);
+}
+
 std::optional<LibraryEntry> PowerPage::ShownTableEntry() const {
     return PowerTableEntry(m_table, m_table.RowCount(), m_records);
 }

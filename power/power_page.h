@@ -51,6 +51,7 @@ class PowerPage : public MeterPage {
     std::string FormatTableFile(const CellTextFn& cellText) const override;
     void FillFromTable(const TableCsv& table) override;
     std::optional<LibraryEntry> ShownTableEntry() const override;
+    void KeepClosedJob() override;
 
   private:
     void SetUpGrid();

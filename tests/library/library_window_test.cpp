@@ -235,8 +235,9 @@ INSTANTIATE_TEST_SUITE_P(Stores, WindowStoreKinds, testing::Values(SQLITE_STORE,
                              return std::string(info.param);
                          });
 
-// A stopped upload and one the meter broke off (pulled out after five records) are kept with the
-// rows read and how they ended; the status line keeps the job's own text and adds the note.
+// A stopped upload, one the meter broke off (pulled out after five records) and one the window's
+// close ended are kept with the rows read and how they ended; the status line keeps the job's own
+// text and adds the note.
 TEST_F(WindowStore, StoppedAndInterruptedUploadsAreKeptWithTheirEnd) {
     FreshStore library(SQLITE_STORE);
     ASSERT_TRUE(library.Ok());
@@ -267,16 +268,31 @@ TEST_F(WindowStore, StoppedAndInterruptedUploadsAreKeptWithTheirEnd) {
     RunJob(Power(), [this] { Power()->upload(); });
     EXPECT_TRUE(WaitForNote(Power()).endsWith(KEPT + QStringLiteral("2")));
 
+    const std::string interrupted = Saved(Power(), "interrupted.csv");
+
+    // The window closed in the middle of an upload: what it had read is kept as stopped.
+    m_window.reset();
+    m_meter->Stop();
+    StartMeter(MeterImage::WithRecords(900), paced);
+    OpenWindow(library.Url());
+    Power()->upload();
+    ASSERT_TRUE(WaitFor([this] { return !Power()->CellText(2, 20).isEmpty(); }, JOB_WAIT_MS));
+    m_window.reset();
+
     const std::vector<LibraryEntry> entries = Entries(library.Url());
-    ASSERT_EQ(entries.size(), 2u);
+    ASSERT_EQ(entries.size(), 3u);
     EXPECT_EQ(entries[0].end, EntryEnd::Stopped);
     EXPECT_EQ(entries[0].EndText(), QStringLiteral("stopped at %1 of 900").arg(read));
     EXPECT_EQ(entries[0].readings.size(), static_cast<size_t>(read));
     EXPECT_EQ(entries[1].end, EntryEnd::Interrupted);
     EXPECT_EQ(entries[1].EndText(), QStringLiteral("interrupted at 5 of 40"));
     ASSERT_EQ(entries[1].readings.size(), 5u);
-    EXPECT_EQ(entries[1].readings[4].raw, RecordOf(m_image, 4));
-    EXPECT_EQ(entries[1].table.toStdString(), Saved(Power(), "interrupted.csv"));
+    EXPECT_EQ(entries[1].readings[4].raw, RecordOf(MeterImage::WithRecords(40), 4));
+    EXPECT_EQ(entries[1].table.toStdString(), interrupted);
+    EXPECT_EQ(entries[2].end, EntryEnd::Stopped);
+    EXPECT_GE(entries[2].readings.size(), 21u);
+    EXPECT_EQ(entries[2].EndText(),
+              QStringLiteral("stopped at %1 of 900").arg(entries[2].readings.size()));
 }
 
 // An Open is kept as "opened FILE" once; the same content again (the same file, or the saved
