@@ -130,6 +130,15 @@ bool RefuseUnwritableSets(const ConsoleThresholdPort& port, const std::vector<in
     return true;
 }
 
+// What a write had the meter confirm goes to the library, as the window's Set keeps it.
+void StoreWriteEntry(const ConsoleThresholdPort& port, const ThresholdSetsOutcome& outcome,
+                     const std::string& portPath) {
+    if (outcome.confirmed > 0) {
+        StoreUploadEntry(
+            ThresholdWriteEntry(port.Table().Rows(), outcome, QString::fromStdString(portPath)));
+    }
+}
+
 }  // namespace
 
 int RunUploadThresholdsCommand(const CommandOptions& options, const SerialPortLister& ports,
@@ -208,6 +217,7 @@ int RunSetThresholdCommand(const CommandOptions& options, const SerialPortLister
     // What is known of a set that was sent: the stop cut it short, or the meter answered with
     // something else than a confirmation.
     ThresholdSetsOutcome outcome;
+    outcome.result = result;
     outcome.sets = {*set};
     outcome.confirmed = result == ThresholdSetResult::Success ? 1 : 0;
     outcome.sentUnconfirmed =
@@ -215,6 +225,7 @@ int RunSetThresholdCommand(const CommandOptions& options, const SerialPortLister
     if (stoppedBy != 0 || result == ThresholdSetResult::NotConfirmed) {
         PrintCliLine(ThresholdWriteSummary(outcome));
     }
+    StoreWriteEntry(port, outcome, link.PortPath());
     if (stoppedBy != 0) {
         return ExitStatusForSignal(stoppedBy);
     }
@@ -267,6 +278,7 @@ int RunWriteThresholdsCommand(const CommandOptions& options, const SerialPortLis
                          link.Interrupt();
                      });
     link.ClosePort();
+    StoreWriteEntry(port, outcome, link.PortPath());
     if (stoppedBy != 0) {
         // The port keeps quiet once stopped: what was written is said here.
         PrintCliLine(ThresholdWriteSummary(outcome));

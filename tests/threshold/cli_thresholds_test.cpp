@@ -442,3 +442,47 @@ TEST_F(CliThresholdsTest, SecondWriteNamesTheProgramHoldingThePort) {
 }
 
 }  // namespace
+
+namespace {
+
+// set-threshold and write-thresholds keep what the meter confirmed in the library, as the
+// window's Set and Set all do: the sets written, "written to PORT", and a write that wrote
+// nothing keeps nothing.
+TEST_F(CliThresholdsTest, WritesAreKeptInTheLibraryAsConfirmed) {
+    StartMeter();
+    const QString library = QStringLiteral("sqlite:") + m_dir.filePath("library.sqlite");
+    ASSERT_EQ(Cli({"--library", library, "set-threshold", "3", "-10", "-12", "-14", "-20", "-22",
+                   "-24", "-5", "-7", "-9"})
+                  .exitCode,
+              0);
+    ASSERT_EQ(Cli({"--no-library", "upload-thresholds", "--csv", Csv()}).exitCode, 0);
+    ASSERT_EQ(Cli({"--library", library, "write-thresholds", "--csv", Csv()}).exitCode, 0);
+    m_meter->Stop();
+    ASSERT_NE(Cli({"--library", library, "set-threshold", "3", "-10", "-12", "-14", "-20", "-22",
+                   "-24", "-5", "-7", "-9"})
+                  .exitCode,
+              0);
+
+    const ProgramRun list = RunProgram("lumaro-cli", {"--library", library, "library", "list"});
+    ASSERT_EQ(list.exitCode, 0) << list.err;
+    const std::string written = "\tthresholds\twritten to " + m_meter->PortPath() + "\t";
+    EXPECT_EQ(list.out.find("3\t"), std::string::npos) << list.out;
+    for (const char* line : {"\n1\t", "\n2\t"}) {
+        const size_t at = list.out.find(line);
+        ASSERT_NE(at, std::string::npos) << list.out;
+        EXPECT_NE(list.out.find(written, at), std::string::npos) << list.out;
+    }
+    EXPECT_NE(list.out.find(written + "1\tcomplete"), std::string::npos) << list.out;
+    EXPECT_NE(list.out.find(written + "10\tcomplete"), std::string::npos) << list.out;
+    const ProgramRun one = RunProgram("lumaro-cli", {"--library", library, "library", "show", "1"});
+    ASSERT_EQ(one.exitCode, 0) << one.err;
+    EXPECT_NE(one.out.find("\n\n3\t-10.00\t-12.00\t-14.00\t-20.00\t-22.00\t-24.00\t-5.00\t-7.00\t"
+                           "-9.00\n"),
+              std::string::npos)
+        << one.out;
+    const ProgramRun all =
+        RunProgram("lumaro-cli", {"--library", library, "library", "show", "2", "--csv", "-"});
+    EXPECT_EQ(all.out, ReadFile(Csv().toStdString()));
+}
+
+}  // namespace
