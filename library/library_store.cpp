@@ -510,36 +510,47 @@ LibraryEntry SummaryFrom(const QSqlQuery& query) {
 
 }  // namespace
 
-std::vector<LibraryEntry> LibraryStore::List(const LibraryFilter& filter, int limit,
-                                             qint64 beforeId) {
-    m_error.clear();
-    QString sql = QString::fromLatin1(SUMMARY_COLUMNS);
-    sql += filter.trash ? QStringLiteral(" WHERE deleted_ms IS NOT NULL")
-                        : QStringLiteral(" WHERE deleted_ms IS NULL");
-    QVariantList values;
+namespace {
+
+// " WHERE ..." of the entries the filter takes, below id beforeId (0: no bound); its values in
+// order into *values.
+QString WhereClause(const LibraryFilter& filter, qint64 beforeId, QVariantList* values) {
+    QString sql = filter.trash ? QStringLiteral(" WHERE deleted_ms IS NOT NULL")
+                               : QStringLiteral(" WHERE deleted_ms IS NULL");
     if (beforeId > 0) {
         sql += QStringLiteral(" AND id < ?");
-        values << beforeId;
+        *values << beforeId;
     }
     if (filter.since.isValid()) {
         sql += QStringLiteral(" AND when_ms >= ?");
-        values << Millis(filter.since);
+        *values << Millis(filter.since);
     }
     if (filter.until.isValid()) {
         sql += QStringLiteral(" AND when_ms < ?");
-        values << Millis(filter.until);
+        *values << Millis(filter.until);
     }
     if (!filter.kind.isEmpty()) {
         sql += QStringLiteral(" AND kind = ?");
-        values << filter.kind;
+        *values << filter.kind;
     }
     if (!filter.search.isEmpty()) {
         sql += QStringLiteral(" AND haystack LIKE ? ESCAPE '\\'");
         QString search = filter.search.toLower();
         search.remove(QChar(0));
-        values << QStringLiteral("%") + LikeEscaped(search) + QStringLiteral("%");
+        *values << QStringLiteral("%") + LikeEscaped(search) + QStringLiteral("%");
     }
-    sql += QStringLiteral(" ORDER BY id DESC LIMIT ?");
+    return sql;
+}
+
+}  // namespace
+
+std::vector<LibraryEntry> LibraryStore::List(const LibraryFilter& filter, int limit,
+                                             qint64 beforeId) {
+    m_error.clear();
+    QVariantList values;
+    const QString sql = QString::fromLatin1(SUMMARY_COLUMNS) +
+                        WhereClause(filter, beforeId, &values) +
+                        QStringLiteral(" ORDER BY id DESC LIMIT ?");
     values << limit;
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
     query.setForwardOnly(true);
@@ -556,6 +567,22 @@ std::vector<LibraryEntry> LibraryStore::List(const LibraryFilter& filter, int li
         page.push_back(SummaryFrom(query));
     }
     return page;
+}
+
+std::optional<qint64> LibraryStore::Count(const LibraryFilter& filter) {
+    m_error.clear();
+    QVariantList values;
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT COUNT(*) FROM entries") + WhereClause(filter, 0, &values));
+    for (const QVariant& value : values) {
+        query.addBindValue(value);
+    }
+    if (!query.exec() || !query.next()) {
+        Fail(m_url.Display(), query.lastError().text());
+        return std::nullopt;
+    }
+    return query.value(0).toLongLong();
 }
 
 std::optional<LibraryEntry> LibraryStore::Get(qint64 id) {

@@ -48,6 +48,8 @@ class LibraryStore {
     // A page of entries, newest first, below id beforeId (0: from the newest); without their
     // table and readings. An empty page with Error() set when the store failed.
     std::vector<LibraryEntry> List(const LibraryFilter& filter, int limit, qint64 beforeId = 0);
+    // How many entries the filter takes; nullopt with Error() set when the store failed.
+    std::optional<qint64> Count(const LibraryFilter& filter);
     // The whole entry, in the Trash or not; nullopt when there is none (Error() "" then) or the
     // store failed.
     std::optional<LibraryEntry> Get(qint64 id);

@@ -128,6 +128,7 @@ TEST_P(LibraryStoreTest, EntriesReadBackByteForByteAndInPages) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(store.List(c.filter, 1000).size(), c.matches) << c.name;
+        EXPECT_EQ(store.Count(c.filter), std::optional<qint64>(c.matches)) << c.name;
     }
 
     // The Trash: out of the list, back in it; what was deleted 30 days ago goes for good.
@@ -137,6 +138,8 @@ TEST_P(LibraryStoreTest, EntriesReadBackByteForByteAndInPages) {
     LibraryFilter trash;
     trash.trash = true;
     ASSERT_EQ(store.List(trash, 1000).size(), 1u);
+    EXPECT_EQ(store.Count(trash), std::optional<qint64>(1));
+    EXPECT_EQ(store.Count({}), std::optional<qint64>(ids.size() - 1));
     ASSERT_TRUE(store.Restore(ids[3])) << store.Error().toStdString();
     EXPECT_EQ(store.List({}, 1000).size(), ids.size());
     ASSERT_TRUE(store.MoveToTrash(ids[4]));
