@@ -22,14 +22,18 @@
 #include <QUrl>
 #include <algorithm>
 
+#include "acceptance/acceptance_page.h"
 #include "app/about_box.h"
 #include "app/main_window_ids.h"
 #include "app/page_kind.h"
 #include "app/page_tabs.h"
 #include "app/report_print_host.h"
 #include "app/window_library.h"
+#include "library/library_writer.h"
 #include "csv/table_csv_reader.h"
 #include "grid/virtual_grid.h"
+#include "library/library_list_model.h"
+#include "library/library_window.h"
 #include "page/meter_page.h"
 #include "page/page_texts.h"
 #include "ui/app_icon.h"
@@ -55,8 +59,9 @@ struct HeaderField {
 
 constexpr int HEADER_FIELDS = 3;
 
-// Open... in the right-click menu.
+// Open... and Library... in the right-click menu.
 constexpr const char* ACTION_OPEN = "&Open...";
+constexpr const char* ACTION_LIBRARY = "&Library...";
 
 // The one local file a drag carries, or "".
 QString DroppedFile(const QMimeData* mime) {
@@ -115,6 +120,7 @@ MainWindow::MainWindow(QWidget* parent)
     m_tabs->setGeometry(ToPixels(units, MAIN_TABS_DU));
     m_tabs->setBackColour(m_tabBackColour);
     CreateOpenAction();
+    CreateLibraryAction();
     CreateAboutAction();
     CreatePages();
     setAcceptDrops(true);
@@ -176,11 +182,46 @@ void MainWindow::CreateOpenAction() {
     addAction(m_openAction);
 }
 
+void MainWindow::CreateLibraryAction() {
+    m_libraryAction = new QAction(QString::fromLatin1(ACTION_LIBRARY), this);
+    m_libraryAction->setObjectName(QStringLiteral("libraryAction"));
+    m_libraryAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    m_libraryAction->setShortcutContext(Qt::WindowShortcut);
+    connect(m_libraryAction, &QAction::triggered, this, &MainWindow::showLibrary);
+    addAction(m_libraryAction);
+}
+
+void MainWindow::showLibrary() {
+    if (m_libraryWindow == nullptr) {
+        LibraryWindowHost host;
+        // The library the pages keep their entries in.
+        host.url = [this] {
+            if (m_library) {
+                return m_library->Writer().Url();
+            }
+            LibraryUrl none;
+            none.error = QStringLiteral("this run keeps none (--no-library)");
+            return none;
+        };
+        host.open = [this](const LibraryEntry& entry, QString* refusal) {
+            return OpenLibraryEntry(entry, refusal);
+        };
+        host.limits = [this]() -> std::optional<AcceptanceLimits> {
+            if (const auto* page = PageOf<AcceptancePage>()) {
+                return page->Result().limits;
+            }
+            return std::nullopt;
+        };
+        m_libraryWindow = new LibraryWindow(std::move(host), this);
+    }
+    m_libraryWindow->ShowAndRaise();
+}
+
 void MainWindow::CreatePages() {
     for (const PageKind& kind : PageKinds()) {
         m_tabs->addTab(kind.title);
         m_pages.push_back({&kind, kind.make(m_tabs)});
-        m_pages.back().page->SetWindowShortcuts({m_openAction});
+        m_pages.back().page->SetWindowShortcuts({m_openAction, m_libraryAction});
     }
     std::vector<MeterPage*> pages;
     for (const TabPage& tab : m_pages) {
@@ -354,6 +395,7 @@ bool MainWindow::ShortcutActs(const QAction& action, const MeterPage* page) cons
 void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
     QMenu menu(this);
     menu.addAction(m_openAction);
+    menu.addAction(m_libraryAction);
     const MeterPage* page = Page(m_tabs->currentIndex());
     if (page) {
         menu.addSeparator();
@@ -389,7 +431,7 @@ void MainWindow::Refuse(const QString& text, QString* refusal) {
     box.exec();
 }
 
-bool MainWindow::OpenTableFile(const QString& path, QString* refusal) {
+std::vector<const TableCsvFormat*> MainWindow::PageFormats() const {
     // Every page's format, told apart by the reader as the command line's is.
     std::vector<const TableCsvFormat*> formats;
     // Pages that open the same kind of file are told apart by none: the first takes it.
@@ -398,7 +440,26 @@ bool MainWindow::OpenTableFile(const QString& path, QString* refusal) {
             formats.push_back(&tab.page->TableFormat());
         }
     }
-    const TableCsvReadResult read = ReadTableCsv(QFile::encodeName(path).toStdString(), formats);
+    return formats;
+}
+
+MeterPage* MainWindow::PageToOpen(const TableCsv& table, QString* refusal) {
+    const int tab = TabOfFormat(table.format);
+    MeterPage* page = Page(tab);
+    if (page == nullptr) {
+        return nullptr;
+    }
+    SelectTab(tab);
+    if (page->IsJobRunning()) {
+        Refuse(QString::fromLatin1(MSG_OPEN_BUSY), refusal);
+        return nullptr;
+    }
+    return page;
+}
+
+bool MainWindow::OpenTableFile(const QString& path, QString* refusal) {
+    const TableCsvReadResult read =
+        ReadTableCsv(QFile::encodeName(path).toStdString(), PageFormats());
     if (!read.table) {
         const QString reason = QString::fromStdString(DescribeTableCsvError(read.error));
         if (refusal) {
@@ -409,22 +470,31 @@ bool MainWindow::OpenTableFile(const QString& path, QString* refusal) {
         }
         return false;
     }
-    const int tab = TabOfFormat(read.table->format);
-    MeterPage* page = Page(tab);
-    if (page == nullptr) {
-        return false;
-    }
-    if (page->IsJobRunning()) {
-        SelectTab(tab);
-        Refuse(QString::fromLatin1(MSG_OPEN_BUSY), refusal);
-        return false;
-    }
-    SelectTab(tab);
-    if (!page->OpenTable(*read.table, path)) {
+    MeterPage* page = PageToOpen(*read.table, refusal);
+    if (page == nullptr || !page->OpenTable(*read.table, path)) {
         return false;
     }
     // The user goes on with the table just opened.
     page->Grid()->setFocus();
+    return true;
+}
+
+bool MainWindow::OpenLibraryEntry(const LibraryEntry& entry, QString* refusal) {
+    const TableCsvReadResult read = ParseTableCsv(entry.table.toStdString(), PageFormats());
+    if (!read.table) {
+        *refusal = QStringLiteral("its table does not read (%1)")
+                       .arg(QString::fromStdString(DescribeTableCsvError(read.error)));
+        return false;
+    }
+    MeterPage* page = PageToOpen(*read.table, refusal);
+    const QString status =
+        QString::fromLatin1(STATUS_OPENED_FROM_LIBRARY_PREFIX) + EntryName(entry);
+    if (page == nullptr || !page->ShowOpenedTable(*read.table, status, status)) {
+        return false;
+    }
+    page->Grid()->setFocus();
+    raise();
+    activateWindow();
     return true;
 }
 

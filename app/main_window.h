@@ -26,9 +26,12 @@ class LinkTrace;
 struct LibraryUrl;
 class WindowLibrary;
 class GroupFrame;
+class LibraryWindow;
 class MeterPage;
 class ReportPrintHost;
+struct LibraryEntry;
 struct PageKind;
+struct TableCsv;
 struct TableCsvFormat;
 class QAction;
 class QLabel;
@@ -78,6 +81,11 @@ class MainWindow : public QWidget {
     // whose job runs refuses it; every page stays as it was then. The refusal is shown in a
     // message box, or handed to *refusal when given (start-up, before the window is shown).
     bool OpenTableFile(const QString& path, QString* refusal = nullptr);
+    // Shows a library entry's table on its page as an upload would leave it, the status line
+    // saying where it came from; refused, with *refusal saying why, as OpenTableFile refuses.
+    bool OpenLibraryEntry(const LibraryEntry& entry, QString* refusal);
+    // The Library window, once Library... made it; nullptr before.
+    LibraryWindow* LibraryListWindow() const { return m_libraryWindow; }
     // Asks for the table file to open; "" cancels. The open dialog unless replaced (tests).
     using OpenPathChooser = std::function<QString()>;
     void SetOpenPathChooser(OpenPathChooser chooser) { m_chooseOpenPath = std::move(chooser); }
@@ -94,6 +102,8 @@ class MainWindow : public QWidget {
     void showAbout();
     // Open...: asks for a table file and opens it.
     void open();
+    // Library... (Ctrl+L): shows the one Library window, or raises it.
+    void showLibrary();
     // Every page's Print and PrintPreview buttons.
     void print();
     void printPreview();
@@ -116,6 +126,12 @@ class MainWindow : public QWidget {
     void CreateHeader();
     void CreateAboutAction();
     void CreateOpenAction();
+    void CreateLibraryAction();
+    // Every page's table format, each once, for the reader.
+    std::vector<const TableCsvFormat*> PageFormats() const;
+    // The page that shows the table, selected; nullptr, refused as OpenTableFile says, when its
+    // job runs.
+    MeterPage* PageToOpen(const TableCsv& table, QString* refusal);
     QString ChooseOpenPathWithDialog();
     void Refuse(const QString& text, QString* refusal);
     void CreatePages();
@@ -139,6 +155,8 @@ class MainWindow : public QWidget {
     std::vector<TabPage> m_pages;
     QAction* m_aboutAction = nullptr;
     QAction* m_openAction = nullptr;
+    QAction* m_libraryAction = nullptr;
+    LibraryWindow* m_libraryWindow = nullptr;
     OpenPathChooser m_chooseOpenPath;
     std::unique_ptr<ReportPrintHost> m_printHost;
     QColor m_tabBackColour;

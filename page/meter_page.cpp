@@ -186,6 +186,20 @@ bool MeterPage::HoldsBack(const QKeySequence& keys) const {
 }
 
 bool MeterPage::OpenTable(const TableCsv& table, const QString& fileName) {
+    if (!ShowOpenedTable(
+            table, QString::fromLatin1(STATUS_OPENED_PREFIX) + QFileInfo(fileName).fileName(),
+            fileName)) {
+        return false;
+    }
+    if (std::optional<LibraryEntry> entry = ShownTableEntry()) {
+        entry->source = QStringLiteral("opened ") + QFileInfo(fileName).absoluteFilePath();
+        KeepEntry(std::move(*entry), true);
+    }
+    return true;
+}
+
+bool MeterPage::ShowOpenedTable(const TableCsv& table, const QString& statusText,
+                                const QString& toolTip) {
     if (IsJobRunning()) {
         ShowMessageBox(MSG_OPEN_BUSY);
         return false;
@@ -193,13 +207,9 @@ bool MeterPage::OpenTable(const TableCsv& table, const QString& fileName) {
     FillFromTable(table);
     emit tableChanged();
     ShowProgress(false);
-    SetStatusText(std::string(STATUS_OPENED_PREFIX) + QFileInfo(fileName).fileName().toStdString());
-    m_status->setToolTip(fileName);
+    SetStatusText(statusText.toStdString());
+    m_status->setToolTip(toolTip);
     ShowStatusLine(true);
-    if (std::optional<LibraryEntry> entry = ShownTableEntry()) {
-        entry->source = QStringLiteral("opened ") + QFileInfo(fileName).absoluteFilePath();
-        KeepEntry(std::move(*entry), true);
-    }
     return true;
 }
 

@@ -107,6 +107,9 @@ class MeterPage : public QWidget, public GridOwner {
     // would leave it, and says in the status line that it came from fileName. Refused with a
     // message box while a job runs on the page; false then, and the page is as it was.
     bool OpenTable(const TableCsv& table, const QString& fileName);
+    // The same with the status line's text and its tool tip given: an entry of the library,
+    // which is kept there already.
+    bool ShowOpenedTable(const TableCsv& table, const QString& statusText, const QString& toolTip);
     // The page's table, as the grid shows it: what Save writes and the reports print, read from
     // the table itself. Its rows (a report's row count) and its cell texts; GUI thread only, the
     // function must not outlive the page.

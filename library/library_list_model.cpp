@@ -1,0 +1,213 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "library/library_list_model.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "csv/table_csv_reader.h"
+#include "power/power_csv.h"
+
+namespace {
+
+const char* const HEADINGS[LibraryListModel::COLUMNS] = {
+    "Date", "Kind", "From", "Company", "User", "Note", "Records", "Ended", "Acceptance"};
+
+const char* const POWER_KIND = "power";
+
+QString KindText(const QString& kind) {
+    return kind.isEmpty() ? kind : kind.left(1).toUpper() + kind.mid(1);
+}
+
+// One line of a text that may hold several.
+QString OneLine(const QString& text) {
+    QString line = text;
+    line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    line.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    line.remove(QChar(0));
+    return line;
+}
+
+}  // namespace
+
+QString EntryWhenText(const LibraryEntry& entry) {
+    return entry.when.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+}
+
+QString EntryName(const LibraryEntry& entry) {
+    return QStringLiteral("entry %1 of %2 from %3")
+        .arg(entry.id)
+        .arg(EntryWhenText(entry), OneLine(entry.source));
+}
+
+LibraryListModel::LibraryListModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+void LibraryListModel::SetStore(LibraryStore* store) {
+    m_store = store;
+    m_acceptance.clear();
+    SetFilter(m_filter);
+}
+
+void LibraryListModel::SetLimits(std::optional<AcceptanceLimits> limits) {
+    if (limits == m_limits) {
+        return;
+    }
+    m_limits = std::move(limits);
+    m_acceptance.clear();
+    emit headerDataChanged(Qt::Horizontal, Acceptance, Acceptance);
+    if (!m_rows.empty()) {
+        emit dataChanged(index(0, Acceptance), index(rowCount() - 1, Acceptance));
+    }
+}
+
+void LibraryListModel::SetFilter(const LibraryFilter& filter) {
+    beginResetModel();
+    m_filter = filter;
+    m_rows.clear();
+    m_error.clear();
+    m_matches = 0;
+    m_atEnd = m_store == nullptr;
+    if (m_store) {
+        if (const std::optional<qint64> count = m_store->Count(m_filter)) {
+            m_matches = *count;
+            m_rows = ReadPage();
+        } else {
+            m_error = m_store->Error();
+            m_atEnd = true;
+        }
+    }
+    endResetModel();
+    emit countChanged();
+}
+
+// The page after the rows read so far; empty, with m_error set, when the store failed.
+std::vector<LibraryEntry> LibraryListModel::ReadPage() {
+    const qint64 below = m_rows.empty() ? 0 : m_rows.back().id;
+    std::vector<LibraryEntry> page = m_store->List(m_filter, PAGE_ROWS, below);
+    m_error = m_store->Error();
+    m_atEnd = !m_error.isEmpty() || static_cast<int>(page.size()) < PAGE_ROWS;
+    return page;
+}
+
+bool LibraryListModel::canFetchMore(const QModelIndex& parent) const {
+    return !parent.isValid() && !m_atEnd;
+}
+
+void LibraryListModel::fetchMore(const QModelIndex& parent) {
+    if (parent.isValid() || m_atEnd || m_store == nullptr) {
+        return;
+    }
+    std::vector<LibraryEntry> page = ReadPage();
+    if (!m_error.isEmpty()) {
+        emit countChanged();
+    }
+    if (page.empty()) {
+        return;
+    }
+    const int first = rowCount();
+    beginInsertRows({}, first, first + static_cast<int>(page.size()) - 1);
+    std::move(page.begin(), page.end(), std::back_inserter(m_rows));
+    endInsertRows();
+}
+
+int LibraryListModel::RowOf(qint64 id) const {
+    for (size_t row = 0; row < m_rows.size(); ++row) {
+        if (m_rows[row].id == id) {
+            return static_cast<int>(row);
+        }
+    }
+    return -1;
+}
+
+void LibraryListModel::RemoveRow(int row) {
+    if (row < 0 || row >= rowCount()) {
+        return;
+    }
+    beginRemoveRows({}, row, row);
+    m_acceptance.erase(m_rows[static_cast<size_t>(row)].id);
+    m_rows.erase(m_rows.begin() + row);
+    endRemoveRows();
+    m_matches = std::max<qint64>(0, m_matches - 1);
+    emit countChanged();
+}
+
+int LibraryListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
+}
+
+int LibraryListModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : COLUMNS;
+}
+
+QString LibraryListModel::AcceptanceText(const LibraryEntry& entry) const {
+    if (!m_limits || entry.kind != QLatin1String(POWER_KIND) || m_store == nullptr) {
+        return {};
+    }
+    const auto known = m_acceptance.find(entry.id);
+    if (known != m_acceptance.end()) {
+        return known->second;
+    }
+    QString text;
+    if (const std::optional<LibraryEntry> whole = m_store->Get(entry.id)) {
+        const TableCsvFormat* const formats[] = {&POWER_CSV_FORMAT};
+        const TableCsvReadResult read = ParseTableCsv(whole->table.toStdString(), formats);
+        if (read.table) {
+            const TableCsv& table = *read.table;
+            const AcceptanceResult result = CheckPowerTable(
+                [&table](int column, int row) { return table.CellText(column, row); },
+                table.RowCount(), *m_limits);
+            text = QString::fromStdString(SummaryLine(result.summary));
+        } else {
+            text = QStringLiteral("(its table does not read)");
+        }
+    }
+    m_acceptance.emplace(entry.id, text);
+    return text;
+}
+
+QVariant LibraryListModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount()) {
+        return {};
+    }
+    const LibraryEntry& entry = m_rows[static_cast<size_t>(index.row())];
+    if (role == Qt::TextAlignmentRole && index.column() == Count) {
+        return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    if (role != Qt::DisplayRole && role != Qt::ToolTipRole) {
+        return {};
+    }
+    switch (index.column()) {
+        case When:
+            return EntryWhenText(entry);
+        case Kind:
+            return KindText(entry.kind);
+        case Source:
+            return OneLine(entry.source);
+        case Company:
+            return OneLine(entry.company);
+        case User:
+            return OneLine(entry.user);
+        case Note:
+            return role == Qt::ToolTipRole ? entry.note : OneLine(entry.note);
+        case Count:
+            return entry.readCount;
+        case End:
+            return entry.EndText();
+        case Acceptance:
+            return AcceptanceText(entry);
+        default:
+            return {};
+    }
+}
+
+QVariant LibraryListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
+        section >= COLUMNS) {
+        return QAbstractTableModel::headerData(section, orientation, role);
+    }
+    if (section == Acceptance && m_limits) {
+        return QStringLiteral("Against %1").arg(QString::fromStdString(m_limits->name));
+    }
+    return QString::fromLatin1(HEADINGS[section]);
+}

@@ -1,0 +1,557 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "library/library_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "csv/table_csv_writer.h"
+#include "files/safe_save.h"
+#include "library/library_list_model.h"
+#include "report/report_date.h"
+#include "report/report_pdf.h"
+#include "tables/table_kinds.h"
+
+namespace {
+
+constexpr int WINDOW_WIDTH = 980;
+constexpr int WINDOW_HEIGHT = 560;
+
+const char* const KIND_NAMES[][2] = {
+    {"All kinds", ""}, {"Power", "power"}, {"Thresholds", "thresholds"}};
+
+QString CountText(qint64 count, bool trash) {
+    const QString entries =
+        count == 1 ? QStringLiteral("1 entry") : QStringLiteral("%1 entries").arg(count);
+    return trash ? QStringLiteral("%1 in the Trash (kept %2 days)")
+                       .arg(entries)
+                       .arg(LibraryStore::TRASH_DAYS)
+                 : entries;
+}
+
+// The entry's table read back with the reader of saved tables; nullopt with *why set when it
+// does not read.
+std::optional<TableCsv> EntryTable(const LibraryEntry& entry, QString* why) {
+    const TableCsvReadResult read = ParseTableCsv(entry.table.toStdString(), TableFormats());
+    if (!read.table) {
+        *why = QString::fromStdString(DescribeTableCsvError(read.error));
+        return std::nullopt;
+    }
+    return read.table;
+}
+
+}  // namespace
+
+LibraryWindow::LibraryWindow(LibraryWindowHost host, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_host(std::move(host)), m_model(new LibraryListModel(this)) {
+    setObjectName(QStringLiteral("libraryWindow"));
+    setWindowTitle(QStringLiteral("Library"));
+    resize(WINDOW_WIDTH, WINDOW_HEIGHT);
+    CreateActions();
+    CreateControls();
+    connect(m_model, &LibraryListModel::countChanged, this, &LibraryWindow::ShowCounts);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &LibraryWindow::EnableActions);
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, &LibraryWindow::EnableActions);
+    EnableActions();
+}
+
+LibraryWindow::~LibraryWindow() {
+    // The model reads the store until it goes.
+    m_model->SetStore(nullptr);
+}
+
+void LibraryWindow::CreateActions() {
+    const auto make =
+        [this](const char* name, const QString& text, std::initializer_list<QKeySequence> keys,
+               void (LibraryWindow::*slot)(), Qt::ShortcutContext context = Qt::WindowShortcut) {
+            auto* action = new QAction(text, this);
+            action->setObjectName(QString::fromLatin1(name));
+            action->setShortcuts(QList<QKeySequence>(keys));
+            action->setShortcutContext(context);
+            connect(action, &QAction::triggered, this, slot);
+            addAction(action);
+            return action;
+        };
+    m_openAction = make("openEntryAction", QStringLiteral("&Open"),
+                        {QKeySequence(Qt::CTRL | Qt::Key_O)}, &LibraryWindow::openEntry);
+    m_exportCsvAction = make("exportCsvAction", QStringLiteral("Export &CSV..."),
+                             {QKeySequence(Qt::CTRL | Qt::Key_S)}, &LibraryWindow::exportCsv);
+    m_exportPdfAction = make("exportPdfAction", QStringLiteral("Export &PDF..."),
+                             {QKeySequence(Qt::CTRL | Qt::Key_P)}, &LibraryWindow::exportPdf);
+    // Delete acts on the list only: in the search field it deletes characters.
+    m_deleteAction =
+        make("deleteEntryAction", QStringLiteral("&Delete"), {QKeySequence(Qt::Key_Delete)},
+             &LibraryWindow::deleteEntry, Qt::WidgetShortcut);
+    removeAction(m_deleteAction);
+    m_restoreAction = make("restoreEntryAction", QStringLiteral("&Restore"),
+                           {QKeySequence(Qt::CTRL | Qt::Key_R)}, &LibraryWindow::restoreEntry);
+    m_trashAction = new QAction(QStringLiteral("&Trash"), this);
+    m_trashAction->setObjectName(QStringLiteral("trashAction"));
+    m_trashAction->setCheckable(true);
+    m_trashAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    m_trashAction->setShortcutContext(Qt::WindowShortcut);
+    connect(m_trashAction, &QAction::toggled, this, &LibraryWindow::showTrash);
+    addAction(m_trashAction);
+    m_searchAction = new QAction(QStringLiteral("&Search"), this);
+    m_searchAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    m_searchAction->setShortcutContext(Qt::WindowShortcut);
+    connect(m_searchAction, &QAction::triggered, this, [this] {
+        m_search->setFocus(Qt::ShortcutFocusReason);
+        m_search->selectAll();
+    });
+    addAction(m_searchAction);
+    m_closeAction = new QAction(QStringLiteral("C&lose"), this);
+    m_closeAction->setShortcut(QKeySequence(Qt::Key_Escape));
+    m_closeAction->setShortcutContext(Qt::WindowShortcut);
+    connect(m_closeAction, &QAction::triggered, this, &QWidget::close);
+    addAction(m_closeAction);
+}
+
+void LibraryWindow::CreateControls() {
+    auto* layout = new QVBoxLayout(this);
+    auto* filters = new QHBoxLayout;
+    auto* searchLabel = new QLabel(QStringLiteral("&Search:"), this);
+    m_search = new QLineEdit(this);
+    m_search->setObjectName(QStringLiteral("librarySearch"));
+    m_search->setPlaceholderText(QStringLiteral("labels, header, meter, note, port"));
+    m_search->setClearButtonEnabled(true);
+    m_search->installEventFilter(this);
+    searchLabel->setBuddy(m_search);
+    filters->addWidget(searchLabel);
+    filters->addWidget(m_search, 1);
+
+    auto* kindLabel = new QLabel(QStringLiteral("&Kind:"), this);
+    m_kind = new QComboBox(this);
+    m_kind->setObjectName(QStringLiteral("libraryKind"));
+    for (const auto& kind : KIND_NAMES) {
+        m_kind->addItem(QString::fromLatin1(kind[0]), QString::fromLatin1(kind[1]));
+    }
+    kindLabel->setBuddy(m_kind);
+    filters->addWidget(kindLabel);
+    filters->addWidget(m_kind);
+
+    const QDate today = QDate::currentDate();
+    m_sinceCheck = new QCheckBox(QStringLiteral("&From"), this);
+    m_since = new QDateEdit(today.addDays(-30), this);
+    m_untilCheck = new QCheckBox(QStringLiteral("&To"), this);
+    m_until = new QDateEdit(today, this);
+    for (QDateEdit* edit : {m_since, m_until}) {
+        edit->setCalendarPopup(true);
+        edit->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+        edit->setEnabled(false);
+        connect(edit, &QDateEdit::dateChanged, this, &LibraryWindow::applyFilter);
+    }
+    filters->addWidget(m_sinceCheck);
+    filters->addWidget(m_since);
+    filters->addWidget(m_untilCheck);
+    filters->addWidget(m_until);
+    layout->addLayout(filters);
+
+    m_problem = new QLabel(this);
+    m_problem->setObjectName(QStringLiteral("libraryProblem"));
+    m_problem->setTextFormat(Qt::PlainText);
+    m_problem->setWordWrap(false);
+    m_problem->setStyleSheet(QStringLiteral("font-weight: bold"));
+    m_problem->hide();
+    layout->addWidget(m_problem);
+
+    m_view = new QTableView(this);
+    m_view->setObjectName(QStringLiteral("libraryList"));
+    m_view->setModel(m_model);
+    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_view->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_view->setAlternatingRowColors(true);
+    m_view->setWordWrap(false);
+    m_view->setTabKeyNavigation(false);
+    m_view->verticalHeader()->hide();
+    m_view->verticalHeader()->setDefaultSectionSize(m_view->fontMetrics().height() + 6);
+    m_view->horizontalHeader()->setStretchLastSection(true);
+    m_view->horizontalHeader()->setHighlightSections(false);
+    const int widths[LibraryListModel::COLUMNS - 1] = {120, 80, 150, 110, 90, 120, 60, 140};
+    for (int column = 0; column < LibraryListModel::COLUMNS - 1; ++column) {
+        m_view->setColumnWidth(column, widths[column]);
+    }
+    m_view->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_view->installEventFilter(this);
+    // Enter and a double click open the chosen entry; Delete deletes it.
+    m_view->addAction(m_deleteAction);
+    connect(m_view, &QAbstractItemView::activated, this, &LibraryWindow::openEntry);
+    connect(m_view, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        QMenu menu(this);
+        menu.addActions({m_openAction, m_exportCsvAction, m_exportPdfAction});
+        menu.addSeparator();
+        menu.addAction(m_trashAction->isChecked() ? m_restoreAction : m_deleteAction);
+        menu.exec(m_view->viewport()->mapToGlobal(at));
+    });
+    layout->addWidget(m_view, 1);
+
+    auto* buttons = new QHBoxLayout;
+    for (QAction* action : {m_openAction, m_exportCsvAction, m_exportPdfAction, m_deleteAction,
+                            m_restoreAction, m_trashAction}) {
+        auto* button = new QToolButton(this);
+        button->setDefaultAction(action);
+        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        button->setFocusPolicy(Qt::StrongFocus);
+        buttons->addWidget(button);
+    }
+    buttons->addStretch(1);
+    layout->addLayout(buttons);
+
+    m_status = new QLabel(this);
+    m_status->setObjectName(QStringLiteral("libraryStatus"));
+    m_status->setTextFormat(Qt::PlainText);
+    layout->addWidget(m_status);
+
+    connect(m_search, &QLineEdit::textChanged, this, &LibraryWindow::applyFilter);
+    connect(m_kind, &QComboBox::currentIndexChanged, this, &LibraryWindow::applyFilter);
+    connect(m_sinceCheck, &QCheckBox::toggled, this, [this](bool on) {
+        m_since->setEnabled(on);
+        applyFilter();
+    });
+    connect(m_untilCheck, &QCheckBox::toggled, this, [this](bool on) {
+        m_until->setEnabled(on);
+        applyFilter();
+    });
+    connect(m_view->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &LibraryWindow::EnableActions);
+}
+
+bool LibraryWindow::OpenStore() {
+    const LibraryUrl url = m_host.url ? m_host.url() : ParseLibraryUrl(DefaultLibraryUrl());
+    const QString name = url.error.isEmpty() ? url.Display() : QString();
+    if (m_store && m_storeName == name && !name.isEmpty()) {
+        return true;
+    }
+    m_model->SetStore(nullptr);
+    m_store.reset();
+    m_storeName = name;
+    if (!url.error.isEmpty()) {
+        ShowProblem(QStringLiteral("No library: %1").arg(url.error));
+        return false;
+    }
+    m_store = std::make_unique<LibraryStore>(url);
+    if (!m_store->Open()) {
+        ShowProblem(QStringLiteral("The library could not be opened: %1").arg(m_store->Error()));
+        m_store.reset();
+        return false;
+    }
+    ShowProblem(m_store->IsReadOnly() ? m_store->Notice() : QString());
+    return true;
+}
+
+void LibraryWindow::ShowAndRaise() {
+    if (isVisible()) {
+        raise();
+        activateWindow();
+        return;
+    }
+    m_statusNote.clear();
+    if (OpenStore()) {
+        m_model->SetLimits(m_host.limits ? m_host.limits() : std::nullopt);
+        m_model->SetStore(m_store.get());
+        applyFilter();
+    } else {
+        ShowCounts();
+        EnableActions();
+    }
+    show();
+    raise();
+    activateWindow();
+    m_search->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void LibraryWindow::applyFilter() {
+    LibraryFilter filter;
+    filter.search = m_search->text();
+    filter.kind = m_kind->currentData().toString();
+    filter.trash = m_trashAction->isChecked();
+    if (m_sinceCheck->isChecked()) {
+        filter.since = QDateTime(m_since->date(), QTime(0, 0));
+    }
+    if (m_untilCheck->isChecked()) {
+        // The day itself included.
+        filter.until = QDateTime(m_until->date().addDays(1), QTime(0, 0));
+    }
+    if (m_store == nullptr) {
+        return;
+    }
+    m_model->SetFilter(filter);
+    ChooseRow(0);
+}
+
+void LibraryWindow::ShowProblem(const QString& text) {
+    QString line = text;
+    line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    m_problem->setText(line);
+    m_problem->setToolTip(line);
+    m_problem->setVisible(!line.isEmpty());
+}
+
+QString LibraryWindow::StatusText() const {
+    return m_status->text();
+}
+
+QString LibraryWindow::ProblemText() const {
+    return m_problem->isVisible() ? m_problem->text() : QString();
+}
+
+void LibraryWindow::ShowCounts() {
+    QString text;
+    if (m_store) {
+        text = CountText(m_model->MatchCount(), m_model->Filter().trash);
+        if (!m_model->Error().isEmpty()) {
+            ShowProblem(QStringLiteral("The library could not be read: %1").arg(m_model->Error()));
+        }
+    } else {
+        text = QStringLiteral("No library");
+    }
+    if (!m_statusNote.isEmpty()) {
+        text += QStringLiteral(" \u2014 ") + m_statusNote;
+    }
+    m_status->setText(text);
+}
+
+void LibraryWindow::EnableActions() {
+    const bool chosen = ChosenRow() >= 0;
+    const bool trash = m_trashAction->isChecked();
+    const bool writable = m_store && !m_store->IsReadOnly();
+    m_openAction->setEnabled(chosen);
+    m_exportCsvAction->setEnabled(chosen);
+    m_exportPdfAction->setEnabled(chosen);
+    m_deleteAction->setEnabled(chosen && writable && !trash);
+    m_deleteAction->setVisible(!trash);
+    m_restoreAction->setEnabled(chosen && writable && trash);
+    m_restoreAction->setVisible(trash);
+    m_trashAction->setEnabled(m_store != nullptr);
+}
+
+int LibraryWindow::ChosenRow() const {
+    const QModelIndex current = m_view->currentIndex();
+    return current.isValid() && m_view->selectionModel()->isRowSelected(current.row(), {})
+               ? current.row()
+               : -1;
+}
+
+void LibraryWindow::ChooseRow(int row) {
+    if (m_model->rowCount() == 0) {
+        m_view->setCurrentIndex({});
+        EnableActions();
+        return;
+    }
+    row = std::clamp(row, 0, m_model->rowCount() - 1);
+    m_view->selectionModel()->setCurrentIndex(
+        m_model->index(row, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    EnableActions();
+}
+
+std::optional<LibraryEntry> LibraryWindow::ChosenEntry() {
+    const int row = ChosenRow();
+    if (row < 0 || m_store == nullptr) {
+        return std::nullopt;
+    }
+    const qint64 id = m_model->Entry(row).id;
+    std::optional<LibraryEntry> entry = m_store->Get(id);
+    if (!entry) {
+        ShowProblem(
+            m_store->Error().isEmpty()
+                ? QStringLiteral("Entry %1 is no longer in the library.").arg(id)
+                : QStringLiteral("The library could not be read: %1").arg(m_store->Error()));
+    }
+    return entry;
+}
+
+void LibraryWindow::openEntry() {
+    const std::optional<LibraryEntry> entry = ChosenEntry();
+    if (!entry) {
+        return;
+    }
+    QString refusal;
+    if (!m_host.open || !m_host.open(*entry, &refusal)) {
+        m_statusNote = QStringLiteral("%1 was not opened: %2").arg(EntryName(*entry), refusal);
+        ShowCounts();
+        return;
+    }
+    m_statusNote = QStringLiteral("opened %1").arg(EntryName(*entry));
+    ShowCounts();
+}
+
+QString LibraryWindow::ChooseSavePathWithDialog(const QString& proposed, const QString& filter) {
+    QFileDialog dialog(this, QStringLiteral("Export"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(filter);
+    dialog.selectFile(proposed);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
+    return dialog.selectedFiles().first();
+}
+
+void LibraryWindow::Export(bool pdf) {
+    const std::optional<LibraryEntry> entry = ChosenEntry();
+    if (!entry) {
+        return;
+    }
+    QString why;
+    const std::optional<TableCsv> table = EntryTable(*entry, &why);
+    const TableKind* kind = table ? TableKindOfFormat(table->format) : nullptr;
+    if (kind == nullptr) {
+        QMessageBox::warning(this, QApplication::applicationName(),
+                             QStringLiteral("%1 cannot be exported: its table does not read (%2).")
+                                 .arg(EntryName(*entry), why));
+        return;
+    }
+    const QDate day = entry->when.toLocalTime().date();
+    QString proposed =
+        QString::fromStdString(kind->proposedFileName(day.year(), day.month(), day.day()));
+    if (pdf && proposed.endsWith(QLatin1String(".csv"))) {
+        proposed.chop(3);
+        proposed += QLatin1String("pdf");
+    }
+    const QString filter = pdf ? QStringLiteral("pdf (PDF files)(*.pdf)")
+                               : QStringLiteral("csv (comma separated files)(*.csv)");
+    const QString path = m_chooseSavePath ? m_chooseSavePath(proposed, filter)
+                                          : ChooseSavePathWithDialog(proposed, filter);
+    if (path.isEmpty()) {
+        return;
+    }
+    const std::string file = QFile::encodeName(path).toStdString();
+    const CellTextFn cells = [&table](int column, int row) { return table->CellText(column, row); };
+    std::string failure;
+    if (pdf) {
+        const ReportHeader header{entry->company.toStdString(), entry->user.toStdString(),
+                                  entry->note.toStdString()};
+        const ReportPdfOutcome written =
+            WriteReportPdf(file, kind->report(table->RowCount(), cells), header,
+                           ReportDateText(entry->when.toSecsSinceEpoch()));
+        if (written.result != ReportPdfResult::Ok) {
+            failure = ReportPdfMessage(written);
+        }
+    } else {
+        const SaveOutcome saved =
+            SaveWhole(file, FormatTableCsv(*table->format, table->RowCount(), cells));
+        failure = SaveOutcomeMessage(file, saved);
+    }
+    if (!failure.empty()) {
+        QMessageBox::warning(this, QApplication::applicationName(),
+                             QString::fromStdString(failure));
+        return;
+    }
+    m_statusNote = QStringLiteral("exported %1 to %2").arg(EntryName(*entry), path);
+    ShowCounts();
+}
+
+void LibraryWindow::exportCsv() {
+    Export(false);
+}
+
+void LibraryWindow::exportPdf() {
+    Export(true);
+}
+
+void LibraryWindow::MoveChosen(bool toTrash) {
+    const int row = ChosenRow();
+    if (row < 0 || m_store == nullptr) {
+        return;
+    }
+    const LibraryEntry entry = m_model->Entry(row);
+    if (toTrash) {
+        QMessageBox ask(QMessageBox::Question, QApplication::applicationName(),
+                        QStringLiteral("Move %1 to the Trash? The Trash keeps it %2 days; it can "
+                                       "be restored from there.")
+                            .arg(EntryName(entry))
+                            .arg(LibraryStore::TRASH_DAYS),
+                        QMessageBox::Ok | QMessageBox::Cancel, this);
+        ask.button(QMessageBox::Ok)->setText(QStringLiteral("Move to the Trash"));
+        ask.setDefaultButton(QMessageBox::Ok);
+        if (ask.exec() != QMessageBox::Ok) {
+            return;
+        }
+    }
+    const bool done = toTrash ? m_store->MoveToTrash(entry.id) : m_store->Restore(entry.id);
+    if (!done) {
+        m_statusNote =
+            QStringLiteral("%1 was not %2: %3")
+                .arg(EntryName(entry),
+                     toTrash ? QStringLiteral("moved to the Trash") : QStringLiteral("restored"),
+                     m_store->Error());
+        ShowCounts();
+        return;
+    }
+    m_statusNote = toTrash ? QStringLiteral("moved %1 to the Trash").arg(EntryName(entry))
+                           : QStringLiteral("restored %1").arg(EntryName(entry));
+    m_model->RemoveRow(row);
+    ChooseRow(row);
+    m_view->setFocus();
+}
+
+void LibraryWindow::deleteEntry() {
+    if (!m_trashAction->isChecked()) {
+        MoveChosen(true);
+    }
+}
+
+void LibraryWindow::restoreEntry() {
+    if (m_trashAction->isChecked()) {
+        MoveChosen(false);
+    }
+}
+
+void LibraryWindow::showTrash(bool trash) {
+    if (m_trashAction->isChecked() != trash) {
+        m_trashAction->setChecked(trash);
+        return;
+    }
+    m_statusNote.clear();
+    applyFilter();
+}
+
+void LibraryWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_store) {
+        m_model->SetLimits(m_host.limits ? m_host.limits() : std::nullopt);
+    }
+}
+
+bool LibraryWindow::eventFilter(QObject* watched, QEvent* event) {
+    // From the search field the arrow down and Enter go on to the list.
+    if (watched == m_search && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Down || key->key() == Qt::Key_Return ||
+             key->key() == Qt::Key_Enter) &&
+            key->modifiers() == Qt::NoModifier && m_model->rowCount() > 0) {
+            m_view->setFocus(Qt::OtherFocusReason);
+            if (ChosenRow() < 0) {
+                ChooseRow(0);
+            }
+            return true;
+        }
+    }
+    // Delete on the list deletes the chosen entry.
+    if (watched == m_view && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Delete && key->modifiers() == Qt::NoModifier) {
+            if (m_deleteAction->isEnabled()) {
+                m_deleteAction->trigger();
+            }
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
