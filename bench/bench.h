@@ -56,3 +56,4 @@ bool RunOpenStopBench();
 bool RunCliBench();
 bool RunAcceptanceStallBench();
 bool RunCheckBench();
+bool RunLibraryWindowBench();

@@ -32,6 +32,8 @@ constexpr Suite SUITES[] = {
     {"acceptance", RunAcceptanceStallBench,
      "the GUI thread's stalls on the Acceptance page during a paced upload"},
     {"check", RunCheckBench, "lumaro-cli check of 900 records to PDF, against report"},
+    {"libwindow", RunLibraryWindowBench,
+     "the Library window over 10 000 entries, on SQLite and PostgreSQL: first screen, search"},
 };
 
 void PrintUsage(FILE* to) {
