@@ -69,11 +69,18 @@ void LibraryListModel::SetFilter(const LibraryFilter& filter) {
     m_matches = 0;
     m_atEnd = m_store == nullptr;
     if (m_store) {
-        if (const std::optional<qint64> count = m_store->Count(m_filter)) {
-            m_matches = *count;
-            m_rows = ReadPage();
-        } else {
+        m_rows = ReadPage();
+        // A page not filled is every match: the count costs no second look.
+        if (m_error.isEmpty() && !m_atEnd) {
+            const std::optional<qint64> count = m_store->Count(m_filter);
             m_error = m_store->Error();
+            m_matches = count.value_or(0);
+        } else {
+            m_matches = static_cast<qint64>(m_rows.size());
+        }
+        if (!m_error.isEmpty()) {
+            m_rows.clear();
+            m_matches = 0;
             m_atEnd = true;
         }
     }

@@ -30,7 +30,7 @@
 
 namespace {
 
-constexpr int WINDOW_WIDTH = 980;
+constexpr int WINDOW_WIDTH = 1100;
 constexpr int WINDOW_HEIGHT = 560;
 
 const char* const KIND_NAMES[][2] = {
@@ -184,7 +184,7 @@ void LibraryWindow::CreateControls() {
     m_view->verticalHeader()->setDefaultSectionSize(m_view->fontMetrics().height() + 6);
     m_view->horizontalHeader()->setStretchLastSection(true);
     m_view->horizontalHeader()->setHighlightSections(false);
-    const int widths[LibraryListModel::COLUMNS - 1] = {120, 80, 150, 110, 90, 120, 60, 140};
+    const int widths[LibraryListModel::COLUMNS - 1] = {115, 75, 100, 100, 80, 110, 55, 85};
     for (int column = 0; column < LibraryListModel::COLUMNS - 1; ++column) {
         m_view->setColumnWidth(column, widths[column]);
     }
@@ -336,9 +336,7 @@ void LibraryWindow::EnableActions() {
     m_exportCsvAction->setEnabled(chosen);
     m_exportPdfAction->setEnabled(chosen);
     m_deleteAction->setEnabled(chosen && writable && !trash);
-    m_deleteAction->setVisible(!trash);
     m_restoreAction->setEnabled(chosen && writable && trash);
-    m_restoreAction->setVisible(trash);
     m_trashAction->setEnabled(m_store != nullptr);
 }
 
@@ -519,6 +517,7 @@ void LibraryWindow::showTrash(bool trash) {
         return;
     }
     m_statusNote.clear();
+    setWindowTitle(trash ? QStringLiteral("Library \u2014 Trash") : QStringLiteral("Library"));
     applyFilter();
 }
 
