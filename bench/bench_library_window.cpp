@@ -38,7 +38,7 @@ constexpr double BENCH_FIRST_SCREEN_TARGET_MS = 300.0;
 constexpr double BENCH_KEYSTROKE_TARGET_MS = 50.0;
 constexpr int BENCH_FIRST_SCREEN_RUNS = 5;
 const char* const BENCH_SEARCH = "site 12";
-// Set in the child that measures the throw-away server.
+// "postgresql" in the child that measures the throw-away server; "sqlite" for SQLite alone.
 const char* const BENCH_STORE_VARIABLE = "LUMARO_BENCH_LIBRARY_STORE";
 constexpr int BENCH_CHILD_TIMEOUT_MS = 600000;
 
@@ -230,10 +230,11 @@ bool MeasureOnThrowAwayServer() {
 }  // namespace
 
 bool RunLibraryWindowBench() {
+    // "sqlite" or "postgresql" measures that store alone.
     const QString only = qEnvironmentVariable(BENCH_STORE_VARIABLE);
     const QString server = qEnvironmentVariable("LUMARO_TEST_POSTGRES");
     bool met = true;
-    if (only.isEmpty()) {
+    if (only.isEmpty() || only == QLatin1String("sqlite")) {
         // In memory where there is a place for it: generating is not what is measured, and
         // every entry's commit syncs the disk.
         QTemporaryDir folder(QDir(QStringLiteral("/dev/shm")).exists()
@@ -245,6 +246,9 @@ bool RunLibraryWindowBench() {
         }
         met = Measure("sqlite", ParseLibraryUrl(QStringLiteral("sqlite:") +
                                                 folder.filePath(QStringLiteral("library.sqlite"))));
+    }
+    if (only == QLatin1String("sqlite")) {
+        return met;
     }
     if (!server.isEmpty()) {
         const LibraryUrl url = ParseLibraryUrl(server);

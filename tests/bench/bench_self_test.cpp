@@ -70,6 +70,20 @@ TEST(BenchSuites, AcceptanceSuitesFailWhenWhatTheyMeasureIsSlowedDown) {
     EXPECT_EQ(run.out.find("all targets met"), std::string::npos);
 }
 
+// The Library window's suite, on SQLite alone (its library takes a while to generate): both its
+// figures miss once a second is added to each.
+TEST(BenchSuites, TheLibraryWindowSuiteFailsWhenSlowedDown) {
+    qputenv("LUMARO_BENCH_LIBRARY_STORE", "sqlite");
+    const ProgramRun run = RunProgram("lumaro-bench", {"--slow-down", "1000", "libwindow"}, 280000);
+    qunsetenv("LUMARO_BENCH_LIBRARY_STORE");
+    EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
+    EXPECT_EQ(CountOf(run.out, "MISSED"), 2) << run.out;
+    EXPECT_NE(run.out.find("libwindow sqlite     first screen"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("libwindow sqlite     search keystroke"), std::string::npos);
+    EXPECT_EQ(run.out.find("postgresql"), std::string::npos);
+    EXPECT_NE(run.out.find("a target was missed"), std::string::npos);
+}
+
 // Without the spawner beside it the bench cannot measure its children, and fails rather than
 // report a target met.
 TEST(BenchSuites, FailWhenTheyCannotMeasure) {
