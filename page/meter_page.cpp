@@ -186,9 +186,9 @@ bool MeterPage::HoldsBack(const QKeySequence& keys) const {
 }
 
 bool MeterPage::OpenTable(const TableCsv& table, const QString& fileName) {
-    if (!ShowOpenedTable(
-            table, QString::fromLatin1(STATUS_OPENED_PREFIX) + QFileInfo(fileName).fileName(),
-            fileName)) {
+    if (!ShowOpenedTable(table,
+                         QString::fromLatin1(STATUS_OPENED_PREFIX) + QFileInfo(fileName).fileName(),
+                         fileName)) {
         return false;
     }
     if (std::optional<LibraryEntry> entry = ShownTableEntry()) {
