@@ -20,6 +20,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 #include "csv/table_csv_writer.h"
 #include "files/safe_save.h"
@@ -271,6 +272,7 @@ void LibraryWindow::ShowAndRaise() {
         ShowCounts();
         EnableActions();
     }
+    m_justShown = true;
     show();
     raise();
     activateWindow();
@@ -524,7 +526,20 @@ void LibraryWindow::showTrash(bool trash) {
 void LibraryWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_store) {
+        // Read just now when it was shown.
+        if (std::exchange(m_justShown, false)) {
+            return;
+        }
         m_model->SetLimits(m_host.limits ? m_host.limits() : std::nullopt);
+        // The pages may have stored entries meanwhile: read again, the chosen one kept.
+        const int row = ChosenRow();
+        const qint64 chosen = row < 0 ? 0 : m_model->Entry(row).id;
+        const bool listHadFocus = m_view->hasFocus();
+        applyFilter();
+        ChooseRow(std::max(0, m_model->RowOf(chosen)));
+        if (listHadFocus) {
+            m_view->setFocus();
+        }
     }
 }
 

@@ -88,7 +88,8 @@ class LibraryWindow : public QWidget {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    // Back in the window: the limits the Acceptance page checks against may be others now.
+    // Back in the window: the list and the limits the Acceptance page checks against may read
+    // differently now.
     void changeEvent(QEvent* event) override;
 
   private:
@@ -122,7 +123,8 @@ class LibraryWindow : public QWidget {
     QLabel* m_problem = nullptr;
     QTableView* m_view = nullptr;
     QLabel* m_status = nullptr;
-    QString m_statusNote;  // what the last action did, after the count
+    QString m_statusNote;      // what the last action did, after the count
+    bool m_justShown = false;  // until the window is first active after ShowAndRaise
 
     QAction* m_openAction = nullptr;
     QAction* m_exportCsvAction = nullptr;

@@ -152,6 +152,32 @@ TEST_P(LibraryWindowTest, CtrlLAndTheMenuShowOneWindow) {
     EXPECT_EQ(m_window->findChildren<LibraryWindow*>().size(), 1);
 }
 
+// Entries stored meanwhile (by the pages, or another technician on a shared library) are listed
+// once the window is active again; the chosen entry stays chosen.
+TEST_P(LibraryWindowTest, ComingBackToTheWindowListsWhatWasStoredMeanwhile) {
+    const std::vector<qint64> ids = Fill(3);
+    LibraryWindow* library = ShowLibrary();
+    ASSERT_NE(library, nullptr);
+    library->View()->setFocus();
+    QTest::keyClick(library->View(), Qt::Key_Down);
+    ASSERT_EQ(library->Model()->Entry(1).id, ids[1]);
+    m_window->activateWindow();
+    ASSERT_TRUE(WaitFor([&] { return QApplication::activeWindow() == m_window.get(); }, 5000));
+    {
+        LibraryStore store(ParseLibraryUrl(m_store.Url()));
+        ASSERT_TRUE(store.Open());
+        ASSERT_TRUE(store.Add(EntryOf("power", "power_pass.csv", QDateTime::currentDateTime(),
+                                      QStringLiteral("stored meanwhile"))));
+    }
+    EXPECT_EQ(Rows(library), 3);
+    library->activateWindow();
+    ASSERT_TRUE(WaitFor([&] { return QApplication::activeWindow() == library; }, 5000));
+    EXPECT_EQ(Rows(library), 4);
+    EXPECT_EQ(library->StatusText(), QStringLiteral("4 entries"));
+    EXPECT_EQ(library->Model()->Entry(0).note, QStringLiteral("stored meanwhile"));
+    EXPECT_EQ(library->Model()->Entry(library->View()->currentIndex().row()).id, ids[1]);
+}
+
 // A library bigger than a page: the first page only, more as the list is scrolled to its end;
 // the status line counts them all from the start.
 TEST_P(LibraryWindowTest, PagesAreReadOnlyAsTheListIsScrolled) {
