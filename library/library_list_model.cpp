@@ -50,6 +50,11 @@ void LibraryListModel::SetStore(LibraryStore* store) {
 }
 
 void LibraryListModel::SetLimits(std::optional<AcceptanceLimits> limits) {
+    // Limits at no wavelength (a Threshold page that holds no sets yet) judge nothing.
+    if (limits && std::none_of(limits->wavelengths.begin(), limits->wavelengths.end(),
+                               [](const WavelengthLimits& w) { return w.present; })) {
+        limits.reset();
+    }
     if (limits == m_limits) {
         return;
     }

@@ -30,7 +30,8 @@ class LibraryListModel : public QAbstractTableModel {
     // Reads the first page of what the filter takes, and counts it.
     void SetFilter(const LibraryFilter& filter);
     const LibraryFilter& Filter() const { return m_filter; }
-    // The limits a power entry is judged against; none: no acceptance column.
+    // The limits a power entry is judged against; none, or none at any wavelength: nothing is
+    // judged.
     void SetLimits(std::optional<AcceptanceLimits> limits);
     const std::optional<AcceptanceLimits>& Limits() const { return m_limits; }
 

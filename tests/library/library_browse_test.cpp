@@ -256,6 +256,13 @@ TEST_P(LibraryWindowTest, OpenFillsTheEntrysPage) {
     ASSERT_NE(library, nullptr);
     ASSERT_EQ(Rows(library), 3);
 
+    // No sets on the Threshold page yet: nothing is judged.
+    EXPECT_EQ(library->Model()
+                  ->headerData(LibraryListModel::Acceptance, Qt::Horizontal, Qt::DisplayRole)
+                  .toString(),
+              QStringLiteral("Acceptance"));
+    EXPECT_EQ(library->Model()->index(1, LibraryListModel::Acceptance).data().toString(), "");
+
     // The thresholds entry first: the threshold page shows the demo sets.
     library->View()->setFocus();
     QTest::keyClick(library->View(), Qt::Key_Return);
