@@ -76,9 +76,11 @@ bool Generate(const LibraryUrl& url) {
         entry.readCount = BENCH_LIBRARY_RECORDS;
         entry.table = entry.kind == QLatin1String("power") ? power : thresholds;
         for (int r = 0; entry.kind == QLatin1String("power") && r < BENCH_LIBRARY_RECORDS; ++r) {
-            entry.readings.push_back(
-                {r, QByteArray(30, static_cast<char>(r)),
-                 QStringLiteral("%1\t-\t-1%2.25dBm\tCW").arg(r + 1).arg(r % 10)});
+            EntryReading reading;
+            reading.number = r;
+            reading.raw = QByteArray(30, static_cast<char>(r));
+            reading.texts = QStringLiteral("%1\t-\t-1%2.25dBm\tCW").arg(r + 1).arg(r % 10);
+            entry.readings.push_back(reading);
         }
         if (!store.Add(entry)) {
             std::printf("libwindow generating the library failed: %s\n", qPrintable(store.Error()));
