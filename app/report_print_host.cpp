@@ -11,7 +11,6 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrintDialog>
 #include <QWidget>
 #include <QWindow>
 #include <string>
@@ -19,7 +18,9 @@
 
 #include "app/report_preview_view.h"
 #include "app/report_preview_window.h"
+#include "app/report_printer.h"
 #include "files/safe_save.h"
+#include "frontend/program_module.h"
 #include "report/device_figures.h"
 
 namespace {
@@ -28,24 +29,9 @@ constexpr const char* PRINT_FAILED_MESSAGE =
     "The report could not be printed; please check the printer or the file name.";
 constexpr const char* PDF_CREATOR = "Lumaro";
 
-// What the job must do itself of the user's choice; the printer does the rest.
-ReportPrintChoice PrintChoiceOf(const QPrinter& printer) {
-    ReportPrintChoice choice;
-    if (printer.printRange() == QPrinter::PageRange) {
-        choice.ranges = printer.pageRanges();
-    }
-    choice.lastPageFirst = printer.pageOrder() == QPrinter::LastPageFirst;
-    // A printer that cannot make copies (a PDF file) gets each copy from the job.
-    if (!printer.supportsMultipleCopies()) {
-        choice.copies = printer.copyCount();
-        choice.collate = printer.collateCopies();
-    }
-    return choice;
-}
-
-PreviewPaper PaperOf(const QPrinter& printer) {
-    const QPageLayout layout = printer.pageLayout();
-    const int dpi = printer.resolution();
+PreviewPaper PaperOf(ReportPrinter& printer) {
+    const QPageLayout layout = printer.Device().pageLayout();
+    const int dpi = printer.Resolution();
     const QRect sheet = layout.fullRectPixels(dpi);
     const QRect printable = layout.paintRectPixels(dpi);
     return {sheet.size(), printable.topLeft() - sheet.topLeft(), dpi};
@@ -67,17 +53,16 @@ void ShowMessage(QWidget* parent, const QString& text) {
 
 // The pages as a PDF file's bytes, laid out on the printer's page at its resolution; empty when
 // the writer could not be painted on.
-QByteArray PdfBytesOf(const QPrinter& printer, const ReportJob& job,
-                      const std::vector<int>& pages) {
+QByteArray PdfBytesOf(ReportPrinter& printer, const ReportJob& job, const std::vector<int>& pages) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     bool drawn = false;
     {
         QPdfWriter writer(&buffer);
-        writer.setPageLayout(printer.pageLayout());
-        writer.setResolution(printer.resolution());
-        writer.setTitle(printer.docName());
+        writer.setPageLayout(printer.Device().pageLayout());
+        writer.setResolution(printer.Resolution());
+        writer.setTitle(printer.DocName());
         writer.setCreator(QString::fromLatin1(PDF_CREATOR));
         drawn = PrintReportJob(writer, job, pages);
     }
@@ -87,67 +72,13 @@ QByteArray PdfBytesOf(const QPrinter& printer, const ReportJob& job,
 
 }  // namespace
 
-std::unique_ptr<QPrinter> PrintSettings::MakePrinter() const {
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    // The printer first: its page sizes, margins and resolutions are what the rest is set in.
-    if (printerName) {
-        printer->setPrinterName(*printerName);
-    }
-    if (outputFormat) {
-        printer->setOutputFormat(*outputFormat);
-    }
-    if (outputFileName) {
-        printer->setOutputFileName(*outputFileName);
-    }
-    if (pageSize) {
-        printer->setPageSize(*pageSize);
-    }
-    if (orientation) {
-        printer->setPageOrientation(*orientation);
-    }
-    if (copies) {
-        printer->setCopyCount(*copies);
-    }
-    if (collate) {
-        printer->setCollateCopies(*collate);
-    }
-    if (pageOrder) {
-        printer->setPageOrder(*pageOrder);
-    }
-    if (colorMode) {
-        printer->setColorMode(*colorMode);
-    }
-    if (duplex) {
-        printer->setDuplex(*duplex);
-    }
-    if (resolution) {
-        printer->setResolution(*resolution);
-    }
-    return printer;
-}
-
-PrintSettings PrintSettings::Of(const QPrinter& printer) {
-    PrintSettings settings;
-    settings.printerName = printer.printerName();
-    settings.outputFormat = printer.outputFormat();
-    settings.outputFileName = printer.outputFileName();
-    settings.pageSize = printer.pageLayout().pageSize();
-    settings.orientation = printer.pageLayout().orientation();
-    settings.copies = printer.copyCount();
-    settings.collate = printer.collateCopies();
-    settings.pageOrder = printer.pageOrder();
-    settings.colorMode = printer.colorMode();
-    settings.duplex = printer.duplex();
-    settings.resolution = printer.resolution();
-    return settings;
-}
-
 ReportPrintHost::ReportPrintHost(QWidget* mainWindow, ReportSourceFactory makeSource,
                                  ReportHeaderReader readHeader, QObject* parent)
     : QObject(parent),
       m_mainWindow(mainWindow),
       m_makeSource(std::move(makeSource)),
-      m_readHeader(std::move(readHeader)) {
+      m_readHeader(std::move(readHeader)),
+      m_moduleFolder(ProgramModuleFolder()) {
     m_refresh.setSingleShot(true);
     m_refresh.setInterval(PREVIEW_REFRESH_MS);
     connect(&m_refresh, &QTimer::timeout, this,
@@ -167,22 +98,36 @@ ReportPreviewWindow* ReportPrintHost::PreviewWindow() const {
     return m_preview.get();
 }
 
+const ReportPrintModule* ReportPrintHost::Printing(QWidget* parent) {
+    if (m_printing == nullptr) {
+        const OpenedModule<ReportPrintModule> opened = OpenModule<ReportPrintModule>(
+            m_moduleFolder, REPORT_PRINT_MODULE_FILE, REPORT_PRINT_MODULE_ENTRY,
+            REPORT_PRINT_MODULE_VERSION, "lumaro");
+        if (opened.table == nullptr) {
+            ShowMessage(parent, QStringLiteral("The report cannot be printed or previewed: %1")
+                                    .arg(QString::fromStdString(opened.problem)));
+        }
+        m_printing = opened.table;
+    }
+    return m_printing;
+}
+
 bool ReportPrintHost::print(QWidget* parent) {
-    const std::unique_ptr<QPrinter> printer = m_settings.MakePrinter();
+    const ReportPrintModule* const printing = Printing(parent);
+    if (printing == nullptr) {
+        return false;
+    }
     // The job's name, which the dialog also proposes for a file to print to.
     const ReportSource current = m_makeSource ? m_makeSource() : ReportSource{};
-    printer->setDocName(current.layout ? QString::fromLatin1(current.layout->title) : QString());
-
-    // The page count is not known before the job begins: the dialog offers its own range.
-    QPrintDialog dialog(printer.get(), parent);
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
-    if (dialog.exec() != QDialog::Accepted) {
+    const std::unique_ptr<ReportPrinter> printer(printing->makePrinter(
+        m_settings, current.layout ? QString::fromLatin1(current.layout->title) : QString()));
+    if (!printer->Choose(parent)) {
         return false;
     }
     // The choice is kept before the job runs, whatever becomes of the job.
-    m_settings = PrintSettings::Of(*printer);
-    const ReportJob job(ReportScaleOnto(*printer), m_makeSource, m_readHeader);
-    const std::vector<int> pages = ReportPrintPages(job.PageCount(), PrintChoiceOf(*printer));
+    m_settings = printer->Settings();
+    const ReportJob job(ReportScaleOnto(printer->Device()), m_makeSource, m_readHeader);
+    const std::vector<int> pages = ReportPrintPages(job.PageCount(), printer->Choice());
     const QString problem =
         pages.empty() ? NothingInRangeMessage(job.PageCount()) : PrintPages(*printer, job, pages);
     if (!problem.isEmpty()) {
@@ -191,17 +136,16 @@ bool ReportPrintHost::print(QWidget* parent) {
     return problem.isEmpty();
 }
 
-QString ReportPrintHost::PrintPages(QPrinter& printer, const ReportJob& job,
+QString ReportPrintHost::PrintPages(ReportPrinter& printer, const ReportJob& job,
                                     const std::vector<int>& pages) {
-    if (printer.outputFormat() != QPrinter::PdfFormat) {
-        const bool printed = PrintReportJob(printer, job, pages) &&
-                             printer.printerState() != QPrinter::Error &&
-                             printer.printerState() != QPrinter::Aborted;
+    const std::optional<QString> pdfFile = printer.PdfFile();
+    if (!pdfFile) {
+        const bool printed = PrintReportJob(printer.Device(), job, pages) && !printer.Failed();
         return printed ? QString() : QString::fromLatin1(PRINT_FAILED_MESSAGE);
     }
     // A PDF file: made whole in memory, then saved as every file of the program is, so that a
     // failed write keeps the file that was there.
-    const QString fileName = printer.outputFileName();
+    const QString& fileName = *pdfFile;
     const QByteArray bytes = PdfBytesOf(printer, job, pages);
     if (fileName.isEmpty() || bytes.isEmpty()) {
         return QString::fromLatin1(PRINT_FAILED_MESSAGE);
@@ -216,11 +160,15 @@ void ReportPrintHost::showPreview() {
         PreviewWindow()->raise();
         return;
     }
+    const ReportPrintModule* const printing = Printing(m_mainWindow);
+    if (printing == nullptr) {
+        return;
+    }
     m_previewing = true;
     // The pages as the chosen printer would print them now.
-    const std::unique_ptr<QPrinter> printer = m_settings.MakePrinter();
+    const std::unique_ptr<ReportPrinter> printer(printing->makePrinter(m_settings, QString()));
     PreviewWindow()->View()->SetJob(
-        std::make_shared<ReportJob>(ReportScaleOnto(*printer), m_makeSource, m_readHeader),
+        std::make_shared<ReportJob>(ReportScaleOnto(printer->Device()), m_makeSource, m_readHeader),
         PaperOf(*printer));
     // Shown before the main window goes, so that the application never lacks a window, and
     // activated after, as hiding the active window leaves none active.

@@ -4,48 +4,30 @@
 #pragma once
 // ReportPrintHost: prints and previews the main window's reports. It keeps the user's choice of
 // printer and settings for the session and the preview window. Every job gets a printer made
-// afresh from that choice (the printing machinery is loaded with the first one), so that a job
-// that failed leaves nothing broken behind for the next. Print runs the print dialog, then the
-// pages of the chosen range; a printout to a PDF file is written as every other file of the
-// program is, whole or not at all. The preview stands in the main window's place until it is
-// closed, printed from or cancelled, and shows the main window again every time. Which report a
-// page shows is the caller's to say, at the moment the page is drawn.
+// afresh from that choice, so that a job that failed leaves nothing broken behind for the next.
+// The printers come from the printing module (app/report_printer.h), opened with the first print
+// or preview; one that cannot be opened is told, and nothing is printed or previewed. Print runs
+// the print dialog, then the pages of the chosen range; a printout to a PDF file is written as
+// every other file of the program is, whole or not at all. The preview stands in the main
+// window's place until it is closed, printed from or cancelled, and shows the main window again
+// every time. Which report a page shows is the caller's to say, at the moment the page is drawn.
 
 #include <QObject>
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPrinter>
 #include <QRect>
 #include <QString>
 #include <QTimer>
 #include <memory>
 #include <optional>
+#include <string>
+#include <utility>
 
+#include "app/print_settings.h"
 #include "report/report_job.h"
 
 class ReportPreviewWindow;
+class ReportPrinter;
+struct ReportPrintModule;
 class QWidget;
-
-// What the user chose in the print dialog, kept from job to job; a setting not chosen yet is a
-// new printer's own. The page range is not kept: it belongs to one job.
-struct PrintSettings {
-    std::optional<QString> printerName;
-    std::optional<QPrinter::OutputFormat> outputFormat;
-    std::optional<QString> outputFileName;
-    std::optional<QPageSize> pageSize;
-    std::optional<QPageLayout::Orientation> orientation;
-    std::optional<int> copies;
-    std::optional<bool> collate;
-    std::optional<QPrinter::PageOrder> pageOrder;
-    std::optional<QPrinter::ColorMode> colorMode;
-    std::optional<QPrinter::DuplexMode> duplex;
-    std::optional<int> resolution;
-
-    // A printer in a sound state that carries these settings.
-    std::unique_ptr<QPrinter> MakePrinter() const;
-    // Every setting as the printer has it now.
-    static PrintSettings Of(const QPrinter& printer);
-};
 
 class ReportPrintHost : public QObject {
     Q_OBJECT
@@ -57,6 +39,8 @@ class ReportPrintHost : public QObject {
     ~ReportPrintHost() override;
 
     PrintSettings& Settings() { return m_settings; }
+    // Where the printing module is looked for: the program's module folder unless set.
+    void SetModuleFolder(std::string folder) { m_moduleFolder = std::move(folder); }
     // The preview window, made when it is first asked for and kept for the session.
     ReportPreviewWindow* PreviewWindow() const;
     bool IsPreviewing() const { return m_previewing; }
@@ -75,13 +59,17 @@ class ReportPrintHost : public QObject {
     static constexpr int PREVIEW_REFRESH_MS = 250;
 
   private:
+    // The printing module, opened the first time; none when it cannot be, which parent is told.
+    const ReportPrintModule* Printing(QWidget* parent);
     // The job's pages on the printer, or in a PDF file; "" when they were, else what to tell.
-    QString PrintPages(QPrinter& printer, const ReportJob& job, const std::vector<int>& pages);
+    QString PrintPages(ReportPrinter& printer, const ReportJob& job, const std::vector<int>& pages);
 
     QWidget* m_mainWindow;
     ReportSourceFactory m_makeSource;
     ReportHeaderReader m_readHeader;
     PrintSettings m_settings;
+    std::string m_moduleFolder;
+    const ReportPrintModule* m_printing = nullptr;
     // Made with the first preview: a window program that never previews never builds it.
     mutable std::unique_ptr<ReportPreviewWindow> m_preview;
     QTimer m_refresh;

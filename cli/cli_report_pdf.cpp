@@ -4,7 +4,8 @@
 #include "cli/cli_report_pdf.h"
 
 #include "cli/cli_output.h"
-#include "cli/cli_report_module.h"
+#include "frontend/program_module.h"
+#include "report/report_pdf_module.h"
 
 namespace {
 
@@ -41,12 +42,14 @@ std::string CannotWriteReport(const std::string& path, const std::string& why) {
 }  // namespace
 
 QCoreApplication* MakeDrawingApplication(int& argc, char** argv) {
-    const OpenedReportModule opened = OpenReportModule();
-    if (opened.module == nullptr) {
+    const OpenedModule<ReportPdfModule> opened = OpenModule<ReportPdfModule>(
+        ProgramModuleFolder(), REPORT_PDF_MODULE_FILE, REPORT_PDF_MODULE_ENTRY,
+        REPORT_PDF_MODULE_VERSION, "lumaro-cli");
+    if (opened.table == nullptr) {
         PrintCliLine("cannot draw the report: " + opened.problem);
         return nullptr;
     }
-    s_writer = opened.module;
+    s_writer = opened.table;
     return s_writer->makeApplication(argc, argv);
 }
 

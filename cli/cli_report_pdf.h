@@ -5,7 +5,7 @@
 // The report part of every lumaro-cli command that prints: the header texts from --company,
 // --user and --note, the PDF target checked before any work is done, and the report written to
 // it as the window would print it, on an A4 PDF. The drawing is the PDF writer module's
-// (cli/cli_report_module.h), opened only by a command that asks for a PDF.
+// (report/report_pdf_module.h), opened only by a command that asks for a PDF.
 
 #include <atomic>
 #include <string>

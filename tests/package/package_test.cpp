@@ -42,11 +42,18 @@ std::string AppId() {
     return LUMARO_APP_ID;
 }
 
-// lumaro-cli's PDF writer module, in a folder of its own in the library folder.
-std::string WriterModule() {
+// The programs' modules, in a folder of their own in the library folder: lumaro-cli's PDF writer
+// and the window's printing.
+std::string Module(const std::string& file) {
     const std::string multiarch =
         Trimmed(RunCommand(QStringLiteral("dpkg-architecture"), {"-qDEB_HOST_MULTIARCH"}).out);
-    return "lib/" + multiarch + "/lumaro/report-pdf.so";
+    return "lib/" + multiarch + "/lumaro/" + file;
+}
+std::string WriterModule() {
+    return Module("report-pdf.so");
+}
+std::string PrintModule() {
+    return Module("report-print.so");
 }
 
 // One package for the whole suite: building it is the slow part.
@@ -196,12 +203,12 @@ TEST_F(PackageTest, LintianFindsNothing) {
     EXPECT_EQ(lintian.out, "");
 }
 
-// The programs and lumaro-cli's PDF writer module are built with the distribution's hardening:
+// The programs and their modules are built with the distribution's hardening:
 // PIE, stack protector, FORTIFY, full RELRO with BIND_NOW. Not control flow protection: Debian
 // 12's C library start files (Scrt1.o, crti.o) carry no CET property, so no program linked there
 // has it (/usr/bin/ls neither).
 TEST_F(PackageTest, ProgramsAreHardened) {
-    std::vector<std::string> binaries = {WriterModule()};
+    std::vector<std::string> binaries = {WriterModule(), PrintModule()};
     for (const char* program : PROGRAMS) {
         binaries.push_back(std::string("bin/") + program);
     }
@@ -308,6 +315,7 @@ TEST_F(PackageTest, HoldsTheProgramsDesktopFilesIconsAndManuals) {
         "share/icons/hicolor/scalable/apps/" + AppId() + ".svg",
         "share/doc/lumaro/README.md.gz",
         WriterModule(),
+        PrintModule(),
     };
     for (const char* program : PROGRAMS) {
         expected.push_back(std::string("bin/") + program);
