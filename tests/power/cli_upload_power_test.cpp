@@ -252,7 +252,8 @@ class CliStopWhileWritingTest : public CliUploadPowerTest,
 };
 
 TEST_P(CliStopWhileWritingTest, IntoAStalledPipeEndsAtOnce) {
-    StartMeter(ImageWithSlots(100, {}));
+    // 400 records: a table of some 18 kB, more than the pipe and the output buffer hold.
+    StartMeter(MeterImage::WithRecords(400));
     int pipeFds[2];
     ASSERT_EQ(::pipe2(pipeFds, O_CLOEXEC), 0);
     ASSERT_GT(::fcntl(pipeFds[1], F_SETPIPE_SZ, 4096), 0);  // less than the table
