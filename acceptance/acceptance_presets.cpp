@@ -89,9 +89,13 @@ PresetLoad LoadPresets(const std::vector<std::string>& folders) {
     PresetLoad load;
     for (const std::string& folder : folders) {
         const QDir dir(QString::fromStdString(folder));
-        const QFileInfoList files =
-            dir.entryInfoList({QStringLiteral("*") + PRESET_SUFFIX}, QDir::Files, QDir::Name);
+        // The suffix compared as a name filter would, without one: a filter is a regular
+        // expression, and the window would load the expression engine at start for it.
+        const QFileInfoList files = dir.entryInfoList(QDir::Files, QDir::Name);
         for (const QFileInfo& file : files) {
+            if (!file.fileName().endsWith(QLatin1String(PRESET_SUFFIX), Qt::CaseInsensitive)) {
+                continue;
+            }
             const std::string path = file.filePath().toStdString();
             AcceptanceLimits limits;
             limits.name = file.completeBaseName().toStdString();
