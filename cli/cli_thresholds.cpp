@@ -19,6 +19,7 @@
 #include "cli/cli_options.h"
 #include "cli/cli_upload_targets.h"
 #include "job/number_text.h"
+#include "link/meter_discovery.h"
 #include "link/meter_link.h"
 #include "tables/table_kinds.h"
 #include "threshold/threshold_csv.h"
@@ -176,6 +177,8 @@ int RunUploadThresholdsCommand(const CommandOptions& options, const SerialPortLi
     if (end.readSomething) {
         LibraryEntry entry = ThresholdTableEntry(table.Rows());
         entry.source = QString::fromStdString(portPath);
+        entry.meterKey =
+            MeterKey(QString::fromStdString(UsbSerialNumberOfPort(portPath)), entry.source);
         entry.company = QString::fromStdString(targets->header.companyName);
         entry.user = QString::fromStdString(targets->header.userName);
         entry.note = QString::fromStdString(targets->header.note);

@@ -16,6 +16,7 @@
 #include "cli/cli_interrupt.h"
 #include "cli/cli_library.h"
 #include "cli/cli_upload_targets.h"
+#include "link/meter_discovery.h"
 #include "link/meter_link.h"
 #include "power/power_csv.h"
 #include "power/power_entry.h"
@@ -109,6 +110,8 @@ int RunUploadPowerCommand(const CommandOptions& options, const SerialPortLister&
     if (end.readSomething) {
         LibraryEntry entry = PowerTableEntry(table, port.RowsStored(), port.Records());
         entry.source = QString::fromStdString(portPath);
+        entry.meterKey =
+            MeterKey(QString::fromStdString(UsbSerialNumberOfPort(portPath)), entry.source);
         entry.company = QString::fromStdString(targets->header.companyName);
         entry.user = QString::fromStdString(targets->header.userName);
         entry.note = QString::fromStdString(targets->header.note);

@@ -8,6 +8,9 @@
 // refused and left as it was; a library of a newer schema is opened read-only. An older schema
 // is brought forward in one transaction (an SQLite file copied first, to FILE.vN). Every write is
 // one transaction; every value is bound. The Trash keeps a deleted entry TRASH_DAYS days.
+//
+// The pieces: opening and the schema (library_open.cpp), storing and editing (library_write.cpp),
+// reading (library_read.cpp), the Trash (library_trash.cpp), transactions and the check here.
 
 #include <QDateTime>
 #include <QString>
@@ -19,15 +22,17 @@
 
 struct LibraryFilter {
     QDateTime since, until;  // null: no bound; until is exclusive
-    QString search;          // any text of the entry's header and source, any case
+    QString search;          // any text of the entry's header, labels, meter and source, any case
     QString kind;            // "" for every kind
     bool trash = false;      // the Trash's entries instead of the others
 };
 
 class LibraryStore {
   public:
-    static constexpr int SCHEMA_VERSION = 2;
+    static constexpr int SCHEMA_VERSION = 3;
     static constexpr int TRASH_DAYS = 30;
+    // The reading of a LabelEdit that edited the entry's own label.
+    static constexpr int ENTRY_LABEL = -1;
 
     explicit LibraryStore(LibraryUrl url);
     ~LibraryStore();
@@ -43,8 +48,26 @@ class LibraryStore {
     int Version() const { return m_version; }
     const LibraryUrl& Url() const { return m_url; }
 
-    // The entry stored in one transaction; its id, or nullopt with Error() set.
+    // The entry stored in one transaction; its id, or nullopt with Error() set. Its meter's name
+    // is looked up by entry.meterKey when entry.meter is ""; a power entry's readings that an
+    // earlier power entry of the same meter key holds (same number, same raw bytes) are marked
+    // not new (the isNew given is ignored). Labels given are stored as they are, no edit.
     std::optional<qint64> Add(const LibraryEntry& entry);
+
+    // A label set, the edit kept in the entry's history with LoginName(); the later edit wins.
+    // False when there is no such entry (or reading), or the store failed.
+    bool SetEntryLabel(qint64 id, const QString& text);
+    bool SetReadingLabel(qint64 id, int number, const QString& text);
+    // Every edit of the entry's labels, oldest first.
+    std::vector<LabelEdit> LabelHistory(qint64 id);
+    // The name of the meter behind key (a port's USB serial, else the port's path), for the
+    // entries stored from now on; "" names it no more.
+    bool NameMeter(const QString& key, const QString& name);
+    // "" when it has none (or the store failed: Error() says so).
+    QString MeterName(const QString& key);
+    // Who edits: $LOGNAME, else $USER, else the account's name.
+    static QString LoginName();
+
     // A page of entries, newest first, below id beforeId (0: from the newest); without their
     // table and readings. An empty page with Error() set when the store failed.
     std::vector<LibraryEntry> List(const LibraryFilter& filter, int limit, qint64 beforeId = 0);
@@ -63,6 +86,7 @@ class LibraryStore {
     bool Check(QString* report);
 
   private:
+    QString Name() const;
     bool OpenSqlite();
     bool OpenPostgres();
     bool ReadMeta(bool* isLibrary, bool* empty);
@@ -74,6 +98,9 @@ class LibraryStore {
     bool Writable(const char* what);
     bool PurgeTrash();
     bool SetTrash(qint64 id, bool deleted);
+    bool SetLabel(qint64 id, int reading, const QString& text);
+    bool MarkNewReadings(qint64 id, const QString& meterKey);
+    bool UpdateHaystack(qint64 id);
 
     LibraryUrl m_url;
     QString m_connection;

@@ -3,6 +3,7 @@
 
 #include "link/meter_discovery.h"
 
+#include <QFileInfo>
 #include <QSerialPortInfo>
 #include <algorithm>
 #include <cctype>
@@ -185,6 +186,19 @@ std::vector<std::string> ListSystemSerialPorts() {
         entries.push_back({info.systemLocation().toStdString(), IsUsbSerial(info)});
     }
     return OrderSerialPorts(std::move(entries));
+}
+
+std::string UsbSerialNumberOfPort(const std::string& path) {
+    const QString device = QFileInfo(QString::fromStdString(path)).canonicalFilePath();
+    if (device.isEmpty()) {
+        return {};
+    }
+    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
+        if (QFileInfo(info.systemLocation()).canonicalFilePath() == device) {
+            return info.serialNumber().toStdString();
+        }
+    }
+    return {};
 }
 
 SerialPortLister SystemSerialPorts() {

@@ -23,6 +23,9 @@ using SerialPortLister = std::function<std::vector<std::string>()>;
 // natural name order.
 std::vector<std::string> ListSystemSerialPorts();
 SerialPortLister SystemSerialPorts();
+// The USB serial number of the device behind the port (a link to it too), as the system lists
+// it; "" for a port without one.
+std::string UsbSerialNumberOfPort(const std::string& path);
 // These ports, in this order, every time (--port, --demo, tests).
 SerialPortLister FixedSerialPorts(std::vector<std::string> ports);
 

@@ -39,7 +39,11 @@ LibraryEntry SampleEntry(int records, const QString& note = QStringLiteral("a no
         for (int i = 0; i < raw.size(); ++i) {
             raw[i] = static_cast<char>((n * 30 + i) % 256);
         }
-        entry.readings.push_back({n, raw, QStringLiteral("%1\t-\t-18.%1dBm\tCW").arg(n + 1)});
+        EntryReading reading;
+        reading.number = n;
+        reading.raw = raw;
+        reading.texts = QStringLiteral("%1\t-\t-18.%1dBm\tCW").arg(n + 1);
+        entry.readings.push_back(reading);
         entry.table += QStringLiteral("%1,-,-18.%1dBm,CW\r\n").arg(n + 1).toUtf8();
     }
     return entry;
@@ -191,6 +195,184 @@ TEST_P(LibraryStoreTest, AnyTextStoresAndReadsBackExactly) {
     EXPECT_EQ(store.List(percent, 100).size(), 1u);
     percent.search = QStringLiteral("0%");
     EXPECT_EQ(store.List(percent, 100).size(), 1u);
+}
+
+// The texts that must store and read back exactly, wherever a user may type.
+struct AnyText {
+    const char* name;
+    QString text;
+};
+std::vector<AnyText> AnyTexts() {
+    return {
+        {"quotes", QStringLiteral("it's \"quoted\"; DROP TABLE entries; --")},
+        {"nul", QStringLiteral("before") + QChar(0) + QStringLiteral("after")},
+        {"one megabyte", QString(1 << 20, QLatin1Char('x')) + QStringLiteral("end")},
+        {"right to left", QStringLiteral("مختبر الألياف — אתר")},
+        {"emoji", QStringLiteral("site 🚀👩‍🔧 done")},
+        {"pattern marks", QStringLiteral("100% _ \\ ?  :name $1")},
+        {"empty", QString()},
+    };
+}
+
+TEST_P(LibraryStoreTest, LabelsAreEditedAndEveryEditIsKept) {
+    LibraryStore store(Url());
+    ASSERT_TRUE(store.Open()) << store.Error().toStdString();
+    const std::optional<qint64> id = store.Add(SampleEntry(3));
+    ASSERT_TRUE(id) << store.Error().toStdString();
+    const std::optional<qint64> other = store.Add(SampleEntry(3));
+    ASSERT_TRUE(other);
+
+    // Any text, on the entry and on a reading, read back exactly; each edit in the history with
+    // the text before it, the text after it and who made it.
+    qputenv("LOGNAME", "ana");
+    QString entryBefore, readingBefore;
+    size_t edits = 0;
+    for (const AnyText& t : AnyTexts()) {
+        ASSERT_TRUE(store.SetEntryLabel(*id, t.text))
+            << t.name << ": " << store.Error().toStdString();
+        ASSERT_TRUE(store.SetReadingLabel(*id, 1, t.text + QStringLiteral(" r")))
+            << t.name << ": " << store.Error().toStdString();
+        const std::optional<LibraryEntry> read = store.Get(*id);
+        ASSERT_TRUE(read) << t.name;
+        EXPECT_EQ(read->label, t.text) << t.name;
+        EXPECT_EQ(read->readings[1].label, t.text + QStringLiteral(" r")) << t.name;
+        EXPECT_EQ(read->readings[0].label, QString()) << t.name;
+        const std::vector<LabelEdit> history = store.LabelHistory(*id);
+        edits += entryBefore == t.text ? 1 : 2;
+        ASSERT_EQ(history.size(), edits) << t.name;
+        const LabelEdit& last = history.back();
+        EXPECT_EQ(last.reading, 1) << t.name;
+        EXPECT_EQ(last.oldText, readingBefore) << t.name;
+        EXPECT_EQ(last.newText, t.text + QStringLiteral(" r")) << t.name;
+        EXPECT_EQ(last.login, QStringLiteral("ana")) << t.name;
+        EXPECT_LE(qAbs(last.when.secsTo(QDateTime::currentDateTimeUtc())), 60) << t.name;
+        if (entryBefore != t.text) {
+            const LabelEdit& entryEdit = history[history.size() - 2];
+            EXPECT_EQ(entryEdit.reading, LibraryStore::ENTRY_LABEL) << t.name;
+            EXPECT_EQ(entryEdit.oldText, entryBefore) << t.name;
+            EXPECT_EQ(entryEdit.newText, t.text) << t.name;
+        }
+        entryBefore = t.text;
+        readingBefore = t.text + QStringLiteral(" r");
+    }
+    // The labels are searched, the entry's and the readings' alike; the other entry has none.
+    ASSERT_TRUE(store.SetEntryLabel(*id, QStringLiteral("Job 4711, Main Street")));
+    ASSERT_TRUE(store.SetReadingLabel(*id, 2, QStringLiteral("ONT HWTC-1234ABCD")));
+    for (const char* search : {"main street", "hwtc-1234"}) {
+        LibraryFilter filter;
+        filter.search = QString::fromLatin1(search);
+        const std::vector<LibraryEntry> found = store.List(filter, 10);
+        ASSERT_EQ(found.size(), 1u) << search;
+        EXPECT_EQ(found[0].id, *id) << search;
+        EXPECT_EQ(found[0].label, QStringLiteral("Job 4711, Main Street")) << search;
+    }
+    EXPECT_TRUE(store.LabelHistory(*other).empty());
+
+    // Two users on two connections: the later edit wins, and both are in the history.
+    LibraryStore second(Url());
+    ASSERT_TRUE(second.Open()) << second.Error().toStdString();
+    ASSERT_TRUE(store.SetReadingLabel(*other, 0, QStringLiteral("port 3")));
+    qputenv("LOGNAME", "ben");
+    ASSERT_TRUE(second.SetReadingLabel(*other, 0, QStringLiteral("port 4")));
+    qunsetenv("LOGNAME");
+    EXPECT_EQ(store.Get(*other)->readings[0].label, QStringLiteral("port 4"));
+    const std::vector<LabelEdit> both = store.LabelHistory(*other);
+    ASSERT_EQ(both.size(), 2u);
+    EXPECT_EQ(both[0].login, QStringLiteral("ana"));
+    EXPECT_EQ(both[1].login, QStringLiteral("ben"));
+    EXPECT_EQ(both[1].oldText, QStringLiteral("port 3"));
+
+    // What is not there is refused and changes nothing.
+    EXPECT_FALSE(store.SetEntryLabel(999, QStringLiteral("x")));
+    EXPECT_NE(store.Error().indexOf(QStringLiteral("no entry 999")), -1);
+    EXPECT_FALSE(store.SetReadingLabel(*id, 3, QStringLiteral("x")));
+    EXPECT_NE(store.Error().indexOf(QStringLiteral("no reading 4")), -1)
+        << store.Error().toStdString();
+    EXPECT_EQ(store.Get(*id)->readings.size(), 3u);
+    QString report;
+    EXPECT_TRUE(store.Check(&report)) << store.Error().toStdString();
+}
+
+// An entry of n readings from the meter behind key; reading i's bytes are seed + i.
+LibraryEntry MeterEntry(const QString& key, int readings, int seed,
+                        const QString& kind = QStringLiteral("power")) {
+    LibraryEntry entry = SampleEntry(readings);
+    entry.kind = kind;
+    entry.meterKey = key;
+    for (EntryReading& reading : entry.readings) {
+        reading.raw.fill(static_cast<char>(seed + reading.number));
+    }
+    return entry;
+}
+
+std::vector<bool> NewMarks(const LibraryEntry& entry) {
+    std::vector<bool> marks;
+    for (const EntryReading& reading : entry.readings) {
+        marks.push_back(reading.isNew);
+    }
+    return marks;
+}
+
+TEST_P(LibraryStoreTest, ReadingsAnEarlierEntryOfTheMeterHoldsAreNotNew) {
+    LibraryStore store(Url());
+    ASSERT_TRUE(store.Open()) << store.Error().toStdString();
+    EXPECT_EQ(store.MeterName(QStringLiteral("A1B2")), QString());
+    ASSERT_TRUE(store.NameMeter(QStringLiteral("A1B2"), QStringLiteral("Van 3 \"north\"")));
+    EXPECT_EQ(store.MeterName(QStringLiteral("A1B2")), QStringLiteral("Van 3 \"north\""));
+    EXPECT_FALSE(store.NameMeter(QString(), QStringLiteral("nobody")));
+
+    const std::optional<qint64> first = store.Add(MeterEntry(QStringLiteral("A1B2"), 4, 10));
+    ASSERT_TRUE(first) << store.Error().toStdString();
+    // The same meter later: readings 0 and 1 as before, 2 measured again, 3 to 5 new slots or
+    // new bytes; 3 holds what another slot held before, which is no match.
+    LibraryEntry again = MeterEntry(QStringLiteral("A1B2"), 6, 10);
+    again.readings[2].raw[29] = 'x';
+    again.readings[3].raw = first ? store.Get(*first)->readings[0].raw : QByteArray();
+    const std::optional<qint64> second = store.Add(again);
+    ASSERT_TRUE(second) << store.Error().toStdString();
+    // Another meter with the same bytes, a threshold entry of this meter, a file opened: all new.
+    const std::optional<qint64> elsewhere = store.Add(MeterEntry(QStringLiteral("Z9"), 4, 10));
+    const std::optional<qint64> sets =
+        store.Add(MeterEntry(QStringLiteral("A1B2"), 4, 10, QStringLiteral("thresholds")));
+    const std::optional<qint64> opened = store.Add(MeterEntry(QString(), 4, 10));
+    ASSERT_TRUE(elsewhere && sets && opened) << store.Error().toStdString();
+
+    const struct {
+        const char* name;
+        qint64 id;
+        std::vector<bool> marks;
+        QString meter;
+    } cases[] = {
+        {"first", *first, {true, true, true, true}, QStringLiteral("Van 3 \"north\"")},
+        {"again",
+         *second,
+         {false, false, true, true, true, true},
+         QStringLiteral("Van 3 \"north\"")},
+        {"another meter", *elsewhere, {true, true, true, true}, QString()},
+        {"thresholds", *sets, {true, true, true, true}, QStringLiteral("Van 3 \"north\"")},
+        {"opened", *opened, {true, true, true, true}, QString()},
+    };
+    for (const auto& c : cases) {
+        const std::optional<LibraryEntry> entry = store.Get(c.id);
+        ASSERT_TRUE(entry) << c.name;
+        EXPECT_EQ(NewMarks(*entry), c.marks) << c.name;
+        EXPECT_EQ(entry->meter, c.meter) << c.name;
+        EXPECT_EQ(entry->newCount, std::count(c.marks.begin(), c.marks.end(), true)) << c.name;
+    }
+    // A third upload of the same records: nothing new. Entries keep the name they were stored
+    // under; a renamed meter's new entries carry the new name, and a meter can be unnamed.
+    ASSERT_TRUE(store.NameMeter(QStringLiteral("A1B2"), QStringLiteral("Van 4")));
+    const std::optional<qint64> third = store.Add(again);
+    ASSERT_TRUE(third);
+    EXPECT_EQ(NewMarks(*store.Get(*third)), std::vector<bool>(6, false));
+    EXPECT_EQ(store.Get(*third)->meter, QStringLiteral("Van 4"));
+    EXPECT_EQ(store.Get(*first)->meter, QStringLiteral("Van 3 \"north\""));
+    LibraryFilter filter;
+    filter.search = QStringLiteral("van 4");
+    EXPECT_EQ(store.List(filter, 10).size(), 1u);
+    EXPECT_EQ(store.List(filter, 10).front().newCount, 0);
+    ASSERT_TRUE(store.NameMeter(QStringLiteral("A1B2"), QString()));
+    EXPECT_EQ(store.MeterName(QStringLiteral("A1B2")), QString());
 }
 
 // The first column of the first row of a query on an SQLite file, opened read-only.

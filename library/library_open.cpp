@@ -1,0 +1,300 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Opening a store: what is not a library, or is damaged, refused and left as it was; a newer one
+// only read; an older one brought forward in one transaction.
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringList>
+#include <initializer_list>
+
+#include "library/library_sql.h"
+#include "library/library_store.h"
+
+using library_sql::FORMAT_NAME;
+
+namespace {
+
+// The schema, one list of statements per version, each taking the one before it to its own; the
+// same text for both drivers. Texts that may hold anything (a NUL too) are bytes; haystack is
+// what a search looks in, folded to lower case.
+const std::initializer_list<const char*> SCHEMA_STEPS[] = {
+    // 1: the entries and their readings.
+    {"CREATE TABLE meta (key VARCHAR(64) PRIMARY KEY, value TEXT NOT NULL)",
+     "CREATE TABLE entries (id BIGINT PRIMARY KEY, when_ms BIGINT NOT NULL, "
+     "kind VARCHAR(16) NOT NULL, source TEXT NOT NULL, company BYTEA NOT NULL, "
+     "user_name BYTEA NOT NULL, note BYTEA NOT NULL, record_count INTEGER NOT NULL, "
+     "read_count INTEGER NOT NULL, end_kind VARCHAR(16) NOT NULL, table_bytes BYTEA NOT NULL, "
+     "haystack TEXT NOT NULL)",
+     "CREATE INDEX entries_when ON entries (when_ms)",
+     "CREATE TABLE readings (entry_id BIGINT NOT NULL, number INTEGER NOT NULL, "
+     "raw BYTEA NOT NULL, texts BYTEA NOT NULL, PRIMARY KEY (entry_id, number))",
+     "INSERT INTO meta (key, value) VALUES ('format', 'lumaro-library')",
+     "INSERT INTO meta (key, value) VALUES ('version', '1')",
+     "INSERT INTO meta (key, value) VALUES ('last_id', '0')"},
+    // 2: the Trash.
+    {"ALTER TABLE entries ADD COLUMN deleted_ms BIGINT"},
+    // 3: labels and their history, meters and their names, which readings are new. The
+    // readings of older entries count as new.
+    {"ALTER TABLE entries ADD COLUMN label BYTEA NOT NULL DEFAULT ''",
+     "ALTER TABLE entries ADD COLUMN meter_key TEXT NOT NULL DEFAULT ''",
+     "ALTER TABLE entries ADD COLUMN meter_name BYTEA NOT NULL DEFAULT ''",
+     "ALTER TABLE entries ADD COLUMN new_count INTEGER NOT NULL DEFAULT 0",
+     "UPDATE entries SET new_count = read_count WHERE kind = 'power'",
+     "CREATE INDEX entries_meter ON entries (meter_key, id)",
+     "ALTER TABLE readings ADD COLUMN label BYTEA NOT NULL DEFAULT ''",
+     "ALTER TABLE readings ADD COLUMN is_new INTEGER NOT NULL DEFAULT 1",
+     "CREATE INDEX readings_slot ON readings (number, raw)",
+     "CREATE TABLE meters (meter_key TEXT PRIMARY KEY, name BYTEA NOT NULL)",
+     "CREATE TABLE label_edits (entry_id BIGINT NOT NULL, seq INTEGER NOT NULL, "
+     "reading INTEGER NOT NULL, old_text BYTEA NOT NULL, new_text BYTEA NOT NULL, "
+     "when_ms BIGINT NOT NULL, login TEXT NOT NULL, PRIMARY KEY (entry_id, seq))"},
+};
+static_assert(std::size(SCHEMA_STEPS) == LibraryStore::SCHEMA_VERSION);
+
+}  // namespace
+
+bool LibraryStore::Open() {
+    m_error.clear();
+    m_notice.clear();
+    if (!m_url.error.isEmpty()) {
+        return Fail(QStringLiteral("the library"), m_url.error);
+    }
+    return m_url.driver == LibraryUrl::Driver::Sqlite ? OpenSqlite() : OpenPostgres();
+}
+
+// *isLibrary false (and true returned) when the store holds no library, *empty when it holds no
+// table at all (both from one look: another process may be making the library meanwhile); the
+// store's version into m_version.
+bool LibraryStore::ReadMeta(bool* isLibrary, bool* empty) {
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    *isLibrary = false;
+    // Looked up first: on a server a failed query would end the transaction it is in.
+    const QStringList tables = db.tables(QSql::Tables);
+    if (empty) {
+        *empty = tables.isEmpty();
+    }
+    if (!tables.contains(QStringLiteral("meta"))) {
+        return true;
+    }
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("SELECT key, value FROM meta WHERE key IN ('format', 'version')"));
+    if (!query.exec()) {
+        return Fail(m_url.Display(), query.lastError().text());
+    }
+    QString format;
+    while (query.next()) {
+        if (query.value(0).toString() == QLatin1String("format")) {
+            format = query.value(1).toString();
+        } else {
+            m_version = query.value(1).toString().toInt();
+        }
+    }
+    *isLibrary = format == QLatin1String(FORMAT_NAME) && m_version > 0;
+    return true;
+}
+
+bool LibraryStore::OpenSqlite() {
+    const QString& path = m_url.path;
+    const QString name = QDir::toNativeSeparators(path);
+    const QFileInfo info(path);
+    const bool existed = info.exists();
+    if (existed && !info.isFile()) {
+        return Fail(name, QStringLiteral("not a library (not a file); it was left as it is"));
+    }
+    if (!existed && !QDir().mkpath(info.absolutePath())) {
+        return Fail(name, QStringLiteral("cannot create its folder"));
+    }
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+    if (!db.isValid()) {
+        return Fail(name, QStringLiteral("the SQLite driver of Qt SQL is not installed"));
+    }
+    db.setDatabaseName(path);
+    if (existed) {
+        // Looked at read-only first: what is not ours is not touched. Reading a WAL file makes
+        // its -wal and -shm files; those the look made are removed again when it is refused.
+        const QString wal = path + QStringLiteral("-wal");
+        const QString shm = path + QStringLiteral("-shm");
+        const bool hadWal = QFileInfo::exists(wal);
+        const bool hadShm = QFileInfo::exists(shm);
+        const auto refuse = [&](const QString& why) {
+            db.close();
+            if (!hadWal && QFileInfo(wal).exists() && QFileInfo(wal).size() == 0) {
+                QFile::remove(wal);
+                if (!hadShm) {
+                    QFile::remove(shm);
+                }
+            }
+            return Fail(name, why);
+        };
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000"));
+        if (!db.open()) {
+            return refuse(db.lastError().text());
+        }
+        QSqlQuery check(db);
+        if (!check.exec(QStringLiteral("PRAGMA quick_check"))) {
+            const QString why = check.lastError().text();
+            check.finish();
+            return refuse(
+                QStringLiteral("not a library, or damaged (%1); it was left as it is").arg(why));
+        }
+        QStringList problems;
+        while (check.next()) {
+            problems << check.value(0).toString();
+        }
+        check.finish();
+        if (problems != QStringList{QStringLiteral("ok")}) {
+            return refuse(QStringLiteral("the library is damaged (%1); it was left as it is")
+                              .arg(problems.mid(0, 3).join(QStringLiteral("; "))));
+        }
+        bool isLibrary = false;
+        bool empty = false;
+        if (!ReadMeta(&isLibrary, &empty)) {
+            return refuse(m_error);
+        }
+        if (!isLibrary && !empty) {
+            return refuse(QStringLiteral("not a library; it was left as it is"));
+        }
+        if (m_version > SCHEMA_VERSION) {
+            m_readOnly = true;
+            m_notice = QStringLiteral(
+                           "%1 was written by a newer Lumaro (library version %2, this "
+                           "one knows %3); it is opened read-only")
+                           .arg(name)
+                           .arg(m_version)
+                           .arg(SCHEMA_VERSION);
+            return true;
+        }
+        db.close();
+    }
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+    if (!db.open()) {
+        return Fail(name, db.lastError().text());
+    }
+    QSqlQuery pragma(db);
+    if (!pragma.exec(QStringLiteral("PRAGMA journal_mode=WAL")) ||
+        !pragma.exec(QStringLiteral("PRAGMA synchronous=FULL"))) {
+        return Fail(name, pragma.lastError().text());
+    }
+    return Migrate();
+}
+
+bool LibraryStore::OpenPostgres() {
+    const QString name = m_url.Display();
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_connection);
+    if (!db.isValid()) {
+        return Fail(name, QStringLiteral("the PostgreSQL driver of Qt SQL is not installed"));
+    }
+    db.setHostName(m_url.host);
+    db.setUserName(m_url.user);
+    db.setDatabaseName(m_url.database);
+    if (m_url.port > 0) {
+        db.setPort(m_url.port);
+    }
+    db.setConnectOptions(QStringLiteral("connect_timeout=10"));
+    if (!db.open()) {
+        return Fail(name, db.lastError().text());
+    }
+    bool isLibrary = false;
+    bool empty = false;
+    if (!ReadMeta(&isLibrary, &empty)) {
+        return false;
+    }
+    if (!isLibrary && !empty) {
+        return Fail(name, QStringLiteral("the database holds tables that are not a library; "
+                                         "it was left as it is"));
+    }
+    if (m_version > SCHEMA_VERSION) {
+        m_readOnly = true;
+        m_notice = QStringLiteral(
+                       "%1 was written by a newer Lumaro (library version %2, this one "
+                       "knows %3); it is opened read-only")
+                       .arg(name)
+                       .arg(m_version)
+                       .arg(SCHEMA_VERSION);
+    }
+    return m_readOnly || Migrate();
+}
+
+// Brings the schema to this version in one transaction; a new store is made in it.
+bool LibraryStore::Migrate() {
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    const QString name = Name();
+    if (!Begin()) {
+        return false;
+    }
+    QSqlQuery query(db);
+    if (m_url.driver == LibraryUrl::Driver::Postgres &&
+        !query.exec(QStringLiteral("SELECT pg_advisory_xact_lock(2207)"))) {
+        Rollback();
+        return Fail(name, query.lastError().text());
+    }
+    // Read again under the lock: another process may have made or migrated it meanwhile.
+    bool isLibrary = false;
+    m_version = 0;
+    if (!ReadMeta(&isLibrary, nullptr)) {
+        Rollback();
+        return false;
+    }
+    if (m_version == SCHEMA_VERSION) {
+        return Commit();
+    }
+    if (m_version > SCHEMA_VERSION) {
+        Rollback();
+        m_readOnly = true;
+        return true;
+    }
+    if (m_version > 0 && m_url.driver == LibraryUrl::Driver::Sqlite) {
+        // The copy first, outside the transaction (VACUUM INTO takes its own snapshot); then the
+        // version read again, as another process may have migrated it meanwhile.
+        const QString copy = m_url.path + QStringLiteral(".v%1").arg(m_version);
+        QSqlQuery backup(db);
+        backup.prepare(QStringLiteral("VACUUM INTO ?"));
+        backup.addBindValue(copy);
+        Rollback();
+        if (!QFileInfo::exists(copy) && !backup.exec()) {
+            return Fail(name, QStringLiteral("could not keep a copy before bringing it up to "
+                                             "date: %1")
+                                  .arg(backup.lastError().text()));
+        }
+        if (!Begin()) {
+            return false;
+        }
+        m_version = 0;
+        if (!ReadMeta(&isLibrary, nullptr)) {
+            Rollback();
+            return false;
+        }
+        if (m_version >= SCHEMA_VERSION) {
+            return Commit();
+        }
+    }
+    for (int step = m_version; step < SCHEMA_VERSION; ++step) {
+        for (const char* statement : SCHEMA_STEPS[step]) {
+            if (!query.exec(QString::fromLatin1(statement))) {
+                const QString why = query.lastError().text();
+                Rollback();
+                return Fail(name, QStringLiteral("could not bring the library to version %1: %2")
+                                      .arg(step + 1)
+                                      .arg(why));
+            }
+        }
+    }
+    query.prepare(QStringLiteral("UPDATE meta SET value = ? WHERE key = 'version'"));
+    query.addBindValue(QString::number(SCHEMA_VERSION));
+    if (!query.exec()) {
+        const QString why = query.lastError().text();
+        Rollback();
+        return Fail(name, why);
+    }
+    if (!Commit()) {
+        return false;
+    }
+    m_version = SCHEMA_VERSION;
+    return true;
+}

@@ -1,0 +1,72 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The Trash: a deleted entry is kept TRASH_DAYS days, and can be restored until then.
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include "library/library_sql.h"
+#include "library/library_store.h"
+
+using library_sql::DAY_MS;
+using library_sql::Millis;
+
+// Entries in the Trash longer than TRASH_DAYS go for good, with their readings and history;
+// inside the caller's transaction.
+bool LibraryStore::PurgeTrash() {
+    const qint64 before = Millis(QDateTime::currentDateTimeUtc()) - TRASH_DAYS * DAY_MS;
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    for (const char* statement :
+         {"DELETE FROM readings WHERE entry_id IN (SELECT id FROM entries WHERE deleted_ms < ?)",
+          "DELETE FROM label_edits WHERE entry_id IN (SELECT id FROM entries WHERE deleted_ms < ?)",
+          "DELETE FROM entries WHERE deleted_ms < ?"}) {
+        query.prepare(QString::fromLatin1(statement));
+        query.addBindValue(before);
+        if (!query.exec()) {
+            return Fail(m_url.Display(), query.lastError().text());
+        }
+    }
+    return true;
+}
+
+bool LibraryStore::SetTrash(qint64 id, bool deleted) {
+    m_error.clear();
+    if (!Writable(deleted ? "delete" : "restore") || !Begin()) {
+        return false;
+    }
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.prepare(deleted ? QStringLiteral("UPDATE entries SET deleted_ms = ? WHERE id = ? AND "
+                                           "deleted_ms IS NULL")
+                          : QStringLiteral("UPDATE entries SET deleted_ms = NULL WHERE id = ? "
+                                           "AND deleted_ms IS NOT NULL"));
+    if (deleted) {
+        query.addBindValue(Millis(QDateTime::currentDateTimeUtc()));
+    }
+    query.addBindValue(id);
+    if (!query.exec()) {
+        Fail(m_url.Display(), query.lastError().text());
+        Rollback();
+        return false;
+    }
+    if (query.numRowsAffected() != 1) {
+        Rollback();
+        m_error = deleted ? QStringLiteral("no entry %1 outside the Trash").arg(id)
+                          : QStringLiteral("no entry %1 in the Trash").arg(id);
+        return false;
+    }
+    if (!PurgeTrash()) {
+        Rollback();
+        return false;
+    }
+    return Commit();
+}
+
+bool LibraryStore::MoveToTrash(qint64 id) {
+    return SetTrash(id, true);
+}
+
+bool LibraryStore::Restore(qint64 id) {
+    return SetTrash(id, false);
+}
