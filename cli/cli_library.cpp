@@ -8,13 +8,13 @@
 #include <QJsonObject>
 #include <cstdio>
 
+#include "cli/cli_library_parts.h"
 #include "cli/cli_options.h"
 #include "files/safe_save.h"
 #include "library/library_store.h"
 
 namespace {
 
-constexpr int FAILED = 1;
 constexpr int PAGE_ROWS = 500;
 
 const OptionRule SINCE_OPTION = {"--since", 0, true};
@@ -28,21 +28,233 @@ LibraryUrl ChosenUrl() {
     return ParseLibraryUrl(CliLibrary().url);
 }
 
-// The chosen store opened, or nullptr with the reason told.
-std::unique_ptr<LibraryStore> OpenChosen() {
+// "2026-12-01" (local midnight; for --until the day is included) or an ISO 8601 date and time.
+bool ReadDate(const std::string& text, bool endOfDay, QDateTime* when) {
+    const QString value = QString::fromStdString(text);
+    const QDate date = QDate::fromString(value, Qt::ISODate);
+    if (date.isValid()) {
+        *when = QDateTime(endOfDay ? date.addDays(1) : date, QTime(0, 0));
+        return true;
+    }
+    *when = QDateTime::fromString(value, Qt::ISODate);
+    return when->isValid();
+}
+
+QJsonObject EntryJson(const LibraryEntry& entry) {
+    QJsonObject object{{"id", entry.id},
+                       {"when", QString::fromStdString(LibraryWhenText(entry.when))},
+                       {"kind", entry.kind},
+                       {"source", entry.source},
+                       {"records", entry.recordCount},
+                       {"read", entry.readCount},
+                       {"end", entry.EndText()},
+                       {"company", entry.company},
+                       {"user", entry.user},
+                       {"note", entry.note},
+                       {"label", entry.label},
+                       {"meter", entry.meter},
+                       {"meterKey", entry.meterKey}};
+    if (entry.kind == QLatin1String("power")) {
+        object.insert("new", entry.newCount);
+    }
+    if (entry.deleted.isValid()) {
+        object.insert("deleted", QString::fromStdString(LibraryWhenText(entry.deleted)));
+    }
+    return object;
+}
+
+int ListCommand(const CommandOptions& options) {
+    LibraryFilter filter;
+    if ((options.Has(SINCE_OPTION.name) &&
+         !ReadDate(options.Value(SINCE_OPTION.name), false, &filter.since)) ||
+        (options.Has(UNTIL_OPTION.name) &&
+         !ReadDate(options.Value(UNTIL_OPTION.name), true, &filter.until))) {
+        return CliUsageError("library list: a date is YYYY-MM-DD or YYYY-MM-DDTHH:MM:SS");
+    }
+    filter.search = QString::fromStdString(options.Value(SEARCH_OPTION.name));
+    filter.kind = QString::fromStdString(options.Value(KIND_OPTION.name));
+    if (!filter.kind.isEmpty() && filter.kind != "power" && filter.kind != "thresholds") {
+        return CliUsageError("library list: --kind is power or thresholds");
+    }
+    filter.trash = options.Has(TRASH_OPTION.name);
+    const std::unique_ptr<LibraryStore> store = OpenChosenLibrary();
+    if (!store) {
+        return LIBRARY_FAILED;
+    }
+    const bool json = options.Has(JSON_OPTION.name);
+    std::fputs(
+        json ? "["
+             : "id\twhen\tkind\tsource\trecords\tend\tcompany\tuser\tnote\tmeter\tlabel\tnew\n",
+        stdout);
+    bool first = true;
+    qint64 below = 0;
+    for (;;) {
+        const std::vector<LibraryEntry> page = store->List(filter, PAGE_ROWS, below);
+        if (!store->Error().isEmpty()) {
+            PrintLibraryFailure(store->Error());
+            return LIBRARY_FAILED;
+        }
+        for (const LibraryEntry& entry : page) {
+            if (json) {
+                std::printf(
+                    "%s\n%s", first ? "" : ",",
+                    QJsonDocument(EntryJson(entry)).toJson(QJsonDocument::Compact).constData());
+            } else {
+                std::printf("%lld\t%s\t%s\t%s\t%d\t%s\t%s\t%s\t%s\t%s\t%s\t%s\n",
+                            static_cast<long long>(entry.id), LibraryWhenText(entry.when).c_str(),
+                            LibraryField(entry.kind).c_str(), LibraryField(entry.source).c_str(),
+                            entry.recordCount, entry.EndText().toStdString().c_str(),
+                            LibraryField(entry.company).c_str(), LibraryField(entry.user).c_str(),
+                            LibraryField(entry.note).c_str(), LibraryField(entry.meter).c_str(),
+                            LibraryField(entry.label).c_str(), NewReadingsText(entry).c_str());
+            }
+            first = false;
+        }
+        if (static_cast<int>(page.size()) < PAGE_ROWS) {
+            break;
+        }
+        below = page.back().id;
+    }
+    if (json) {
+        std::fputs(first ? "]\n" : "\n]\n", stdout);
+    }
+    return 0;
+}
+
+int ShowCommand(const CommandOptions& options) {
+    qint64 id = 0;
+    if (options.operands.size() != 1 || !ReadLibraryId(options.operands.front(), &id)) {
+        return CliUsageError("library show needs the ID of one entry");
+    }
+    const std::string csvPath = options.Value(CLI_CSV_OPTION);
+    if (options.Has(CLI_CSV_OPTION) && csvPath.empty()) {
+        return CliUsageError("library show: --csv needs a file name, or - for standard output");
+    }
+    const std::unique_ptr<LibraryStore> store = OpenChosenLibrary();
+    if (!store) {
+        return LIBRARY_FAILED;
+    }
+    const std::optional<LibraryEntry> entry = GetEntryOrTell(*store, id);
+    if (!entry) {
+        return LIBRARY_FAILED;
+    }
+    const std::string table = entry->table.toStdString();
+    if (csvPath == CLI_STDOUT_NAME) {
+        std::fwrite(table.data(), 1, table.size(), stdout);
+        return 0;
+    }
+    if (!csvPath.empty()) {
+        const SaveResult saved = SaveWhole(csvPath, table).result;
+        if (saved != SaveResult::Ok) {
+            PrintCliLine(SaveFailureMessage(saved));
+            return LIBRARY_FAILED;
+        }
+        return 0;
+    }
+    std::printf(
+        "id\t%lld\nwhen\t%s\nkind\t%s\nsource\t%s\nmeter\t%s\nmeter-key\t%s\nlabel\t%s\n"
+        "company\t%s\nuser\t%s\nnote\t%s\nrecords\t%d\nend\t%s\n",
+        static_cast<long long>(entry->id), LibraryWhenText(entry->when).c_str(),
+        LibraryField(entry->kind).c_str(), LibraryField(entry->source).c_str(),
+        LibraryField(entry->meter).c_str(), LibraryField(entry->meterKey).c_str(),
+        LibraryField(entry->label).c_str(), LibraryField(entry->company).c_str(),
+        LibraryField(entry->user).c_str(), LibraryField(entry->note).c_str(), entry->recordCount,
+        entry->EndText().toStdString().c_str());
+    const bool power = entry->kind == QLatin1String("power");
+    if (power) {
+        std::printf("new\t%s\n", NewReadingsText(*entry).c_str());
+    }
+    if (entry->deleted.isValid()) {
+        std::printf("deleted\t%s\n", LibraryWhenText(entry->deleted).c_str());
+    }
+    // The readings as their rows showed them; after them, for a power entry whether the reading
+    // is new, and the reading's label.
+    std::fputs("\n", stdout);
+    for (const EntryReading& reading : entry->readings) {
+        std::printf("%s\t%s%s\n", reading.texts.toStdString().c_str(),
+                    power ? (reading.isNew ? "new\t" : "seen\t") : "",
+                    LibraryField(reading.label).c_str());
+    }
+    const std::vector<LabelEdit> history = store->LabelHistory(id);
+    if (!history.empty()) {
+        std::fputs("\n", stdout);
+    }
+    for (const LabelEdit& edit : history) {
+        const std::string what = edit.reading == LibraryStore::ENTRY_LABEL
+                                     ? std::string("entry")
+                                     : "reading " + std::to_string(edit.reading + 1);
+        std::printf("edit\t%s\t%s\t%s\t%s\t%s\n", LibraryWhenText(edit.when).c_str(),
+                    LibraryField(edit.login).c_str(), what.c_str(),
+                    LibraryField(edit.oldText).c_str(), LibraryField(edit.newText).c_str());
+    }
+    return 0;
+}
+
+int TrashCommand(const std::string& sub, const CommandOptions& options) {
+    qint64 id = 0;
+    if (options.operands.size() != 1 || !ReadLibraryId(options.operands.front(), &id)) {
+        return CliUsageError("library " + sub + " needs the ID of one entry");
+    }
+    const std::unique_ptr<LibraryStore> store = OpenChosenLibrary();
+    if (!store) {
+        return LIBRARY_FAILED;
+    }
+    const bool done = sub == "delete" ? store->MoveToTrash(id) : store->Restore(id);
+    if (!done) {
+        PrintLibraryFailure(store->Error());
+        return LIBRARY_FAILED;
+    }
+    std::printf(sub == "delete" ? "entry %lld moved to the Trash (kept %d days)\n"
+                                : "entry %lld restored\n",
+                static_cast<long long>(id), LibraryStore::TRASH_DAYS);
+    return 0;
+}
+
+int CheckCommand(const CommandOptions& options) {
+    if (!options.operands.empty()) {
+        return CliUsageError("library check takes no argument: " + options.operands.front());
+    }
+    const std::unique_ptr<LibraryStore> store = OpenChosenLibrary();
+    if (!store) {
+        return LIBRARY_FAILED;
+    }
+    QString report;
+    if (!store->Check(&report)) {
+        PrintLibraryFailure(store->Error());
+        return LIBRARY_FAILED;
+    }
+    std::printf("%s\n", report.toStdString().c_str());
+    return 0;
+}
+
+}  // namespace
+
+std::unique_ptr<LibraryStore> OpenChosenLibrary() {
     auto store = std::make_unique<LibraryStore>(ChosenUrl());
     if (!store->Open()) {
-        PrintCliLine("library: " + store->Error().toStdString());
+        PrintLibraryFailure(store->Error());
         return nullptr;
     }
     if (store->IsReadOnly()) {
-        PrintCliLine("library: " + store->Notice().toStdString());
+        PrintLibraryFailure(store->Notice());
     }
     return store;
 }
 
-// A text in one field of a tab-separated line: tab, line breaks, NUL and backslash escaped.
-std::string Field(const QString& text) {
+void PrintLibraryFailure(const QString& why) {
+    PrintCliLine("library: " + why.toStdString());
+}
+
+std::optional<LibraryEntry> GetEntryOrTell(LibraryStore& store, qint64 id) {
+    std::optional<LibraryEntry> entry = store.Get(id);
+    if (!entry) {
+        PrintLibraryFailure(store.Error().isEmpty() ? QStringLiteral("no entry %1").arg(id)
+                                                    : store.Error());
+    }
+    return entry;
+}
+
+std::string LibraryField(const QString& text) {
     std::string field;
     for (const char c : text.toStdString()) {
         switch (c) {
@@ -68,192 +280,32 @@ std::string Field(const QString& text) {
     return field;
 }
 
-std::string WhenText(const QDateTime& when) {
-    // With its offset, so that it reads the same anywhere.
+std::string LibraryWhenText(const QDateTime& when) {
     const QDateTime local = when.toLocalTime();
     return local.toOffsetFromUtc(local.offsetFromUtc()).toString(Qt::ISODate).toStdString();
 }
 
-// "2026-12-01" (local midnight; for --until the day is included) or an ISO 8601 date and time.
-bool ReadDate(const std::string& text, bool endOfDay, QDateTime* when) {
-    const QString value = QString::fromStdString(text);
-    const QDate date = QDate::fromString(value, Qt::ISODate);
-    if (date.isValid()) {
-        *when = QDateTime(endOfDay ? date.addDays(1) : date, QTime(0, 0));
-        return true;
-    }
-    *when = QDateTime::fromString(value, Qt::ISODate);
-    return when->isValid();
-}
-
-bool ReadId(const std::string& text, qint64* id) {
+bool ReadLibraryId(const std::string& text, qint64* id) {
     bool ok = false;
     *id = QString::fromStdString(text).toLongLong(&ok);
     return ok && *id > 0;
 }
 
-QJsonObject EntryJson(const LibraryEntry& entry) {
-    QJsonObject object{{"id", entry.id},
-                       {"when", QString::fromStdString(WhenText(entry.when))},
-                       {"kind", entry.kind},
-                       {"source", entry.source},
-                       {"records", entry.recordCount},
-                       {"read", entry.readCount},
-                       {"end", entry.EndText()},
-                       {"company", entry.company},
-                       {"user", entry.user},
-                       {"note", entry.note}};
-    if (entry.deleted.isValid()) {
-        object.insert("deleted", QString::fromStdString(WhenText(entry.deleted)));
+std::string NewReadingsText(const LibraryEntry& entry) {
+    if (entry.kind != QLatin1String("power")) {
+        return {};
     }
-    return object;
+    return std::to_string(entry.newCount) + " of " + std::to_string(entry.readCount);
 }
-
-int ListCommand(const CommandOptions& options) {
-    LibraryFilter filter;
-    if ((options.Has(SINCE_OPTION.name) &&
-         !ReadDate(options.Value(SINCE_OPTION.name), false, &filter.since)) ||
-        (options.Has(UNTIL_OPTION.name) &&
-         !ReadDate(options.Value(UNTIL_OPTION.name), true, &filter.until))) {
-        return CliUsageError("library list: a date is YYYY-MM-DD or YYYY-MM-DDTHH:MM:SS");
-    }
-    filter.search = QString::fromStdString(options.Value(SEARCH_OPTION.name));
-    filter.kind = QString::fromStdString(options.Value(KIND_OPTION.name));
-    if (!filter.kind.isEmpty() && filter.kind != "power" && filter.kind != "thresholds") {
-        return CliUsageError("library list: --kind is power or thresholds");
-    }
-    filter.trash = options.Has(TRASH_OPTION.name);
-    const std::unique_ptr<LibraryStore> store = OpenChosen();
-    if (!store) {
-        return FAILED;
-    }
-    const bool json = options.Has(JSON_OPTION.name);
-    std::fputs(json ? "[" : "id\twhen\tkind\tsource\trecords\tend\tcompany\tuser\tnote\n", stdout);
-    bool first = true;
-    qint64 below = 0;
-    for (;;) {
-        const std::vector<LibraryEntry> page = store->List(filter, PAGE_ROWS, below);
-        if (!store->Error().isEmpty()) {
-            PrintCliLine("library: " + store->Error().toStdString());
-            return FAILED;
-        }
-        for (const LibraryEntry& entry : page) {
-            if (json) {
-                std::printf(
-                    "%s\n%s", first ? "" : ",",
-                    QJsonDocument(EntryJson(entry)).toJson(QJsonDocument::Compact).constData());
-            } else {
-                std::printf("%lld\t%s\t%s\t%s\t%d\t%s\t%s\t%s\t%s\n",
-                            static_cast<long long>(entry.id), WhenText(entry.when).c_str(),
-                            Field(entry.kind).c_str(), Field(entry.source).c_str(),
-                            entry.recordCount, entry.EndText().toStdString().c_str(),
-                            Field(entry.company).c_str(), Field(entry.user).c_str(),
-                            Field(entry.note).c_str());
-            }
-            first = false;
-        }
-        if (static_cast<int>(page.size()) < PAGE_ROWS) {
-            break;
-        }
-        below = page.back().id;
-    }
-    if (json) {
-        std::fputs(first ? "]\n" : "\n]\n", stdout);
-    }
-    return 0;
-}
-
-int ShowCommand(const CommandOptions& options) {
-    qint64 id = 0;
-    if (options.operands.size() != 1 || !ReadId(options.operands.front(), &id)) {
-        return CliUsageError("library show needs the ID of one entry");
-    }
-    const std::string csvPath = options.Value(CLI_CSV_OPTION);
-    if (options.Has(CLI_CSV_OPTION) && csvPath.empty()) {
-        return CliUsageError("library show: --csv needs a file name, or - for standard output");
-    }
-    const std::unique_ptr<LibraryStore> store = OpenChosen();
-    if (!store) {
-        return FAILED;
-    }
-    const std::optional<LibraryEntry> entry = store->Get(id);
-    if (!entry) {
-        PrintCliLine("library: " + (store->Error().isEmpty() ? "no entry " + std::to_string(id)
-                                                             : store->Error().toStdString()));
-        return FAILED;
-    }
-    const std::string table = entry->table.toStdString();
-    if (csvPath == CLI_STDOUT_NAME) {
-        std::fwrite(table.data(), 1, table.size(), stdout);
-        return 0;
-    }
-    if (!csvPath.empty()) {
-        const SaveResult saved = SaveWhole(csvPath, table).result;
-        if (saved != SaveResult::Ok) {
-            PrintCliLine(SaveFailureMessage(saved));
-            return FAILED;
-        }
-        return 0;
-    }
-    std::printf(
-        "id\t%lld\nwhen\t%s\nkind\t%s\nsource\t%s\ncompany\t%s\nuser\t%s\nnote\t%s\n"
-        "records\t%d\nend\t%s\n",
-        static_cast<long long>(entry->id), WhenText(entry->when).c_str(),
-        Field(entry->kind).c_str(), Field(entry->source).c_str(), Field(entry->company).c_str(),
-        Field(entry->user).c_str(), Field(entry->note).c_str(), entry->recordCount,
-        entry->EndText().toStdString().c_str());
-    if (entry->deleted.isValid()) {
-        std::printf("deleted\t%s\n", WhenText(entry->deleted).c_str());
-    }
-    std::fputs("\n", stdout);
-    for (const EntryReading& reading : entry->readings) {
-        std::printf("%s\n", reading.texts.toStdString().c_str());
-    }
-    return 0;
-}
-
-int TrashCommand(const std::string& sub, const CommandOptions& options) {
-    qint64 id = 0;
-    if (options.operands.size() != 1 || !ReadId(options.operands.front(), &id)) {
-        return CliUsageError("library " + sub + " needs the ID of one entry");
-    }
-    const std::unique_ptr<LibraryStore> store = OpenChosen();
-    if (!store) {
-        return FAILED;
-    }
-    const bool done = sub == "delete" ? store->MoveToTrash(id) : store->Restore(id);
-    if (!done) {
-        PrintCliLine("library: " + store->Error().toStdString());
-        return FAILED;
-    }
-    std::printf(sub == "delete" ? "entry %lld moved to the Trash (kept %d days)\n"
-                                : "entry %lld restored\n",
-                static_cast<long long>(id), LibraryStore::TRASH_DAYS);
-    return 0;
-}
-
-int CheckCommand(const CommandOptions& options) {
-    if (!options.operands.empty()) {
-        return CliUsageError("library check takes no argument: " + options.operands.front());
-    }
-    const std::unique_ptr<LibraryStore> store = OpenChosen();
-    if (!store) {
-        return FAILED;
-    }
-    QString report;
-    if (!store->Check(&report)) {
-        PrintCliLine("library: " + store->Error().toStdString());
-        return FAILED;
-    }
-    std::printf("%s\n", report.toStdString().c_str());
-    return 0;
-}
-
-}  // namespace
 
 LibraryChoice& CliLibrary() {
     static LibraryChoice choice;
     return choice;
+}
+
+bool& CliMeterIsDemo() {
+    static bool demo = false;
+    return demo;
 }
 
 EntryEnd UploadEntryEnd(bool complete, int stoppedBy) {
@@ -268,6 +320,9 @@ void StoreUploadEntry(LibraryEntry entry) {
         return;
     }
     entry.when = QDateTime::currentDateTimeUtc();
+    if (CliMeterIsDemo()) {
+        entry.meterKey = DEMO_METER_KEY;
+    }
     LibraryStore store(ChosenUrl());
     if (!store.Open() || !store.Add(entry)) {
         PrintCliLine("the entry was not stored in the library: " + store.Error().toStdString());
@@ -276,7 +331,9 @@ void StoreUploadEntry(LibraryEntry entry) {
 
 int RunLibraryCommand(const std::vector<std::string>& args) {
     if (args.size() < 2) {
-        return CliUsageError("library needs a command: list, show, delete, restore or check");
+        return CliUsageError(
+            "library needs a command: list, show, label, name-meter, compare, export, delete, "
+            "restore or check");
     }
     const std::string sub = args[1];
     std::vector<OptionRule> rules;
@@ -284,6 +341,8 @@ int RunLibraryCommand(const std::vector<std::string>& args) {
         rules = {SINCE_OPTION, UNTIL_OPTION, SEARCH_OPTION, KIND_OPTION, JSON_OPTION, TRASH_OPTION};
     } else if (sub == "show") {
         rules = {{CLI_CSV_OPTION, 0, true}};
+    } else if (IsLibraryEditCommand(sub)) {
+        rules = LibraryEditRules(sub);
     } else if (sub != "delete" && sub != "restore" && sub != "check") {
         return CliUsageError("unknown library command '" + sub + "'");
     }
@@ -305,6 +364,9 @@ int RunLibraryCommand(const std::vector<std::string>& args) {
     }
     if (sub == "check") {
         return CheckCommand(options);
+    }
+    if (IsLibraryEditCommand(sub)) {
+        return RunLibraryEditCommand(sub, options);
     }
     return TrashCommand(sub, options);
 }

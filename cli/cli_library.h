@@ -13,6 +13,8 @@
 
 // The store the commands use, as the options before the command chose it.
 LibraryChoice& CliLibrary();
+// The meter is the built-in simulated one (--demo): the entries' meter key is DEMO_METER_KEY.
+bool& CliMeterIsDemo();
 
 // How an upload ended, for its entry: stoppedBy the stop signal (0 for none).
 EntryEnd UploadEntryEnd(bool complete, int stoppedBy);

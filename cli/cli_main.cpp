@@ -170,7 +170,18 @@ void PrintUsage() {
         "               [--kind power|thresholds] [--trash] [--json]\n"
         "                   list the entries of the results library, newest first\n"
         "  library show ID [--csv FILE|-]\n"
-        "                   show an entry, or write its table as the upload saved it\n"
+        "                   show an entry (its meter, labels, which readings are new,\n"
+        "                   its labels' history), or write its table as Save wrote it\n"
+        "  library export ID --pdf FILE\n"
+        "                   print an entry's report to a PDF\n"
+        "  library label ID [--reading N] TEXT\n"
+        "                   set the label of an entry, or of its reading N (from 1)\n"
+        "  library name-meter KEY NAME\n"
+        "                   name the meter behind KEY (its port's USB serial, else the\n"
+        "                   port); its uploads carry the name (\"\" unnames it)\n"
+        "  library compare ID1 ID2 [--drop DB]\n"
+        "                   compare two power entries reading by reading, in dB; the\n"
+        "                   readings that dropped by more than DB (1.0) first\n"
         "  library delete ID, library restore ID\n"
         "                   move an entry to the Trash (kept 30 days) and back\n"
         "  library check    check the whole library\n"
@@ -290,6 +301,7 @@ int RunCli(int argc, char** argv) {
         PrintUsage();
         return 0;
     }
+    CliMeterIsDemo() = chosen.demo;
     if (const std::string wrong = ReadLibraryChoice(program, &CliLibrary()); !wrong.empty()) {
         return CliUsageError(wrong);
     }

@@ -11,6 +11,8 @@ namespace {
 
 // The command that prints from a saved table always writes a PDF.
 constexpr const char* CLI_REPORT_COMMAND = "report";
+constexpr const char* CLI_LIBRARY_COMMAND = "library";
+constexpr const char* CLI_LIBRARY_EXPORT = "export";
 
 // Set by MakeDrawingApplication.
 const ReportPdfModule* s_writer = nullptr;
@@ -30,7 +32,10 @@ ReportHeader ReportHeaderFromOptions(const CommandOptions& options) {
 }
 
 bool CommandAsksForPdf(const std::string& command, const CommandOptions& options) {
-    return command == CLI_REPORT_COMMAND || options.Has(CLI_PDF_OPTION);
+    // library export ID --pdf FILE: its options are the library command's operands still.
+    const bool libraryExport = command == CLI_LIBRARY_COMMAND && !options.operands.empty() &&
+                               options.operands.front() == CLI_LIBRARY_EXPORT;
+    return command == CLI_REPORT_COMMAND || options.Has(CLI_PDF_OPTION) || libraryExport;
 }
 
 namespace {

@@ -47,6 +47,8 @@ struct LibraryEntry {
 inline QString MeterKey(const QString& usbSerial, const QString& port) {
     return usbSerial.isEmpty() ? port : usbSerial;
 }
+// The key of the built-in simulated meter (--demo), whatever terminal it is on.
+inline const QString DEMO_METER_KEY = QStringLiteral("demo");
 
 // One edit of a label, as the entry's history keeps it.
 struct LabelEdit {

@@ -25,7 +25,11 @@ LibraryUrl ParsePostgres(const QString& text, const QString& rest) {
     }
     const QString user = QUrl::fromPercentEncoding(rest.left(at).toUtf8());
     if (user.contains(QLatin1Char(':'))) {
-        return Refused(text, QStringLiteral("a password belongs in ~/.pgpass or PGPASSWORD"));
+        // Not repeated in the message, which may end up in a log.
+        LibraryUrl url;
+        url.error = QStringLiteral(
+            "a library URL holds no password: it belongs in ~/.pgpass or PGPASSWORD");
+        return url;
     }
     QString hostPort = rest.mid(at + 1, slash - at - 1);
     LibraryUrl url;

@@ -248,6 +248,128 @@ TEST_P(LibraryCliTest, AnUploadThatEndsEarlyIsStoredWithHowItEnded) {
     EXPECT_EQ(StoredCsv(interrupted[0]), ReadFile(File("broken.csv")));
 }
 
+// A meter of five absolute CW records, reading n at 1310/1490/1550 nm of levels[n] milliwatts.
+MeterImage ImageOf(const std::vector<std::array<float, 3>>& levels) {
+    MeterImage image;
+    for (size_t n = 0; n < levels.size(); ++n) {
+        image.PutRecord(static_cast<int>(n), static_cast<uint16_t>(n),
+                        MakePowerRecord(0, 0, levels[n], {0, 0, 0}));
+    }
+    image.recordCount = static_cast<uint16_t>(levels.size());
+    return image;
+}
+
+TEST_P(LibraryCliTest, ReadingsAreLabelledToldNewAndComparedWithAnEarlierUpload) {
+    // The same meter twice, on one port (a link the test points at each run's terminal): the
+    // second time reading 3 has lost 3 dB at 1310 nm, reading 4 gained, reading 6 is new.
+    std::vector<std::array<float, 3>> levels = {{1.0f, 0.5f, 0.25f},
+                                                {0.8f, 0.4f, 0.2f},
+                                                {0.6f, 0.3f, 0.15f},
+                                                {0.4f, 0.2f, 0.1f},
+                                                {0.2f, 0.1f, 0.05f}};
+    const std::string port = File("meter");
+    PtyMeter then(ImageOf(levels));
+    ASSERT_TRUE(then.Start());
+    std::filesystem::create_symlink(then.PortPath(), port);
+    ASSERT_EQ(Cli({"--port", port, "--quiet", "upload-power", "--csv", File("then.csv")}).exitCode,
+              0);
+    ASSERT_EQ(Cli({"library", "name-meter", port, "Van 3 «nord»"}).exitCode, 0);
+    levels[2][0] = 0.3f;
+    levels[3][0] = 0.44f;
+    levels.push_back({0.1f, 0.1f, 0.1f});
+    PtyMeter now(ImageOf(levels));
+    ASSERT_TRUE(now.Start());
+    std::filesystem::remove(port);
+    std::filesystem::create_symlink(now.PortPath(), port);
+    ASSERT_EQ(Cli({"--port", port, "--quiet", "upload-power", "--company", "Fibre & Co", "--csv",
+                   File("now.csv")})
+                  .exitCode,
+              0);
+
+    const std::vector<std::string> ids = ListedIds();
+    ASSERT_EQ(ids.size(), 2u);
+    const std::vector<std::string> list = Lines(Cli({"library", "list"}).out);
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_EQ(Fields(list[0]).back(), "new");
+    EXPECT_EQ(Fields(list[1])[9], "Van 3 «nord»") << list[1];
+    EXPECT_EQ(Fields(list[1]).back(), "3 of 6") << list[1];
+    EXPECT_EQ(Fields(list[2]).back(), "5 of 5") << list[2];
+
+    // Labels, with who set them.
+    const std::string prefix = "env LOGNAME=ana " + WITHIN_A_MINUTE;
+    const auto labelled = [&](const std::vector<std::string>& args) {
+        std::vector<std::string> all = {"--library", Url(), "library", "label"};
+        all.insert(all.end(), args.begin(), args.end());
+        return RunCliProcess(all, prefix).exitCode;
+    };
+    EXPECT_EQ(labelled({ids[0], "Job 4711"}), 0);
+    EXPECT_EQ(labelled({ids[0], "--reading", "1", "port 1\tcabinet \"B\""}), 0);
+    EXPECT_EQ(labelled({ids[0], "--reading", "1", "port 2"}), 0);
+    const CliRunResult shown = Cli({"library", "show", ids[0]});
+    ASSERT_EQ(shown.exitCode, 0) << shown.err;
+    EXPECT_NE(shown.out.find("\nmeter\tVan 3 «nord»\n"), std::string::npos) << shown.out;
+    EXPECT_NE(shown.out.find("\nlabel\tJob 4711\n"), std::string::npos) << shown.out;
+    EXPECT_NE(shown.out.find("\nnew\t3 of 6\n"), std::string::npos) << shown.out;
+    std::vector<std::string> marks, edits;
+    for (const std::string& line : Lines(shown.out)) {
+        const std::vector<std::string> fields = Fields(line);
+        if (fields.size() >= 9) {
+            marks.push_back(fields[8] + (fields.size() > 9 ? "|" + fields[9] : ""));
+        } else if (!fields.empty() && fields[0] == "edit") {
+            edits.push_back(fields[2] + "|" + fields[3] + "|" +
+                            (fields.size() > 4 ? fields[4] : "") + "|" +
+                            (fields.size() > 5 ? fields[5] : ""));
+        }
+    }
+    EXPECT_EQ(marks,
+              (std::vector<std::string>{"seen|port 2", "seen", "new", "new", "seen", "new"}));
+    EXPECT_EQ(edits, (std::vector<std::string>{"ana|entry||Job 4711",
+                                               "ana|reading 1||port 1\\tcabinet \"B\"",
+                                               "ana|reading 1|port 1\\tcabinet \"B\"|port 2"}));
+    EXPECT_EQ(ListedIds({"--search", "JOB 4711"}), std::vector<std::string>{ids[0]});
+
+    // Then against now: the reading that dropped first, marked; the new one matched by none.
+    const CliRunResult compared = Cli({"library", "compare", ids[1], ids[0]});
+    ASSERT_EQ(compared.exitCode, 0) << compared.err;
+    const std::vector<std::string> rows = Lines(compared.out);
+    ASSERT_EQ(rows.size(), 7u) << compared.out;
+    EXPECT_EQ(rows[0], "then\tnow\tlabel\t1310 nm\t1490 nm\t1550 nm\tdropped");
+    EXPECT_EQ(rows[1], "3\t3\t\t-3.01\t+0.00\t+0.00\tdropped");
+    EXPECT_EQ(rows[2], "1\t1\t\t+0.00\t+0.00\t+0.00\t");
+    EXPECT_EQ(rows[4], "4\t4\t\t+0.41\t+0.00\t+0.00\t");
+    EXPECT_EQ(rows[6], "-\t6\t\t\t\t\t");
+    const CliRunResult lenient = Cli({"library", "compare", ids[1], ids[0], "--drop", "3.5"});
+    const std::vector<std::string> lenientRows = Lines(lenient.out);
+    ASSERT_EQ(lenientRows.size(), 7u) << lenient.out;
+    for (size_t i = 1; i < lenientRows.size(); ++i) {
+        EXPECT_EQ(lenientRows[i].back(), '\t') << lenientRows[i];
+    }
+    EXPECT_EQ(lenientRows[3], "3\t3\t\t-3.01\t+0.00\t+0.00\t") << lenient.out;
+
+    // Its report as a PDF, and its table as Save wrote it.
+    ASSERT_EQ(Cli({"library", "export", ids[1], "--pdf", File("then.pdf")}).exitCode, 0);
+    EXPECT_EQ(ReadFile(File("then.pdf")).rfind("%PDF-", 0), 0u);
+    EXPECT_EQ(StoredCsv(ids[1]), ReadFile(File("then.csv")));
+
+    // What cannot be done says so in one line, and changes nothing.
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+    } refused[] = {
+        {"no such entry", {"library", "label", "999", "x"}},
+        {"no such reading", {"library", "label", ids[0], "--reading", "7", "x"}},
+        {"no such entry to compare", {"library", "compare", ids[0], "999"}},
+        {"no such entry to export", {"library", "export", "999", "--pdf", File("none.pdf")}},
+    };
+    for (const auto& r : refused) {
+        const CliRunResult run = Cli(r.args);
+        EXPECT_EQ(run.exitCode, 1) << r.name << ": " << run.err;
+        EXPECT_EQ(Lines(run.err).size(), 1u) << r.name << ": " << run.err;
+    }
+    EXPECT_FALSE(std::filesystem::exists(File("none.pdf")));
+    EXPECT_EQ(Cli({"library", "show", ids[0]}).out, shown.out);
+}
+
 INSTANTIATE_TEST_SUITE_P(Stores, LibraryCliTest, testing::Values(SQLITE_STORE, POSTGRES_STORE),
                          StoreName);
 
@@ -385,6 +507,7 @@ TEST_F(LibraryFileCliTest, AStoreThatFailsKeepsTheUploadAndSaysWhy) {
         {"locked", "sqlite:" + locked, ""},
         {"server down", "postgresql://lumaro_tech@%2Fnonexistent-socket-folder/lumaro_library", ""},
         {"login refused", postgres, "env PGPASSFILE=/dev/null PGPASSWORD=wrong-password"},
+        {"password in the URL", "postgresql://lumaro_tech:wrong-password@localhost/lumaro", ""},
     };
     for (const auto& c : cases) {
         const std::string csv = File(std::string(c.name) + ".csv");
@@ -402,6 +525,7 @@ TEST_F(LibraryFileCliTest, AStoreThatFailsKeepsTheUploadAndSaysWhy) {
         const CliRunResult list = RunCliProcess({"--library", c.url, "library", "list"}, prefix);
         EXPECT_EQ(list.exitCode, 1) << c.name;
         EXPECT_EQ(Lines(list.err).size(), 1u) << c.name << ": " << list.err;
+        EXPECT_EQ(list.err.find("wrong-password"), std::string::npos) << list.err;
     }
     EXPECT_EQ(ReadFile(File("invoices.sqlite")), "number,total\r\n1,12.50\r\n");
     lock.exec(QStringLiteral("ROLLBACK"));
