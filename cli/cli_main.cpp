@@ -150,7 +150,8 @@ std::string ConsoleJobUsage(const ConsoleJob& job) {
     return usage;
 }
 
-void PrintUsage() {
+// The help on standard output: 0, or 1 when it did not arrive (said why).
+int PrintUsage() {
     std::string usage =
         "Usage: lumaro-cli [OPTION]... COMMAND [ARGUMENT]...\n"
         "Uploads, saves, reports and writes the data of a PON optical power meter.\n"
@@ -220,7 +221,7 @@ void PrintUsage() {
         "Exit status: 0 done, 1 failed, 2 command line not understood, 3 a reading\n"
         "failed its check (Fail or High; with --strict also Warn), 130 or 143\n"
         "stopped by Ctrl+C or SIGTERM.\n";
-    std::fputs(usage.c_str(), stdout);
+    return WriteCliStdout(usage) ? 0 : 1;
 }
 
 // Every message of Qt is the program's, and is shown as such, but for the runtime-folder notice.
@@ -260,8 +261,7 @@ int RunCli(int argc, char** argv) {
         return CliUsageError(program.error);
     }
     if (program.Has(HELP_OPTION.name)) {
-        PrintUsage();
-        return 0;
+        return PrintUsage();
     }
     if (program.Has(VERSION_OPTION.name)) {
         std::printf("lumaro-cli %s\n", LUMARO_VERSION);
@@ -298,8 +298,7 @@ int RunCli(int argc, char** argv) {
         return CliUsageError(options.error);
     }
     if (options.Has(HELP_OPTION.name)) {
-        PrintUsage();
-        return 0;
+        return PrintUsage();
     }
     CliMeterIsDemo() = chosen.demo;
     if (const std::string wrong = ReadLibraryChoice(program, &CliLibrary()); !wrong.empty()) {

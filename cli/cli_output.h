@@ -6,6 +6,8 @@
 // notes (progress, what was written) unless --quiet asked for errors only.
 
 #include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <cstdio>
 #include <string>
 
@@ -30,6 +32,20 @@ inline std::atomic<bool>& CliStdoutFailureTold() {
 inline void PrintCliLine(const std::string& text) {
     std::fprintf(stderr, "lumaro-cli: %s\n", text.c_str());
     std::fflush(stderr);
+}
+
+// bytes on standard output, flushed; false, said why (once), when they did not arrive. Told
+// here, where errno still holds the reason: a text longer than the stream's buffer fails in the
+// write, not in the last flush.
+inline bool WriteCliStdout(const std::string& bytes, const std::string& what = "") {
+    errno = 0;
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() &&
+                         std::fflush(stdout) == 0;
+    if (!written && !CliStdoutFailureTold().exchange(true)) {
+        PrintCliLine("cannot write " + what + (what.empty() ? "" : " ") +
+                     "to standard output: " + (errno != 0 ? std::strerror(errno) : "write error"));
+    }
+    return written;
 }
 
 // A line that tells how the work goes, not what went wrong.

@@ -34,15 +34,7 @@ std::string JoinTargets(const UploadTargets& targets, const char* conjunction) {
 
 // The table on standard output, for a pipe or a redirection; false, said why, when it failed.
 bool WriteCsvToStdout(const std::string& bytes) {
-    errno = 0;
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() &&
-                         std::fflush(stdout) == 0;
-    if (!written) {
-        PrintCliLine(std::string("cannot write the table to standard output: ") +
-                     (errno != 0 ? std::strerror(errno) : "write error"));
-        CliStdoutFailureTold() = true;
-    }
-    return written;
+    return WriteCliStdout(bytes, "the table");
 }
 
 }  // namespace
