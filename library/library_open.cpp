@@ -10,6 +10,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStorageInfo>
 #include <QStringList>
 #include <initializer_list>
 
@@ -56,6 +57,25 @@ const std::initializer_list<const char*> SCHEMA_STEPS[] = {
      "when_ms BIGINT NOT NULL, login TEXT NOT NULL, PRIMARY KEY (entry_id, seq))"},
 };
 static_assert(std::size(SCHEMA_STEPS) == LibraryStore::SCHEMA_VERSION);
+
+// SQLite's result codes for a file that is no database, or a damaged one.
+constexpr int SQLITE_CORRUPT_CODE = 11;
+constexpr int SQLITE_NOTADB_CODE = 26;
+
+bool IsNoDatabase(const QSqlError& error) {
+    const int code = error.nativeErrorCode().toInt() & 0xff;
+    return code == SQLITE_CORRUPT_CODE || code == SQLITE_NOTADB_CODE;
+}
+
+// "; the disk is full" when the library's folder has no room left: what an I/O error then means.
+QString DiskNote(const QString& path) {
+    constexpr qint64 NEARLY_NOTHING = 64 * 1024;
+    const QStorageInfo disk(QFileInfo(path).absolutePath());
+    if (disk.isValid() && disk.isReady() && disk.bytesAvailable() < NEARLY_NOTHING) {
+        return QStringLiteral("; the disk is full");
+    }
+    return {};
+}
 
 }  // namespace
 
@@ -134,14 +154,20 @@ bool LibraryStore::OpenSqlite() {
         };
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000"));
         if (!db.open()) {
-            return refuse(db.lastError().text());
+            return refuse(db.lastError().text() + DiskNote(path));
         }
         QSqlQuery check(db);
         if (!check.exec(QStringLiteral("PRAGMA quick_check"))) {
-            const QString why = check.lastError().text();
+            const QSqlError error = check.lastError();
             check.finish();
-            return refuse(
-                QStringLiteral("not a library, or damaged (%1); it was left as it is").arg(why));
+            // Only SQLite's "not a database" and "corrupt" say that much of the file; anything
+            // else (an I/O error, no room for the files a read needs) is the disk's.
+            if (!IsNoDatabase(error)) {
+                return refuse(QStringLiteral("cannot be read: %1%2; it was left as it is")
+                                  .arg(error.text().simplified(), DiskNote(path)));
+            }
+            return refuse(QStringLiteral("not a library, or damaged (%1); it was left as it is")
+                              .arg(error.text()));
         }
         QStringList problems;
         while (check.next()) {
@@ -174,12 +200,12 @@ bool LibraryStore::OpenSqlite() {
     }
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
     if (!db.open()) {
-        return Fail(name, db.lastError().text());
+        return Fail(name, db.lastError().text() + DiskNote(path));
     }
     QSqlQuery pragma(db);
     if (!pragma.exec(QStringLiteral("PRAGMA journal_mode=WAL")) ||
         !pragma.exec(QStringLiteral("PRAGMA synchronous=FULL"))) {
-        return Fail(name, pragma.lastError().text());
+        return Fail(name, pragma.lastError().text() + DiskNote(path));
     }
     return Migrate();
 }

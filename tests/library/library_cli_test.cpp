@@ -370,24 +370,14 @@ TEST_P(LibraryCliTest, ReadingsAreLabelledToldNewAndComparedWithAnEarlierUpload)
     EXPECT_EQ(Cli({"library", "show", ids[0]}).out, shown.out);
 }
 
-INSTANTIATE_TEST_SUITE_P(Stores, LibraryCliTest, testing::Values(SQLITE_STORE, POSTGRES_STORE),
-                         StoreName);
-
-class LibraryFileCliTest : public testing::Test {
-  protected:
-    void SetUp() override { ASSERT_TRUE(m_files.Ok()); }
-    std::string File(const std::string& name) const { return m_files.File(name); }
-    TempFolder m_files;
-};
-
-TEST_F(LibraryFileCliTest, ProcessesUploadingAtOnceAllStoreTheirEntries) {
+TEST_P(LibraryCliTest, ProcessesUploadingAtOnceAllStoreTheirEntries) {
     constexpr int PROCESSES = 4;
     SimOptions paced;
     paced.fault = SimFault::SlowFirstByte;
     paced.slowFirstByteMs = 5;
     std::vector<std::unique_ptr<PtyMeter>> meters;
     std::vector<pid_t> pids;
-    const std::string library = "sqlite:" + File("shared.sqlite");
+    const std::string library = Url();
     for (int i = 0; i < PROCESSES; ++i) {
         meters.push_back(std::make_unique<PtyMeter>(MeterImage::Demo(), paced));
         ASSERT_TRUE(meters.back()->Start());
@@ -417,9 +407,9 @@ TEST_F(LibraryFileCliTest, ProcessesUploadingAtOnceAllStoreTheirEntries) {
     }
 }
 
-TEST_F(LibraryFileCliTest, KilledAtAnyMomentTheLibraryKeepsEveryCommittedEntry) {
+TEST_P(LibraryCliTest, KilledAtAnyMomentTheLibraryKeepsEveryCommittedEntry) {
     constexpr int KILLS = 10;
-    const std::string library = "sqlite:" + File("killed.sqlite");
+    const std::string library = Url();
     SimOptions paced;
     paced.fault = SimFault::SlowFirstByte;
     paced.slowFirstByteMs = 20;
@@ -471,6 +461,92 @@ TEST_F(LibraryFileCliTest, KilledAtAnyMomentTheLibraryKeepsEveryCommittedEntry) 
             EXPECT_EQ(entry->table.toStdString(), ReadFile(File("whole.csv"))) << "seed " << seed;
         }
     }
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, LibraryCliTest, testing::Values(SQLITE_STORE, POSTGRES_STORE),
+                         StoreName);
+
+class LibraryFileCliTest : public testing::Test {
+  protected:
+    void SetUp() override { ASSERT_TRUE(m_files.Ok()); }
+    std::string File(const std::string& name) const { return m_files.File(name); }
+    TempFolder m_files;
+};
+
+// A full disk and a read-only folder, for real: the library on a small tmpfs of its own, in a
+// mount namespace of the test's (unshare), filled up, then made read-only.
+TEST_F(LibraryFileCliTest, AFullDiskOrAReadOnlyFolderStoresNothingAndLosesNothing) {
+    PtyMeter meter(MeterImage::Demo());
+    ASSERT_TRUE(meter.Start());
+    const std::string disk = File("disk");
+    std::filesystem::create_directory(disk);
+    const std::string out = File("out");
+    std::filesystem::create_directory(out);
+    // Each step: its standard error and exit status into out/STEP.err and out/STEP.rc.
+    const std::string script = R"(set -u
+mount -t tmpfs -o size=768k lumaro-test "$DISK" || exit 90
+step() { name=$1; shift; "$@" >"$OUT/$name.out" 2>"$OUT/$name.err"; echo $? >"$OUT/$name.rc"; }
+lib="--library sqlite:$DISK/library.sqlite"
+step first "$CLI" $lib --port "$PORT" --quiet upload-power --csv "$OUT/first.csv"
+dd if=/dev/zero of="$DISK/filler" bs=4k 2>/dev/null
+step full "$CLI" $lib --port "$PORT" --quiet upload-power --csv "$OUT/full.csv"
+step label "$CLI" $lib library label 1 "a label that does not fit"
+rm -f "$DISK/filler"
+step check "$CLI" $lib library check
+mount -o remount,ro "$DISK" || exit 91
+step readonly "$CLI" $lib --port "$PORT" --quiet upload-power --csv "$OUT/readonly.csv"
+step newfolder "$CLI" --library "sqlite:$DISK/new/library.sqlite" --port "$PORT" --quiet upload-power --csv "$OUT/newfolder.csv"
+step readonlylist "$CLI" $lib library list
+mount -o remount,rw "$DISK" || exit 92
+step after "$CLI" $lib library list
+step aftercheck "$CLI" $lib library check
+)";
+    WriteFile(File("faults.sh"), script);
+    const std::string command = "DISK='" + disk + "' OUT='" + out + "' CLI='" + CliBinary() +
+                                "' PORT='" + meter.PortPath() + "' " + WITHIN_A_MINUTE +
+                                " unshare -rm sh '" + File("faults.sh") + "'";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << "the tmpfs could not be set up (unshare -rm, mount): status " << status;
+    const auto step = [&](const std::string& name) {
+        struct {
+            int rc;
+            std::vector<std::string> err;
+            std::string out;
+        } result{std::stoi("0" + ReadFile(out + "/" + name + ".rc")),
+                 Lines(ReadFile(out + "/" + name + ".err")), ReadFile(out + "/" + name + ".out")};
+        return result;
+    };
+    ASSERT_EQ(step("first").rc, 0) << ReadFile(out + "/first.err");
+    ASSERT_TRUE(step("first").err.empty()) << ReadFile(out + "/first.err");
+    const std::string table = ReadFile(out + "/first.csv");
+    // Every upload keeps its file and says in one line that its entry was not stored, and why.
+    for (const char* name : {"full", "readonly", "newfolder"}) {
+        EXPECT_EQ(step(name).rc, 0) << name << ": " << ReadFile(out + "/" + name + ".err");
+        EXPECT_EQ(ReadFile(out + "/" + name + ".csv"), table) << name;
+        const auto told = step(name).err;
+        ASSERT_EQ(told.size(), 1u) << name << ": " << ReadFile(out + "/" + name + ".err");
+        EXPECT_NE(told[0].find(NOT_STORED), std::string::npos) << name << ": " << told[0];
+    }
+    EXPECT_NE(step("full").err[0].find("full"), std::string::npos) << step("full").err[0];
+    EXPECT_EQ(step("label").rc, 1);
+    EXPECT_EQ(step("label").err.size(), 1u) << ReadFile(out + "/label.err");
+    // Read-only, the library is read or refused in one line; never changed.
+    if (step("readonlylist").rc != 0) {
+        EXPECT_EQ(step("readonlylist").rc, 1);
+        EXPECT_EQ(step("readonlylist").err.size(), 1u) << ReadFile(out + "/readonlylist.err");
+    } else {
+        EXPECT_EQ(Lines(step("readonlylist").out).size(), 2u) << step("readonlylist").out;
+    }
+    // Afterwards the library is whole and holds the one entry that was stored, unlabelled.
+    for (const char* name : {"check", "aftercheck"}) {
+        EXPECT_EQ(step(name).rc, 0) << name << ": " << ReadFile(out + "/" + name + ".err");
+        EXPECT_NE(step(name).out.find(", 1 entries"), std::string::npos) << step(name).out;
+    }
+    const std::vector<std::string> listed = Lines(step("after").out);
+    ASSERT_EQ(listed.size(), 2u) << step("after").out;
+    EXPECT_EQ(Fields(listed[1])[0], "1");
+    EXPECT_EQ(Fields(listed[1]).size() > 10 ? Fields(listed[1])[10] : "", "") << listed[1];
 }
 
 TEST_F(LibraryFileCliTest, AStoreThatFailsKeepsTheUploadAndSaysWhy) {
