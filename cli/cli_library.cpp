@@ -168,12 +168,17 @@ int ShowCommand(const CommandOptions& options) {
         std::printf("deleted\t%s\n", LibraryWhenText(entry->deleted).c_str());
     }
     // The readings as their rows showed them; after them, for a power entry whether the reading
-    // is new, and the reading's label.
+    // is new, and the reading's label where it has one.
     std::fputs("\n", stdout);
     for (const EntryReading& reading : entry->readings) {
-        std::printf("%s\t%s%s\n", reading.texts.toStdString().c_str(),
-                    power ? (reading.isNew ? "new\t" : "seen\t") : "",
-                    LibraryField(reading.label).c_str());
+        std::string line = reading.texts.toStdString();
+        if (power) {
+            line += reading.isNew ? "\tnew" : "\tseen";
+        }
+        if (!reading.label.isEmpty()) {
+            line += "\t" + LibraryField(reading.label);
+        }
+        std::printf("%s\n", line.c_str());
     }
     const std::vector<LabelEdit> history = store->LabelHistory(id);
     if (!history.empty()) {

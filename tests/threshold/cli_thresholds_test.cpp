@@ -466,7 +466,7 @@ TEST_F(CliThresholdsTest, WritesAreKeptInTheLibraryAsConfirmed) {
     const ProgramRun list = RunProgram("lumaro-cli", {"--library", library, "library", "list"});
     ASSERT_EQ(list.exitCode, 0) << list.err;
     const std::string written = "\tthresholds\twritten to " + m_meter->PortPath() + "\t";
-    EXPECT_EQ(list.out.find("3\t"), std::string::npos) << list.out;
+    EXPECT_EQ(list.out.find("\n3\t"), std::string::npos) << list.out;
     for (const char* line : {"\n1\t", "\n2\t"}) {
         const size_t at = list.out.find(line);
         ASSERT_NE(at, std::string::npos) << list.out;
