@@ -5,7 +5,8 @@
 // (lumaro-core-floor): `--version`, and a paced upload of 300 and of 900 records saved as CSV
 // from the simulated meter on a pseudo-terminal. Processor time and peak memory of each child,
 // as ratios to the floor's, in pairs of runs; the upload's own processor time against what the
-// link should cost at most.
+// link should cost at most. The floor keeps no library, so the upload is measured without one
+// (--no-library): what storing costs is the library's own figure.
 
 #include <QTemporaryDir>
 #include <cstdio>
@@ -65,9 +66,9 @@ bool RunCliBench() {
     for (const UploadRun& run : BENCH_CLI_UPLOADS) {
         const ChildCost f =
             Upload({bin + "/lumaro-core-floor", "upload", "PORT", "FILE"}, run.records, csv, false);
-        const ChildCost c = Upload(
-            {bin + "/lumaro-cli", "--quiet", "--port", "PORT", "upload-power", "--csv", "FILE"},
-            run.records, csv, true);
+        const ChildCost c = Upload({bin + "/lumaro-cli", "--quiet", "--no-library", "--port",
+                                    "PORT", "upload-power", "--csv", "FILE"},
+                                   run.records, csv, true);
         const std::string what = "paced " + std::to_string(run.records) + "-record upload";
         if (!f.ok || !c.ok) {
             std::printf("cli      %s did not run to its end (%s)\n", what.c_str(),

@@ -1,10 +1,14 @@
 // SPDX-FileCopyrightText: The Lumaro developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include <stdlib.h>
+
 #include <QApplication>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -57,6 +61,34 @@ const Suite* FindSuite(const char* name) {
     return nullptr;
 }
 
+// A data and settings folder of the bench's own for the whole run, removed at its end: the
+// windows and uploads measured store their entries into a library there, as a user's would, and
+// never into the user's own library or settings.
+class BenchHome {
+  public:
+    BenchHome() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "lumaro-bench-XXXXXX");
+        if (::mkdtemp(pattern.data()) != nullptr) {
+            m_path = pattern;
+            ::setenv("XDG_DATA_HOME", (m_path + "/data").c_str(), 1);
+            ::setenv("XDG_CONFIG_HOME", (m_path + "/config").c_str(), 1);
+            ::unsetenv("LUMARO_LIBRARY");
+        }
+    }
+    ~BenchHome() {
+        std::error_code ignored;
+        if (!m_path.empty()) {
+            std::filesystem::remove_all(m_path, ignored);
+        }
+    }
+    BenchHome(const BenchHome&) = delete;
+    BenchHome& operator=(const BenchHome&) = delete;
+    bool Ok() const { return !m_path.empty(); }
+
+  private:
+    std::string m_path;
+};
+
 }  // namespace
 
 // lumaro-bench [--slow-down MS] [SUITE]...
@@ -91,6 +123,11 @@ int main(int argc, char** argv) {
         for (const Suite& suite : SUITES) {
             wanted.push_back(&suite);
         }
+    }
+    const BenchHome home;
+    if (!home.Ok()) {
+        std::fprintf(stderr, "lumaro-bench: no temporary folder: %s\n", std::strerror(errno));
+        return 1;
     }
     // Before this process grows: the children measured are started from a small one.
     // A suite that needs it and finds it missing fails.
