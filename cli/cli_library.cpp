@@ -12,6 +12,7 @@
 #include "cli/cli_options.h"
 #include "files/safe_save.h"
 #include "library/library_store.h"
+#include "link/meter_discovery.h"
 
 namespace {
 
@@ -320,13 +321,19 @@ EntryEnd UploadEntryEnd(bool complete, int stoppedBy) {
     return complete ? EntryEnd::Complete : EntryEnd::Interrupted;
 }
 
-void StoreUploadEntry(LibraryEntry entry) {
+void StoreUploadEntry(LibraryEntry entry, const std::string& portPath, const ReportHeader* header) {
     if (!CliLibrary().enabled) {
         return;
     }
     entry.when = QDateTime::currentDateTimeUtc();
-    if (CliMeterIsDemo()) {
-        entry.meterKey = DEMO_METER_KEY;
+    const QString port = QString::fromStdString(portPath);
+    entry.meterKey = CliMeterIsDemo()
+                         ? DEMO_METER_KEY
+                         : MeterKey(QString::fromStdString(UsbSerialNumberOfPort(portPath)), port);
+    if (header) {
+        entry.company = QString::fromStdString(header->companyName);
+        entry.user = QString::fromStdString(header->userName);
+        entry.note = QString::fromStdString(header->note);
     }
     LibraryStore store(ChosenUrl());
     if (!store.Open() || !store.Add(entry)) {

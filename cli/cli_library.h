@@ -10,6 +10,7 @@
 #include "cli/cli_output.h"
 #include "frontend/library_choice.h"
 #include "library/library_entry.h"
+#include "report/report_header.h"
 
 // The store the commands use, as the options before the command chose it.
 LibraryChoice& CliLibrary();
@@ -19,9 +20,12 @@ bool& CliMeterIsDemo();
 // How an upload ended, for its entry: stoppedBy the stop signal (0 for none).
 EntryEnd UploadEntryEnd(bool complete, int stoppedBy);
 
-// Stores the entry of an upload in the chosen library. A store that fails loses nothing of the
-// upload (its files are written before): one line says the entry was not stored and why.
-void StoreUploadEntry(LibraryEntry entry);
+// Stores the entry of a job on the meter at portPath in the chosen library, with the meter's key
+// (its USB serial where the port has one) and, when given, the header texts. A store that fails
+// loses nothing of the job (its files are written before): one line says the entry was not
+// stored and why.
+void StoreUploadEntry(LibraryEntry entry, const std::string& portPath,
+                      const ReportHeader* header = nullptr);
 
 // `library list|show|delete|restore|check ...`; args[0] is "library".
 int RunLibraryCommand(const std::vector<std::string>& args);

@@ -136,7 +136,8 @@ void StoreWriteEntry(const ConsoleThresholdPort& port, const ThresholdSetsOutcom
                      const std::string& portPath) {
     if (outcome.confirmed > 0) {
         StoreUploadEntry(
-            ThresholdWriteEntry(port.Table().Rows(), outcome, QString::fromStdString(portPath)));
+            ThresholdWriteEntry(port.Table().Rows(), outcome, QString::fromStdString(portPath)),
+            portPath);
     }
 }
 
@@ -177,13 +178,8 @@ int RunUploadThresholdsCommand(const CommandOptions& options, const SerialPortLi
     if (end.readSomething) {
         LibraryEntry entry = ThresholdTableEntry(table.Rows());
         entry.source = QString::fromStdString(portPath);
-        entry.meterKey =
-            MeterKey(QString::fromStdString(UsbSerialNumberOfPort(portPath)), entry.source);
-        entry.company = QString::fromStdString(targets->header.companyName);
-        entry.user = QString::fromStdString(targets->header.userName);
-        entry.note = QString::fromStdString(targets->header.note);
         entry.end = UploadEntryEnd(end.complete, stoppedBy);
-        StoreUploadEntry(std::move(entry));
+        StoreUploadEntry(std::move(entry), portPath, &targets->header);
     }
     return status;
 }

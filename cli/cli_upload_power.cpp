@@ -110,13 +110,8 @@ int RunUploadPowerCommand(const CommandOptions& options, const SerialPortLister&
     if (end.readSomething) {
         LibraryEntry entry = PowerTableEntry(table, port.RowsStored(), port.Records());
         entry.source = QString::fromStdString(portPath);
-        entry.meterKey =
-            MeterKey(QString::fromStdString(UsbSerialNumberOfPort(portPath)), entry.source);
-        entry.company = QString::fromStdString(targets->header.companyName);
-        entry.user = QString::fromStdString(targets->header.userName);
-        entry.note = QString::fromStdString(targets->header.note);
         entry.end = UploadEntryEnd(complete, stoppedBy);
-        StoreUploadEntry(std::move(entry));
+        StoreUploadEntry(std::move(entry), portPath, &targets->header);
     }
     // What a complete upload read is judged; a broken one has already failed.
     if (status != 0 || !plan) {
