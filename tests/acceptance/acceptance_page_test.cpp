@@ -310,9 +310,17 @@ TEST_F(AcceptancePageTest, StopOnThePageStopsTheUploadItShows) {
         SCOPED_TRACE(byKey ? "Escape" : "the menu's Stop");
         EXPECT_FALSE(Acceptance()->StopAction()->isEnabled());
         MessageAnswerer answerer;
+        // The table shown stays until the meter answers: the records counted are this upload's
+        // once the count has gone back below what the last upload read.
+        const int before = Acceptance()->Result().summary.records;
+        bool restarted = before == 0;
+        QObject watch;  // the connection ends with this pass of the loop
+        QObject::connect(Acceptance(), &AcceptancePage::resultChanged, &watch, [&] {
+            restarted = restarted || Acceptance()->Result().summary.records < before;
+        });
         Acceptance()->upload();
-        ASSERT_TRUE(
-            WaitFor([&] { return Acceptance()->Result().summary.records > 3; }, JOB_WAIT_MS));
+        ASSERT_TRUE(WaitFor([&] { return restarted && Acceptance()->Result().summary.records > 3; },
+                            JOB_WAIT_MS));
         EXPECT_TRUE(Acceptance()->StopAction()->isEnabled());
         if (byKey) {
             Acceptance()->Grid()->setFocus();
