@@ -50,13 +50,12 @@ void PrintUsage() {
         "the results library. TABLE.csv, a table either page saved, is opened on its\n"
         "page at start-up.\n"
         "\n"
-        "Options:\n%s%s"
+        "Options:\n%s"
         "  --screenshot FILE  show the window, save a PNG picture of it to FILE and quit\n"
         "  --tab PAGE         with --screenshot: the page to show,\n"
         "                     %s\n"
         "  --upload           with --screenshot: upload the page from the meter first\n",
-        CommonOptionsHelp().c_str(), LibraryOptionsHelp().c_str(),
-        PageTabNames(" (the default)").c_str());
+        CommonOptionsHelp().c_str(), PageTabNames(" (the default)").c_str());
 }
 
 struct AppOptions {

@@ -3,6 +3,8 @@
 
 #include "frontend/program_options.h"
 
+#include "frontend/library_choice.h"
+
 namespace {
 
 constexpr const char* OPTION_PORT = "--port";
@@ -42,7 +44,8 @@ std::string CommonOptionsHelp() {
            "                ports, in this order, replace the system's list)\n"
            "  --demo        use the built-in simulated meter as the only port\n"
            "  --trace FILE  write every frame to and from the meter, with times, to FILE\n"
-           "                (for support; lumaro-metersim --replay FILE answers from it)\n"
+           "                (for support; lumaro-metersim --replay FILE answers from it)\n" +
+           LibraryOptionsHelp() +
            "  -h, --help    show this help\n"
            "  -V, --version show the version\n";
 }

@@ -24,5 +24,5 @@ std::vector<OptionRule> MeterOptionRules();
 // are sound, else the usage error.
 std::string ReadProgramOptions(const CommandOptions& parsed, ProgramOptions* options);
 
-// lumaro's help lines for the shared options and -h/-V.
+// lumaro's help lines for the shared options (the library's too) and -h/-V.
 std::string CommonOptionsHelp();
