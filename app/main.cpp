@@ -14,6 +14,7 @@
 #include "app/main_window.h"
 #include "app/page_kind.h"
 #include "app/page_tabs.h"
+#include "app/window_library.h"
 #include "frontend/library_choice.h"
 #include "frontend/meter_ports.h"
 #include "frontend/program_options.h"
@@ -180,6 +181,7 @@ int main(int argc, char** argv) {
     window.SetLinkTrace(trace);
     if (appOptions.library.enabled) {
         window.SetLibrary(ParseLibraryUrl(appOptions.library.url));
+        window.Library()->SetDemoMeter(options.demo);
     }
     const QString table = QString::fromLocal8Bit(appOptions.table.c_str());
     if (!appOptions.screenshot.empty()) {

@@ -267,6 +267,33 @@ void MainWindow::SetLibrary(const LibraryUrl& url) {
     for (const TabPage& tab : m_pages) {
         m_library->Attach(*tab.page);
     }
+    if (m_nameMeterAction) {
+        return;
+    }
+    m_nameMeterAction = new QAction(QStringLiteral("&Name this meter..."), this);
+    m_nameMeterAction->setObjectName(QStringLiteral("nameMeterAction"));
+    m_nameMeterAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
+    m_nameMeterAction->setShortcutContext(Qt::WindowShortcut);
+    connect(m_nameMeterAction, &QAction::triggered, this, &MainWindow::nameMeter);
+    addAction(m_nameMeterAction);
+    // Offered once the page shown has talked to a meter.
+    const auto follow = [this] {
+        MeterPage* page = Page(m_tabs->currentIndex());
+        m_nameMeterAction->setEnabled(page && !page->Link().PortPath().empty());
+    };
+    connect(m_tabs, &PageTabs::currentChanged, this, follow);
+    for (const TabPage& tab : m_pages) {
+        tab.page->SetWindowShortcuts({m_openAction, m_libraryAction, m_nameMeterAction});
+        connect(tab.page, &MeterPage::jobEnded, this, follow);
+    }
+    follow();
+}
+
+void MainWindow::nameMeter() {
+    MeterPage* page = Page(m_tabs->currentIndex());
+    if (m_library && page && !page->Link().PortPath().empty()) {
+        m_library->AskMeterName(*page, this);
+    }
 }
 
 ReportHeader MainWindow::Header() const {
@@ -397,6 +424,9 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
     menu.addAction(m_openAction);
     menu.addAction(m_libraryAction);
     const MeterPage* page = Page(m_tabs->currentIndex());
+    if (m_nameMeterAction) {
+        menu.addAction(m_nameMeterAction);
+    }
     if (page) {
         menu.addSeparator();
         menu.addActions(page->MenuActions());

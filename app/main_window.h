@@ -63,7 +63,8 @@ class MainWindow : public QWidget {
     // Where every page's link records what it does.
     void SetLinkTrace(const std::shared_ptr<LinkTrace>& trace);
     // The results library every page keeps its entries in from now on (app/window_library.h);
-    // none until set, and nothing is kept.
+    // none until set, and nothing is kept. With one, the right-click menu offers "Name this
+    // meter..." once the selected page has found a meter.
     void SetLibrary(const LibraryUrl& url);
     WindowLibrary* Library() const { return m_library.get(); }
 
@@ -104,6 +105,8 @@ class MainWindow : public QWidget {
     void open();
     // Library... (Ctrl+L): shows the one Library window, or raises it.
     void showLibrary();
+    // Name this meter...: asks for the name of the selected page's meter (see WindowLibrary).
+    void nameMeter();
     // Every page's Print and PrintPreview buttons.
     void print();
     void printPreview();
@@ -157,6 +160,7 @@ class MainWindow : public QWidget {
     QAction* m_openAction = nullptr;
     QAction* m_libraryAction = nullptr;
     LibraryWindow* m_libraryWindow = nullptr;
+    QAction* m_nameMeterAction = nullptr;
     OpenPathChooser m_chooseOpenPath;
     std::unique_ptr<ReportPrintHost> m_printHost;
     QColor m_tabBackColour;

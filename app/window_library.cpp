@@ -4,21 +4,29 @@
 #include "app/window_library.h"
 
 #include <QDateTime>
+#include <QInputDialog>
+#include <QLineEdit>
 
+#include "library/library_store.h"
 #include "library/library_writer.h"
+#include "link/meter_discovery.h"
 #include "page/meter_page.h"
 
 namespace {
 
 // What the status line says of an entry.
-QString LibraryNote(const StoreOutcome& outcome) {
+QString LibraryNote(const StoreOutcome& outcome, int readings) {
     if (!outcome.error.isEmpty()) {
         return QStringLiteral("not stored in the library: ") + outcome.error;
     }
     if (outcome.held) {
         return QStringLiteral("already in the library as entry %1").arg(outcome.id);
     }
-    return QStringLiteral("kept in the library as entry %1").arg(outcome.id);
+    QString note = QStringLiteral("kept in the library as entry %1").arg(outcome.id);
+    if (outcome.newCount >= 0 && readings > 0) {
+        note += QStringLiteral(", %1 of %2 readings new").arg(outcome.newCount).arg(readings);
+    }
+    return note;
 }
 
 }  // namespace
@@ -34,15 +42,81 @@ void WindowLibrary::Attach(MeterPage& page) {
     });
 }
 
+QString WindowLibrary::MeterKeyOf(MeterPage& page) const {
+    const std::string& port = page.Link().PortPath();
+    if (port.empty()) {
+        return {};
+    }
+    if (m_demoMeter) {
+        return DEMO_METER_KEY;
+    }
+    return MeterKey(QString::fromStdString(UsbSerialNumberOfPort(port)),
+                    QString::fromStdString(port));
+}
+
+void WindowLibrary::AskMeterName(MeterPage& page, QWidget* dialogParent) {
+    const QString key = MeterKeyOf(page);
+    if (key.isEmpty()) {
+        return;
+    }
+    MeterPage* const context = &page;
+    // The name it has first, from the library's thread; then the question.
+    m_writer->Run(
+        [key](LibraryStore& store) {
+            StoreOutcome outcome;
+            outcome.text = store.MeterName(key);
+            outcome.error = store.Error();
+            return outcome;
+        },
+        context,
+        [this, key, context, dialogParent](const StoreOutcome& named) {
+            if (!named.error.isEmpty()) {
+                context->ShowLibraryNote(QStringLiteral("the meter was not named: ") + named.error);
+                return;
+            }
+            bool ok = false;
+            const QString name = QInputDialog::getText(
+                dialogParent, QStringLiteral("Name this meter"),
+                QStringLiteral("Meter %1: name").arg(key), QLineEdit::Normal, named.text, &ok);
+            if (!ok) {
+                return;
+            }
+            m_writer->Run(
+                [key, name](LibraryStore& store) {
+                    StoreOutcome outcome;
+                    if (!store.NameMeter(key, name.trimmed())) {
+                        outcome.error = store.Error();
+                    }
+                    return outcome;
+                },
+                context,
+                [context, name](const StoreOutcome& outcome) {
+                    context->ShowLibraryNote(
+                        !outcome.error.isEmpty()
+                            ? QStringLiteral("the meter was not named: ") + outcome.error
+                            : QStringLiteral("the meter is named \"%1\" in the library")
+                                  .arg(name.trimmed()));
+                });
+        });
+}
+
 void WindowLibrary::Keep(MeterPage& page, LibraryEntry entry, bool unlessHeld) {
     const ReportHeader header = m_header();
     entry.when = QDateTime::currentDateTimeUtc();
     entry.company = QString::fromStdString(header.companyName);
     entry.user = QString::fromStdString(header.userName);
     entry.note = QString::fromStdString(header.note);
+    // An Open's entry comes from a file, not from a meter.
+    if (!unlessHeld) {
+        entry.meterKey = MeterKeyOf(page);
+    }
     MeterPage* const context = &page;
-    LibraryWriter::Answer answer = [context](const StoreOutcome& outcome) {
-        context->ShowLibraryNote(LibraryNote(outcome));
+    // Which readings are new says something of a meter's upload only.
+    const int readings = unlessHeld || entry.kind != QLatin1String("power")
+                             ? 0
+                             : static_cast<int>(entry.readings.size());
+    LibraryWriter::Answer answer = [context, readings](const StoreOutcome& outcome) {
+        context->ShowLibraryNote(LibraryNote(outcome, readings));
     };
     if (unlessHeld) {
         m_writer->AddUnlessHeld(std::move(entry), context, std::move(answer));

@@ -25,6 +25,12 @@ void LibraryWriter::Add(LibraryEntry entry, QObject* context, Answer answer) {
             StoreOutcome outcome;
             if (const std::optional<qint64> id = store.Add(entry)) {
                 outcome.id = *id;
+                // Which readings are new the store knows once it has the entry.
+                if (entry.kind == QLatin1String("power")) {
+                    if (const std::optional<LibraryEntry> stored = store.Get(*id)) {
+                        outcome.newCount = stored->newCount;
+                    }
+                }
             } else {
                 outcome.error = store.Error();
             }

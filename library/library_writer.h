@@ -31,6 +31,8 @@ class LibraryStore;
 struct StoreOutcome {
     qint64 id = 0;      // the entry stored, or the one that held the table already
     bool held = false;  // nothing was stored: entry id holds the same table
+    int newCount = -1;  // of a power entry's readings, those no earlier entry of its meter holds
+    QString text;       // what a reading work read (a meter's name)
     QString error;      // why nothing was done, one line; "" when it was done
 };
 

@@ -11,9 +11,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -56,6 +59,12 @@ const QString NOT_STORED = QStringLiteral("not stored in the library: ");
 const QString KEPT_ALONE = QStringLiteral("Kept in the library as entry ");
 // The requests of a power upload before its first record: the probe, the count, the index.
 constexpr int REQUESTS_BEFORE_RECORDS = 2 + INDEX_BLOCKS;
+
+// What the note of a power upload adds: how many of its readings no earlier entry of the meter
+// holds.
+QString NewOf(int fresh, int readings) {
+    return QStringLiteral(", %1 of %2 readings new").arg(fresh).arg(readings);
+}
 
 // The 30 raw bytes the meter holds for the record with sequence number n.
 QByteArray RecordOf(const MeterImage& image, int n) {
@@ -192,7 +201,9 @@ TEST_P(WindowStoreKinds, AnUploadIsKeptOnceWithItsRawBytesAndTexts) {
     const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-1);
     RunJob(Power(), [this] { Power()->upload(); });
     const QString powerNote = WaitForNote(Power());
-    EXPECT_EQ(powerNote, KEPT_ALONE + QStringLiteral("1")) << powerNote.toStdString();
+    EXPECT_EQ(powerNote,
+              KEPT_ALONE + QStringLiteral("1") + NewOf(m_image.recordCount, m_image.recordCount))
+        << powerNote.toStdString();
     RunJob(Threshold(), [this] { Threshold()->upload(); });
     EXPECT_EQ(WaitForNote(Threshold()), KEPT_ALONE + QStringLiteral("2"));
 
@@ -256,7 +267,7 @@ TEST_F(WindowStore, StoppedAndInterruptedUploadsAreKeptWithTheirEnd) {
         ++read;
     }
     EXPECT_EQ(stopped, QStringLiteral("Upload stopped: %1 of 900 records read \u2014 ").arg(read) +
-                           KEPT + QStringLiteral("1"));
+                           KEPT + QStringLiteral("1") + NewOf(read, read));
 
     m_window.reset();
     m_meter->Stop();
@@ -266,7 +277,7 @@ TEST_F(WindowStore, StoppedAndInterruptedUploadsAreKeptWithTheirEnd) {
     StartMeter(MeterImage::WithRecords(40), unplug);
     OpenWindow(library.Url());
     RunJob(Power(), [this] { Power()->upload(); });
-    EXPECT_TRUE(WaitForNote(Power()).endsWith(KEPT + QStringLiteral("2")));
+    EXPECT_TRUE(WaitForNote(Power()).endsWith(KEPT + QStringLiteral("2") + NewOf(5, 5)));
 
     const std::string interrupted = Saved(Power(), "interrupted.csv");
 
@@ -303,7 +314,7 @@ TEST_F(WindowStore, AnOpenIsKeptOnceAndNotAgainForTheSameContent) {
     StartMeter(MeterImage::Demo());
     OpenWindow(library.Url());
     RunJob(Power(), [this] { Power()->upload(); });
-    ASSERT_EQ(WaitForNote(Power()), KEPT_ALONE + QStringLiteral("1"));
+    ASSERT_TRUE(WaitForNote(Power()).startsWith(KEPT_ALONE + QStringLiteral("1, ")));
     const std::string uploaded = m_folder.File("uploaded.csv");
     Saved(Power(), "uploaded.csv");
     // An edited copy: three records fewer.
@@ -463,8 +474,64 @@ TEST_F(WindowStore, AStoreThatWaitsForALockDoesNotHoldUpTheWindow) {
     holder.close();
     holder = QSqlDatabase();
     QSqlDatabase::removeDatabase("holder");
-    EXPECT_EQ(WaitForNote(Power()), KEPT_ALONE + QStringLiteral("1"));
+    EXPECT_TRUE(WaitForNote(Power()).startsWith(KEPT_ALONE + QStringLiteral("1, ")));
     EXPECT_EQ(Entries(library.Url()).size(), 1u);
+}
+
+// The user names the meter once (the right-click menu's "Name this meter...", offered once the
+// page has found a meter): the entries from then on carry the name, and a second upload of the
+// same records says none of them is new.
+TEST_F(WindowStore, AMeterNamedOnceNamesTheEntriesAfter) {
+    FreshStore library(SQLITE_STORE);
+    ASSERT_TRUE(library.Ok());
+    StartMeter(MeterImage::Demo());
+    OpenWindow(library.Url());
+    m_window->SelectTab(1);
+    QAction* name = m_window->findChild<QAction*>(QStringLiteral("nameMeterAction"));
+    ASSERT_NE(name, nullptr);
+    // No meter found yet: nothing to name.
+    EXPECT_FALSE(name->isEnabled());
+
+    RunJob(Power(), [this] { Power()->upload(); });
+    const int count = m_image.recordCount;
+    EXPECT_EQ(WaitForNote(Power()), KEPT_ALONE + QStringLiteral("1") + NewOf(count, count));
+    EXPECT_TRUE(name->isEnabled());
+    // Offered for the page shown only.
+    m_window->SelectTab(0);
+    EXPECT_FALSE(name->isEnabled()) << "the threshold page has found no meter yet";
+    m_window->SelectTab(1);
+    WhenShown(ModalOfType<QInputDialog>(), [](QWidget* dialog) {
+        auto* input = static_cast<QInputDialog*>(dialog);
+        EXPECT_EQ(input->textValue(), QString());
+        input->setTextValue(QStringLiteral("Van 3 \u00b7 OPM"));
+        input->accept();
+    });
+    Power()->Grid()->setFocus();
+    QTest::keyClick(Power()->Grid(), Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_TRUE(WaitFor([this] { return Status(Power()).contains(QStringLiteral("named")); },
+                        NOTE_WAIT_MS));
+    EXPECT_EQ(Status(Power()),
+              QStringLiteral("Kept in the library as entry 1") + NewOf(count, count) +
+                  QStringLiteral(" \u2014 the meter is named \"Van 3 \u00b7 OPM\" in the library"));
+    RunJob(Power(), [this] { Power()->upload(); });
+    EXPECT_EQ(WaitForNote(Power()), KEPT_ALONE + QStringLiteral("2") + NewOf(0, count));
+
+    const std::vector<LibraryEntry> entries = Entries(library.Url());
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].meter, QString());
+    EXPECT_EQ(entries[1].meter, QStringLiteral("Van 3 \u00b7 OPM"));
+    EXPECT_EQ(entries[1].meterKey.toStdString(), m_meter->PortPath());
+    EXPECT_EQ(entries[1].newCount, 0);
+    // The name is offered again as it is.
+    bool asked = false;
+    WhenShown(ModalOfType<QInputDialog>(), [&asked](QWidget* dialog) {
+        auto* input = static_cast<QInputDialog*>(dialog);
+        EXPECT_EQ(input->textValue(), QStringLiteral("Van 3 \u00b7 OPM"));
+        input->reject();
+        asked = true;
+    });
+    name->trigger();
+    EXPECT_TRUE(WaitFor([&asked] { return asked; }, NOTE_WAIT_MS));
 }
 
 // The lumaro program: its library chosen by --library, LUMARO_LIBRARY, the setting in its
