@@ -105,6 +105,8 @@ class WindowStore : public testing::Test {
             m_window->Page(tab)->Link().SetTiming(ShortPauses());
         }
         m_window->show();
+        m_window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
         if (m_meter) {
             m_window->SetMeterPorts(FixedSerialPorts({m_meter->PortPath()}));
         }

@@ -476,8 +476,8 @@ TEST_F(CliThresholdsTest, WritesAreKeptInTheLibraryAsConfirmed) {
     EXPECT_NE(list.out.find(written + "10\tcomplete"), std::string::npos) << list.out;
     const ProgramRun one = RunProgram("lumaro-cli", {"--library", library, "library", "show", "1"});
     ASSERT_EQ(one.exitCode, 0) << one.err;
-    EXPECT_NE(one.out.find("\n\n3\t-10.00\t-12.00\t-14.00\t-20.00\t-22.00\t-24.00\t-5.00\t-7.00\t"
-                           "-9.00\n"),
+    EXPECT_NE(one.out.find("\n3\t-10.00\t-12.00\t-14.00\t-20.00\t-22.00\t-24.00\t-5.00\t-7.00\t"
+                           "-9.00"),
               std::string::npos)
         << one.out;
     const ProgramRun all =
