@@ -276,17 +276,19 @@ void MainWindow::SetLibrary(const LibraryUrl& url) {
     m_nameMeterAction->setShortcutContext(Qt::WindowShortcut);
     connect(m_nameMeterAction, &QAction::triggered, this, &MainWindow::nameMeter);
     addAction(m_nameMeterAction);
-    // Offered once the page shown has talked to a meter.
-    const auto follow = [this] {
-        MeterPage* page = Page(m_tabs->currentIndex());
-        m_nameMeterAction->setEnabled(page && !page->Link().PortPath().empty());
-    };
-    connect(m_tabs, &PageTabs::currentChanged, this, follow);
     for (const TabPage& tab : m_pages) {
         tab.page->SetWindowShortcuts({m_openAction, m_libraryAction, m_nameMeterAction});
-        connect(tab.page, &MeterPage::jobEnded, this, follow);
+        connect(tab.page, &MeterPage::jobEnded, this, &MainWindow::FollowShownMeter);
     }
-    follow();
+    FollowShownMeter();
+}
+
+void MainWindow::FollowShownMeter() {
+    // Offered once the page shown has talked to a meter.
+    if (m_nameMeterAction) {
+        MeterPage* page = Page(m_tabs->currentIndex());
+        m_nameMeterAction->setEnabled(page && !page->Link().PortPath().empty());
+    }
 }
 
 void MainWindow::nameMeter() {
@@ -358,6 +360,7 @@ void MainWindow::ShowTabPage(int index) {
             tab.page->hide();
         }
     }
+    FollowShownMeter();
 }
 
 void MainWindow::PlacePages(const QRect& rect) {

@@ -139,6 +139,8 @@ class MainWindow : public QWidget {
     void Refuse(const QString& text, QString* refusal);
     void CreatePages();
     void ShowTabPage(int index);
+    // Name this meter... is offered for the page shown once that page has talked to a meter.
+    void FollowShownMeter();
     // A page's Print and PrintPreview reach the print host, and an open preview follows its
     // report's changes.
     void ConnectReportPage(const TabPage& tab);
