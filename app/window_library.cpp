@@ -5,7 +5,7 @@
 
 #include <QDateTime>
 #include <QInputDialog>
-#include <QLineEdit>
+#include <algorithm>
 
 #include "library/library_store.h"
 #include "library/library_writer.h"
@@ -74,13 +74,17 @@ void WindowLibrary::AskMeterName(MeterPage& page, QWidget* dialogParent) {
                 context->ShowLibraryNote(QStringLiteral("the meter was not named: ") + named.error);
                 return;
             }
-            bool ok = false;
-            const QString name = QInputDialog::getText(
-                dialogParent, QStringLiteral("Name this meter"),
-                QStringLiteral("Meter %1: name").arg(key), QLineEdit::Normal, named.text, &ok);
-            if (!ok) {
+            QInputDialog ask(dialogParent);
+            ask.setWindowTitle(QStringLiteral("Name this meter"));
+            ask.setLabelText(QStringLiteral("The name of meter %1 in the library:").arg(key));
+            ask.setTextValue(named.text);
+            // Wide enough for its title and a name of some length.
+            ask.resize(std::max(ask.sizeHint().width(), ask.fontMetrics().averageCharWidth() * 60),
+                       ask.sizeHint().height());
+            if (ask.exec() != QDialog::Accepted) {
                 return;
             }
+            const QString name = ask.textValue();
             m_writer->Run(
                 [key, name](LibraryStore& store) {
                     StoreOutcome outcome;
