@@ -373,7 +373,9 @@ int RunCli(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    OpenClosedStandardDescriptors();
+    // Its standard output is a result (a table, a list): lost in silence it would be a failure
+    // told as success.
+    OpenClosedStandardDescriptors(ClosedOutput::Refuses);
     // For the commands that let a stop signal end them as usual: the ports' settings go back.
     RestoreSerialLinesOnStopSignals();
     // Before any thread exists (the demo meter's, the link's watcher), so that only the command

@@ -132,4 +132,28 @@ TEST(ProgramDescriptors, ClosedStandardDescriptorsAreOpenedOnDevNull) {
     }
 }
 
+// lumaro-cli's standard output is what it was asked for (a table, a list, its version): closed,
+// nothing of it arrives, and the command says so and fails instead of ending as if it had.
+TEST(ProgramDescriptors, LumaroCliFailsWhenItsClosedOutputCannotTakeTheResult) {
+    const std::string library = "sqlite:" + ::testing::TempDir() + "closed_output.sqlite";
+    const struct {
+        const char* name;
+        std::string args;
+    } cases[] = {
+        {"version", "--version"},
+        {"table", "--demo --no-library upload-power --csv -"},
+        {"list", "--library " + library + " library list"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        const std::string line = "exec \"$0\" " + test.args + " >&-";
+        const ProgramRun run = RunCommand(QStringLiteral("/bin/sh"),
+                                          {QStringLiteral("-c"), QString::fromStdString(line),
+                                           ProgramPath(QStringLiteral("lumaro-cli"))});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_NE(run.err.find("to standard output: Bad file descriptor"), std::string::npos)
+            << run.err;
+    }
+}
+
 }  // namespace
