@@ -26,8 +26,25 @@ constexpr std::array<ReportColumn, ACCEPTANCE_COLUMNS> ACCEPTANCE_REPORT_COLUMNS
     {"Record", 566, 632, ""},
 }};
 
+// With the readings' labels: the same columns as narrow as their widest texts and headings allow
+// ("not in order", a level of three digits), the labels in what is left of the width.
+constexpr std::array<ReportColumn, ACCEPTANCE_COLUMNS + 1> LABELLED_ACCEPTANCE_COLUMNS = {{
+    {"NO.", 0, 34, ""},
+    {"Power(1310)", 34, 109, ""},
+    {"CW/Burst", 109, 166, ""},
+    {"1310", 166, 233, ""},
+    {"Power(1490)", 233, 308, ""},
+    {"1490", 308, 375, ""},
+    {"Power(1550)", 375, 450, ""},
+    {"1550", 450, 517, ""},
+    {"Record", 517, 563, ""},
+    {"Label", 563, REPORT_RIGHT_EDGE, "", true},
+}};
+
+const ReportLayout LABELLED_ACCEPTANCE_LAYOUT{"Acceptance Report", LABELLED_ACCEPTANCE_COLUMNS,
+                                              ReportPageNumbers::KOfN};
 const ReportLayout ACCEPTANCE_LAYOUT{"Acceptance Report", ACCEPTANCE_REPORT_COLUMNS,
-                                     ReportPageNumbers::KOfN};
+                                     ReportPageNumbers::KOfN, &LABELLED_ACCEPTANCE_LAYOUT};
 
 bool IsVerdictColumn(int column) {
     return column == ACCEPTANCE_COL_VERDICT_1310 || column == ACCEPTANCE_COL_VERDICT_1490 ||

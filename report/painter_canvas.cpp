@@ -77,6 +77,15 @@ void PainterCanvas::drawTextInBand(int x, int top, int bottom, const std::string
     m_painter.drawText(QPoint(x, cellTop + metrics.ascent()), FromUtf8(text));
 }
 
+void PainterCanvas::drawElidedTextInBand(int x, int right, int top, int bottom,
+                                         const std::string& text) {
+    const QFontMetrics metrics(m_painter.font(), m_painter.device());
+    const QString elided =
+        metrics.elidedText(FromUtf8(text), Qt::ElideRight, std::max(0, right - x));
+    const int cellTop = top + (bottom - top - metrics.height()) / 2;
+    m_painter.drawText(QPoint(x, cellTop + metrics.ascent()), elided);
+}
+
 void PainterCanvas::drawLine(int fromX, int fromY, int toX, int toY) {
     m_painter.drawLine(QPoint(fromX, fromY), QPoint(toX, toY));
 }

@@ -26,6 +26,8 @@ class PainterCanvas : public ReportCanvas {
     ReportFontId setFont(ReportFontId font) override;
     void drawText(int x, int y, const std::string& text) override;
     void drawTextInBand(int x, int top, int bottom, const std::string& text) override;
+    void drawElidedTextInBand(int x, int right, int top, int bottom,
+                              const std::string& text) override;
     void drawLine(int fromX, int fromY, int toX, int toY) override;
 
     // The font each id stands for on this job's device.

@@ -32,6 +32,10 @@ std::string DescribeCanvasCall(const CanvasCall& call) {
         case CanvasCallKind::Band:
             return "band x=" + std::to_string(call.x) + " y=" + std::to_string(call.y) + ".." +
                    std::to_string(call.y2) + " " + font + " \"" + call.text + "\"";
+        case CanvasCallKind::ElidedBand:
+            return "band x=" + std::to_string(call.x) + ".." + std::to_string(call.x2) +
+                   " y=" + std::to_string(call.y) + ".." + std::to_string(call.y2) + " " + font +
+                   " \"" + call.text + "\"";
         case CanvasCallKind::Line:
             return "line (" + std::to_string(call.x) + "," + std::to_string(call.y) + ")-(" +
                    std::to_string(call.x2) + "," + std::to_string(call.y2) + ")";
@@ -52,6 +56,11 @@ void RecordingCanvas::drawText(int x, int y, const std::string& text) {
 
 void RecordingCanvas::drawTextInBand(int x, int top, int bottom, const std::string& text) {
     m_calls.push_back({CanvasCallKind::Band, m_font, x, top, 0, bottom, text});
+}
+
+void RecordingCanvas::drawElidedTextInBand(int x, int right, int top, int bottom,
+                                           const std::string& text) {
+    m_calls.push_back({CanvasCallKind::ElidedBand, m_font, x, top, right, bottom, text});
 }
 
 void RecordingCanvas::drawLine(int fromX, int fromY, int toX, int toY) {

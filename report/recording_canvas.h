@@ -10,14 +10,14 @@
 
 #include "report/report_canvas.h"
 
-enum class CanvasCallKind { Font, Text, Band, Line };
+enum class CanvasCallKind { Font, Text, Band, ElidedBand, Line };
 
 struct CanvasCall {
     CanvasCallKind kind = CanvasCallKind::Font;
     ReportFontId font = ReportFontId::Device;  // the font selected, or the one drawn in
     int x = 0;                                 // text point, band x, line start
     int y = 0;                                 // text point, band top, line start
-    int x2 = 0;                                // line end
+    int x2 = 0;                                // line end, elided band's right edge
     int y2 = 0;                                // line end, band bottom
     std::string text;
 
@@ -32,6 +32,8 @@ class RecordingCanvas : public ReportCanvas {
     ReportFontId setFont(ReportFontId font) override;
     void drawText(int x, int y, const std::string& text) override;
     void drawTextInBand(int x, int top, int bottom, const std::string& text) override;
+    void drawElidedTextInBand(int x, int right, int top, int bottom,
+                              const std::string& text) override;
     void drawLine(int fromX, int fromY, int toX, int toY) override;
 
     const std::vector<CanvasCall>& Calls() const { return m_calls; }

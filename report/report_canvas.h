@@ -25,6 +25,9 @@ class ReportCanvas {
     virtual void drawText(int x, int y, const std::string& text) = 0;
     // One line of text from x, centred vertically between top and bottom, never clipped.
     virtual void drawTextInBand(int x, int top, int bottom, const std::string& text) = 0;
+    // The same, cut with an ellipsis where it would reach past right.
+    virtual void drawElidedTextInBand(int x, int right, int top, int bottom,
+                                      const std::string& text) = 0;
     // The thinnest solid black line of the device.
     virtual void drawLine(int fromX, int fromY, int toX, int toY) = 0;
 };

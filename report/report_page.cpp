@@ -46,7 +46,13 @@ int HeadingX(const ReportFrame& frame, const ReportColumn& column, bool first) {
 }
 
 int RuleX(const ReportFrame& frame, const ReportColumn& column) {
-    return frame.X0 + column.boundary * frame.u;
+    return column.boundary == REPORT_RIGHT_EDGE ? frame.W : frame.X0 + column.boundary * frame.u;
+}
+
+// Where an elided cell's text ends: as far short of the column's rule as its start is past the
+// rule on its left.
+int CellRight(const ReportFrame& frame, const ReportColumn& column) {
+    return RuleX(frame, column) - CELL_INSET_UNITS * frame.u;
 }
 
 void DrawInLine(ReportCanvas& canvas, const ReportFrame& frame, int x, int line,
@@ -97,7 +103,13 @@ void DrawRows(ReportCanvas& canvas, const ReportFrame& frame, const ReportSource
             const int column = static_cast<int>(c);
             const std::string cell = source.cellText ? source.cellText(column, row) : std::string();
             const int x = CellX(frame, columns[c]);
-            if (source.cellBold && !cell.empty() && source.cellBold(column, row)) {
+            if (columns[c].elided) {
+                if (!cell.empty()) {
+                    canvas.drawElidedTextInBand(x, CellRight(frame, columns[c]),
+                                                frame.LineTop(line), frame.LineTop(line + 1),
+                                                cell + columns[c].cellSuffix);
+                }
+            } else if (source.cellBold && !cell.empty() && source.cellBold(column, row)) {
                 boldCells.push_back({x, line, cell + columns[c].cellSuffix});
             } else {
                 DrawInLine(canvas, frame, x, line, cell + columns[c].cellSuffix);
@@ -123,7 +135,9 @@ void DrawRuling(ReportCanvas& canvas, const ReportFrame& frame, const ReportLayo
     const int bottom = frame.LineTop(bottomLine);
     canvas.drawLine(frame.X0, top, frame.X0, bottom);
     for (const ReportColumn& column : layout.columns) {
-        canvas.drawLine(RuleX(frame, column), top, RuleX(frame, column), bottom);
+        if (column.boundary != REPORT_RIGHT_EDGE) {
+            canvas.drawLine(RuleX(frame, column), top, RuleX(frame, column), bottom);
+        }
     }
     canvas.drawLine(frame.W, top, frame.W, bottom);
 }

@@ -12,6 +12,9 @@
 
 #include "csv/cell_text.h"
 
+// The boundary of a column that reaches the table's right edge, whose rule is there anyway.
+inline constexpr int REPORT_RIGHT_EDGE = -1;
+
 // One table column of a report. Offsets and boundaries are in layout units: cell texts start at
 // (6 + offset)·u, the rule at the column's right lies at (3 + boundary)·u.
 struct ReportColumn {
@@ -19,6 +22,8 @@ struct ReportColumn {
     int offset;
     int boundary;
     const char* cellSuffix;  // appended to every cell text of the column
+    // A text of any length (a user's label): cut with an ellipsis short of the column's rule.
+    bool elided = false;
 };
 
 // How the footer numbers the pages.
@@ -31,6 +36,9 @@ struct ReportLayout {
     const char* title;
     std::span<const ReportColumn> columns;
     ReportPageNumbers pageNumbers = ReportPageNumbers::NumSlash;
+    // The same table with its rows' labels in a last column (see reading_labels.h); none where
+    // the report shows no labels.
+    const ReportLayout* labelled = nullptr;
 };
 
 // Whether a cell is drawn in bold.
