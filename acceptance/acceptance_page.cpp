@@ -18,6 +18,7 @@
 #include "grid/virtual_grid.h"
 #include "power/power_csv.h"
 #include "power/power_table.h"
+#include "report/reading_labels.h"
 #include "threshold/threshold_table.h"
 #include "ui/control_id.h"
 
@@ -326,7 +327,9 @@ std::optional<QColor> AcceptancePage::CellBackground(int column, int row) const 
 }
 
 ReportSource AcceptancePage::Report() const {
-    return AcceptanceReportSource(m_powerCells, m_result);
+    // Its rows are the power page's, and so are their labels.
+    return WithReadingLabels(AcceptanceReportSource(m_powerCells, m_result),
+                             m_power ? m_power->Labels() : ReadingLabels());
 }
 
 const TableCsvFormat& AcceptancePage::TableFormat() const {

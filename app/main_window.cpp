@@ -31,6 +31,7 @@
 #include "app/window_library.h"
 #include "csv/table_csv_reader.h"
 #include "grid/virtual_grid.h"
+#include "library/entry_labels.h"
 #include "library/library_list_model.h"
 #include "library/library_window.h"
 #include "library/library_writer.h"
@@ -522,7 +523,8 @@ bool MainWindow::OpenLibraryEntry(const LibraryEntry& entry, QString* refusal) {
     MeterPage* page = PageToOpen(*read.table, refusal);
     const QString status =
         QString::fromLatin1(STATUS_OPENED_FROM_LIBRARY_PREFIX) + EntryName(entry);
-    if (page == nullptr || !page->ShowOpenedTable(*read.table, status, status)) {
+    if (page == nullptr ||
+        !page->ShowOpenedTable(*read.table, status, status, EntryReadingLabels(entry))) {
         return false;
     }
     page->Grid()->setFocus();

@@ -8,13 +8,15 @@
 #include "page/meter_page.h"
 #include "power/power_page.h"
 #include "power/power_table_kind.h"
+#include "report/reading_labels.h"
 #include "threshold/threshold_page.h"
 #include "threshold/threshold_table_kind.h"
 
 namespace {
 
 // A row of the table for pages of type Page showing a table of that kind: the report is the
-// table's, of the page's table as it stands; followReport sees the page as a Page.
+// table's, of the page's table as it stands with its rows' labels; followReport sees the page as
+// a Page.
 template <class Page>
 PageKind KindOf(const char* title, const char* name, const TableKind& table,
                 void (*followReport)(Page& page, ReportPrintHost& host) = nullptr) {
@@ -23,7 +25,8 @@ PageKind KindOf(const char* title, const char* name, const TableKind& table,
     kind.name = name;
     kind.make = [](QWidget* parent) -> MeterPage* { return new Page(parent); };
     kind.report = [&table](const MeterPage& page) {
-        return table.report(page.TableRowCount(), page.TableCellText());
+        return WithReadingLabels(table.report(page.TableRowCount(), page.TableCellText()),
+                                 page.Labels());
     };
     if (followReport) {
         kind.followReport = [followReport](MeterPage& page, ReportPrintHost& host) {

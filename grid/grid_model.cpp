@@ -17,6 +17,17 @@ int GridModel::AppendColumn(const GridColumn& column) {
     return at;
 }
 
+void GridModel::TruncateColumns(int column) {
+    const int count = static_cast<int>(m_columns.size());
+    column = std::max(column, 0);
+    if (column >= count) {
+        return;
+    }
+    beginRemoveColumns({}, column, count - 1);
+    m_columns.resize(static_cast<size_t>(column));
+    endRemoveColumns();
+}
+
 void GridModel::SetLeafCaption(int column, const QString& caption) {
     if (column < 0 || column >= static_cast<int>(m_columns.size())) {
         return;
@@ -70,6 +81,11 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
             return CellText(index.column(), index.row());
         case Qt::TextAlignmentRole:
             return QVariant::fromValue(m_columns[index.column()].alignment);
+        case Qt::ToolTipRole: {
+            const QString tip =
+                m_owner ? m_owner->CellToolTip(index.column(), index.row()) : QString();
+            return tip.isEmpty() ? QVariant() : QVariant(tip);
+        }
         case Qt::BackgroundRole: {
             // No answer leaves the view's own background.
             const std::optional<QColor> background =

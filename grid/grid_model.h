@@ -26,6 +26,8 @@ class GridModel : public QAbstractTableModel {
     GridOwner* Owner() const { return m_owner; }
 
     int AppendColumn(const GridColumn& column);
+    // Removes the columns from column on.
+    void TruncateColumns(int column);
     void SetLeafCaption(int column, const QString& caption);
     void SetRowCount(int rows);
     void SetFixedColumnCount(int count) { m_fixedColumns = count; }

@@ -19,6 +19,8 @@ class GridOwner {
     virtual std::optional<QColor> CellBackground(int /*column*/, int /*row*/) const {
         return std::nullopt;
     }
+    // The cell's tool tip, "" for none: the whole text of a cell too narrow for it.
+    virtual QString CellToolTip(int /*column*/, int /*row*/) const { return {}; }
     // An edit of the cell was committed with this text. What the cell shows afterwards is what
     // CellText answers.
     virtual void CellEdited(int /*column*/, int /*row*/, const QString& /*text*/) {}

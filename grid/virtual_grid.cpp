@@ -103,6 +103,11 @@ int VirtualGrid::InsertColumn(const QString& caption, int width, Qt::Alignment a
     return column;
 }
 
+void VirtualGrid::RemoveColumnsFrom(int column) {
+    m_model->TruncateColumns(std::max(column, m_fixedColumns));
+    UpdateFixedView();
+}
+
 int VirtualGrid::ColumnCount() const {
     return m_model->columnCount();
 }

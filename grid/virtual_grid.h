@@ -30,6 +30,8 @@ class VirtualGrid : public QTableView {
     // Set-up. Columns are added left to right; widths are pixels.
     int InsertColumn(const QString& caption, int width,
                      Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
+    // Removes the columns from column on (a column shown only at times, last).
+    void RemoveColumnsFrom(int column);
     int ColumnCount() const;
     int ColumnWidth(int column) const { return columnWidth(column); }
     // A two-level header: top sections over consecutive runs of columns; the leaves caption the

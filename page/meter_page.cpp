@@ -198,13 +198,25 @@ bool MeterPage::OpenTable(const TableCsv& table, const QString& fileName) {
     return true;
 }
 
+void MeterPage::SetLabels(ReadingLabels labels) {
+    if (!AnyReadingLabel(labels)) {
+        labels.clear();
+    }
+    if (labels == m_labels) {
+        return;
+    }
+    m_labels = std::move(labels);
+    LabelsChanged();
+}
+
 bool MeterPage::ShowOpenedTable(const TableCsv& table, const QString& statusText,
-                                const QString& toolTip) {
+                                const QString& toolTip, ReadingLabels labels) {
     if (IsJobRunning()) {
         ShowMessageBox(MSG_OPEN_BUSY);
         return false;
     }
     FillFromTable(table);
+    SetLabels(std::move(labels));
     emit tableChanged();
     ShowProgress(false);
     SetStatusText(statusText.toStdString());

@@ -29,6 +29,7 @@
 #include "link/meter_discovery.h"
 #include "link/meter_link.h"
 #include "page/page_job_runner.h"
+#include "report/reading_labels.h"
 #include "ui/button_icons.h"
 #include "ui/control_id.h"
 #include "ui/dialog_units.h"
@@ -108,8 +109,12 @@ class MeterPage : public QWidget, public GridOwner {
     // message box while a job runs on the page; false then, and the page is as it was.
     bool OpenTable(const TableCsv& table, const QString& fileName);
     // The same with the status line's text and its tool tip given: an entry of the library,
-    // which is kept there already.
-    bool ShowOpenedTable(const TableCsv& table, const QString& statusText, const QString& toolTip);
+    // which is kept there already, with the labels of its readings by row.
+    bool ShowOpenedTable(const TableCsv& table, const QString& statusText, const QString& toolTip,
+                         ReadingLabels labels = {});
+    // The user's labels of the shown table's rows: an entry's from the library, none after an
+    // Open of a file or an upload. They are no part of the table, its file or its entry.
+    const ReadingLabels& Labels() const { return m_labels; }
     // The page's table, as the grid shows it: what Save writes and the reports print, read from
     // the table itself. Its rows (a report's row count) and its cell texts; GUI thread only, the
     // function must not outlive the page.
@@ -204,6 +209,10 @@ class MeterPage : public QWidget, public GridOwner {
     // The entry of the table as the page shows it now, for an Open; none for a page that keeps
     // no table of its own.
     virtual std::optional<LibraryEntry> ShownTableEntry() const;
+    // The labels shown with the table from now on (SetLabels({}) when it is replaced); a page
+    // that shows them follows in LabelsChanged.
+    void SetLabels(ReadingLabels labels);
+    virtual void LabelsChanged() {}
     // Hands an entry to the keeper, if there is one; its source and how it ended filled in.
     void KeepEntry(LibraryEntry entry, bool unlessHeld = false);
     // A job the window's close ended, its worker joined: what it read, for the keeper. Nothing
@@ -243,6 +252,7 @@ class MeterPage : public QWidget, public GridOwner {
     JobStop m_jobStop = JobStop::BetweenExchanges;
     EntryKeeper m_keepEntry;
     QString m_heldNote;  // a library note that came while a job ran
+    ReadingLabels m_labels;
 };
 
 template <typename Port, typename Worker, typename Ended>

@@ -19,14 +19,18 @@ namespace {
 // The grid: column widths in pixels, the two header levels, 900 rows of 26 pixels.
 constexpr int POWER_COLUMN_WIDTHS[POWER_COLUMNS] = {50, 95, 95, 70, 95, 95, 95, 95};
 constexpr int POWER_ROW_HEIGHT = 26;
+constexpr int LABEL_COLUMN_WIDTH = 200;
 
-const std::vector<VirtualGrid::HeaderSection>& PowerHeaderSections() {
-    static const std::vector<VirtualGrid::HeaderSection> sections = {
+std::vector<VirtualGrid::HeaderSection> PowerHeaderSections(bool labelled) {
+    std::vector<VirtualGrid::HeaderSection> sections = {
         {"", {"No."}},
         {"1310nm", {"REF", "Power", "CW/Burst"}},
         {"1490nm", {"REF", "Power"}},
         {"1550nm", {"REF", "Power"}},
     };
+    if (labelled) {
+        sections.push_back({"", {"Label"}});
+    }
     return sections;
 }
 
@@ -68,7 +72,7 @@ void PowerPage::SetUpGrid() {
     for (int width : POWER_COLUMN_WIDTHS) {
         grid->InsertColumn(QString(), width, Qt::AlignLeft | Qt::AlignVCenter);
     }
-    grid->SetHeaderSections(PowerHeaderSections());
+    grid->SetHeaderSections(PowerHeaderSections(false));
     grid->SetFixedColumnCount(1);
     grid->SetRowCount(POWER_ROWS);
     grid->SetRowHeight(POWER_ROW_HEIGHT);
@@ -79,9 +83,35 @@ QString PowerPage::CountLabelText() const {
     return m_countLabel->text();
 }
 
+// The power page sets no cell colours.
 QString PowerPage::CellText(int column, int row) const {
-    // The power page sets no cell colours.
+    if (column == LABEL_COLUMN) {
+        return QString::fromStdString(ReadingLabelLine(Labels(), row));
+    }
     return QString::fromStdString(m_table.CellText(column, row));
+}
+
+QString PowerPage::CellToolTip(int column, int row) const {
+    if (column != LABEL_COLUMN || row < 0 || row >= static_cast<int>(Labels().size())) {
+        return {};
+    }
+    return QString::fromStdString(Labels()[static_cast<size_t>(row)]);
+}
+
+void PowerPage::LabelsChanged() {
+    VirtualGrid* grid = Grid();
+    const bool labelled = !Labels().empty();
+    if (labelled == (grid->ColumnCount() > LABEL_COLUMN)) {
+        grid->RefreshAll();
+        return;
+    }
+    if (labelled) {
+        grid->InsertColumn(QString(), LABEL_COLUMN_WIDTH, Qt::AlignLeft | Qt::AlignVCenter);
+    } else {
+        grid->RemoveColumnsFrom(LABEL_COLUMN);
+    }
+    grid->SetHeaderSections(PowerHeaderSections(labelled));
+    grid->RefreshAll();
 }
 
 void PowerPage::upload() {
@@ -171,6 +201,8 @@ std::string PowerPage::FormatTableFile(const CellTextFn& cellText) const {
 
 void PowerPage::ClearTable() {
     m_table.Clear();
+    // The labels were the entry's shown; this upload's readings have none.
+    SetLabels({});
     m_records = {};
     m_rowsStored = 0;
     m_dirtyFirst = m_dirtyLast = -1;

@@ -25,8 +25,14 @@ class PowerPage : public MeterPage {
     // The hidden count label's text: the record count.
     QString CountLabelText() const;
 
-    // The grid's question, answered from the table.
+    // The grid's column of the readings' labels, right of the table's, shown only while a row
+    // has one (Labels()).
+    static constexpr int LABEL_COLUMN = POWER_COLUMNS;
+
+    // The grid's question, answered from the table and the labels.
     QString CellText(int column, int row) const override;
+    // A label's whole text, which its cell may cut short.
+    QString CellToolTip(int column, int row) const override;
     const TableCsvFormat& TableFormat() const override;
     int TableRowCount() const override;
     CellTextFn TableCellText() const override;
@@ -52,6 +58,7 @@ class PowerPage : public MeterPage {
     void FillFromTable(const TableCsv& table) override;
     std::optional<LibraryEntry> ShownTableEntry() const override;
     void KeepClosedJob() override;
+    void LabelsChanged() override;
 
   private:
     void SetUpGrid();

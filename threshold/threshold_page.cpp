@@ -192,6 +192,7 @@ void ThresholdPage::RecomputeValidity() {
 
 void ThresholdPage::ReplaceRows(const ThresholdRows& rows) {
     m_table.ReplaceRows(rows);
+    SetLabels({});
     Grid()->RefreshAll();
     emit tableChanged();
 }
