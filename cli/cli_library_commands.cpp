@@ -11,7 +11,9 @@
 #include "cli/cli_library_parts.h"
 #include "cli/cli_output.h"
 #include "cli/cli_report_pdf.h"
+#include "library/entry_labels.h"
 #include "library/library_compare.h"
+#include "report/reading_labels.h"
 #include "tables/table_kinds.h"
 
 namespace {
@@ -162,7 +164,10 @@ int ExportCommand(const CommandOptions& options) {
     }
     const TableCsv& table = *read.table;
     const auto cellText = [&table](int column, int row) { return table.CellText(column, row); };
-    const ReportSource source = TableKindOfFormat(table.format)->report(table.RowCount(), cellText);
+    // The labels of its readings beside the table, as the window shows them.
+    const ReportSource source =
+        WithReadingLabels(TableKindOfFormat(table.format)->report(table.RowCount(), cellText),
+                          EntryReadingLabels(*entry));
     const ReportHeader header{entry->company.toStdString(), entry->user.toStdString(),
                               entry->note.toStdString()};
     std::atomic<bool> stop{false};
