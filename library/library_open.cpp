@@ -55,6 +55,9 @@ const std::initializer_list<const char*> SCHEMA_STEPS[] = {
      "CREATE TABLE label_edits (entry_id BIGINT NOT NULL, seq INTEGER NOT NULL, "
      "reading INTEGER NOT NULL, old_text BYTEA NOT NULL, new_text BYTEA NOT NULL, "
      "when_ms BIGINT NOT NULL, login TEXT NOT NULL, PRIMARY KEY (entry_id, seq))"},
+    // 4: the Trash's entries found by when they were deleted, not by reading every entry (as
+    // each store does to empty the Trash of what is past its days); the others are not in it.
+    {"CREATE INDEX entries_deleted ON entries (deleted_ms) WHERE deleted_ms IS NOT NULL"},
 };
 static_assert(std::size(SCHEMA_STEPS) == LibraryStore::SCHEMA_VERSION);
 

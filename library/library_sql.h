@@ -43,6 +43,14 @@ inline QDateTime FromMillis(const QVariant& value) {
     return QDateTime::fromMSecsSinceEpoch(value.toLongLong(), Qt::UTC);
 }
 
+// What empties the Trash of the entries deleted before a time (the one value each binds): their
+// readings, their labels' history, the entries. Each finds them by the index on deleted_ms.
+inline constexpr const char* PURGE_TRASH[] = {
+    "DELETE FROM readings WHERE entry_id IN (SELECT id FROM entries WHERE deleted_ms < ?)",
+    "DELETE FROM label_edits WHERE entry_id IN (SELECT id FROM entries WHERE deleted_ms < ?)",
+    "DELETE FROM entries WHERE deleted_ms < ?",
+};
+
 const char* EndName(EntryEnd end);
 EntryEnd EndFromName(const QString& name);
 

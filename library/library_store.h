@@ -29,7 +29,7 @@ struct LibraryFilter {
 
 class LibraryStore {
   public:
-    static constexpr int SCHEMA_VERSION = 3;
+    static constexpr int SCHEMA_VERSION = 4;
     static constexpr int TRASH_DAYS = 30;
     // The reading of a LabelEdit that edited the entry's own label.
     static constexpr int ENTRY_LABEL = -1;

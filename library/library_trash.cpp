@@ -18,10 +18,7 @@ using library_sql::Millis;
 bool LibraryStore::PurgeTrash() {
     const qint64 before = Millis(QDateTime::currentDateTimeUtc()) - TRASH_DAYS * DAY_MS;
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
-    for (const char* statement :
-         {"DELETE FROM readings WHERE entry_id IN (SELECT id FROM entries WHERE deleted_ms < ?)",
-          "DELETE FROM label_edits WHERE entry_id IN (SELECT id FROM entries WHERE deleted_ms < ?)",
-          "DELETE FROM entries WHERE deleted_ms < ?"}) {
+    for (const char* statement : library_sql::PURGE_TRASH) {
         query.prepare(QString::fromLatin1(statement));
         query.addBindValue(before);
         if (!query.exec()) {

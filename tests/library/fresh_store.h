@@ -10,7 +10,11 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QString>
+#include <QStringList>
+#include <string>
+#include <vector>
 
 #include "library/library_url.h"
 #include "tests/support/temp_folder.h"
@@ -82,6 +86,45 @@ class FreshStore {
     // Runs statements on the store as its owner, outside the library's code: an older or a newer
     // library, or what is not one, set up by hand. "" when all ran, else the error.
     std::string Run(const QStringList& statements) const {
+        return WithConnection([&](QSqlQuery& query) {
+            for (const QString& statement : statements) {
+                if (!query.exec(statement)) {
+                    return (statement + ": " + query.lastError().text()).toStdString();
+                }
+            }
+            return std::string();
+        });
+    }
+
+    // The rows of a query run the same way after the setup statements, each row's values joined
+    // by " | "; one row "error: ..." when something failed.
+    std::vector<std::string> Rows(const QStringList& setup, const QString& statement) const {
+        std::vector<std::string> rows;
+        const std::string error = WithConnection([&](QSqlQuery& query) {
+            for (const QString& step : setup + QStringList{statement}) {
+                if (!query.exec(step)) {
+                    return (step + ": " + query.lastError().text()).toStdString();
+                }
+            }
+            while (query.next()) {
+                QStringList values;
+                for (int i = 0; i < query.record().count(); ++i) {
+                    values << query.value(i).toString();
+                }
+                rows.push_back(values.join(QStringLiteral(" | ")).toStdString());
+            }
+            return std::string();
+        });
+        if (!error.empty()) {
+            rows = {"error: " + error};
+        }
+        return rows;
+    }
+
+  private:
+    // work over a connection of its own; its answer, or the error of the opening.
+    template <typename Work>
+    std::string WithConnection(const Work& work) const {
         const LibraryUrl url = ParseLibraryUrl(m_url);
         const QString name = QStringLiteral("fresh-store-raw");
         std::string error;
@@ -97,21 +140,17 @@ class FreshStore {
             }
             if (!db.open()) {
                 error = db.lastError().text().toStdString();
+            } else {
+                QSqlQuery query(db);
+                error = work(query);
+                query.finish();
             }
-            QSqlQuery query(db);
-            for (const QString& statement : statements) {
-                if (error.empty() && !query.exec(statement)) {
-                    error = (statement + ": " + query.lastError().text()).toStdString();
-                }
-            }
-            query.finish();
             db.close();
         }
         QSqlDatabase::removeDatabase(name);
         return error;
     }
 
-  private:
     std::string m_kind;
     TempFolder m_folder;
     QString m_url;

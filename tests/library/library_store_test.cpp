@@ -12,6 +12,7 @@
 #include <QSqlQuery>
 #include <filesystem>
 
+#include "library/library_sql.h"
 #include "library/library_store.h"
 #include "tests/library/fresh_store.h"
 #include "tests/support/qt_test_environment.h"
@@ -161,42 +162,6 @@ TEST_P(LibraryStoreTest, EntriesReadBackByteForByteAndInPages) {
     EXPECT_NE(report.indexOf(QStringLiteral("ok")), -1);
 }
 
-TEST_P(LibraryStoreTest, AnyTextStoresAndReadsBackExactly) {
-    const QString nul = QStringLiteral("before") + QChar(0) + QStringLiteral("after");
-    const struct {
-        const char* name;
-        QString text;
-    } texts[] = {
-        {"quotes", QStringLiteral("it's \"quoted\"; DROP TABLE entries; --")},
-        {"nul", nul},
-        {"one megabyte", QString(1 << 20, QLatin1Char('x')) + QStringLiteral("end")},
-        {"right to left", QStringLiteral("مختبر الألياف — אתר")},
-        {"emoji", QStringLiteral("site 🚀👩‍🔧 done")},
-        {"pattern marks", QStringLiteral("100% _ \\ ?  :name $1")},
-        {"empty", QString()},
-    };
-    LibraryStore store(Url());
-    ASSERT_TRUE(store.Open()) << store.Error().toStdString();
-    for (const auto& t : texts) {
-        LibraryEntry entry = SampleEntry(1, t.text);
-        entry.company = t.text;
-        entry.user = t.text;
-        const std::optional<qint64> id = store.Add(entry);
-        ASSERT_TRUE(id) << t.name << ": " << store.Error().toStdString();
-        const std::optional<LibraryEntry> read = store.Get(*id);
-        ASSERT_TRUE(read) << t.name;
-        EXPECT_EQ(read->note, t.text) << t.name;
-        EXPECT_EQ(read->company, t.text) << t.name;
-        EXPECT_EQ(read->user, t.text) << t.name;
-    }
-    // A search's wildcard characters are themselves.
-    LibraryFilter percent;
-    percent.search = QStringLiteral("100% _");
-    EXPECT_EQ(store.List(percent, 100).size(), 1u);
-    percent.search = QStringLiteral("0%");
-    EXPECT_EQ(store.List(percent, 100).size(), 1u);
-}
-
 // The texts that must store and read back exactly, wherever a user may type.
 struct AnyText {
     const char* name;
@@ -212,6 +177,37 @@ std::vector<AnyText> AnyTexts() {
         {"pattern marks", QStringLiteral("100% _ \\ ?  :name $1")},
         {"empty", QString()},
     };
+}
+
+TEST_P(LibraryStoreTest, AnyTextStoresAndReadsBackExactly) {
+    LibraryStore store(Url());
+    ASSERT_TRUE(store.Open()) << store.Error().toStdString();
+    for (const AnyText& t : AnyTexts()) {
+        LibraryEntry entry = SampleEntry(1, t.text);
+        entry.company = t.text;
+        entry.user = t.text;
+        const std::optional<qint64> id = store.Add(entry);
+        ASSERT_TRUE(id) << t.name << ": " << store.Error().toStdString();
+        const std::optional<LibraryEntry> read = store.Get(*id);
+        ASSERT_TRUE(read) << t.name;
+        EXPECT_EQ(read->note, t.text) << t.name;
+        EXPECT_EQ(read->company, t.text) << t.name;
+        EXPECT_EQ(read->user, t.text) << t.name;
+    }
+    // An entry from no port and no file: stored, and read back without a source.
+    LibraryEntry sourceless = SampleEntry(1);
+    sourceless.source = QString();
+    const std::optional<qint64> id = store.Add(sourceless);
+    ASSERT_TRUE(id) << store.Error().toStdString();
+    const std::optional<LibraryEntry> read = store.Get(*id);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->source, QString());
+    // A search's wildcard characters are themselves.
+    LibraryFilter percent;
+    percent.search = QStringLiteral("100% _");
+    EXPECT_EQ(store.List(percent, 100).size(), 1u);
+    percent.search = QStringLiteral("0%");
+    EXPECT_EQ(store.List(percent, 100).size(), 1u);
 }
 
 TEST_P(LibraryStoreTest, LabelsAreEditedAndEveryEditIsKept) {
@@ -437,6 +433,82 @@ TEST_P(LibraryStoreTest, AnOlderLibraryIsBroughtForwardKeepingItsEntries) {
         ASSERT_TRUE(std::filesystem::exists(copy));
         EXPECT_EQ(SqliteValue(copy, "SELECT value FROM meta WHERE key = 'version'"), "1");
         EXPECT_EQ(SqliteValue(copy, "SELECT haystack FROM entries WHERE id = 7"), "old entry");
+        EXPECT_EQ(SqliteValue(copy, "PRAGMA integrity_check"), "ok");
+    }
+}
+
+// How a store would run one of the Trash's statements, for a time 30 days ago: every scan of a
+// table and every index it uses, one line each.
+std::vector<std::string> PurgePlan(const FreshStore& store, const char* statement) {
+    QString sql = QString::fromLatin1(statement);
+    sql.replace(QLatin1Char('?'), QStringLiteral("1797000000000"));
+    if (store.IsSqlite()) {
+        return store.Rows({}, QStringLiteral("EXPLAIN QUERY PLAN ") + sql);
+    }
+    // The server's tables are too small for an index to pay: what is asked is that it can be used.
+    return store.Rows({QStringLiteral("SET enable_seqscan = off")},
+                      QStringLiteral("EXPLAIN ") + sql);
+}
+
+TEST_P(LibraryStoreTest, AVersionThreeLibraryIsBroughtForwardAndFindsItsTrashByIndex) {
+    std::vector<qint64> ids;
+    {
+        LibraryStore store(Url());
+        ASSERT_TRUE(store.Open()) << store.Error().toStdString();
+        for (int i = 0; i < 3; ++i) {
+            const std::optional<qint64> id =
+                store.Add(SampleEntry(4, QStringLiteral("site %1").arg(i)));
+            ASSERT_TRUE(id) << store.Error().toStdString();
+            ids.push_back(*id);
+        }
+        ASSERT_TRUE(store.SetReadingLabel(ids[0], 2, QStringLiteral("ONT 7")));
+        ASSERT_TRUE(store.MoveToTrash(ids[1]));
+    }
+    // What version 3 left: the same library without the Trash's index.
+    ASSERT_EQ(m_store.Run({"DROP INDEX entries_deleted",
+                           "UPDATE meta SET value = '3' WHERE key = 'version'"}),
+              "");
+    {
+        LibraryStore store(Url());
+        ASSERT_TRUE(store.Open()) << store.Error().toStdString();
+        EXPECT_FALSE(store.IsReadOnly());
+        EXPECT_EQ(store.Version(), LibraryStore::SCHEMA_VERSION);
+        for (size_t i = 0; i < ids.size(); ++i) {
+            const std::optional<LibraryEntry> read = store.Get(ids[i]);
+            ASSERT_TRUE(read) << ids[i] << ": " << store.Error().toStdString();
+            ExpectSameEntry(*read, SampleEntry(4, QStringLiteral("site %1").arg(i)));
+        }
+        EXPECT_EQ(store.Get(ids[0])->readings[2].label, QStringLiteral("ONT 7"));
+        EXPECT_EQ(store.LabelHistory(ids[0]).size(), 1u);
+        LibraryFilter trash;
+        trash.trash = true;
+        EXPECT_EQ(store.Count(trash), std::optional<qint64>(1));
+        EXPECT_EQ(store.Count({}), std::optional<qint64>(2));
+        ASSERT_TRUE(store.Restore(ids[1])) << store.Error().toStdString();
+    }
+    for (const char* statement : library_sql::PURGE_TRASH) {
+        const std::vector<std::string> plan = PurgePlan(m_store, statement);
+        std::string lines;
+        for (const std::string& line : plan) {
+            lines += line + "\n";
+        }
+        EXPECT_NE(lines.find("entries_deleted"), std::string::npos) << statement << "\n" << lines;
+        for (const char* scan : {"SCAN entries", "Seq Scan on entries", "error:"}) {
+            EXPECT_EQ(lines.find(scan), std::string::npos) << statement << "\n" << lines;
+        }
+    }
+    if (m_store.IsSqlite()) {
+        // The copy kept before the migration is the version 3 library as it was.
+        const std::string copy = m_store.Path() + ".v3";
+        ASSERT_TRUE(std::filesystem::exists(copy));
+        EXPECT_EQ(SqliteValue(copy, "SELECT value FROM meta WHERE key = 'version'"), "3");
+        EXPECT_EQ(SqliteValue(copy, "SELECT COUNT(*) FROM entries"), "3");
+        EXPECT_EQ(SqliteValue(copy, "SELECT COUNT(*) FROM entries WHERE deleted_ms IS NOT NULL"),
+                  "1");
+        EXPECT_EQ(SqliteValue(copy,
+                              "SELECT COUNT(*) FROM sqlite_master WHERE name = "
+                              "'entries_deleted'"),
+                  "0");
         EXPECT_EQ(SqliteValue(copy, "PRAGMA integrity_check"), "ok");
     }
 }
