@@ -86,7 +86,9 @@ bool LibraryStore::Open() {
     m_error.clear();
     m_notice.clear();
     if (!m_url.error.isEmpty()) {
-        return Fail(QStringLiteral("the library"), m_url.error);
+        // It says what is wrong with the URL, which has no store to name.
+        m_error = m_url.error;
+        return false;
     }
     return m_url.driver == LibraryUrl::Driver::Sqlite ? OpenSqlite() : OpenPostgres();
 }

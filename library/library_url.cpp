@@ -28,7 +28,8 @@ LibraryUrl ParsePostgres(const QString& text, const QString& rest) {
         // Not repeated in the message, which may end up in a log.
         LibraryUrl url;
         url.error = QStringLiteral(
-            "a library URL holds no password: it belongs in ~/.pgpass or PGPASSWORD");
+            "a library URL with a password is refused: the password belongs in ~/.pgpass or "
+            "PGPASSWORD");
         return url;
     }
     QString hostPort = rest.mid(at + 1, slash - at - 1);

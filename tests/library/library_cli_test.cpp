@@ -621,3 +621,41 @@ TEST_F(LibraryFileCliTest, AStoreThatFailsKeepsTheUploadAndSaysWhy) {
 }
 
 }  // namespace
+
+namespace {
+
+// A URL that names no library: said once, in one line, by an upload (which keeps its data) and by
+// a library command (which fails); a password in it is never repeated.
+TEST_F(LibraryFileCliTest, AUrlThatNamesNoLibraryIsToldInOneLine) {
+    PtyMeter meter(MeterImage::Demo());
+    ASSERT_TRUE(meter.Start());
+    const struct {
+        const char* name;
+        std::string url;
+        std::string why;
+    } cases[] = {
+        {"password", "postgresql://lumaro_tech:secret-word@localhost/lumaro",
+         "a library URL with a password is refused: the password belongs in ~/.pgpass or "
+         "PGPASSWORD"},
+        {"no scheme", "library.sqlite",
+         "not a library URL: library.sqlite (sqlite:PATH or "
+         "postgresql://user@host[:port]/database)"},
+    };
+    for (const auto& c : cases) {
+        const CliRunResult list = RunCliProcess({"--library", c.url, "library", "list"});
+        EXPECT_EQ(list.exitCode, 1) << c.name;
+        EXPECT_EQ(list.out, "") << c.name;
+        EXPECT_EQ(list.err, "lumaro-cli: library: " + c.why + "\n") << c.name;
+
+        const std::string csv = File(std::string(c.name) + ".csv");
+        const CliRunResult upload = RunCliProcess({"--library", c.url, "--port", meter.PortPath(),
+                                                   "--quiet", "upload-power", "--csv", csv},
+                                                  WITHIN_A_MINUTE);
+        EXPECT_EQ(upload.exitCode, 0) << c.name << ": " << upload.err;
+        EXPECT_TRUE(std::filesystem::exists(csv)) << c.name;
+        EXPECT_EQ(upload.err, "lumaro-cli: " + std::string(NOT_STORED) + ": " + c.why + "\n")
+            << c.name;
+    }
+}
+
+}  // namespace
