@@ -3,12 +3,13 @@
 
 #include "library/library_writer.h"
 
-#include <QMetaObject>
-
+#include "job/queued_call.h"
 #include "library/library_store.h"
 
 LibraryWriter::LibraryWriter(LibraryUrl url)
-    : m_url(std::move(url)), m_thread([this] { Serve(); }) {}
+    : m_url(std::move(url)), m_answers(std::make_unique<QueuedCallReceiver>()) {
+    m_thread = std::thread([this] { Serve(); });
+}
 
 LibraryWriter::~LibraryWriter() {
     {
@@ -95,11 +96,14 @@ void LibraryWriter::Serve() {
             call = std::move(m_calls.front());
             m_calls.pop_front();
         }
-        const StoreOutcome outcome = RunOnStore(call.work);
-        if (call.context && call.answer) {
-            QMetaObject::invokeMethod(
-                call.context, [answer = std::move(call.answer), outcome] { answer(outcome); },
-                Qt::QueuedConnection);
+        StoreOutcome outcome = RunOnStore(call.work);
+        if (call.answer) {
+            m_answers->Post([context = std::move(call.context), answer = std::move(call.answer),
+                             outcome = std::move(outcome)] {
+                if (context) {
+                    answer(outcome);
+                }
+            });
         }
     }
     // The connection goes on the thread that made it.

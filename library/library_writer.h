@@ -9,11 +9,14 @@
 // server back up, a folder made writable).
 //
 // Threads: the calls and the destructor on the owner's thread; the work on the writer's. Each
-// answer runs on its context object's thread (queued), and the context must outlive the writer:
-// an answer still queued when its context goes is dropped with it. The destructor lets every call
-// handed over run first, then joins the thread: nothing handed over is lost by closing.
+// answer runs on the owner's thread, in the order of the calls, once the owner's events run; a
+// context is an object of the owner's thread that may go at any time: the answer of a call whose
+// context has gone is not given (its work is done all the same). The destructor lets every call
+// handed over run first, then joins the thread: nothing handed over is lost by closing. The
+// answers not given by then are dropped, as the owner that would hear them is going too.
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <condition_variable>
 #include <deque>
@@ -26,6 +29,7 @@
 #include "library/library_url.h"
 
 class LibraryStore;
+class QueuedCallReceiver;
 
 // What became of one call.
 struct StoreOutcome {
@@ -59,7 +63,7 @@ class LibraryWriter {
   private:
     struct Call {
         Work work;
-        QObject* context;
+        QPointer<QObject> context;  // read on the owner's thread only
         Answer answer;
     };
 
@@ -73,5 +77,7 @@ class LibraryWriter {
     bool m_ending = false;
     // The writer's thread's own.
     std::unique_ptr<LibraryStore> m_store;
+    // Gives the answers on the owner's thread.
+    const std::unique_ptr<QueuedCallReceiver> m_answers;
     std::thread m_thread;
 };

@@ -17,6 +17,7 @@
 #include <optional>
 
 class MeterPage;
+class QueuedCallReceiver;
 
 struct JobAbandoned {};
 
@@ -48,7 +49,7 @@ class PageCallQueue : public std::enable_shared_from_this<PageCallQueue> {
     void PostAndWait(std::function<void(MeterPage&)> call);
 
     QPointer<MeterPage> m_page;
-    QObject* m_receiver;  // the application's, on the GUI thread
+    QueuedCallReceiver* m_receiver;  // the application's, on the GUI thread
     mutable std::mutex m_mutex;
     std::condition_variable m_answered;
     bool m_abandoned = false;
