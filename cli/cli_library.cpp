@@ -131,15 +131,12 @@ int ShowCommand(const CommandOptions& options) {
     if (options.Has(CLI_CSV_OPTION) && csvPath.empty()) {
         return CliUsageError("library show: --csv needs a file name, or - for standard output");
     }
-    const std::unique_ptr<LibraryStore> store = OpenChosenLibrary();
-    if (!store) {
+    const std::optional<ChosenEntry> chosen = OpenChosenEntry(id);
+    if (!chosen) {
         return LIBRARY_FAILED;
     }
-    const std::optional<LibraryEntry> entry = GetEntryOrTell(*store, id);
-    if (!entry) {
-        return LIBRARY_FAILED;
-    }
-    const std::string table = entry->table.toStdString();
+    const LibraryEntry& entry = chosen->entry;
+    const std::string table = entry.table.toStdString();
     if (csvPath == CLI_STDOUT_NAME) {
         std::fwrite(table.data(), 1, table.size(), stdout);
         return 0;
@@ -155,23 +152,23 @@ int ShowCommand(const CommandOptions& options) {
     std::printf(
         "id\t%lld\nwhen\t%s\nkind\t%s\nsource\t%s\nmeter\t%s\nmeter-key\t%s\nlabel\t%s\n"
         "company\t%s\nuser\t%s\nnote\t%s\nrecords\t%d\nend\t%s\n",
-        static_cast<long long>(entry->id), LibraryWhenText(entry->when).c_str(),
-        LibraryField(entry->kind).c_str(), LibraryField(entry->source).c_str(),
-        LibraryField(entry->meter).c_str(), LibraryField(entry->meterKey).c_str(),
-        LibraryField(entry->label).c_str(), LibraryField(entry->company).c_str(),
-        LibraryField(entry->user).c_str(), LibraryField(entry->note).c_str(), entry->recordCount,
-        entry->EndText().toStdString().c_str());
-    const bool power = entry->kind == QLatin1String("power");
+        static_cast<long long>(entry.id), LibraryWhenText(entry.when).c_str(),
+        LibraryField(entry.kind).c_str(), LibraryField(entry.source).c_str(),
+        LibraryField(entry.meter).c_str(), LibraryField(entry.meterKey).c_str(),
+        LibraryField(entry.label).c_str(), LibraryField(entry.company).c_str(),
+        LibraryField(entry.user).c_str(), LibraryField(entry.note).c_str(), entry.recordCount,
+        entry.EndText().toStdString().c_str());
+    const bool power = entry.kind == QLatin1String("power");
     if (power) {
-        std::printf("new\t%s\n", NewReadingsText(*entry).c_str());
+        std::printf("new\t%s\n", NewReadingsText(entry).c_str());
     }
-    if (entry->deleted.isValid()) {
-        std::printf("deleted\t%s\n", LibraryWhenText(entry->deleted).c_str());
+    if (entry.deleted.isValid()) {
+        std::printf("deleted\t%s\n", LibraryWhenText(entry.deleted).c_str());
     }
     // The readings as their rows showed them; after them, for a power entry whether the reading
     // is new, and the reading's label where it has one.
     std::fputs("\n", stdout);
-    for (const EntryReading& reading : entry->readings) {
+    for (const EntryReading& reading : entry.readings) {
         std::string line = reading.texts.toStdString();
         if (power) {
             line += reading.isNew ? "\tnew" : "\tseen";
@@ -181,7 +178,7 @@ int ShowCommand(const CommandOptions& options) {
         }
         std::printf("%s\n", line.c_str());
     }
-    const std::vector<LabelEdit> history = store->LabelHistory(id);
+    const std::vector<LabelEdit> history = chosen->store->LabelHistory(id);
     if (!history.empty()) {
         std::fputs("\n", stdout);
     }
@@ -260,6 +257,18 @@ std::optional<LibraryEntry> GetEntryOrTell(LibraryStore& store, qint64 id) {
     return entry;
 }
 
+std::optional<ChosenEntry> OpenChosenEntry(qint64 id) {
+    std::unique_ptr<LibraryStore> store = OpenChosenLibrary();
+    if (!store) {
+        return std::nullopt;
+    }
+    std::optional<LibraryEntry> entry = GetEntryOrTell(*store, id);
+    if (!entry) {
+        return std::nullopt;
+    }
+    return ChosenEntry{std::move(store), std::move(*entry)};
+}
+
 std::string LibraryField(const QString& text) {
     std::string field;
     for (const char c : text.toStdString()) {
@@ -321,7 +330,8 @@ EntryEnd UploadEntryEnd(bool complete, int stoppedBy) {
     return complete ? EntryEnd::Complete : EntryEnd::Interrupted;
 }
 
-void StoreUploadEntry(LibraryEntry entry, const std::string& portPath, const ReportHeader* header) {
+void StoreUploadEntry(LibraryEntry entry, const std::string& portPath, CliVerbosity verbosity,
+                      const ReportHeader* header) {
     if (!CliLibrary().enabled) {
         return;
     }
@@ -336,9 +346,12 @@ void StoreUploadEntry(LibraryEntry entry, const std::string& portPath, const Rep
         entry.note = QString::fromStdString(header->note);
     }
     LibraryStore store(ChosenUrl());
-    if (!store.Open() || !store.Add(entry)) {
+    const std::optional<qint64> id = store.Open() ? store.Add(entry) : std::nullopt;
+    if (!id) {
         PrintCliLine("the entry was not stored in the library: " + store.Error().toStdString());
+        return;
     }
+    PrintCliNote(verbosity, "kept in the library as entry " + std::to_string(*id));
 }
 
 int RunLibraryCommand(const std::vector<std::string>& args) {

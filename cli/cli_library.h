@@ -21,10 +21,10 @@ bool& CliMeterIsDemo();
 EntryEnd UploadEntryEnd(bool complete, int stoppedBy);
 
 // Stores the entry of a job on the meter at portPath in the chosen library, with the meter's key
-// (its USB serial where the port has one) and, when given, the header texts. A store that fails
-// loses nothing of the job (its files are written before): one line says the entry was not
-// stored and why.
-void StoreUploadEntry(LibraryEntry entry, const std::string& portPath,
+// (its USB serial where the port has one) and, when given, the header texts; a note says which
+// entry it is. A store that fails loses nothing of the job (its files are written before): one
+// line says the entry was not stored and why.
+void StoreUploadEntry(LibraryEntry entry, const std::string& portPath, CliVerbosity verbosity,
                       const ReportHeader* header = nullptr);
 
 // `library list|show|delete|restore|check ...`; args[0] is "library".

@@ -146,16 +146,13 @@ int ExportCommand(const CommandOptions& options) {
         PrintCliLine(problem);
         return LIBRARY_FAILED;
     }
-    const std::unique_ptr<LibraryStore> store = OpenChosenLibrary();
-    if (!store) {
+    const std::optional<ChosenEntry> chosen = OpenChosenEntry(id);
+    if (!chosen) {
         return LIBRARY_FAILED;
     }
-    const std::optional<LibraryEntry> entry = GetEntryOrTell(*store, id);
-    if (!entry) {
-        return LIBRARY_FAILED;
-    }
+    const LibraryEntry& entry = chosen->entry;
     // The table as its file holds it, read back as a saved table is: its report.
-    const TableCsvReadResult read = ParseTableCsv(entry->table.toStdString(), TableFormats());
+    const TableCsvReadResult read = ParseTableCsv(entry.table.toStdString(), TableFormats());
     if (!read.table) {
         PrintLibraryFailure(QStringLiteral("entry %1 holds no table a report is made of: %2")
                                 .arg(id)
@@ -167,9 +164,9 @@ int ExportCommand(const CommandOptions& options) {
     // The labels of its readings beside the table, as the window shows them.
     const ReportSource source =
         WithReadingLabels(TableKindOfFormat(table.format)->report(table.RowCount(), cellText),
-                          EntryReadingLabels(*entry));
-    const ReportHeader header{entry->company.toStdString(), entry->user.toStdString(),
-                              entry->note.toStdString()};
+                          EntryReadingLabels(entry));
+    const ReportHeader header{entry.company.toStdString(), entry.user.toStdString(),
+                              entry.note.toStdString()};
     std::atomic<bool> stop{false};
     bool written = false;
     const int stoppedBy = RunStoppable(

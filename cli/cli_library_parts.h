@@ -24,8 +24,15 @@ std::unique_ptr<LibraryStore> OpenChosenLibrary();
 // "library: WHY", one line.
 void PrintLibraryFailure(const QString& why);
 
-// A whole entry, or nullptr with "no entry ID" (or the store's failure) told.
+// A whole entry, or nullopt with "no entry ID" (or the store's failure) told.
 std::optional<LibraryEntry> GetEntryOrTell(LibraryStore& store, qint64 id);
+
+// The chosen store opened and one whole entry read from it, or nullopt with the reason told.
+struct ChosenEntry {
+    std::unique_ptr<LibraryStore> store;
+    LibraryEntry entry;
+};
+std::optional<ChosenEntry> OpenChosenEntry(qint64 id);
 
 // A text in one field of a tab-separated line: tab, line breaks, NUL and backslash escaped.
 std::string LibraryField(const QString& text);

@@ -133,11 +133,11 @@ bool RefuseUnwritableSets(const ConsoleThresholdPort& port, const std::vector<in
 
 // What a write had the meter confirm goes to the library, as the window's Set keeps it.
 void StoreWriteEntry(const ConsoleThresholdPort& port, const ThresholdSetsOutcome& outcome,
-                     const std::string& portPath) {
+                     const std::string& portPath, CliVerbosity verbosity) {
     if (outcome.confirmed > 0) {
         StoreUploadEntry(
             ThresholdWriteEntry(port.Table().Rows(), outcome, QString::fromStdString(portPath)),
-            portPath);
+            portPath, verbosity);
     }
 }
 
@@ -179,7 +179,7 @@ int RunUploadThresholdsCommand(const CommandOptions& options, const SerialPortLi
         LibraryEntry entry = ThresholdTableEntry(table.Rows());
         entry.source = QString::fromStdString(portPath);
         entry.end = UploadEntryEnd(end.complete, stoppedBy);
-        StoreUploadEntry(std::move(entry), portPath, &targets->header);
+        StoreUploadEntry(std::move(entry), portPath, verbosity, &targets->header);
     }
     return status;
 }
@@ -224,7 +224,7 @@ int RunSetThresholdCommand(const CommandOptions& options, const SerialPortLister
     if (stoppedBy != 0 || result == ThresholdSetResult::NotConfirmed) {
         PrintCliLine(ThresholdWriteSummary(outcome));
     }
-    StoreWriteEntry(port, outcome, link.PortPath());
+    StoreWriteEntry(port, outcome, link.PortPath(), verbosity);
     if (stoppedBy != 0) {
         return ExitStatusForSignal(stoppedBy);
     }
@@ -277,7 +277,7 @@ int RunWriteThresholdsCommand(const CommandOptions& options, const SerialPortLis
                          link.Interrupt();
                      });
     link.ClosePort();
-    StoreWriteEntry(port, outcome, link.PortPath());
+    StoreWriteEntry(port, outcome, link.PortPath(), verbosity);
     if (stoppedBy != 0) {
         // The port keeps quiet once stopped: what was written is said here.
         PrintCliLine(ThresholdWriteSummary(outcome));

@@ -111,7 +111,7 @@ int RunUploadPowerCommand(const CommandOptions& options, const SerialPortLister&
         LibraryEntry entry = PowerTableEntry(table, port.RowsStored(), port.Records());
         entry.source = QString::fromStdString(portPath);
         entry.end = UploadEntryEnd(complete, stoppedBy);
-        StoreUploadEntry(std::move(entry), portPath, &targets->header);
+        StoreUploadEntry(std::move(entry), portPath, verbosity, &targets->header);
     }
     // What a complete upload read is judged; a broken one has already failed.
     if (status != 0 || !plan) {

@@ -307,7 +307,12 @@ TEST_F(CliCommandLineTest, AWriteErrorOnStandardOutputIsAnError) {
         ASSERT_TRUE(WIFEXITED(status));
         EXPECT_EQ(WEXITSTATUS(status), 1);
         const std::string said = ReadFile(err);
-        const std::vector<std::string> lines = Lines(said);
+        std::vector<std::string> lines = Lines(said);
+        // The failure is the last word, but for the note of the library entry the upload is in.
+        if (!lines.empty() &&
+            lines.back().rfind("lumaro-cli: kept in the library as entry ", 0) == 0) {
+            lines.pop_back();
+        }
         ASSERT_FALSE(lines.empty());
         EXPECT_NE(lines.back().find("standard output: No space left on device"), std::string::npos)
             << said;

@@ -157,6 +157,12 @@ TEST_P(LibraryCliTest, EveryUploadIsStoredAndReadsBackAsItWasSaved) {
 
     const std::vector<std::string> ids = ListedIds();
     ASSERT_EQ(ids.size(), 2u);
+    // Each upload says on stderr which entry it stored, unless asked for errors only.
+    EXPECT_NE(
+        ("\n" + power.err).find("\nlumaro-cli: kept in the library as entry " + ids[1] + "\n"),
+        std::string::npos)
+        << power.err;
+    EXPECT_EQ(thresholds.err, "");
     EXPECT_EQ(StoredCsv(ids[1]), ReadFile(File("power.csv")));
     EXPECT_EQ(StoredCsv(ids[0]), ReadFile(File("thresholds.csv")));
     // The same table into a file, and the entry's texts as shown.
