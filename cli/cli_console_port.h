@@ -12,10 +12,13 @@
 
 #include <atomic>
 #include <cstdio>
+#include <functional>
 #include <string>
 
+#include "cli/cli_interrupt.h"
 #include "cli/cli_output.h"
 #include "job/job_port.h"
+#include "link/meter_link.h"
 
 // Plain progress lines when stderr is not a terminal: one at every tenth of the way, the first
 // after the first tenth.
@@ -85,6 +88,15 @@ class ConsoleJobPort : public Interface {
     // From the thread that waits for the stop signals.
     void Stop() { m_stopped = 1; }
     bool StopRequested() const override { return m_stopped != 0; }
+
+    // Runs job on the meter behind link, stoppable (see RunStoppable): a stop signal stops this
+    // port and breaks off the link's wait. The signal that stopped it, 0 when none came.
+    int RunStoppableJob(MeterLink& link, const std::function<void()>& job) {
+        return RunStoppable(job, [this, &link] {
+            Stop();
+            link.Interrupt();
+        });
+    }
 
   protected:
     void PrintNote(const std::string& text) { PrintLine(text, MessageKind::Note); }

@@ -110,11 +110,8 @@ void ReportSetsOutOfOrder(const ThresholdTable& table, CliVerbosity verbosity) {
 std::pair<ThresholdSetResult, int> WriteOneSet(MeterLink& link, const SerialPortLister& ports,
                                                ConsoleThresholdPort& port) {
     ThresholdSetResult result = ThresholdSetResult::NoAnswer;
-    const int stoppedBy = RunStoppable([&] { result = WriteThreshold(link, ports, port); },
-                                       [&] {
-                                           port.Stop();
-                                           link.Interrupt();
-                                       });
+    const int stoppedBy =
+        port.RunStoppableJob(link, [&] { result = WriteThreshold(link, ports, port); });
     return {result, stoppedBy};
 }
 
@@ -155,11 +152,8 @@ int RunUploadThresholdsCommand(const CommandOptions& options, const SerialPortLi
     link.SetTrace(trace);
     ConsoleThresholdPort port(verbosity);
     ThresholdUploadResult result = ThresholdUploadResult::MeterNotFound;
-    const int stoppedBy = RunStoppable([&] { result = UploadThresholds(link, ports, port); },
-                                       [&] {
-                                           port.Stop();
-                                           link.Interrupt();
-                                       });
+    const int stoppedBy =
+        port.RunStoppableJob(link, [&] { result = UploadThresholds(link, ports, port); });
     const std::string portPath = link.PortPath();
     link.ClosePort();
     // The sets come whole at the end of an upload or not at all.
@@ -271,11 +265,7 @@ int RunWriteThresholdsCommand(const CommandOptions& options, const SerialPortLis
     link.SetTrace(trace);
     ThresholdSetsOutcome outcome;
     const int stoppedBy =
-        RunStoppable([&] { outcome = WriteThresholdSets(link, ports, port, sets); },
-                     [&] {
-                         port.Stop();
-                         link.Interrupt();
-                     });
+        port.RunStoppableJob(link, [&] { outcome = WriteThresholdSets(link, ports, port, sets); });
     link.ClosePort();
     StoreWriteEntry(port, outcome, link.PortPath(), verbosity);
     if (stoppedBy != 0) {

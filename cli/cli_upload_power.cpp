@@ -83,11 +83,8 @@ int RunUploadPowerCommand(const CommandOptions& options, const SerialPortLister&
     link.SetTrace(trace);
     ConsoleUploadPort port(verbosity);
     PowerUploadResult result = PowerUploadResult::MeterNotFound;
-    const int stoppedBy = RunStoppable([&] { result = UploadPowerRecords(link, ports, port); },
-                                       [&] {
-                                           port.Stop();
-                                           link.Interrupt();
-                                       });
+    const int stoppedBy =
+        port.RunStoppableJob(link, [&] { result = UploadPowerRecords(link, ports, port); });
     const std::string portPath = link.PortPath();
     link.ClosePort();
 

@@ -6,6 +6,26 @@
 #include "job/queued_call.h"
 #include "library/library_store.h"
 
+namespace {
+
+// The entry stored, and how many of its readings are new (which the store knows once it has it).
+StoreOutcome AddEntry(LibraryStore& store, const LibraryEntry& entry) {
+    StoreOutcome outcome;
+    if (const std::optional<qint64> id = store.Add(entry)) {
+        outcome.id = *id;
+        if (entry.kind == QLatin1String("power")) {
+            if (const std::optional<LibraryEntry> stored = store.Get(*id)) {
+                outcome.newCount = stored->newCount;
+            }
+        }
+    } else {
+        outcome.error = store.Error();
+    }
+    return outcome;
+}
+
+}  // namespace
+
 LibraryWriter::LibraryWriter(LibraryUrl url)
     : m_url(std::move(url)), m_answers(std::make_unique<QueuedCallReceiver>()) {
     m_thread = std::thread([this] { Serve(); });
@@ -21,23 +41,8 @@ LibraryWriter::~LibraryWriter() {
 }
 
 void LibraryWriter::Add(LibraryEntry entry, QObject* context, Answer answer) {
-    Run(
-        [entry = std::move(entry)](LibraryStore& store) {
-            StoreOutcome outcome;
-            if (const std::optional<qint64> id = store.Add(entry)) {
-                outcome.id = *id;
-                // Which readings are new the store knows once it has the entry.
-                if (entry.kind == QLatin1String("power")) {
-                    if (const std::optional<LibraryEntry> stored = store.Get(*id)) {
-                        outcome.newCount = stored->newCount;
-                    }
-                }
-            } else {
-                outcome.error = store.Error();
-            }
-            return outcome;
-        },
-        context, std::move(answer));
+    Run([entry = std::move(entry)](LibraryStore& store) { return AddEntry(store, entry); }, context,
+        std::move(answer));
 }
 
 void LibraryWriter::AddUnlessHeld(LibraryEntry entry, QObject* context, Answer answer) {
@@ -49,10 +54,8 @@ void LibraryWriter::AddUnlessHeld(LibraryEntry entry, QObject* context, Answer a
                 outcome.held = true;
             } else if (!store.Error().isEmpty()) {
                 outcome.error = store.Error();
-            } else if (const std::optional<qint64> id = store.Add(entry)) {
-                outcome.id = *id;
             } else {
-                outcome.error = store.Error();
+                outcome = AddEntry(store, entry);
             }
             return outcome;
         },
