@@ -12,7 +12,8 @@
 namespace {
 
 const char* const HEADINGS[LibraryListModel::COLUMNS] = {
-    "Date", "Kind", "From", "Company", "User", "Note", "Records", "Ended", "Acceptance"};
+    "Date", "Kind", "Meter",   "Label", "From",  "Company",
+    "User", "Note", "Records", "New",   "Ended", "Acceptance"};
 
 const char* const POWER_KIND = "power";
 
@@ -20,7 +21,8 @@ QString KindText(const QString& kind) {
     return kind.isEmpty() ? kind : kind.left(1).toUpper() + kind.mid(1);
 }
 
-// One line of a text that may hold several.
+}  // namespace
+
 QString OneLine(const QString& text) {
     QString line = text;
     line.replace(QLatin1Char('\n'), QLatin1Char(' '));
@@ -29,7 +31,12 @@ QString OneLine(const QString& text) {
     return line;
 }
 
-}  // namespace
+QString EntryNewText(const LibraryEntry& entry) {
+    if (entry.kind != QLatin1String(POWER_KIND)) {
+        return {};
+    }
+    return QStringLiteral("%1 of %2").arg(entry.newCount).arg(entry.readCount);
+}
 
 QString EntryWhenText(const LibraryEntry& entry) {
     return entry.when.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
@@ -183,7 +190,7 @@ QVariant LibraryListModel::data(const QModelIndex& index, int role) const {
         return {};
     }
     const LibraryEntry& entry = m_rows[static_cast<size_t>(index.row())];
-    if (role == Qt::TextAlignmentRole && index.column() == Count) {
+    if (role == Qt::TextAlignmentRole && (index.column() == Count || index.column() == New)) {
         return QVariant(Qt::AlignRight | Qt::AlignVCenter);
     }
     if (role != Qt::DisplayRole && role != Qt::ToolTipRole) {
@@ -194,6 +201,10 @@ QVariant LibraryListModel::data(const QModelIndex& index, int role) const {
             return EntryWhenText(entry);
         case Kind:
             return KindText(entry.kind);
+        case Meter:
+            return OneLine(entry.meter);
+        case Label:
+            return role == Qt::ToolTipRole ? entry.label : OneLine(entry.label);
         case Source:
             return OneLine(entry.source);
         case Company:
@@ -204,6 +215,8 @@ QVariant LibraryListModel::data(const QModelIndex& index, int role) const {
             return role == Qt::ToolTipRole ? entry.note : OneLine(entry.note);
         case Count:
             return entry.readCount;
+        case New:
+            return EntryNewText(entry);
         case End:
             return entry.EndText();
         case Acceptance:

@@ -19,7 +19,21 @@
 class LibraryListModel : public QAbstractTableModel {
     Q_OBJECT
   public:
-    enum Column { When, Kind, Source, Company, User, Note, Count, End, Acceptance, COLUMNS };
+    enum Column {
+        When,
+        Kind,
+        Meter,
+        Label,
+        Source,
+        Company,
+        User,
+        Note,
+        Count,
+        New,
+        End,
+        Acceptance,
+        COLUMNS
+    };
     // Rows read from the store at a time.
     static constexpr int PAGE_ROWS = 100;
 
@@ -76,3 +90,8 @@ class LibraryListModel : public QAbstractTableModel {
 QString EntryWhenText(const LibraryEntry& entry);
 // "entry 12 of 2026-12-19 09:14 from /dev/ttyUSB0": an entry named in a message.
 QString EntryName(const LibraryEntry& entry);
+// Of a power entry's readings, how many no earlier entry of its meter holds: "3 of 12"; "" for
+// other kinds.
+QString EntryNewText(const LibraryEntry& entry);
+// One line of a text that may hold several: line breaks as spaces, NULs dropped.
+QString OneLine(const QString& text);

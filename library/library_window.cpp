@@ -24,6 +24,9 @@
 
 #include "csv/table_csv_writer.h"
 #include "files/safe_save.h"
+#include "library/library_compare_window.h"
+#include "library/library_entry_chooser.h"
+#include "library/library_labels_dialog.h"
 #include "library/library_list_model.h"
 #include "report/report_date.h"
 #include "report/report_pdf.h"
@@ -31,8 +34,10 @@
 
 namespace {
 
-constexpr int WINDOW_WIDTH = 1100;
+constexpr int WINDOW_WIDTH = 1240;
 constexpr int WINDOW_HEIGHT = 560;
+
+const char* const POWER_KIND = "power";
 
 const char* const KIND_NAMES[][2] = {
     {"All kinds", ""}, {"Power", "power"}, {"Thresholds", "thresholds"}};
@@ -95,6 +100,10 @@ void LibraryWindow::CreateActions() {
                              {QKeySequence(Qt::CTRL | Qt::Key_S)}, &LibraryWindow::exportCsv);
     m_exportPdfAction = make("exportPdfAction", QStringLiteral("Export &PDF..."),
                              {QKeySequence(Qt::CTRL | Qt::Key_P)}, &LibraryWindow::exportPdf);
+    m_labelsAction = make("editLabelsAction", QStringLiteral("Edit &labels..."),
+                          {QKeySequence(Qt::Key_F2)}, &LibraryWindow::editLabels);
+    m_compareAction = make("compareAction", QStringLiteral("Co&mpare with..."),
+                           {QKeySequence(Qt::CTRL | Qt::Key_M)}, &LibraryWindow::compareWith);
     // Delete acts on the list only: in the search field it deletes characters.
     m_deleteAction =
         make("deleteEntryAction", QStringLiteral("&Delete"), {QKeySequence(Qt::Key_Delete)},
@@ -185,7 +194,8 @@ void LibraryWindow::CreateControls() {
     m_view->verticalHeader()->setDefaultSectionSize(m_view->fontMetrics().height() + 6);
     m_view->horizontalHeader()->setStretchLastSection(true);
     m_view->horizontalHeader()->setHighlightSections(false);
-    const int widths[LibraryListModel::COLUMNS - 1] = {115, 75, 100, 100, 80, 110, 55, 85};
+    const int widths[LibraryListModel::COLUMNS - 1] = {115, 75,  90, 110, 100, 90,
+                                                       80,  110, 55, 70,  90};
     for (int column = 0; column < LibraryListModel::COLUMNS - 1; ++column) {
         m_view->setColumnWidth(column, widths[column]);
     }
@@ -196,7 +206,8 @@ void LibraryWindow::CreateControls() {
     connect(m_view, &QAbstractItemView::activated, this, &LibraryWindow::openEntry);
     connect(m_view, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         QMenu menu(this);
-        menu.addActions({m_openAction, m_exportCsvAction, m_exportPdfAction});
+        menu.addActions(
+            {m_openAction, m_labelsAction, m_compareAction, m_exportCsvAction, m_exportPdfAction});
         menu.addSeparator();
         menu.addAction(m_trashAction->isChecked() ? m_restoreAction : m_deleteAction);
         menu.exec(m_view->viewport()->mapToGlobal(at));
@@ -204,8 +215,8 @@ void LibraryWindow::CreateControls() {
     layout->addWidget(m_view, 1);
 
     auto* buttons = new QHBoxLayout;
-    for (QAction* action : {m_openAction, m_exportCsvAction, m_exportPdfAction, m_deleteAction,
-                            m_restoreAction, m_trashAction}) {
+    for (QAction* action : {m_openAction, m_labelsAction, m_compareAction, m_exportCsvAction,
+                            m_exportPdfAction, m_deleteAction, m_restoreAction, m_trashAction}) {
         auto* button = new QToolButton(this);
         button->setDefaultAction(action);
         button->setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -337,6 +348,9 @@ void LibraryWindow::EnableActions() {
     m_openAction->setEnabled(chosen);
     m_exportCsvAction->setEnabled(chosen);
     m_exportPdfAction->setEnabled(chosen);
+    m_labelsAction->setEnabled(chosen && writable);
+    m_compareAction->setEnabled(chosen && m_store &&
+                                m_model->Entry(ChosenRow()).kind == QLatin1String(POWER_KIND));
     m_deleteAction->setEnabled(chosen && writable && !trash);
     m_restoreAction->setEnabled(chosen && writable && trash);
     m_trashAction->setEnabled(m_store != nullptr);
@@ -465,6 +479,112 @@ void LibraryWindow::exportPdf() {
     Export(true);
 }
 
+void LibraryWindow::editLabels() {
+    if (m_store == nullptr || m_store->IsReadOnly()) {
+        return;
+    }
+    const std::optional<LibraryEntry> entry = ChosenEntry();
+    if (!entry) {
+        return;
+    }
+    const std::vector<LabelEdit> history = m_store->LabelHistory(entry->id);
+    if (!m_store->Error().isEmpty()) {
+        ShowProblem(QStringLiteral("The library could not be read: %1").arg(m_store->Error()));
+        return;
+    }
+    LibraryLabelsDialog dialog(*entry, history, this);
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    // Each label that changed is one edit of the history; the first that fails ends it.
+    int stored = 0;
+    QString failure;
+    if (dialog.EntryLabel() != entry->label) {
+        if (m_store->SetEntryLabel(entry->id, dialog.EntryLabel())) {
+            ++stored;
+        } else {
+            failure = m_store->Error();
+        }
+    }
+    for (size_t row = 0; failure.isEmpty() && row < entry->readings.size(); ++row) {
+        const EntryReading& reading = entry->readings[row];
+        const QString label = dialog.ReadingLabel(static_cast<int>(row));
+        if (label == reading.label) {
+            continue;
+        }
+        if (m_store->SetReadingLabel(entry->id, reading.number, label)) {
+            ++stored;
+        } else {
+            failure = m_store->Error();
+        }
+    }
+    const QString labels =
+        stored == 1 ? QStringLiteral("1 label") : QStringLiteral("%1 labels").arg(stored);
+    if (!failure.isEmpty()) {
+        m_statusNote = QStringLiteral("%1 of %2 stored, the others not: %3")
+                           .arg(labels, EntryName(*entry), failure);
+    } else if (stored == 0) {
+        m_statusNote = QStringLiteral("no label of %1 changed").arg(EntryName(*entry));
+    } else {
+        m_statusNote = QStringLiteral("%1 of %2 stored").arg(labels, EntryName(*entry));
+    }
+    Reread();
+}
+
+void LibraryWindow::compareWith() {
+    const int row = ChosenRow();
+    if (row < 0 || m_store == nullptr || m_model->Entry(row).kind != QLatin1String(POWER_KIND)) {
+        return;
+    }
+    const LibraryEntry chosen = m_model->Entry(row);
+    LibraryEntryChooser chooser(m_store.get(), QString::fromLatin1(POWER_KIND),
+                                QStringLiteral("Compare %1 with:").arg(EntryName(chosen)),
+                                chosen.id, this);
+    if (chooser.exec() != QDialog::Accepted || chooser.ChosenId() <= 0) {
+        return;
+    }
+    Compare(chosen.id, chooser.ChosenId());
+}
+
+void LibraryWindow::Compare(qint64 oneId, qint64 otherId) {
+    std::optional<LibraryEntry> entries[2];
+    const qint64 ids[2] = {oneId, otherId};
+    for (int i = 0; i < 2; ++i) {
+        entries[i] = m_store->Get(ids[i]);
+        QString why;
+        if (!entries[i]) {
+            why = m_store->Error().isEmpty() ? QStringLiteral("it is no longer in the library")
+                                             : m_store->Error();
+        } else if (entries[i]->kind != QLatin1String(POWER_KIND)) {
+            why = QStringLiteral("it holds no power readings");
+        }
+        if (!why.isEmpty()) {
+            m_statusNote = QStringLiteral("entry %1 cannot be compared: %2").arg(ids[i]).arg(why);
+            ShowCounts();
+            return;
+        }
+    }
+    // Then is the older.
+    const bool firstIsOlder =
+        std::pair(entries[0]->when, entries[0]->id) <= std::pair(entries[1]->when, entries[1]->id);
+    auto* window = new LibraryCompareWindow(std::move(*entries[firstIsOlder ? 0 : 1]),
+                                            std::move(*entries[firstIsOlder ? 1 : 0]), this);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void LibraryWindow::Reread() {
+    const int row = ChosenRow();
+    const qint64 chosen = row < 0 ? 0 : m_model->Entry(row).id;
+    const bool listHadFocus = m_view->hasFocus();
+    applyFilter();
+    ChooseRow(std::max(0, m_model->RowOf(chosen)));
+    if (listHadFocus) {
+        m_view->setFocus();
+    }
+}
+
 void LibraryWindow::MoveChosen(bool toTrash) {
     const int row = ChosenRow();
     if (row < 0 || m_store == nullptr) {
@@ -531,15 +651,8 @@ void LibraryWindow::changeEvent(QEvent* event) {
             return;
         }
         m_model->SetLimits(m_host.limits ? m_host.limits() : std::nullopt);
-        // The pages may have stored entries meanwhile: read again, the chosen one kept.
-        const int row = ChosenRow();
-        const qint64 chosen = row < 0 ? 0 : m_model->Entry(row).id;
-        const bool listHadFocus = m_view->hasFocus();
-        applyFilter();
-        ChooseRow(std::max(0, m_model->RowOf(chosen)));
-        if (listHadFocus) {
-            m_view->setFocus();
-        }
+        // The pages may have stored entries meanwhile.
+        Reread();
     }
 }
 

@@ -5,9 +5,11 @@
 // LibraryWindow: the Library window, a plain window beside the main window. It lists the
 // library's entries newest first (LibraryListModel, read in pages as it scrolls), narrowed as the
 // user types into the search field, by a date range and by kind; the status line counts what
-// matches. On the chosen entry: Open (its table on its page, through the host), Export as CSV or
-// PDF, Delete (asked first; to the Trash), and in the Trash view Restore. Every action has a
-// key: Enter opens, Delete deletes, Ctrl+F searches, Escape closes. A library that cannot be
+// matches. On the chosen entry: Open (its table on its page, through the host), Edit labels (its
+// own and its readings', each change kept in its history), Compare with (a power entry against
+// another chosen from the library), Export as CSV or PDF, Delete (asked first; to the Trash), and
+// in the Trash view Restore. Every action has a key: Enter opens, F2 edits the labels, Ctrl+M
+// compares, Delete deletes, Ctrl+F searches, Escape closes. A library that cannot be
 // opened, is read-only, or fails a read is said in one line above the list; the window stays
 // usable. GUI thread only.
 
@@ -69,6 +71,8 @@ class LibraryWindow : public QWidget {
     QAction* OpenAction() const { return m_openAction; }
     QAction* ExportCsvAction() const { return m_exportCsvAction; }
     QAction* ExportPdfAction() const { return m_exportPdfAction; }
+    QAction* LabelsAction() const { return m_labelsAction; }
+    QAction* CompareAction() const { return m_compareAction; }
     QAction* DeleteAction() const { return m_deleteAction; }
     QAction* RestoreAction() const { return m_restoreAction; }
     QAction* TrashAction() const { return m_trashAction; }
@@ -81,6 +85,10 @@ class LibraryWindow : public QWidget {
     void openEntry();
     void exportCsv();
     void exportPdf();
+    // The chosen entry's labels edited in a dialog; those changed are stored, one edit each.
+    void editLabels();
+    // The chosen power entry against another chosen from the library's power entries.
+    void compareWith();
     void deleteEntry();
     void restoreEntry();
     // The Trash's entries instead of the others.
@@ -107,6 +115,10 @@ class LibraryWindow : public QWidget {
     void Export(bool pdf);
     QString ChooseSavePathWithDialog(const QString& proposed, const QString& filter);
     void MoveChosen(bool toTrash);
+    // The list read anew, the chosen entry kept chosen.
+    void Reread();
+    // Two power entries in a window of their own, the older one as then.
+    void Compare(qint64 oneId, qint64 otherId);
 
     LibraryWindowHost m_host;
     std::unique_ptr<LibraryStore> m_store;
@@ -129,6 +141,8 @@ class LibraryWindow : public QWidget {
     QAction* m_openAction = nullptr;
     QAction* m_exportCsvAction = nullptr;
     QAction* m_exportPdfAction = nullptr;
+    QAction* m_labelsAction = nullptr;
+    QAction* m_compareAction = nullptr;
     QAction* m_deleteAction = nullptr;
     QAction* m_restoreAction = nullptr;
     QAction* m_trashAction = nullptr;

@@ -13,12 +13,15 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDateEdit>
+#include <QDoubleSpinBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
 #include <memory>
@@ -27,6 +30,9 @@
 #include "app/main_window.h"
 #include "app/page_tabs.h"
 #include "grid/virtual_grid.h"
+#include "library/library_compare_window.h"
+#include "library/library_entry_chooser.h"
+#include "library/library_labels_dialog.h"
 #include "library/library_list_model.h"
 #include "library/library_window.h"
 #include "page/page_texts.h"
@@ -56,6 +62,80 @@ LibraryEntry EntryOf(const char* kind, const std::string& file, const QDateTime&
     entry.recordCount = 3;
     entry.readCount = 3;
     return entry;
+}
+
+// A power reading as the page shows its row: number, then REF, Power, CW/Burst at 1310 nm, REF and
+// Power at 1490 nm and at 1550 nm.
+EntryReading PowerReading(int number, const char* l1310, const char* l1490, const char* l1550,
+                          const char* label = "") {
+    EntryReading reading;
+    reading.number = number;
+    reading.raw = QByteArray(30, static_cast<char>('a' + number));
+    reading.texts =
+        QStringList{QString::number(number + 1), "-", l1310, "CW", "-", l1490, "-", l1550}.join(
+            QLatin1Char('\t'));
+    reading.label = QString::fromUtf8(label);
+    return reading;
+}
+
+// A power entry of those readings, its table the one of power_pass.csv.
+LibraryEntry PowerEntry(const QDateTime& when, const QString& note,
+                        std::vector<EntryReading> readings) {
+    LibraryEntry entry;
+    entry.when = when;
+    entry.kind = QStringLiteral("power");
+    entry.source = QStringLiteral("/dev/ttyUSB0");
+    entry.note = note;
+    entry.table = QByteArray::fromStdString(ReadFile(TestData("power_pass.csv")));
+    entry.readings = std::move(readings);
+    entry.recordCount = static_cast<int>(entry.readings.size());
+    entry.readCount = entry.recordCount;
+    return entry;
+}
+
+// Keys to whatever has the focus, as a user types them.
+void TypeIntoFocus(const QString& text) {
+    for (const QChar c : text) {
+        QTest::keyClicks(QApplication::focusWidget(), QString(c));
+    }
+}
+void PressOnFocus(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+}
+
+// Acts on a modal dialog of type T once it is shown and active. One left open by act fails the
+// test and is closed, so that nothing waits for it.
+template <typename T>
+void OnDialog(std::function<void(T*)> act) {
+    WhenShown(ModalOfType<T>(), [act](QWidget* shown) {
+        auto* dialog = static_cast<T*>(shown);
+        if (WaitFor([dialog] { return QApplication::activeWindow() == dialog; }, 5000)) {
+            act(dialog);
+        } else {
+            ADD_FAILURE() << "the dialog is not the active window";
+        }
+        if (dialog->isVisible()) {
+            ADD_FAILURE() << "the dialog is still open";
+            dialog->reject();
+        }
+    });
+}
+
+// The class of the widget with the focus, for a failure's message.
+std::string FocusName() {
+    const QWidget* focus = QApplication::focusWidget();
+    return focus ? focus->metaObject()->className() + (" " + focus->objectName().toStdString())
+                 : "nothing";
+}
+
+// The texts of a table's row, cell by cell.
+QStringList RowTexts(const QTableWidget* table, int row) {
+    QStringList texts;
+    for (int column = 0; column < table->columnCount(); ++column) {
+        const QTableWidgetItem* item = table->item(row, column);
+        texts << (item ? item->text() : QString());
+    }
+    return texts;
 }
 
 // The status line's text of a page.
@@ -440,6 +520,338 @@ TEST_P(LibraryWindowTest, ANewerLibraryIsListedReadOnly) {
     library->View()->setFocus();
     QTest::keyClick(library->View(), Qt::Key_Delete);
     EXPECT_EQ(Rows(library), 2);
+}
+
+// Each entry's meter and label are listed, and for a power entry how many of its readings no
+// earlier upload of its meter held; the search finds the meter's name and the labels.
+TEST_P(LibraryWindowTest, TheListShowsMeterLabelAndNewReadings) {
+    const QDateTime now = QDateTime::currentDateTime();
+    {
+        LibraryStore store(ParseLibraryUrl(m_store.Url()));
+        ASSERT_TRUE(store.Open()) << store.Error().toStdString();
+        ASSERT_TRUE(store.NameMeter(QStringLiteral("usb-7F3A"), QStringLiteral("Van 3 meter")));
+        LibraryEntry first = PowerEntry(now.addDays(-2), QStringLiteral("first"),
+                                        {PowerReading(0, "-18.00dBm", "-20.00dBm", "-9.00dBm"),
+                                         PowerReading(1, "-18.00dBm", "-20.00dBm", "-9.00dBm"),
+                                         PowerReading(2, "-18.00dBm", "-20.00dBm", "-9.00dBm")});
+        first.meterKey = QStringLiteral("usb-7F3A");
+        first.label = QStringLiteral("Rue Haute 12");
+        ASSERT_TRUE(store.Add(first)) << store.Error().toStdString();
+        // Readings 1 and 2 held already; 3 changed since, 4 is new.
+        LibraryEntry second = PowerEntry(now.addDays(-1), QStringLiteral("second"),
+                                         {PowerReading(0, "-18.00dBm", "-20.00dBm", "-9.00dBm"),
+                                          PowerReading(1, "-18.00dBm", "-20.00dBm", "-9.00dBm"),
+                                          PowerReading(2, "-18.00dBm", "-20.00dBm", "-9.00dBm"),
+                                          PowerReading(3, "-18.00dBm", "-20.00dBm", "-9.00dBm")});
+        second.readings[2].raw = QByteArray(30, 'z');
+        second.meterKey = first.meterKey;
+        ASSERT_TRUE(store.Add(second)) << store.Error().toStdString();
+        LibraryEntry sets =
+            EntryOf("thresholds", "threshold_demo.csv", now, QStringLiteral("sets"));
+        sets.meterKey = first.meterKey;
+        ASSERT_TRUE(store.Add(sets)) << store.Error().toStdString();
+    }
+    LibraryWindow* library = ShowLibrary();
+    ASSERT_NE(library, nullptr);
+    ASSERT_EQ(Rows(library), 3);
+    const LibraryListModel* model = library->Model();
+    const auto heading = [model](int column) {
+        return model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+    };
+    EXPECT_EQ(heading(LibraryListModel::Meter), QStringLiteral("Meter"));
+    EXPECT_EQ(heading(LibraryListModel::Label), QStringLiteral("Label"));
+    EXPECT_EQ(heading(LibraryListModel::New), QStringLiteral("New"));
+    const auto cells = [model](int row) {
+        return QStringList{model->index(row, LibraryListModel::Meter).data().toString(),
+                           model->index(row, LibraryListModel::Label).data().toString(),
+                           model->index(row, LibraryListModel::Count).data().toString(),
+                           model->index(row, LibraryListModel::New).data().toString()};
+    };
+    // Newest first: the sets, then the second upload, then the first.
+    EXPECT_EQ(cells(0), (QStringList{"Van 3 meter", "", "3", ""}));
+    EXPECT_EQ(cells(1), (QStringList{"Van 3 meter", "", "4", "2 of 4"}));
+    EXPECT_EQ(cells(2), (QStringList{"Van 3 meter", "Rue Haute 12", "3", "3 of 3"}));
+
+    QTest::keyClicks(library->SearchEdit(), QStringLiteral("van 3"));
+    EXPECT_EQ(Rows(library), 3);
+    library->SearchEdit()->clear();
+    QTest::keyClicks(library->SearchEdit(), QStringLiteral("haute"));
+    ASSERT_EQ(Rows(library), 1);
+    EXPECT_EQ(library->Model()->Entry(0).note, QStringLiteral("first"));
+}
+
+// Edit labels... (F2): the entry's label and its readings' labels typed with the keyboard, Enter
+// saves; each change is stored as one edit of the history under the login name, the list shows
+// the new label and the search finds it; the dialog shows the history, newest first.
+TEST_P(LibraryWindowTest, EditLabelsStoresEachChangeWithItsHistory) {
+    const QByteArray login = qgetenv("LOGNAME");
+    qputenv("LOGNAME", "ana.tech");
+    qint64 id = 0;
+    {
+        LibraryStore store(ParseLibraryUrl(m_store.Url()));
+        ASSERT_TRUE(store.Open()) << store.Error().toStdString();
+        const std::optional<qint64> added = store.Add(
+            PowerEntry(QDateTime::currentDateTime(), QStringLiteral("site 1"),
+                       {PowerReading(0, "-18.00dBm", "-20.00dBm", "-9.00dBm"),
+                        PowerReading(1, "-18.00dBm", "-20.00dBm", "-9.00dBm"),
+                        PowerReading(2, "-18.00dBm", "-20.00dBm", "-9.00dBm", "old port")}));
+        ASSERT_TRUE(added) << store.Error().toStdString();
+        id = *added;
+    }
+    LibraryWindow* library = ShowLibrary();
+    ASSERT_NE(library, nullptr);
+    library->View()->setFocus();
+    ASSERT_TRUE(library->LabelsAction()->isEnabled());
+
+    QStringList firstRow;
+    OnDialog<LibraryLabelsDialog>([&](LibraryLabelsDialog* dialog) {
+        EXPECT_EQ(dialog->History()->rowCount(), 0);
+        ASSERT_EQ(dialog->Readings()->rowCount(), 3);
+        firstRow = RowTexts(dialog->Readings(), 0);
+        EXPECT_EQ(RowTexts(dialog->Readings(), 2)[2], QStringLiteral("old port"));
+        EXPECT_EQ(QApplication::focusWidget(), dialog->EntryLabelEdit()) << FocusName();
+        TypeIntoFocus(QStringLiteral("Rue Haute 12"));
+        PressOnFocus(Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), dialog->Readings()) << FocusName();
+        // Typing edits the chosen reading's label; Down goes on, the label kept.
+        TypeIntoFocus(QStringLiteral("ONT 4411"));
+        PressOnFocus(Qt::Key_Down);
+        PressOnFocus(Qt::Key_Down);
+        TypeIntoFocus(QStringLiteral("cabinet 3 port 2"));
+        PressOnFocus(Qt::Key_Return);
+    });
+    QTest::keyClick(library->View(), Qt::Key_F2);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(firstRow, (QStringList{"1", "1  -  -18.00dBm  CW  -  -20.00dBm  -  -9.00dBm", ""}));
+
+    const auto stored = [this, id] {
+        LibraryStore store(ParseLibraryUrl(m_store.Url()));
+        EXPECT_TRUE(store.Open()) << store.Error().toStdString();
+        const std::optional<LibraryEntry> entry = store.Get(id);
+        EXPECT_TRUE(entry) << store.Error().toStdString();
+        return std::pair(entry.value_or(LibraryEntry{}), store.LabelHistory(id));
+    };
+    {
+        const auto [entry, history] = stored();
+        EXPECT_EQ(entry.label, QStringLiteral("Rue Haute 12"));
+        ASSERT_EQ(entry.readings.size(), 3u);
+        EXPECT_EQ(entry.readings[0].label, QStringLiteral("ONT 4411"));
+        EXPECT_EQ(entry.readings[1].label, QString());
+        EXPECT_EQ(entry.readings[2].label, QStringLiteral("cabinet 3 port 2"));
+        ASSERT_EQ(history.size(), 3u);
+        const struct {
+            int reading;
+            const char* was;
+            const char* now;
+        } edits[] = {{LibraryStore::ENTRY_LABEL, "", "Rue Haute 12"},
+                     {0, "", "ONT 4411"},
+                     {2, "old port", "cabinet 3 port 2"}};
+        for (size_t n = 0; n < history.size(); ++n) {
+            SCOPED_TRACE(n);
+            EXPECT_EQ(history[n].reading, edits[n].reading);
+            EXPECT_EQ(history[n].oldText, QString::fromLatin1(edits[n].was));
+            EXPECT_EQ(history[n].newText, QString::fromLatin1(edits[n].now));
+            EXPECT_EQ(history[n].login, QStringLiteral("ana.tech"));
+        }
+    }
+    EXPECT_EQ(library->Model()->index(0, LibraryListModel::Label).data().toString(),
+              QStringLiteral("Rue Haute 12"));
+    EXPECT_NE(library->StatusText().indexOf(QStringLiteral("3 labels of entry")), -1)
+        << library->StatusText().toStdString();
+
+    // Again: the history newest first; a new entry label typed over the old, Enter in its field.
+    QList<QStringList> shownHistory;
+    OnDialog<LibraryLabelsDialog>([&](LibraryLabelsDialog* dialog) {
+        for (int row = 0; row < dialog->History()->rowCount(); ++row) {
+            shownHistory << RowTexts(dialog->History(), row).mid(1);
+        }
+        EXPECT_EQ(dialog->EntryLabelEdit()->text(), QStringLiteral("Rue Haute 12"));
+        PressOnFocus(Qt::Key_A, Qt::ControlModifier);
+        TypeIntoFocus(QStringLiteral("Rue Haute 14"));
+        PressOnFocus(Qt::Key_Return);
+    });
+    library->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(library));
+    library->View()->setFocus();
+    QTest::keyClick(library->View(), Qt::Key_F2);
+    EXPECT_EQ(shownHistory, (QList<QStringList>{
+                                {"ana.tech", "reading 3", "old port \u2192 cabinet 3 port 2"},
+                                {"ana.tech", "reading 1", "(none) \u2192 ONT 4411"},
+                                {"ana.tech", "entry", "(none) \u2192 Rue Haute 12"},
+                            }));
+    {
+        const auto [entry, history] = stored();
+        EXPECT_EQ(entry.label, QStringLiteral("Rue Haute 14"));
+        ASSERT_EQ(history.size(), 4u);
+        EXPECT_EQ(history[3].oldText, QStringLiteral("Rue Haute 12"));
+        EXPECT_EQ(history[3].newText, QStringLiteral("Rue Haute 14"));
+        EXPECT_EQ(entry.readings[0].label, QStringLiteral("ONT 4411"));
+    }
+    EXPECT_EQ(library->Model()->index(0, LibraryListModel::Label).data().toString(),
+              QStringLiteral("Rue Haute 14"));
+    for (const char* search : {"ont 4411", "cabinet 3", "haute 14"}) {
+        library->SearchEdit()->clear();
+        QTest::keyClicks(library->SearchEdit(), QString::fromLatin1(search));
+        EXPECT_EQ(Rows(library), 1) << search;
+    }
+    if (login.isNull()) {
+        qunsetenv("LOGNAME");
+    } else {
+        qputenv("LOGNAME", login);
+    }
+}
+
+// Escape cancels the labels dialog, from the entry's field or while a reading's label is typed:
+// nothing is stored, the history stays empty.
+TEST_P(LibraryWindowTest, EscapeInTheLabelsDialogStoresNothing) {
+    const std::vector<qint64> ids = Fill(1);
+    {
+        LibraryStore store(ParseLibraryUrl(m_store.Url()));
+        ASSERT_TRUE(store.Open());
+        ASSERT_TRUE(store.Add(
+            PowerEntry(QDateTime::currentDateTime(), QStringLiteral("labelled"),
+                       {PowerReading(0, "-18.00dBm", "-20.00dBm", "-9.00dBm", "port 1")})));
+    }
+    const struct {
+        const char* name;
+        bool inReadings;
+    } cases[] = {{"from the entry's field", false}, {"while a reading's label is typed", true}};
+    LibraryWindow* library = ShowLibrary();
+    ASSERT_NE(library, nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        bool typed = false;
+        OnDialog<LibraryLabelsDialog>([&](LibraryLabelsDialog* dialog) {
+            TypeIntoFocus(QStringLiteral("job 9"));
+            if (c.inReadings) {
+                PressOnFocus(Qt::Key_Tab);
+                TypeIntoFocus(QStringLiteral("ONT"));
+                // The cell's editor has the focus.
+                typed = QApplication::focusWidget() != dialog->Readings() &&
+                        dialog->Readings()->isAncestorOf(QApplication::focusWidget());
+            } else {
+                typed = dialog->EntryLabelEdit()->text() == QStringLiteral("job 9");
+            }
+            PressOnFocus(Qt::Key_Escape);
+        });
+        library->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(library));
+        library->View()->setFocus();
+        QTest::keyClick(library->View(), Qt::Key_F2);
+        EXPECT_TRUE(typed);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        LibraryStore store(ParseLibraryUrl(m_store.Url()));
+        ASSERT_TRUE(store.Open());
+        const std::optional<LibraryEntry> entry = store.Get(library->Model()->Entry(0).id);
+        ASSERT_TRUE(entry);
+        EXPECT_EQ(entry->label, QString());
+        ASSERT_EQ(entry->readings.size(), 1u);
+        EXPECT_EQ(entry->readings[0].label, QStringLiteral("port 1"));
+        EXPECT_TRUE(store.LabelHistory(entry->id).empty());
+        EXPECT_TRUE(store.LabelHistory(ids[0]).empty());
+    }
+}
+
+// Compare with... (Ctrl+M): the other power entry chosen from the library, by Enter on the one
+// proposed or found by a search; the older is "then" whichever was chosen first. Readings match
+// by label, else by number; the dropped rows come first, marked, their dropped levels too; a
+// higher figure drops fewer. Escape closes the window.
+TEST_P(LibraryWindowTest, CompareWithPutsTheDroppedReadingsFirstAndMarksThem) {
+    const QDateTime now = QDateTime::currentDateTime();
+    {
+        LibraryStore store(ParseLibraryUrl(m_store.Url()));
+        ASSERT_TRUE(store.Open()) << store.Error().toStdString();
+        ASSERT_TRUE(
+            store.Add(PowerEntry(now.addDays(-2), QStringLiteral("then"),
+                                 {PowerReading(0, "-18.00dBm", "-20.00dBm", "-9.00dBm", "ONT A"),
+                                  PowerReading(1, "-18.00dBm", "-20.00dBm", "-9.00dBm"),
+                                  PowerReading(2, "-18.00dBm", "-20.00dBm", "-9.00dBm")})));
+        ASSERT_TRUE(store.Add(
+            PowerEntry(now.addDays(-1), QStringLiteral("now"),
+                       {PowerReading(0, "-18.50dBm", "-20.00dBm", "-9.00dBm"),
+                        PowerReading(1, "-18.10dBm", "-21.60dBm", "-9.00dBm"),
+                        PowerReading(2, "-19.50dBm", "-20.00dBm", "-7.75dBm", "ONT A")})));
+        ASSERT_TRUE(
+            store.Add(EntryOf("thresholds", "threshold_demo.csv", now, QStringLiteral("sets"))));
+    }
+    LibraryWindow* library = ShowLibrary();
+    ASSERT_NE(library, nullptr);
+    ASSERT_EQ(Rows(library), 3);
+    library->View()->setFocus();
+    // The sets are no power entry.
+    EXPECT_FALSE(library->CompareAction()->isEnabled());
+
+    const QString dash = QStringLiteral("\u2013");
+    const QList<QStringList> dropFirst = {
+        {LibraryCompareWindow::DROPPED, "1", "3", "ONT A", "-1.50 dB", "0.00 dB", "+1.25 dB"},
+        {LibraryCompareWindow::DROPPED, "2", "2", "", "-0.10 dB", "-1.60 dB", "0.00 dB"},
+        {"", "3", dash, "", dash, dash, dash},
+        {"", dash, "1", "", dash, dash, dash},
+    };
+    const struct {
+        const char* name;
+        int row;             // the entry chosen in the list
+        const char* search;  // typed into the chooser, "" to take the one proposed
+    } cases[] = {{"the newer against the one proposed", 1, ""},
+                 {"the older against one searched for", 2, "now"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        library->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(library));
+        library->View()->setFocus();
+        library->View()->setCurrentIndex(library->Model()->index(c.row, 0));
+        ASSERT_TRUE(library->CompareAction()->isEnabled());
+        int listed = 0;
+        OnDialog<LibraryEntryChooser>([&](LibraryEntryChooser* chooser) {
+            listed = chooser->View()->model()->rowCount();
+            if (*c.search != '\0') {
+                chooser->SearchEdit()->setFocus();
+                TypeIntoFocus(QString::fromLatin1(c.search));
+                PressOnFocus(Qt::Key_Down);
+            }
+            PressOnFocus(Qt::Key_Return);
+        });
+        QTest::keyClick(library->View(), Qt::Key_M, Qt::ControlModifier);
+        EXPECT_EQ(listed, 2);
+        LibraryCompareWindow* compared = nullptr;
+        ASSERT_TRUE(WaitFor(
+            [&] { return (compared = library->findChild<LibraryCompareWindow*>()) != nullptr; },
+            5000));
+        QPointer<LibraryCompareWindow> window(compared);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(compared));
+        QTableWidget* table = compared->Table();
+        ASSERT_EQ(table->rowCount(), dropFirst.size());
+        for (int row = 0; row < table->rowCount(); ++row) {
+            EXPECT_EQ(RowTexts(table, row), dropFirst[row]) << row;
+        }
+        const auto marked = [table](int row, int column) {
+            return table->item(row, column)->background().color() != QColor() &&
+                   table->item(row, column)->background().style() != Qt::NoBrush;
+        };
+        const int first = LibraryCompareWindow::FIRST_DIFFERENCE;
+        EXPECT_TRUE(marked(0, first));
+        EXPECT_FALSE(marked(0, first + 2));
+        EXPECT_FALSE(marked(1, first));
+        EXPECT_TRUE(marked(1, first + 1));
+        EXPECT_FALSE(marked(2, first));
+        EXPECT_EQ(compared->SummaryText(),
+                  QStringLiteral("4 rows; 2 dropped by more than 1.00 dB"));
+
+        // Alt+D to the figure: 1.55 dB leaves only the 1.60 dB drop.
+        QTest::keyClick(compared, Qt::Key_D, Qt::AltModifier);
+        ASSERT_EQ(QApplication::focusWidget(), compared->DropEdit());
+        PressOnFocus(Qt::Key_A, Qt::ControlModifier);
+        TypeIntoFocus(QStringLiteral("1.55"));
+        EXPECT_DOUBLE_EQ(compared->DropEdit()->value(), 1.55);
+        EXPECT_EQ(RowTexts(table, 0)[0], LibraryCompareWindow::DROPPED);
+        EXPECT_EQ(RowTexts(table, 0)[1], QStringLiteral("2"));
+        EXPECT_EQ(RowTexts(table, 1)[0], QString());
+        EXPECT_EQ(RowTexts(table, 1)[1], QStringLiteral("1"));
+        EXPECT_EQ(compared->SummaryText(),
+                  QStringLiteral("4 rows; 1 dropped by more than 1.55 dB"));
+        PressOnFocus(Qt::Key_Escape);
+        EXPECT_TRUE(WaitFor([&] { return window.isNull(); }, 5000));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, LibraryWindowTest, testing::Values(SQLITE_STORE, POSTGRES_STORE),

@@ -1,0 +1,118 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "library/library_entry_chooser.h"
+
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "library/library_list_model.h"
+
+namespace {
+
+constexpr int DIALOG_WIDTH = 900;
+constexpr int DIALOG_HEIGHT = 420;
+
+}  // namespace
+
+LibraryEntryChooser::LibraryEntryChooser(LibraryStore* store, const QString& kind,
+                                         const QString& question, qint64 proposedBelow,
+                                         QWidget* parent)
+    : QDialog(parent), m_kind(kind), m_model(new LibraryListModel(this)) {
+    setObjectName(QStringLiteral("libraryEntryChooser"));
+    setWindowTitle(QStringLiteral("Choose an entry"));
+    resize(DIALOG_WIDTH, DIALOG_HEIGHT);
+    auto* layout = new QVBoxLayout(this);
+    auto* asked = new QLabel(question, this);
+    asked->setTextFormat(Qt::PlainText);
+    layout->addWidget(asked);
+    auto* searchRow = new QHBoxLayout;
+    auto* searchLabel = new QLabel(QStringLiteral("&Search:"), this);
+    m_search = new QLineEdit(this);
+    m_search->setObjectName(QStringLiteral("chooserSearch"));
+    m_search->setPlaceholderText(QStringLiteral("labels, header, meter, note, port"));
+    m_search->setClearButtonEnabled(true);
+    m_search->installEventFilter(this);
+    searchLabel->setBuddy(m_search);
+    searchRow->addWidget(searchLabel);
+    searchRow->addWidget(m_search, 1);
+    layout->addLayout(searchRow);
+
+    m_view = new QTableView(this);
+    m_view->setObjectName(QStringLiteral("chooserList"));
+    m_view->setModel(m_model);
+    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_view->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_view->setAlternatingRowColors(true);
+    m_view->setWordWrap(false);
+    m_view->setTabKeyNavigation(false);
+    m_view->verticalHeader()->hide();
+    m_view->verticalHeader()->setDefaultSectionSize(m_view->fontMetrics().height() + 6);
+    m_view->horizontalHeader()->setStretchLastSection(true);
+    // The acceptance of each entry is not what is asked here.
+    m_view->setColumnHidden(LibraryListModel::Acceptance, true);
+    m_view->setColumnHidden(LibraryListModel::Kind, true);
+    connect(m_view, &QAbstractItemView::activated, this, &QDialog::accept);
+    layout->addWidget(m_view, 1);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+    connect(buttons, &QDialogButtonBox::accepted, this, [this] {
+        if (ChosenId() > 0) {
+            accept();
+        }
+    });
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+
+    m_model->SetStore(store);
+    Search();
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        if (m_model->Entry(row).id < proposedBelow) {
+            m_view->setCurrentIndex(m_model->index(row, 0));
+            break;
+        }
+    }
+    connect(m_search, &QLineEdit::textChanged, this, &LibraryEntryChooser::Search);
+    m_view->setFocus();
+}
+
+LibraryEntryChooser::~LibraryEntryChooser() {
+    m_model->SetStore(nullptr);
+}
+
+void LibraryEntryChooser::Search() {
+    LibraryFilter filter;
+    filter.kind = m_kind;
+    filter.search = m_search->text();
+    m_model->SetFilter(filter);
+    if (m_model->rowCount() > 0) {
+        m_view->setCurrentIndex(m_model->index(0, 0));
+    }
+}
+
+qint64 LibraryEntryChooser::ChosenId() const {
+    const QModelIndex current = m_view->currentIndex();
+    return current.isValid() ? m_model->Entry(current.row()).id : 0;
+}
+
+bool LibraryEntryChooser::eventFilter(QObject* watched, QEvent* event) {
+    // From the search field the arrow down goes on to the list.
+    if (watched == m_search && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Down && key->modifiers() == Qt::NoModifier &&
+            m_model->rowCount() > 0) {
+            m_view->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}

@@ -1,0 +1,218 @@
+// SPDX-FileCopyrightText: The Lumaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "library/library_labels_dialog.h"
+
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <limits>
+
+#include "library/library_list_model.h"
+#include "library/library_store.h"
+
+namespace {
+
+enum ReadingColumn { Number, Texts, Label, READING_COLUMNS };
+enum HistoryColumn { When, Who, Which, Change, HISTORY_COLUMNS };
+constexpr int DIALOG_WIDTH = 760;
+constexpr int DIALOG_HEIGHT = 560;
+constexpr int TEXTS_WIDTH = 380;
+constexpr int HISTORY_ROWS_SHOWN = 5;
+// A label is kept whole, however long.
+constexpr int NO_LENGTH_LIMIT = std::numeric_limits<int>::max();
+
+QString LabelText(const QString& text) {
+    return text.isEmpty() ? QStringLiteral("(none)") : OneLine(text);
+}
+
+// The label cells' editor: what the user typed is kept (a label never typed in stays exactly as
+// stored), and the dialog's keys win over the table's: Enter saves, Escape cancels, Tab leaves
+// the table, Up and Down go on to the reading above or below.
+class LabelDelegate : public QStyledItemDelegate {
+  public:
+    LabelDelegate(QTableWidget* table, QDialog* dialog)
+        : QStyledItemDelegate(table), m_table(table), m_dialog(dialog) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+            line->setMaxLength(NO_LENGTH_LIMIT);
+        }
+        return editor;
+    }
+
+    void setModelData(QWidget* editor, QAbstractItemModel* model,
+                      const QModelIndex& index) const override {
+        const auto* line = qobject_cast<QLineEdit*>(editor);
+        if (line == nullptr || line->isModified()) {
+            QStyledItemDelegate::setModelData(editor, model, index);
+        }
+    }
+
+  protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        auto* editor = qobject_cast<QWidget*>(object);
+        if (editor == nullptr || event->type() != QEvent::KeyPress) {
+            return QStyledItemDelegate::eventFilter(object, event);
+        }
+        const auto* key = static_cast<QKeyEvent*>(event);
+        switch (key->key()) {
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                m_dialog->accept();
+                return true;
+            case Qt::Key_Escape:
+                m_dialog->reject();
+                return true;
+            case Qt::Key_Tab:
+            case Qt::Key_Backtab:
+            case Qt::Key_Up:
+            case Qt::Key_Down: {
+                emit commitData(editor);
+                emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+                // The table moves its choice, or the focus, as it would without an editor.
+                QKeyEvent again(QEvent::KeyPress, key->key(), key->modifiers());
+                QCoreApplication::sendEvent(m_table, &again);
+                return true;
+            }
+            default:
+                return QStyledItemDelegate::eventFilter(object, event);
+        }
+    }
+
+  private:
+    QTableWidget* m_table;
+    QDialog* m_dialog;
+};
+
+QTableWidgetItem* ReadOnlyItem(const QString& text) {
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    return item;
+}
+
+}  // namespace
+
+LibraryLabelsDialog::LibraryLabelsDialog(const LibraryEntry& entry,
+                                         const std::vector<LabelEdit>& history, QWidget* parent)
+    : QDialog(parent), m_storedLabel(entry.label) {
+    setObjectName(QStringLiteral("libraryLabelsDialog"));
+    setWindowTitle(QStringLiteral("Labels of entry %1").arg(entry.id));
+    resize(DIALOG_WIDTH, DIALOG_HEIGHT);
+    auto* layout = new QVBoxLayout(this);
+    auto* name = new QLabel(EntryName(entry), this);
+    name->setTextFormat(Qt::PlainText);
+    layout->addWidget(name);
+
+    auto* form = new QFormLayout;
+    m_entryLabel = new QLineEdit(this);
+    m_entryLabel->setObjectName(QStringLiteral("entryLabel"));
+    m_entryLabel->setMaxLength(NO_LENGTH_LIMIT);
+    m_entryLabel->setText(entry.label);
+    m_entryLabel->setPlaceholderText(QStringLiteral("job, site, customer"));
+    form->addRow(QStringLiteral("&Entry:"), m_entryLabel);
+    layout->addLayout(form);
+
+    auto* readingsLabel =
+        new QLabel(QStringLiteral("&Readings (port, ONT serial, address):"), this);
+    layout->addWidget(readingsLabel);
+    m_readings = new QTableWidget(static_cast<int>(entry.readings.size()), READING_COLUMNS, this);
+    m_readings->setObjectName(QStringLiteral("readingLabels"));
+    readingsLabel->setBuddy(m_readings);
+    m_readings->setHorizontalHeaderLabels(
+        {QStringLiteral("No."), QStringLiteral("Reading"), QStringLiteral("Label")});
+    m_readings->verticalHeader()->hide();
+    m_readings->verticalHeader()->setDefaultSectionSize(m_readings->fontMetrics().height() + 6);
+    m_readings->horizontalHeader()->setStretchLastSection(true);
+    m_readings->setColumnWidth(Number, 45);
+    m_readings->setColumnWidth(Texts, TEXTS_WIDTH);
+    m_readings->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_readings->setEditTriggers(QAbstractItemView::AnyKeyPressed |
+                                QAbstractItemView::DoubleClicked |
+                                QAbstractItemView::EditKeyPressed);
+    m_readings->setTabKeyNavigation(false);
+    m_readings->setWordWrap(false);
+    m_readings->setItemDelegateForColumn(Label, new LabelDelegate(m_readings, this));
+    for (int row = 0; row < m_readings->rowCount(); ++row) {
+        const EntryReading& reading = entry.readings[static_cast<size_t>(row)];
+        QString texts = reading.texts;
+        texts.replace(QLatin1Char('\t'), QStringLiteral("  "));
+        m_readings->setItem(row, Number, ReadOnlyItem(QString::number(reading.number + 1)));
+        m_readings->setItem(row, Texts, ReadOnlyItem(texts));
+        m_readings->setItem(row, Label, new QTableWidgetItem(reading.label));
+    }
+    if (m_readings->rowCount() > 0) {
+        m_readings->setCurrentCell(0, Label);
+    }
+    layout->addWidget(m_readings, 1);
+
+    auto* historyLabel = new QLabel(QStringLiteral("&History, newest first:"), this);
+    layout->addWidget(historyLabel);
+    m_history = new QTableWidget(static_cast<int>(history.size()), HISTORY_COLUMNS, this);
+    m_history->setObjectName(QStringLiteral("labelHistory"));
+    historyLabel->setBuddy(m_history);
+    m_history->setHorizontalHeaderLabels({QStringLiteral("When"), QStringLiteral("Who"),
+                                          QStringLiteral("Label of"),
+                                          QStringLiteral("Was \u2192 now")});
+    m_history->verticalHeader()->hide();
+    m_history->verticalHeader()->setDefaultSectionSize(m_history->fontMetrics().height() + 6);
+    m_history->horizontalHeader()->setStretchLastSection(true);
+    m_history->setColumnWidth(When, 140);
+    m_history->setColumnWidth(Who, 90);
+    m_history->setColumnWidth(Which, 90);
+    m_history->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_history->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_history->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_history->setTabKeyNavigation(false);
+    m_history->setWordWrap(false);
+    m_history->setMaximumHeight(m_history->horizontalHeader()->sizeHint().height() +
+                                m_history->verticalHeader()->defaultSectionSize() *
+                                    HISTORY_ROWS_SHOWN +
+                                2 * m_history->frameWidth());
+    for (int row = 0; row < m_history->rowCount(); ++row) {
+        const LabelEdit& edit = history[history.size() - 1 - static_cast<size_t>(row)];
+        const QString cells[HISTORY_COLUMNS] = {
+            edit.when.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), edit.login,
+            edit.reading == LibraryStore::ENTRY_LABEL
+                ? QStringLiteral("entry")
+                : QStringLiteral("reading %1").arg(edit.reading + 1),
+            QStringLiteral("%1 \u2192 %2").arg(LabelText(edit.oldText), LabelText(edit.newText))};
+        for (int column = 0; column < HISTORY_COLUMNS; ++column) {
+            m_history->setItem(row, column, ReadOnlyItem(cells[column]));
+        }
+    }
+    layout->addWidget(m_history);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Save | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Save)->setDefault(true);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+    m_entryLabel->setFocus();
+}
+
+void LibraryLabelsDialog::accept() {
+    // A new current cell commits the one being typed in.
+    m_readings->setCurrentIndex({});
+    QDialog::accept();
+}
+
+QString LibraryLabelsDialog::EntryLabel() const {
+    // What the field shows may differ from a label it cannot show (a line break) until typed in.
+    return m_entryLabel->isModified() ? m_entryLabel->text() : m_storedLabel;
+}
+
+QString LibraryLabelsDialog::ReadingLabel(int row) const {
+    const QTableWidgetItem* item = m_readings->item(row, Label);
+    return item ? item->text() : QString();
+}
