@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int DIALOG_WIDTH = 900;
+constexpr int DIALOG_WIDTH = 1000;
 constexpr int DIALOG_HEIGHT = 420;
 
 }  // namespace
@@ -57,9 +57,20 @@ LibraryEntryChooser::LibraryEntryChooser(LibraryStore* store, const QString& kin
     m_view->verticalHeader()->hide();
     m_view->verticalHeader()->setDefaultSectionSize(m_view->fontMetrics().height() + 6);
     m_view->horizontalHeader()->setStretchLastSection(true);
-    // The acceptance of each entry is not what is asked here.
-    m_view->setColumnHidden(LibraryListModel::Acceptance, true);
+    // Of one kind, and their acceptance is not what is asked here.
     m_view->setColumnHidden(LibraryListModel::Kind, true);
+    m_view->setColumnHidden(LibraryListModel::Acceptance, true);
+    const struct {
+        LibraryListModel::Column column;
+        int width;
+    } widths[] = {{LibraryListModel::When, 115},   {LibraryListModel::Meter, 90},
+                  {LibraryListModel::Label, 110},  {LibraryListModel::Source, 90},
+                  {LibraryListModel::Company, 80}, {LibraryListModel::User, 70},
+                  {LibraryListModel::Note, 110},   {LibraryListModel::Count, 55},
+                  {LibraryListModel::New, 70}};
+    for (const auto& column : widths) {
+        m_view->setColumnWidth(column.column, column.width);
+    }
     connect(m_view, &QAbstractItemView::activated, this, &QDialog::accept);
     layout->addWidget(m_view, 1);
 

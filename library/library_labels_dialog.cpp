@@ -145,9 +145,14 @@ LibraryLabelsDialog::LibraryLabelsDialog(const LibraryEntry& entry,
     m_readings->setItemDelegateForColumn(Label, new LabelDelegate(m_readings, this));
     for (int row = 0; row < m_readings->rowCount(); ++row) {
         const EntryReading& reading = entry.readings[static_cast<size_t>(row)];
-        QString texts = reading.texts;
-        texts.replace(QLatin1Char('\t'), QStringLiteral("  "));
-        m_readings->setItem(row, Number, ReadOnlyItem(QString::number(reading.number + 1)));
+        const QString number = QString::number(reading.number + 1);
+        QStringList cells = reading.texts.split(QLatin1Char('\t'));
+        // A row that starts with its number shows it once.
+        if (cells.size() > 1 && cells.front() == number) {
+            cells.removeFirst();
+        }
+        const QString texts = cells.join(QStringLiteral("  "));
+        m_readings->setItem(row, Number, ReadOnlyItem(number));
         m_readings->setItem(row, Texts, ReadOnlyItem(texts));
         m_readings->setItem(row, Label, new QTableWidgetItem(reading.label));
     }

@@ -622,7 +622,7 @@ TEST_P(LibraryWindowTest, EditLabelsStoresEachChangeWithItsHistory) {
     });
     QTest::keyClick(library->View(), Qt::Key_F2);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    EXPECT_EQ(firstRow, (QStringList{"1", "1  -  -18.00dBm  CW  -  -20.00dBm  -  -9.00dBm", ""}));
+    EXPECT_EQ(firstRow, (QStringList{"1", "-  -18.00dBm  CW  -  -20.00dBm  -  -9.00dBm", ""}));
 
     const auto stored = [this, id] {
         LibraryStore store(ParseLibraryUrl(m_store.Url()));
