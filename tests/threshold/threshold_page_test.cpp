@@ -22,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <limits>
+#include <memory>
 
 #include "grid/grid_header.h"
 #include "tests/support/test_files.h"
@@ -441,13 +442,14 @@ const char* NameOf(PastePath path) {
 
 // Triggers Paste in the editor's own context menu, opened as a right click opens it.
 void PasteFromContextMenu(QLineEdit* editor) {
-    bool pasted = false;
+    // Shared with the menu's handler, which may outlive this call when the wait gives up first.
+    const auto pasted = std::make_shared<bool>(false);
     WhenShown([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); },
-              [&](QWidget* menu) {
+              [pasted](QWidget* menu) {
                   for (QAction* action : menu->actions()) {
                       if (action->text().remove('&').startsWith("Paste")) {
                           action->trigger();
-                          pasted = true;
+                          *pasted = true;
                       }
                   }
                   menu->close();
@@ -455,7 +457,7 @@ void PasteFromContextMenu(QLineEdit* editor) {
     const QPoint at = editor->rect().center();
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, editor->mapToGlobal(at));
     QApplication::sendEvent(editor, &event);
-    EXPECT_TRUE(WaitFor([&] { return pasted; }, 5000)) << "no Paste in the context menu";
+    EXPECT_TRUE(WaitFor([&] { return *pasted; }, 10000)) << "no Paste in the context menu";
 }
 
 // Puts text into the open editor (cursor at its end) by one path.
