@@ -13,7 +13,6 @@
 #include "cli/cli_report_pdf.h"
 #include "library/entry_labels.h"
 #include "library/library_compare.h"
-#include "report/reading_labels.h"
 #include "tables/table_kinds.h"
 
 namespace {
@@ -160,11 +159,7 @@ int ExportCommand(const CommandOptions& options) {
         return LIBRARY_FAILED;
     }
     const TableCsv& table = *read.table;
-    const auto cellText = [&table](int column, int row) { return table.CellText(column, row); };
-    // The labels of its readings beside the table, as the window shows them.
-    const ReportSource source =
-        WithReadingLabels(TableKindOfFormat(table.format)->report(table.RowCount(), cellText),
-                          EntryReadingLabels(entry));
+    const ReportSource source = EntryReport(entry, table, *TableKindOfFormat(table.format));
     const ReportHeader header{entry.company.toStdString(), entry.user.toStdString(),
                               entry.note.toStdString()};
     std::atomic<bool> stop{false};

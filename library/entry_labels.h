@@ -9,7 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "csv/table_csv_reader.h"
 #include "library/library_entry.h"
+#include "report/reading_labels.h"
+#include "tables/table_kinds.h"
 
 inline std::vector<std::string> EntryReadingLabels(const LibraryEntry& entry) {
     std::vector<std::string> labels;
@@ -22,4 +25,13 @@ inline std::vector<std::string> EntryReadingLabels(const LibraryEntry& entry) {
         labels[row] = reading.label.toStdString();
     }
     return labels;
+}
+
+// The report of an entry's table, of the kind its format names, as the pages print it: the
+// readings' labels in a last column where any is set. The table must outlive the report, which
+// reads its cells as it draws.
+inline ReportSource EntryReport(const LibraryEntry& entry, const TableCsv& table,
+                                const TableKind& kind) {
+    const auto cells = [&table](int column, int row) { return table.CellText(column, row); };
+    return WithReadingLabels(kind.report(table.RowCount(), cells), EntryReadingLabels(entry));
 }

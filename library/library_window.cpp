@@ -24,6 +24,7 @@
 
 #include "csv/table_csv_writer.h"
 #include "files/safe_save.h"
+#include "library/entry_labels.h"
 #include "library/library_compare_window.h"
 #include "library/library_entry_chooser.h"
 #include "library/library_labels_dialog.h"
@@ -452,7 +453,7 @@ void LibraryWindow::Export(bool pdf) {
         const ReportHeader header{entry->company.toStdString(), entry->user.toStdString(),
                                   entry->note.toStdString()};
         const ReportPdfOutcome written =
-            WriteReportPdf(file, kind->report(table->RowCount(), cells), header,
+            WriteReportPdf(file, EntryReport(*entry, *table, *kind), header,
                            ReportDateText(entry->when.toSecsSinceEpoch()));
         if (written.result != ReportPdfResult::Ok) {
             failure = ReportPdfMessage(written);

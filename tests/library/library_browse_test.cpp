@@ -505,6 +505,27 @@ TEST_P(LibraryWindowTest, ExportWritesTheCsvAndThePdf) {
     EXPECT_EQ(proposed.size(), 3);
 }
 
+// An entry whose readings carry labels prints them in its report's last column, as the pages do.
+TEST_P(LibraryWindowTest, ExportPrintsTheReadingsLabels) {
+    {
+        LibraryStore store(ParseLibraryUrl(m_store.Url()));
+        ASSERT_TRUE(store.Open()) << store.Error().toStdString();
+        ASSERT_TRUE(store.Add(
+            PowerEntry(QDateTime::currentDateTime(), QStringLiteral("labelled"),
+                       {PowerReading(0, "-20.00dBm", "-19.00dBm", "-18.00dBm", "ONT 4411"),
+                        PowerReading(1, "-21.00dBm", "-19.50dBm", "-18.50dBm")})))
+            << store.Error().toStdString();
+    }
+    LibraryWindow* library = ShowLibrary();
+    ASSERT_NE(library, nullptr);
+    const QString target = QString::fromStdString(m_store.Folder().File("labelled.pdf"));
+    library->SetSavePathChooser([&](const QString&, const QString&) { return target; });
+    QTest::keyClick(library, Qt::Key_P, Qt::ControlModifier);
+    const std::string text = PdfText(target.toStdString(), 1);
+    EXPECT_NE(text.find("Label"), std::string::npos) << text;
+    EXPECT_NE(text.find("ONT 4411"), std::string::npos) << text;
+}
+
 // A library of a newer version is listed read-only, said in one line, and Delete is off.
 TEST_P(LibraryWindowTest, ANewerLibraryIsListedReadOnly) {
     Fill(2);
