@@ -4,10 +4,12 @@
 #pragma once
 // Each benchmark prints its lines and returns false when a target is missed.
 
+#include <functional>
 #include <string>
 
 #include "job/job_port.h"
 #include "link/meter_frame.h"
+#include "power/power_entry.h"
 
 // The floor of one exchange (request, reply) that the link's pacing allows. Instant delivery:
 // the 10 ms pause after the first reply byte. Paced delivery: 80 bytes of 10 bits (8N1) on a
@@ -33,8 +35,13 @@ class SilentJobPort : public Interface {
 // The folder this program's binary is in, where the programs it measures are too.
 std::string BenchBinDir();
 
-// A full memory saved as the power page saves it: levels from -45 to +5 dBm, references on every
-// other record, both modes, and the odd reading past the display limits.
+// A full memory's records, row r's levels dbm(r) at 1310 nm, twice and half that power at 1490 and
+// 1550 nm; references on every other record, both modes. Each is decoded into its row of table
+// as an upload decodes it, and its bytes kept in *raw where raw is given.
+void FillBenchFullMemory(const std::function<float(int row)>& dbm, PowerTable& table,
+                         PowerRawRecords* raw);
+// A full memory saved as the power page saves it: levels from -45 to +5 dBm, and the odd reading
+// past the display limits.
 std::string BenchFullMemoryPowerCsv();
 
 // --slow-down MS, for the bench's own test: every suite adds it to what it measures (a pause
@@ -57,3 +64,4 @@ bool RunCliBench();
 bool RunAcceptanceStallBench();
 bool RunCheckBench();
 bool RunLibraryWindowBench();
+bool RunLibraryBench();

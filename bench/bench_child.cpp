@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "bench/bench.h"
+#include "sim/pty_meter.h"
 
 namespace {
 
@@ -85,7 +86,22 @@ ChildCost RunChild(const std::vector<std::string>& argv, bool slowed) {
     cost.exitCode = reply.ran != 0 ? reply.exitCode : -1;
     cost.cpuMs = static_cast<double>(reply.cpuUs) / 1000.0;
     cost.peakMib = static_cast<double>(reply.peakKib) / 1024.0;
+    cost.wallMs = static_cast<double>(reply.wallUs) / 1000.0;
     return cost;
+}
+
+ChildCost RunPacedUpload(std::vector<std::string> argv, int records, const std::string& csv,
+                         bool slowed) {
+    SimOptions paced;
+    paced.delivery = SimDelivery::Paced;
+    PtyMeter meter(MeterImage::WithRecords(records), paced);
+    if (!meter.Start()) {
+        return {};
+    }
+    for (std::string& arg : argv) {
+        arg = arg == "PORT" ? meter.PortPath() : arg == "FILE" ? csv : arg;
+    }
+    return RunChild(argv, slowed);
 }
 
 Spread SpreadOf(std::vector<double> values) {

@@ -28,6 +28,7 @@ struct ChildReply {
     int32_t exitCode = -1;  // -1: killed by a signal
     int64_t cpuUs = 0;      // user and system
     int64_t peakKib = 0;    // the largest resident set
+    int64_t wallUs = 0;     // from its start to its end
 };
 
 struct ChildCost {
@@ -35,6 +36,7 @@ struct ChildCost {
     int exitCode = -1;  // -1: did not run, or killed by a signal
     double cpuMs = 0.0;
     double peakMib = 0.0;
+    double wallMs = 0.0;
 };
 
 // Starts the spawner beside this program's binary; call it first thing in main. False when it
@@ -43,6 +45,12 @@ bool StartChildSpawner();
 // Runs argv to its end through the spawner. A slowed run (the bench's --slow-down MS) costs MS
 // more of processor time and MS / 10 MiB more memory.
 ChildCost RunChild(const std::vector<std::string>& argv, bool slowed = false);
+
+// One upload by the program argv names, from a simulated meter of its own on a pseudo-terminal
+// that holds records records and delivers them paced at 19200 baud; "PORT" and "FILE" in argv
+// stand for the meter's terminal and csv. A run without a meter did not run.
+ChildCost RunPacedUpload(std::vector<std::string> argv, int records, const std::string& csv,
+                         bool slowed);
 
 // The median and range of a set of figures.
 struct Spread {

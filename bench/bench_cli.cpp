@@ -15,7 +15,6 @@
 
 #include "bench/bench.h"
 #include "bench/bench_child.h"
-#include "sim/pty_meter.h"
 
 namespace {
 
@@ -27,20 +26,6 @@ struct UploadRun {
     double cpuTargetMs;  // the paced upload's processor time, the link's waits asleep
 };
 constexpr UploadRun BENCH_CLI_UPLOADS[] = {{300, 150.0}, {900, 400.0}};
-
-// One upload by the program argv names (PORT and FILE filled in), from a meter of its own.
-ChildCost Upload(std::vector<std::string> argv, int records, const std::string& csv, bool slowed) {
-    SimOptions paced;
-    paced.delivery = SimDelivery::Paced;
-    PtyMeter meter(MeterImage::WithRecords(records), paced);
-    if (!meter.Start()) {
-        return {};
-    }
-    for (std::string& arg : argv) {
-        arg = arg == "PORT" ? meter.PortPath() : arg == "FILE" ? csv : arg;
-    }
-    return RunChild(argv, slowed);
-}
 
 }  // namespace
 
@@ -64,11 +49,11 @@ bool RunCliBench() {
     QTemporaryDir dir;
     const std::string csv = dir.filePath(QStringLiteral("power.csv")).toStdString();
     for (const UploadRun& run : BENCH_CLI_UPLOADS) {
-        const ChildCost f =
-            Upload({bin + "/lumaro-core-floor", "upload", "PORT", "FILE"}, run.records, csv, false);
-        const ChildCost c = Upload({bin + "/lumaro-cli", "--quiet", "--no-library", "--port",
-                                    "PORT", "upload-power", "--csv", "FILE"},
-                                   run.records, csv, true);
+        const ChildCost f = RunPacedUpload({bin + "/lumaro-core-floor", "upload", "PORT", "FILE"},
+                                           run.records, csv, false);
+        const ChildCost c = RunPacedUpload({bin + "/lumaro-cli", "--quiet", "--no-library",
+                                            "--port", "PORT", "upload-power", "--csv", "FILE"},
+                                           run.records, csv, true);
         const std::string what = "paced " + std::to_string(run.records) + "-record upload";
         if (!f.ok || !c.ok) {
             std::printf("cli      %s did not run to its end (%s)\n", what.c_str(),

@@ -38,6 +38,8 @@ constexpr Suite SUITES[] = {
     {"check", RunCheckBench, "lumaro-cli check of 900 records to PDF, against report"},
     {"libwindow", RunLibraryWindowBench,
      "the Library window over 10 000 entries, on SQLite and PostgreSQL: first screen, search"},
+    {"library", RunLibraryBench,
+     "the library on SQLite and PostgreSQL: storing, compare, library list, an upload's cost"},
 };
 
 void PrintUsage(FILE* to) {

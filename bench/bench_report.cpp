@@ -82,18 +82,27 @@ double WriteBarePdf(const std::string& path, const ReportSource& source, int pag
 
 }  // namespace
 
-std::string BenchFullMemoryPowerCsv() {
-    auto table = std::make_unique<PowerTable>();
-    table->recordCount = RECORD_SLOTS;
+void FillBenchFullMemory(const std::function<float(int row)>& dbm, PowerTable& table,
+                         PowerRawRecords* raw) {
+    table.recordCount = RECORD_SLOTS;
     for (int row = 0; row < RECORD_SLOTS; ++row) {
-        const float dbm = -45.0f + static_cast<float>(row % 51);
-        const float mw = std::pow(10.0f, dbm / 10.0f);
+        const float mw = std::pow(10.0f, dbm(row) / 10.0f);
         const float ref = std::pow(10.0f, -0.1f * static_cast<float>(row % 7));
         const PowerRecordBytes record =
             MakePowerRecord(static_cast<uint8_t>(row % 2), static_cast<uint8_t>(row % 3 == 0),
                             {mw, mw * 2, mw / 2}, {ref, ref, ref});
-        DecodePowerRecord(record.data(), row, *table);
+        DecodePowerRecord(record.data(), row, table);
+        if (raw != nullptr) {
+            (*raw)[static_cast<size_t>(row)] =
+                QByteArray(reinterpret_cast<const char*>(record.data()), POWER_RECORD_BYTES);
+        }
     }
+}
+
+std::string BenchFullMemoryPowerCsv() {
+    auto table = std::make_unique<PowerTable>();
+    FillBenchFullMemory([](int row) { return -45.0f + static_cast<float>(row % 51); }, *table,
+                        nullptr);
     return FormatPowerCsv([&](int c, int r) { return table->CellText(c, r); }, table->recordCount);
 }
 

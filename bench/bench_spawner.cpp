@@ -61,6 +61,8 @@ ChildReply Run(const ChildRequest& request, std::vector<char>& strings) {
     if (args.size() < 2) {
         return reply;
     }
+    timespec start{};
+    clock_gettime(CLOCK_MONOTONIC, &start);
     const pid_t pid = fork();
     if (pid < 0) {
         return reply;
@@ -85,6 +87,9 @@ ChildReply Run(const ChildRequest& request, std::vector<char>& strings) {
     if (wait4(pid, &status, 0, &usage) != pid) {
         return reply;
     }
+    timespec end{};
+    clock_gettime(CLOCK_MONOTONIC, &end);
+    reply.wallUs = (end.tv_sec - start.tv_sec) * 1000000LL + (end.tv_nsec - start.tv_nsec) / 1000;
     reply.ran = 1;
     reply.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     reply.cpuUs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000000LL +

@@ -84,6 +84,27 @@ TEST(BenchSuites, TheLibraryWindowSuiteFailsWhenSlowedDown) {
     EXPECT_NE(run.out.find("a target was missed"), std::string::npos);
 }
 
+// The library's suite, on SQLite alone and with a short upload: storing, the compare, the list
+// and the upload with the library on each miss once a second is added to them.
+TEST(BenchSuites, TheLibrarySuiteFailsWhenSlowedDown) {
+    qputenv("LUMARO_BENCH_LIBRARY_STORE", "sqlite");
+    qputenv("LUMARO_BENCH_LIBRARY_RECORDS", "15");
+    const ProgramRun run = RunProgram("lumaro-bench", {"--slow-down", "1000", "library"}, 280000);
+    qunsetenv("LUMARO_BENCH_LIBRARY_STORE");
+    qunsetenv("LUMARO_BENCH_LIBRARY_RECORDS");
+    EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
+    EXPECT_EQ(CountOf(run.out, "MISSED"), 4) << run.out;
+    for (const char* figure :
+         {"storing a 900-record entry", "comparing two 900-record entries",
+          "library list of 10 000 entries", "paced 15-record upload, library on"}) {
+        EXPECT_EQ(CountOf(run.out, std::string("library   sqlite     ") + figure), 1)
+            << figure << "\n"
+            << run.out;
+    }
+    EXPECT_EQ(run.out.find("postgresql"), std::string::npos);
+    EXPECT_NE(run.out.find("a target was missed"), std::string::npos);
+}
+
 // Without the spawner beside it the bench cannot measure its children, and fails rather than
 // report a target met.
 TEST(BenchSuites, FailWhenTheyCannotMeasure) {
