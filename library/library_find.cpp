@@ -8,9 +8,9 @@
 #include <QSqlQuery>
 #include <QVariant>
 
-#include "library/library_store.h"
+#include "library/library_sql_store.h"
 
-std::optional<qint64> LibraryStore::FindTable(const QString& kind, const QByteArray& table) {
+std::optional<qint64> SqlStore::FindTable(const QString& kind, const QByteArray& table) {
     m_error.clear();
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
     query.setForwardOnly(true);

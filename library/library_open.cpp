@@ -15,7 +15,7 @@
 #include <initializer_list>
 
 #include "library/library_sql.h"
-#include "library/library_store.h"
+#include "library/library_sql_store.h"
 
 using library_sql::FORMAT_NAME;
 
@@ -59,7 +59,7 @@ const std::initializer_list<const char*> SCHEMA_STEPS[] = {
     // each store does to empty the Trash of what is past its days); the others are not in it.
     {"CREATE INDEX entries_deleted ON entries (deleted_ms) WHERE deleted_ms IS NOT NULL"},
 };
-static_assert(std::size(SCHEMA_STEPS) == LibraryStore::SCHEMA_VERSION);
+static_assert(std::size(SCHEMA_STEPS) == SqlStore::SCHEMA_VERSION);
 
 // SQLite's result codes for a file that is no database, or a damaged one.
 constexpr int SQLITE_CORRUPT_CODE = 11;
@@ -82,7 +82,7 @@ QString DiskNote(const QString& path) {
 
 }  // namespace
 
-bool LibraryStore::Open() {
+bool SqlStore::Open() {
     m_error.clear();
     m_notice.clear();
     if (!m_url.error.isEmpty()) {
@@ -96,7 +96,7 @@ bool LibraryStore::Open() {
 // *isLibrary false (and true returned) when the store holds no library, *empty when it holds no
 // table at all (both from one look: another process may be making the library meanwhile); the
 // store's version into m_version.
-bool LibraryStore::ReadMeta(bool* isLibrary, bool* empty) {
+bool SqlStore::ReadMeta(bool* isLibrary, bool* empty) {
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     *isLibrary = false;
     // Looked up first: on a server a failed query would end the transaction it is in.
@@ -124,7 +124,7 @@ bool LibraryStore::ReadMeta(bool* isLibrary, bool* empty) {
     return true;
 }
 
-bool LibraryStore::OpenSqlite() {
+bool SqlStore::OpenSqlite() {
     const QString& path = m_url.path;
     const QString name = QDir::toNativeSeparators(path);
     const QFileInfo info(path);
@@ -215,7 +215,7 @@ bool LibraryStore::OpenSqlite() {
     return Migrate();
 }
 
-bool LibraryStore::OpenPostgres() {
+bool SqlStore::OpenPostgres() {
     const QString name = m_url.Display();
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_connection);
     if (!db.isValid()) {
@@ -253,7 +253,7 @@ bool LibraryStore::OpenPostgres() {
 }
 
 // Brings the schema to this version in one transaction; a new store is made in it.
-bool LibraryStore::Migrate() {
+bool SqlStore::Migrate() {
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     const QString name = Name();
     if (!Begin()) {

@@ -9,7 +9,7 @@
 #include <QVariantList>
 
 #include "library/library_sql.h"
-#include "library/library_store.h"
+#include "library/library_sql_store.h"
 
 using library_sql::FromMillis;
 using library_sql::Millis;
@@ -91,8 +91,7 @@ QString WhereClause(const LibraryFilter& filter, qint64 beforeId, QVariantList* 
 
 }  // namespace
 
-std::vector<LibraryEntry> LibraryStore::List(const LibraryFilter& filter, int limit,
-                                             qint64 beforeId) {
+std::vector<LibraryEntry> SqlStore::List(const LibraryFilter& filter, int limit, qint64 beforeId) {
     m_error.clear();
     QVariantList values;
     const QString sql = QString::fromLatin1(SUMMARY_COLUMNS) +
@@ -116,7 +115,7 @@ std::vector<LibraryEntry> LibraryStore::List(const LibraryFilter& filter, int li
     return page;
 }
 
-std::optional<qint64> LibraryStore::Count(const LibraryFilter& filter) {
+std::optional<qint64> SqlStore::Count(const LibraryFilter& filter) {
     m_error.clear();
     QVariantList values;
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
@@ -132,7 +131,7 @@ std::optional<qint64> LibraryStore::Count(const LibraryFilter& filter) {
     return query.value(0).toLongLong();
 }
 
-std::optional<LibraryEntry> LibraryStore::Get(qint64 id) {
+std::optional<LibraryEntry> SqlStore::Get(qint64 id) {
     m_error.clear();
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     QSqlQuery query(db);
@@ -170,7 +169,7 @@ std::optional<LibraryEntry> LibraryStore::Get(qint64 id) {
     return entry;
 }
 
-std::vector<LabelEdit> LibraryStore::LabelHistory(qint64 id) {
+std::vector<LabelEdit> SqlStore::LabelHistory(qint64 id) {
     m_error.clear();
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
     query.setForwardOnly(true);
@@ -190,7 +189,7 @@ std::vector<LabelEdit> LibraryStore::LabelHistory(qint64 id) {
     return edits;
 }
 
-QString LibraryStore::MeterName(const QString& key) {
+QString SqlStore::MeterName(const QString& key) {
     m_error.clear();
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
     query.prepare(QStringLiteral("SELECT name FROM meters WHERE meter_key = ?"));

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// What the pieces of LibraryStore share inside the library: how values go in and out of the
-// store. Texts that may hold anything (a NUL too) are stored as their UTF-8 bytes.
+// What the pieces of the store share inside the library module: how values go in and out of
+// the store. Texts that may hold anything (a NUL too) are stored as their UTF-8 bytes.
 
 #include <QByteArray>
 #include <QDateTime>

@@ -1,175 +1,135 @@
 // SPDX-FileCopyrightText: The Lumaro developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// LibraryStore's transactions, its check, and what the other pieces share.
+// LibraryStore: the library module opened with the first store, and every call handed to it.
 
 #include "library/library_store.h"
 
-#include <pwd.h>
-#include <unistd.h>
-#include <QAtomicInt>
-#include <QDir>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QStringList>
+#include <errno.h>
+#include <mutex>
+#include <string>
 
-#include "library/library_sql.h"
-
-namespace library_sql {
-
-const char* EndName(EntryEnd end) {
-    switch (end) {
-        case EntryEnd::Complete:
-            return "complete";
-        case EntryEnd::Stopped:
-            return "stopped";
-        case EntryEnd::Interrupted:
-            return "interrupted";
-    }
-    return "complete";
-}
-
-EntryEnd EndFromName(const QString& name) {
-    if (name == QLatin1String("stopped")) {
-        return EntryEnd::Stopped;
-    }
-    return name == QLatin1String("interrupted") ? EntryEnd::Interrupted : EntryEnd::Complete;
-}
-
-}  // namespace library_sql
+#include "frontend/program_module.h"
+#include "library/library_backend.h"
 
 namespace {
 
-QString NextConnectionName() {
-    static QAtomicInt counter;
-    return QStringLiteral("lumaro-library-%1").arg(counter.fetchAndAddRelaxed(1));
+// Opened once for the process, from any thread (the window's writer has one of its own); a
+// module that could not be opened is looked for again by the next store.
+const LibrarySqlModule* SqlModule(QString* problem) {
+    static std::mutex mutex;
+    static const LibrarySqlModule* module = nullptr;
+    const std::lock_guard<std::mutex> lock(mutex);
+    if (module == nullptr) {
+        const OpenedModule<LibrarySqlModule> opened = OpenModule<LibrarySqlModule>(
+            ProgramModuleFolder(), LIBRARY_SQL_MODULE_FILE, LIBRARY_SQL_MODULE_ENTRY,
+            LIBRARY_SQL_MODULE_VERSION, program_invocation_short_name);
+        module = opened.table;
+        *problem = QString::fromStdString(opened.problem);
+    }
+    return module;
 }
+
+const QString NO_TEXT;
 
 }  // namespace
 
-QString LibraryEntry::EndText() const {
-    if (end == EntryEnd::Complete) {
-        return QStringLiteral("complete");
-    }
-    return QStringLiteral("%1 at %2 of %3")
-        .arg(QLatin1String(library_sql::EndName(end)))
-        .arg(readCount)
-        .arg(recordCount);
-}
+LibraryStore::LibraryStore(LibraryUrl url) : m_url(std::move(url)) {}
 
-LibraryStore::LibraryStore(LibraryUrl url)
-    : m_url(std::move(url)), m_connection(NextConnectionName()) {}
+LibraryStore::~LibraryStore() = default;
 
-LibraryStore::~LibraryStore() {
-    if (QSqlDatabase::contains(m_connection)) {
-        QSqlDatabase::database(m_connection, false).close();
-        QSqlDatabase::removeDatabase(m_connection);
-    }
-}
-
-QString LibraryStore::LoginName() {
-    for (const char* variable : {"LOGNAME", "USER"}) {
-        const QString name = qEnvironmentVariable(variable);
-        if (!name.isEmpty()) {
-            return name;
+LibraryBackend* LibraryStore::Backend() {
+    if (!m_backend) {
+        if (const LibrarySqlModule* module = SqlModule(&m_error)) {
+            m_backend.reset(module->makeStore(m_url));
         }
     }
-    const passwd* account = ::getpwuid(::getuid());
-    return account ? QString::fromLocal8Bit(account->pw_name)
-                   : QStringLiteral("uid %1").arg(::getuid());
+    return m_backend.get();
 }
 
-// The store as messages name it: the file, or the server's URL (which never holds a password).
-QString LibraryStore::Name() const {
-    return m_url.driver == LibraryUrl::Driver::Sqlite ? QDir::toNativeSeparators(m_url.path)
-                                                      : m_url.Display();
+bool LibraryStore::Open() {
+    LibraryBackend* const store = Backend();
+    return store != nullptr && store->Open();
 }
 
-bool LibraryStore::Fail(const QString& what, const QString& why) {
-    m_error = QStringLiteral("%1: %2").arg(what, why.simplified());
-    return false;
+bool LibraryStore::IsReadOnly() const {
+    return m_backend && m_backend->IsReadOnly();
 }
 
-bool LibraryStore::Begin() {
-    QSqlQuery query(QSqlDatabase::database(m_connection, false));
-    // SQLite: the write lock at once, so that two writers wait for each other rather than fail.
-    const bool sqlite = m_url.driver == LibraryUrl::Driver::Sqlite;
-    if (!query.exec(sqlite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"))) {
-        return Fail(m_url.Display(), query.lastError().text());
-    }
-    return true;
+const QString& LibraryStore::Notice() const {
+    return m_backend ? m_backend->Notice() : NO_TEXT;
 }
 
-bool LibraryStore::Commit() {
-    QSqlQuery query(QSqlDatabase::database(m_connection, false));
-    if (!query.exec(QStringLiteral("COMMIT"))) {
-        Fail(m_url.Display(), query.lastError().text());
-        Rollback();
-        return false;
-    }
-    return true;
+const QString& LibraryStore::Error() const {
+    return m_backend ? m_backend->Error() : m_error;
 }
 
-void LibraryStore::Rollback() {
-    QSqlQuery query(QSqlDatabase::database(m_connection, false));
-    query.exec(QStringLiteral("ROLLBACK"));
+int LibraryStore::Version() const {
+    return m_backend ? m_backend->Version() : 0;
 }
 
-bool LibraryStore::Writable(const char* what) {
-    if (!m_readOnly) {
-        return true;
-    }
-    m_error = QStringLiteral("%1 not done: %2").arg(QLatin1String(what), m_notice);
-    return false;
+std::optional<qint64> LibraryStore::Add(const LibraryEntry& entry) {
+    LibraryBackend* const store = Backend();
+    return store ? store->Add(entry) : std::nullopt;
+}
+
+bool LibraryStore::SetEntryLabel(qint64 id, const QString& text) {
+    LibraryBackend* const store = Backend();
+    return store && store->SetEntryLabel(id, text);
+}
+
+bool LibraryStore::SetReadingLabel(qint64 id, int number, const QString& text) {
+    LibraryBackend* const store = Backend();
+    return store && store->SetReadingLabel(id, number, text);
+}
+
+std::vector<LabelEdit> LibraryStore::LabelHistory(qint64 id) {
+    LibraryBackend* const store = Backend();
+    return store ? store->LabelHistory(id) : std::vector<LabelEdit>();
+}
+
+bool LibraryStore::NameMeter(const QString& key, const QString& name) {
+    LibraryBackend* const store = Backend();
+    return store && store->NameMeter(key, name);
+}
+
+QString LibraryStore::MeterName(const QString& key) {
+    LibraryBackend* const store = Backend();
+    return store ? store->MeterName(key) : QString();
+}
+
+std::vector<LibraryEntry> LibraryStore::List(const LibraryFilter& filter, int limit,
+                                             qint64 beforeId) {
+    LibraryBackend* const store = Backend();
+    return store ? store->List(filter, limit, beforeId) : std::vector<LibraryEntry>();
+}
+
+std::optional<qint64> LibraryStore::Count(const LibraryFilter& filter) {
+    LibraryBackend* const store = Backend();
+    return store ? store->Count(filter) : std::nullopt;
+}
+
+std::optional<LibraryEntry> LibraryStore::Get(qint64 id) {
+    LibraryBackend* const store = Backend();
+    return store ? store->Get(id) : std::nullopt;
+}
+
+std::optional<qint64> LibraryStore::FindTable(const QString& kind, const QByteArray& table) {
+    LibraryBackend* const store = Backend();
+    return store ? store->FindTable(kind, table) : std::nullopt;
+}
+
+bool LibraryStore::MoveToTrash(qint64 id) {
+    LibraryBackend* const store = Backend();
+    return store && store->MoveToTrash(id);
+}
+
+bool LibraryStore::Restore(qint64 id) {
+    LibraryBackend* const store = Backend();
+    return store && store->Restore(id);
 }
 
 bool LibraryStore::Check(QString* report) {
-    m_error.clear();
-    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-    QSqlQuery query(db);
-    if (m_url.driver == LibraryUrl::Driver::Sqlite) {
-        if (!query.exec(QStringLiteral("PRAGMA integrity_check"))) {
-            return Fail(m_url.Display(), query.lastError().text());
-        }
-        QStringList problems;
-        while (query.next()) {
-            problems << query.value(0).toString();
-        }
-        if (problems != QStringList{QStringLiteral("ok")}) {
-            return Fail(m_url.Display(), QStringLiteral("damaged: ") +
-                                             problems.mid(0, 3).join(QStringLiteral("; ")));
-        }
-    }
-    if (!query.exec(QStringLiteral("SELECT COUNT(*) FROM readings WHERE entry_id NOT IN "
-                                   "(SELECT id FROM entries)")) ||
-        !query.next()) {
-        return Fail(m_url.Display(), query.lastError().text());
-    }
-    if (query.value(0).toLongLong() != 0) {
-        return Fail(
-            m_url.Display(),
-            QStringLiteral("%1 readings belong to no entry").arg(query.value(0).toLongLong()));
-    }
-    // Nothing half-written: every entry holds the readings it counts.
-    if (!query.exec(
-            QStringLiteral("SELECT COUNT(*) FROM entries WHERE read_count <> "
-                           "(SELECT COUNT(*) FROM readings WHERE entry_id = entries.id)")) ||
-        !query.next()) {
-        return Fail(m_url.Display(), query.lastError().text());
-    }
-    if (query.value(0).toLongLong() != 0) {
-        return Fail(m_url.Display(),
-                    QStringLiteral("%1 entries lack readings").arg(query.value(0).toLongLong()));
-    }
-    if (!query.exec(QStringLiteral("SELECT COUNT(*), COUNT(deleted_ms) FROM entries")) ||
-        !query.next()) {
-        return Fail(m_url.Display(), query.lastError().text());
-    }
-    *report = QStringLiteral("%1: ok, library version %2, %3 entries, %4 of them in the Trash")
-                  .arg(m_url.Display())
-                  .arg(m_version)
-                  .arg(query.value(0).toLongLong())
-                  .arg(query.value(1).toLongLong());
-    return true;
+    LibraryBackend* const store = Backend();
+    return store && store->Check(report);
 }

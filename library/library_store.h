@@ -9,16 +9,20 @@
 // is brought forward in one transaction (an SQLite file copied first, to FILE.vN). Every write is
 // one transaction; every value is bound. The Trash keeps a deleted entry TRASH_DAYS days.
 //
-// The pieces: opening and the schema (library_open.cpp), storing and editing (library_write.cpp),
-// reading (library_read.cpp), the Trash (library_trash.cpp), transactions and the check here.
+// The work is the library module's (library_backend.h), opened by the first store a program
+// makes use of; a module that cannot be opened fails every call, Error() saying "MODULE: reason".
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QString>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "library/library_entry.h"
 #include "library/library_url.h"
+
+class LibraryBackend;
 
 struct LibraryFilter {
     QDateTime since, until;  // null: no bound; until is exclusive
@@ -41,11 +45,11 @@ class LibraryStore {
 
     // False when the store cannot be used at all; Error() says why in one line.
     bool Open();
-    bool IsReadOnly() const { return m_readOnly; }
+    bool IsReadOnly() const;
     // Why it is read-only; "" when it is not.
-    const QString& Notice() const { return m_notice; }
-    const QString& Error() const { return m_error; }
-    int Version() const { return m_version; }
+    const QString& Notice() const;
+    const QString& Error() const;
+    int Version() const;
     const LibraryUrl& Url() const { return m_url; }
 
     // The entry stored in one transaction; its id, or nullopt with Error() set. Its meter's name
@@ -54,7 +58,8 @@ class LibraryStore {
     // not new (the isNew given is ignored). Labels given are stored as they are, no edit.
     std::optional<qint64> Add(const LibraryEntry& entry);
 
-    // A label set, the edit kept in the entry's history with LoginName(); the later edit wins.
+    // A label set, the edit kept in the entry's history with who edited it ($LOGNAME, else $USER,
+    // else the account's name); the later edit wins.
     // False when there is no such entry (or reading), or the store failed.
     bool SetEntryLabel(qint64 id, const QString& text);
     bool SetReadingLabel(qint64 id, int number, const QString& text);
@@ -65,8 +70,6 @@ class LibraryStore {
     bool NameMeter(const QString& key, const QString& name);
     // "" when it has none (or the store failed: Error() says so).
     QString MeterName(const QString& key);
-    // Who edits: $LOGNAME, else $USER, else the account's name.
-    static QString LoginName();
 
     // A page of entries, newest first, below id beforeId (0: from the newest); without their
     // table and readings. An empty page with Error() set when the store failed.
@@ -86,26 +89,11 @@ class LibraryStore {
     bool Check(QString* report);
 
   private:
-    QString Name() const;
-    bool OpenSqlite();
-    bool OpenPostgres();
-    bool ReadMeta(bool* isLibrary, bool* empty);
-    bool Migrate();
-    bool Begin();
-    bool Commit();
-    void Rollback();
-    bool Fail(const QString& what, const QString& why);
-    bool Writable(const char* what);
-    bool PurgeTrash();
-    bool SetTrash(qint64 id, bool deleted);
-    bool SetLabel(qint64 id, int reading, const QString& text);
-    bool MarkNewReadings(qint64 id, const QString& meterKey);
-    bool UpdateHaystack(qint64 id);
+    // The module's store, made the first time; none when the module cannot be opened (m_error
+    // says why).
+    LibraryBackend* Backend();
 
     LibraryUrl m_url;
-    QString m_connection;
-    bool m_readOnly = false;
-    int m_version = 0;
-    QString m_notice;
+    std::unique_ptr<LibraryBackend> m_backend;
     QString m_error;
 };

@@ -8,14 +8,14 @@
 #include <QSqlQuery>
 
 #include "library/library_sql.h"
-#include "library/library_store.h"
+#include "library/library_sql_store.h"
 
 using library_sql::DAY_MS;
 using library_sql::Millis;
 
 // Entries in the Trash longer than TRASH_DAYS go for good, with their readings and history;
 // inside the caller's transaction.
-bool LibraryStore::PurgeTrash() {
+bool SqlStore::PurgeTrash() {
     const qint64 before = Millis(QDateTime::currentDateTimeUtc()) - TRASH_DAYS * DAY_MS;
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
     for (const char* statement : library_sql::PURGE_TRASH) {
@@ -28,7 +28,7 @@ bool LibraryStore::PurgeTrash() {
     return true;
 }
 
-bool LibraryStore::SetTrash(qint64 id, bool deleted) {
+bool SqlStore::SetTrash(qint64 id, bool deleted) {
     m_error.clear();
     if (!Writable(deleted ? "delete" : "restore") || !Begin()) {
         return false;
@@ -60,10 +60,10 @@ bool LibraryStore::SetTrash(qint64 id, bool deleted) {
     return Commit();
 }
 
-bool LibraryStore::MoveToTrash(qint64 id) {
+bool SqlStore::MoveToTrash(qint64 id) {
     return SetTrash(id, true);
 }
 
-bool LibraryStore::Restore(qint64 id) {
+bool SqlStore::Restore(qint64 id) {
     return SetTrash(id, false);
 }

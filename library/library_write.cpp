@@ -9,7 +9,7 @@
 #include <QStringList>
 
 #include "library/library_sql.h"
-#include "library/library_store.h"
+#include "library/library_sql_store.h"
 
 using library_sql::Bytes;
 using library_sql::Millis;
@@ -27,7 +27,7 @@ QString Haystack(const QStringList& texts) {
 
 }  // namespace
 
-std::optional<qint64> LibraryStore::Add(const LibraryEntry& entry) {
+std::optional<qint64> SqlStore::Add(const LibraryEntry& entry) {
     m_error.clear();
     if (!Writable("storing the entry") || !Begin()) {
         return std::nullopt;
@@ -125,7 +125,7 @@ std::optional<qint64> LibraryStore::Add(const LibraryEntry& entry) {
 
 // The readings of entry id that an earlier power entry of the same meter holds, in the same
 // slot with the same bytes, marked not new; inside the caller's transaction.
-bool LibraryStore::MarkNewReadings(qint64 id, const QString& meterKey) {
+bool SqlStore::MarkNewReadings(qint64 id, const QString& meterKey) {
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
     query.prepare(QStringLiteral(
         "UPDATE readings SET is_new = 0 WHERE entry_id = ? AND EXISTS (SELECT 1 FROM readings "
@@ -143,7 +143,7 @@ bool LibraryStore::MarkNewReadings(qint64 id, const QString& meterKey) {
 }
 
 // The entry's search text made again from what it holds now; inside the caller's transaction.
-bool LibraryStore::UpdateHaystack(qint64 id) {
+bool SqlStore::UpdateHaystack(qint64 id) {
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
     query.prepare(
         QStringLiteral("SELECT source, company, user_name, note, kind, label, meter_name FROM "
@@ -173,7 +173,7 @@ bool LibraryStore::UpdateHaystack(qint64 id) {
     return true;
 }
 
-bool LibraryStore::SetLabel(qint64 id, int reading, const QString& text) {
+bool SqlStore::SetLabel(qint64 id, int reading, const QString& text) {
     m_error.clear();
     if (!Writable("the label edit") || !Begin()) {
         return false;
@@ -260,11 +260,11 @@ bool LibraryStore::SetLabel(qint64 id, int reading, const QString& text) {
     return Commit();
 }
 
-bool LibraryStore::SetEntryLabel(qint64 id, const QString& text) {
+bool SqlStore::SetEntryLabel(qint64 id, const QString& text) {
     return SetLabel(id, ENTRY_LABEL, text);
 }
 
-bool LibraryStore::SetReadingLabel(qint64 id, int number, const QString& text) {
+bool SqlStore::SetReadingLabel(qint64 id, int number, const QString& text) {
     if (number < 0) {
         m_error = QStringLiteral("entry %1 has no reading %2").arg(id).arg(number + 1);
         return false;
@@ -272,7 +272,7 @@ bool LibraryStore::SetReadingLabel(qint64 id, int number, const QString& text) {
     return SetLabel(id, number, text);
 }
 
-bool LibraryStore::NameMeter(const QString& key, const QString& name) {
+bool SqlStore::NameMeter(const QString& key, const QString& name) {
     m_error.clear();
     if (key.isEmpty()) {
         m_error = QStringLiteral("a meter is named by its port's USB serial, or its port");

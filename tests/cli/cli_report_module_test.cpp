@@ -1,10 +1,13 @@
 // SPDX-FileCopyrightText: The Lumaro developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// lumaro-cli draws its reports through the PDF writer module it finds from its own folder: a copy
-// of the program with no module there, or with a file there that is not the module, refuses every
-// command that draws in one line before any work, and runs every other command as before; the
-// module copied beside it in the installed layout draws.
+// lumaro-cli draws its reports through the PDF writer module it finds from its own folder, and
+// keeps its library through the library module beside it: a copy of the program with no writer
+// there, or with a file there that is not the writer, refuses every command that draws in one
+// line before any work, and runs every other command as before; without a fit library module,
+// every library command fails in one line naming it, an upload is done and said not stored, and
+// a run without the library goes as before. The modules copied beside it in the installed layout
+// draw and keep.
 
 #include <gtest/gtest.h>
 
@@ -21,7 +24,10 @@
 
 namespace {
 
-enum class Module { None, Garbage, Foreign, OlderWriter };
+enum class Module { None, Garbage, Foreign, Older };
+
+constexpr const char* WRITER_FILE = "report-pdf.so";
+constexpr const char* LIBRARY_FILE = "library-sql.so";
 
 struct ModuleCase {
     const char* name;
@@ -38,17 +44,36 @@ class CliReportModuleTest : public testing::Test {
         const char* const old = std::getenv("LUMARO_BIN_DIR");
         m_oldBinDir = old != nullptr ? old : "";
         ::setenv("LUMARO_BIN_DIR", Bin().toLocal8Bit().constData(), 1);
+        // A library of the test's own.
+        ::setenv("LUMARO_LIBRARY", ("sqlite:" + PathOf("library.sqlite")).c_str(), 1);
+        // As installed, beside the writer the tests below take away.
+        ASSERT_TRUE(PutModule(LIBRARY_MODULE, LIBRARY_FILE));
     }
-    void TearDown() override { ::setenv("LUMARO_BIN_DIR", m_oldBinDir.c_str(), 1); }
+    void TearDown() override {
+        ::setenv("LUMARO_BIN_DIR", m_oldBinDir.c_str(), 1);
+        ::unsetenv("LUMARO_LIBRARY");
+    }
 
     QString Bin() const { return m_dir.filePath(QStringLiteral("bin")); }
     // Where the copy looks for its module.
-    std::string ModulePath() const {
-        return QDir::cleanPath(Bin() + "/" + LUMARO_MODULE_DIR + "/report-pdf.so").toStdString();
+    std::string ModulePath(const char* file = WRITER_FILE) const {
+        return QDir::cleanPath(Bin() + "/" + LUMARO_MODULE_DIR + "/" + file).toStdString();
     }
     std::string PathOf(const char* name) const { return m_dir.filePath(name).toStdString(); }
-    bool PutModule(const char* from) const {
-        return QFile::copy(QString::fromUtf8(from), QString::fromStdString(ModulePath()));
+    bool PutModule(const char* from, const char* file = WRITER_FILE) const {
+        QFile::remove(QString::fromStdString(ModulePath(file)));
+        return QFile::copy(QString::fromUtf8(from), QString::fromStdString(ModulePath(file)));
+    }
+    // The module at file as the case has it: none, garbage, another module, or older.
+    void PutCase(Module module, const char* file, const char* older) const {
+        QFile::remove(QString::fromStdString(ModulePath(file)));
+        if (module == Module::Garbage) {
+            WriteFile(ModulePath(file), std::string(4096, 'x'));
+        } else if (module == Module::Foreign) {
+            ASSERT_TRUE(PutModule(FOREIGN_MODULE, file));
+        } else if (module == Module::Older) {
+            ASSERT_TRUE(PutModule(older, file));
+        }
     }
 
     QTemporaryDir m_dir;
@@ -60,13 +85,7 @@ class CliMissingModuleTest : public CliReportModuleTest,
 
 TEST_P(CliMissingModuleTest, CommandsThatDrawAreRefusedInOneLineAndTheOthersRun) {
     const ModuleCase& c = GetParam();
-    if (c.module == Module::Garbage) {
-        WriteFile(ModulePath(), std::string(4096, 'x'));
-    } else if (c.module == Module::Foreign) {
-        ASSERT_TRUE(PutModule(FOREIGN_MODULE));
-    } else if (c.module == Module::OlderWriter) {
-        ASSERT_TRUE(PutModule(OLDER_WRITER_MODULE));
-    }
+    PutCase(c.module, WRITER_FILE, OLDER_WRITER_MODULE);
     const std::string refusal =
         "lumaro-cli: cannot draw the report: " + ModulePath() + ": " + c.reason + "\n";
     const std::string pdf = PathOf("report.pdf");
@@ -103,10 +122,59 @@ INSTANTIATE_TEST_SUITE_P(
                    "cannot open shared object file: No such file or directory"},
         ModuleCase{"Garbage", Module::Garbage, "invalid ELF header"},
         ModuleCase{"Foreign", Module::Foreign, "undefined symbol: lumaro_report_pdf_module"},
-        ModuleCase{"OlderWriter", Module::OlderWriter, "made for another build of lumaro-cli"}),
+        ModuleCase{"OlderWriter", Module::Older, "made for another build of lumaro-cli"}),
     [](const testing::TestParamInfo<ModuleCase>& info) { return std::string(info.param.name); });
 
-// The module in the layout the package installs: the copy draws as the built program does.
+class CliLibraryModuleTest : public CliReportModuleTest,
+                             public testing::WithParamInterface<ModuleCase> {};
+
+TEST_P(CliLibraryModuleTest, LibraryCommandsFailInOneLineAndRunsWithoutTheLibraryGoOn) {
+    const ModuleCase& c = GetParam();
+    PutCase(c.module, LIBRARY_FILE, OLDER_LIBRARY_MODULE);
+    const std::string why = ModulePath(LIBRARY_FILE) + ": " + c.reason;
+    const std::string csv = PathOf("power.csv");
+
+    for (const std::vector<std::string>& command :
+         std::vector<std::vector<std::string>>{{"library", "list"}, {"library", "check"}}) {
+        const CliRunResult run = RunCliProcess(command);
+        EXPECT_EQ(run.exitCode, 1) << command[1];
+        EXPECT_EQ(run.err, "lumaro-cli: library: " + why + "\n") << command[1];
+        EXPECT_EQ(run.out, "") << command[1];
+    }
+
+    // The upload is done and saved; only its entry is missing, and said so.
+    const CliRunResult upload = RunCliProcess({"--quiet", "--demo", "upload-power", "--csv", csv});
+    EXPECT_EQ(upload.exitCode, 0) << upload.err;
+    EXPECT_EQ(upload.err, "lumaro-cli: the entry was not stored in the library: " + why + "\n");
+    EXPECT_GT(ReadFile(csv).size(), 100u);
+
+    const CliRunResult plain =
+        RunCliProcess({"--quiet", "--no-library", "--demo", "upload-power", "--csv", csv});
+    EXPECT_EQ(plain.exitCode, 0) << plain.err;
+    EXPECT_EQ(plain.err, "");
+    const CliRunResult version = RunCliProcess({"--version"});
+    EXPECT_EQ(version.exitCode, 0) << version.err;
+    EXPECT_EQ(version.out.rfind("lumaro-cli ", 0), 0u) << version.out;
+
+    // Nothing was made meanwhile: the module put back finds no entry.
+    ASSERT_TRUE(PutModule(LIBRARY_MODULE, LIBRARY_FILE));
+    const CliRunResult list = RunCliProcess({"library", "list"});
+    EXPECT_EQ(list.exitCode, 0) << list.err;
+    EXPECT_EQ(list.out.find("power"), std::string::npos) << list.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modules, CliLibraryModuleTest,
+    testing::Values(
+        ModuleCase{"None", Module::None,
+                   "cannot open shared object file: No such file or directory"},
+        ModuleCase{"Garbage", Module::Garbage, "invalid ELF header"},
+        ModuleCase{"Foreign", Module::Foreign, "undefined symbol: lumaro_library_sql_module"},
+        ModuleCase{"OlderLibrary", Module::Older, "made for another build of lumaro-cli"}),
+    [](const testing::TestParamInfo<ModuleCase>& info) { return std::string(info.param.name); });
+
+// The modules in the layout the package installs: the copy draws and keeps its uploads as the
+// built program does.
 TEST_F(CliReportModuleTest, ModuleBesideTheCopyDraws) {
     ASSERT_TRUE(PutModule(WRITER_MODULE));
     const std::string pdf = PathOf("report.pdf");
@@ -119,6 +187,15 @@ TEST_F(CliReportModuleTest, ModuleBesideTheCopyDraws) {
          {"Optical Power Data Report", "Company Name:ACME Fibre", "-30.00dBm"}) {
         EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
     }
+
+    const CliRunResult upload =
+        RunCliProcess({"--quiet", "--demo", "upload-power", "--csv", PathOf("power.csv")});
+    ASSERT_EQ(upload.exitCode, 0) << upload.err;
+    EXPECT_EQ(upload.err, "");
+    const CliRunResult list = RunCliProcess({"library", "list"});
+    ASSERT_EQ(list.exitCode, 0) << list.err;
+    EXPECT_NE(list.out.find("\tpower\t"), std::string::npos) << list.out;
+    EXPECT_NE(list.out.find("\t40\tcomplete\t"), std::string::npos) << list.out;
 }
 
 }  // namespace

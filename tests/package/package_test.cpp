@@ -42,8 +42,8 @@ std::string AppId() {
     return LUMARO_APP_ID;
 }
 
-// The programs' modules, in a folder of their own in the library folder: lumaro-cli's PDF writer
-// and the window's printing.
+// The programs' modules, in a folder of their own in the library folder: lumaro-cli's PDF writer,
+// the window's printing and the results library's store.
 std::string Module(const std::string& file) {
     const std::string multiarch =
         Trimmed(RunCommand(QStringLiteral("dpkg-architecture"), {"-qDEB_HOST_MULTIARCH"}).out);
@@ -54,6 +54,9 @@ std::string WriterModule() {
 }
 std::string PrintModule() {
     return Module("report-print.so");
+}
+std::string LibraryModule() {
+    return Module("library-sql.so");
 }
 
 // One package for the whole suite: building it is the slow part.
@@ -208,7 +211,7 @@ TEST_F(PackageTest, LintianFindsNothing) {
 // 12's C library start files (Scrt1.o, crti.o) carry no CET property, so no program linked there
 // has it (/usr/bin/ls neither).
 TEST_F(PackageTest, ProgramsAreHardened) {
-    std::vector<std::string> binaries = {WriterModule(), PrintModule()};
+    std::vector<std::string> binaries = {WriterModule(), PrintModule(), LibraryModule()};
     for (const char* program : PROGRAMS) {
         binaries.push_back(std::string("bin/") + program);
     }
@@ -316,6 +319,7 @@ TEST_F(PackageTest, HoldsTheProgramsDesktopFilesIconsAndManuals) {
         "share/doc/lumaro/README.md.gz",
         WriterModule(),
         PrintModule(),
+        LibraryModule(),
     };
     for (const char* program : PROGRAMS) {
         expected.push_back(std::string("bin/") + program);
