@@ -217,9 +217,10 @@ TEST_F(PackageTest, ProgramsAreHardened) {
     }
     for (const std::string& binary : binaries) {
         QStringList options = {"--nocfprotection"};
-        // The module's only calls FORTIFY knows (memcpy, memmove, inlined from the standard
-        // library) are ones the compiler proves safe or cannot size: none becomes a checked one.
-        if (binary == WriterModule()) {
+        // The PDF writer's and the library module's only calls FORTIFY knows (memcpy, memmove,
+        // inlined from the standard library) are ones the compiler proves safe or cannot size:
+        // none becomes a checked one.
+        if (binary == WriterModule() || binary == LibraryModule()) {
             options << "--nofortify";
         }
         const ProgramRun check =
