@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <span>
@@ -324,10 +325,17 @@ TableCsvReadResult ReadTableCsv(const std::string& path, TableCsvFormats formats
         ::close(fd);
         return Refused({0, 0, "the path names no file"});
     }
-    // One byte past the limit is enough to know the file is too big.
-    std::string bytes(TABLE_CSV_MAX_BYTES + 1, '\0');
+    // One byte past the limit is enough to know the file is too big. Room for what the file
+    // holds by its size and a byte more, grown while it holds more (a file still written to, one
+    // whose size says nothing): a table of a few lines takes no buffer of the limit's size.
+    constexpr size_t ENOUGH = TABLE_CSV_MAX_BYTES + 1;
+    const size_t told = info.st_size > 0 ? static_cast<size_t>(info.st_size) : 0;
+    std::string bytes(std::min(told, TABLE_CSV_MAX_BYTES) + 1, '\0');
     size_t done = 0;
-    while (done < bytes.size()) {
+    while (done < ENOUGH) {
+        if (done == bytes.size()) {
+            bytes.resize(std::min(ENOUGH, 2 * bytes.size()));
+        }
         const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR) {
             continue;

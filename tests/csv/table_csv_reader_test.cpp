@@ -16,8 +16,10 @@
 #include <cstdlib>
 #include <fstream>
 #include <future>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "csv/table_csv_reader.h"
@@ -439,6 +441,56 @@ TEST(TableCsvReader, MessagesSayWhere) {
         Parse(THRESHOLD_HEADER + ThresholdLine(0, std::string(500, '1') + "x"));
     ASSERT_FALSE(read.table);
     EXPECT_LT(read.error.what.size(), 100u) << read.error.what;
+}
+
+// A file is read whole, whatever its size says: as its bytes parse, from a few lines to one byte
+// past the limit, and a file of /proc whose size says nothing.
+TEST(TableCsvReader, ReadsAFileWholeWhateverItsSizeSays) {
+    QTemporaryDir dir;
+    const std::string folder = dir.path().toStdString();
+    const auto padded = [](size_t size) {
+        std::string bytes = PowerFile(1);
+        return bytes + std::string(size - bytes.size(), 'x');
+    };
+    struct SizeCase {
+        const char* name;
+        std::string bytes;
+    };
+    const SizeCase cases[] = {
+        {"a table of 40 records", PowerFile(40)},
+        {"a byte below the limit", padded(TABLE_CSV_MAX_BYTES - 1)},
+        {"at the limit", padded(TABLE_CSV_MAX_BYTES)},
+        {"a byte past the limit", padded(TABLE_CSV_MAX_BYTES + 1)},
+    };
+    std::vector<std::pair<std::string, std::string>> files;
+    for (const SizeCase& c : cases) {
+        const std::string path = folder + "/" + c.name + ".csv";
+        std::ofstream(path, std::ios::binary) << c.bytes;
+        files.emplace_back(path, c.bytes);
+    }
+    std::ifstream proc("/proc/self/mountinfo", std::ios::binary);
+    struct stat info {};
+    if (proc && ::stat("/proc/self/mountinfo", &info) == 0 && info.st_size == 0) {
+        files.emplace_back("/proc/self/mountinfo", std::string(std::istreambuf_iterator<char>(proc),
+                                                               std::istreambuf_iterator<char>()));
+    }
+    for (const auto& [path, bytes] : files) {
+        SCOPED_TRACE(path);
+        const TableCsvReadResult read = Read(path);
+        const TableCsvReadResult parsed = Parse(bytes);
+        ASSERT_EQ(read.table.has_value(), parsed.table.has_value());
+        if (parsed.table) {
+            EXPECT_EQ(read.table->rows, parsed.table->rows);
+        } else {
+            EXPECT_EQ(read.error.line, parsed.error.line);
+            EXPECT_EQ(read.error.field, parsed.error.field);
+            EXPECT_EQ(read.error.what, parsed.error.what);
+        }
+    }
+    ASSERT_TRUE(Read(files[0].first).table);
+    EXPECT_EQ(Read(files[0].first).table->RowCount(), 40);
+    EXPECT_NE(Read(files[3].first).error.what.find("larger"), std::string::npos);
+    EXPECT_EQ(Read(files[2].first).error.what.find("larger"), std::string::npos);
 }
 
 TEST(TableCsvReader, FilesThatCannotBeRead) {
