@@ -8,11 +8,12 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include "library/library_query.h"
 #include "library/library_sql_store.h"
 
 std::optional<qint64> SqlStore::FindTable(const QString& kind, const QByteArray& table) {
     m_error.clear();
-    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    library_sql::Query query(QSqlDatabase::database(m_connection, false));
     query.setForwardOnly(true);
     // The length first: both servers know a stored value's length without reading it whole.
     query.prepare(

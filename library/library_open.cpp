@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <initializer_list>
 
+#include "library/library_query.h"
 #include "library/library_sql.h"
 #include "library/library_sql_store.h"
 
@@ -61,6 +62,15 @@ const std::initializer_list<const char*> SCHEMA_STEPS[] = {
 };
 static_assert(std::size(SCHEMA_STEPS) == SqlStore::SCHEMA_VERSION);
 
+// libpq's options for every connection to a server. A server that does not answer fails the
+// connect in seconds; one that stops answering fails the call waiting on it within seconds, not
+// when TCP gives up minutes later: keepalives probe a wait for an answer, data left unacknowledged
+// ends the connection, and the server itself cancels a statement that waits too long (on a lock
+// another client holds). Migrating and the whole check lift the last for what they do.
+const char* const SERVER_OPTIONS =
+    "connect_timeout=10;keepalives=1;keepalives_idle=3;keepalives_interval=1;keepalives_count=3;"
+    "tcp_user_timeout=6000;options='-c statement_timeout=5000'";
+
 // SQLite's result codes for a file that is no database, or a damaged one.
 constexpr int SQLITE_CORRUPT_CODE = 11;
 constexpr int SQLITE_NOTADB_CODE = 26;
@@ -107,7 +117,7 @@ bool SqlStore::ReadMeta(bool* isLibrary, bool* empty) {
     if (!tables.contains(QStringLiteral("meta"))) {
         return true;
     }
-    QSqlQuery query(db);
+    library_sql::Query query(db);
     query.prepare(QStringLiteral("SELECT key, value FROM meta WHERE key IN ('format', 'version')"));
     if (!query.exec()) {
         return Fail(m_url.Display(), query.lastError().text());
@@ -161,7 +171,7 @@ bool SqlStore::OpenSqlite() {
         if (!db.open()) {
             return refuse(db.lastError().text() + DiskNote(path));
         }
-        QSqlQuery check(db);
+        library_sql::Query check(db);
         if (!check.exec(QStringLiteral("PRAGMA quick_check"))) {
             const QSqlError error = check.lastError();
             check.finish();
@@ -207,7 +217,7 @@ bool SqlStore::OpenSqlite() {
     if (!db.open()) {
         return Fail(name, db.lastError().text() + DiskNote(path));
     }
-    QSqlQuery pragma(db);
+    library_sql::Query pragma(db);
     if (!pragma.exec(QStringLiteral("PRAGMA journal_mode=WAL")) ||
         !pragma.exec(QStringLiteral("PRAGMA synchronous=FULL"))) {
         return Fail(name, pragma.lastError().text() + DiskNote(path));
@@ -227,7 +237,7 @@ bool SqlStore::OpenPostgres() {
     if (m_url.port > 0) {
         db.setPort(m_url.port);
     }
-    db.setConnectOptions(QStringLiteral("connect_timeout=10"));
+    db.setConnectOptions(QString::fromLatin1(SERVER_OPTIONS));
     if (!db.open()) {
         return Fail(name, db.lastError().text());
     }
@@ -259,9 +269,11 @@ bool SqlStore::Migrate() {
     if (!Begin()) {
         return false;
     }
-    QSqlQuery query(db);
+    library_sql::Query query(db);
+    // A big library's new indexes take their time, and so may another process migrating it.
     if (m_url.driver == LibraryUrl::Driver::Postgres &&
-        !query.exec(QStringLiteral("SELECT pg_advisory_xact_lock(2207)"))) {
+        (!query.exec(QStringLiteral("SET LOCAL statement_timeout = 0")) ||
+         !query.exec(QStringLiteral("SELECT pg_advisory_xact_lock(2207)")))) {
         Rollback();
         return Fail(name, query.lastError().text());
     }
@@ -284,7 +296,7 @@ bool SqlStore::Migrate() {
         // The copy first, outside the transaction (VACUUM INTO takes its own snapshot); then the
         // version read again, as another process may have migrated it meanwhile.
         const QString copy = m_url.path + QStringLiteral(".v%1").arg(m_version);
-        QSqlQuery backup(db);
+        library_sql::Query backup(db);
         backup.prepare(QStringLiteral("VACUUM INTO ?"));
         backup.addBindValue(copy);
         Rollback();

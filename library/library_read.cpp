@@ -8,6 +8,7 @@
 #include <QSqlQuery>
 #include <QVariantList>
 
+#include "library/library_query.h"
 #include "library/library_sql.h"
 #include "library/library_sql_store.h"
 
@@ -98,7 +99,7 @@ std::vector<LibraryEntry> SqlStore::List(const LibraryFilter& filter, int limit,
                         WhereClause(filter, beforeId, &values) +
                         QStringLiteral(" ORDER BY id DESC LIMIT ?");
     values << limit;
-    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    library_sql::Query query(QSqlDatabase::database(m_connection, false));
     query.setForwardOnly(true);
     query.prepare(sql);
     for (const QVariant& value : values) {
@@ -118,7 +119,7 @@ std::vector<LibraryEntry> SqlStore::List(const LibraryFilter& filter, int limit,
 std::optional<qint64> SqlStore::Count(const LibraryFilter& filter) {
     m_error.clear();
     QVariantList values;
-    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    library_sql::Query query(QSqlDatabase::database(m_connection, false));
     query.setForwardOnly(true);
     query.prepare(QStringLiteral("SELECT COUNT(*) FROM entries") + WhereClause(filter, 0, &values));
     for (const QVariant& value : values) {
@@ -134,7 +135,7 @@ std::optional<qint64> SqlStore::Count(const LibraryFilter& filter) {
 std::optional<LibraryEntry> SqlStore::Get(qint64 id) {
     m_error.clear();
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-    QSqlQuery query(db);
+    library_sql::Query query(db);
     query.setForwardOnly(true);
     query.prepare(QString::fromLatin1(SUMMARY_COLUMNS) + QStringLiteral(" WHERE id = ?"));
     query.addBindValue(id);
@@ -171,7 +172,7 @@ std::optional<LibraryEntry> SqlStore::Get(qint64 id) {
 
 std::vector<LabelEdit> SqlStore::LabelHistory(qint64 id) {
     m_error.clear();
-    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    library_sql::Query query(QSqlDatabase::database(m_connection, false));
     query.setForwardOnly(true);
     query.prepare(
         QStringLiteral("SELECT reading, old_text, new_text, when_ms, login FROM label_edits "
@@ -191,7 +192,7 @@ std::vector<LabelEdit> SqlStore::LabelHistory(qint64 id) {
 
 QString SqlStore::MeterName(const QString& key) {
     m_error.clear();
-    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    library_sql::Query query(QSqlDatabase::database(m_connection, false));
     query.prepare(QStringLiteral("SELECT name FROM meters WHERE meter_key = ?"));
     query.addBindValue(library_sql::Plain(key));
     if (!query.exec()) {

@@ -14,6 +14,7 @@
 #include <QSqlQuery>
 #include <QStringList>
 
+#include "library/library_query.h"
 #include "library/library_sql.h"
 
 namespace {
@@ -58,7 +59,7 @@ bool SqlStore::Fail(const QString& what, const QString& why) {
 }
 
 bool SqlStore::Begin() {
-    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    library_sql::Query query(QSqlDatabase::database(m_connection, false));
     // SQLite: the write lock at once, so that two writers wait for each other rather than fail.
     const bool sqlite = m_url.driver == LibraryUrl::Driver::Sqlite;
     if (!query.exec(sqlite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"))) {
@@ -68,7 +69,7 @@ bool SqlStore::Begin() {
 }
 
 bool SqlStore::Commit() {
-    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    library_sql::Query query(QSqlDatabase::database(m_connection, false));
     if (!query.exec(QStringLiteral("COMMIT"))) {
         Fail(m_url.Display(), query.lastError().text());
         Rollback();
@@ -78,7 +79,7 @@ bool SqlStore::Commit() {
 }
 
 void SqlStore::Rollback() {
-    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    library_sql::Query query(QSqlDatabase::database(m_connection, false));
     query.exec(QStringLiteral("ROLLBACK"));
 }
 
@@ -93,7 +94,22 @@ bool SqlStore::Writable(const char* what) {
 bool SqlStore::Check(QString* report) {
     m_error.clear();
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-    QSqlQuery query(db);
+    library_sql::Query query(db);
+    // Reading every reading of a big library takes longer than a server lets one statement run.
+    struct Unbounded {
+        QSqlDatabase db;
+        ~Unbounded() {
+            if (db.isValid()) {
+                QSqlQuery(db).exec(QStringLiteral("RESET statement_timeout"));
+            }
+        }
+    } unbounded;
+    if (m_url.driver == LibraryUrl::Driver::Postgres) {
+        if (!query.exec(QStringLiteral("SET statement_timeout = 0"))) {
+            return Fail(m_url.Display(), query.lastError().text());
+        }
+        unbounded.db = db;
+    }
     if (m_url.driver == LibraryUrl::Driver::Sqlite) {
         if (!query.exec(QStringLiteral("PRAGMA integrity_check"))) {
             return Fail(m_url.Display(), query.lastError().text());

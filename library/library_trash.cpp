@@ -7,6 +7,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include "library/library_query.h"
 #include "library/library_sql.h"
 #include "library/library_sql_store.h"
 
@@ -17,7 +18,7 @@ using library_sql::Millis;
 // inside the caller's transaction.
 bool SqlStore::PurgeTrash() {
     const qint64 before = Millis(QDateTime::currentDateTimeUtc()) - TRASH_DAYS * DAY_MS;
-    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    library_sql::Query query(QSqlDatabase::database(m_connection, false));
     for (const char* statement : library_sql::PURGE_TRASH) {
         query.prepare(QString::fromLatin1(statement));
         query.addBindValue(before);
@@ -33,7 +34,7 @@ bool SqlStore::SetTrash(qint64 id, bool deleted) {
     if (!Writable(deleted ? "delete" : "restore") || !Begin()) {
         return false;
     }
-    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    library_sql::Query query(QSqlDatabase::database(m_connection, false));
     query.prepare(deleted ? QStringLiteral("UPDATE entries SET deleted_ms = ? WHERE id = ? AND "
                                            "deleted_ms IS NULL")
                           : QStringLiteral("UPDATE entries SET deleted_ms = NULL WHERE id = ? "

@@ -20,6 +20,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <chrono>
 #include <utility>
 
 #include "csv/table_csv_writer.h"
@@ -29,6 +30,7 @@
 #include "library/library_entry_chooser.h"
 #include "library/library_labels_dialog.h"
 #include "library/library_list_model.h"
+#include "library/library_opening.h"
 #include "report/report_date.h"
 #include "report/report_pdf.h"
 #include "tables/table_kinds.h"
@@ -39,6 +41,10 @@ constexpr int WINDOW_WIDTH = 1240;
 constexpr int WINDOW_HEIGHT = 560;
 
 const char* const POWER_KIND = "power";
+
+// How long showing the window waits for a server before it shows that the library is opening: a
+// server that answers at all answers well within it, and the list shows at once.
+constexpr std::chrono::milliseconds OPENING_WAIT{500};
 
 const char* const KIND_NAMES[][2] = {
     {"All kinds", ""}, {"Power", "power"}, {"Thresholds", "thresholds"}};
@@ -246,8 +252,11 @@ void LibraryWindow::CreateControls() {
             &LibraryWindow::EnableActions);
 }
 
-bool LibraryWindow::OpenStore() {
-    const LibraryUrl url = m_host.url ? m_host.url() : ParseLibraryUrl(DefaultLibraryUrl());
+LibraryUrl LibraryWindow::HostUrl() const {
+    return m_host.url ? m_host.url() : ParseLibraryUrl(DefaultLibraryUrl());
+}
+
+bool LibraryWindow::OpenStore(const LibraryUrl& url) {
     const QString name = url.error.isEmpty() ? url.Display() : QString();
     if (m_store && m_storeName == name && !name.isEmpty()) {
         return true;
@@ -269,14 +278,8 @@ bool LibraryWindow::OpenStore() {
     return true;
 }
 
-void LibraryWindow::ShowAndRaise() {
-    if (isVisible()) {
-        raise();
-        activateWindow();
-        return;
-    }
-    m_statusNote.clear();
-    if (OpenStore()) {
+void LibraryWindow::OpenAndList(const LibraryUrl& url) {
+    if (OpenStore(url)) {
         m_model->SetLimits(m_host.limits ? m_host.limits() : std::nullopt);
         m_model->SetStore(m_store.get());
         applyFilter();
@@ -284,7 +287,83 @@ void LibraryWindow::ShowAndRaise() {
         ShowCounts();
         EnableActions();
     }
-    m_justShown = true;
+}
+
+bool LibraryWindow::IsOpening() const {
+    return m_opening && !m_opening->Taken();
+}
+
+void LibraryWindow::StartOpening(const LibraryUrl& url) {
+    m_model->SetStore(nullptr);
+    m_store.reset();
+    m_storeName.clear();
+    // A try that goes on is waited for, whatever its URL: it cannot be broken off.
+    if (!IsOpening()) {
+        // Its answer comes back through the window's events: the opening does not go inside it.
+        m_opening = std::make_unique<LibraryOpening>(url, [this] {
+            QMetaObject::invokeMethod(this, &LibraryWindow::OpeningEnded, Qt::QueuedConnection);
+        });
+    }
+    if (const std::optional<QString> error = m_opening->Take(OPENING_WAIT)) {
+        Opened(m_opening->Url(), *error);
+        return;
+    }
+    ShowProblem(QString());
+    ShowCounts();
+    EnableActions();
+}
+
+void LibraryWindow::OpeningEnded() {
+    const std::optional<QString> error = m_opening ? m_opening->Take() : std::nullopt;
+    // Closed meanwhile: tried again when shown again.
+    if (error && isVisible()) {
+        Opened(m_opening->Url(), *error);
+    }
+}
+
+void LibraryWindow::Opened(LibraryUrl url, const QString& error) {
+    const LibraryUrl now = HostUrl();
+    if (now.Display() != url.Display() || !now.error.isEmpty()) {
+        // The library moved while it was tried.
+        if (now.error.isEmpty() && now.driver == LibraryUrl::Driver::Postgres) {
+            StartOpening(now);
+        } else {
+            OpenAndList(now);
+        }
+        return;
+    }
+    if (!error.isEmpty()) {
+        ShowProblem(QStringLiteral("The library could not be opened: %1").arg(error));
+        ShowCounts();
+        EnableActions();
+        return;
+    }
+    // The server just answered: the window's own connection is made as quickly.
+    OpenAndList(url);
+}
+
+void LibraryWindow::ShowAndRaise() {
+    if (isVisible()) {
+        raise();
+        activateWindow();
+        return;
+    }
+    m_statusNote.clear();
+    const LibraryUrl url = HostUrl();
+    // A store whose list failed is opened anew: a server back up, a connection it dropped.
+    const bool open = m_store && url.error.isEmpty() && m_storeName == url.Display() &&
+                      m_model->Error().isEmpty();
+    if (!open) {
+        m_model->SetStore(nullptr);
+        m_store.reset();
+    }
+    if (!open && url.error.isEmpty() && url.driver == LibraryUrl::Driver::Postgres) {
+        StartOpening(url);
+    } else {
+        OpenAndList(url);
+    }
+    // Read just now, unless the try goes on.
+    m_justShown = m_store != nullptr;
     show();
     raise();
     activateWindow();
@@ -332,7 +411,13 @@ void LibraryWindow::ShowCounts() {
         text = CountText(m_model->MatchCount(), m_model->Filter().trash);
         if (!m_model->Error().isEmpty()) {
             ShowProblem(QStringLiteral("The library could not be read: %1").arg(m_model->Error()));
+            m_listFailed = true;
+        } else if (std::exchange(m_listFailed, false)) {
+            // Read again: the server answers again.
+            ShowProblem(m_store->IsReadOnly() ? m_store->Notice() : QString());
         }
+    } else if (IsOpening()) {
+        text = QStringLiteral("Opening the library...");
     } else {
         text = QStringLiteral("No library");
     }

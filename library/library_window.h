@@ -11,7 +11,9 @@
 // in the Trash view Restore. Every action has a key: Enter opens, F2 edits the labels, Ctrl+M
 // compares, Delete deletes, Ctrl+F searches, Escape closes. A library that cannot be
 // opened, is read-only, or fails a read is said in one line above the list; the window stays
-// usable. GUI thread only.
+// usable. A server is tried first on a thread of its own (LibraryOpening): one that does not
+// answer at once leaves the window showing, empty, that the library is opening, until the try
+// ends. GUI thread only.
 
 #include <QString>
 #include <QWidget>
@@ -23,6 +25,7 @@
 #include "library/library_store.h"
 
 class LibraryListModel;
+class LibraryOpening;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -103,8 +106,17 @@ class LibraryWindow : public QWidget {
   private:
     void CreateControls();
     void CreateActions();
-    // Opens the host's library unless it is open already; false when it cannot be.
-    bool OpenStore();
+    LibraryUrl HostUrl() const;
+    // Opens the library at url unless it is open already; false when it cannot be.
+    bool OpenStore(const LibraryUrl& url);
+    // The library opened and listed, or why not said.
+    void OpenAndList(const LibraryUrl& url);
+    // A server's library tried on a thread first; listed when the try ends soon enough, else
+    // when it ends (OpeningEnded).
+    void StartOpening(const LibraryUrl& url);
+    void OpeningEnded();
+    void Opened(LibraryUrl url, const QString& error);
+    bool IsOpening() const;
     void ShowProblem(const QString& text);
     void ShowCounts();
     void EnableActions();
@@ -122,7 +134,8 @@ class LibraryWindow : public QWidget {
 
     LibraryWindowHost m_host;
     std::unique_ptr<LibraryStore> m_store;
-    QString m_storeName;  // the URL the store was opened from
+    QString m_storeName;                        // the URL the store was opened from
+    std::unique_ptr<LibraryOpening> m_opening;  // the last try at a server
     LibraryListModel* m_model = nullptr;
     SavePathChooser m_chooseSavePath;
 
@@ -135,8 +148,9 @@ class LibraryWindow : public QWidget {
     QLabel* m_problem = nullptr;
     QTableView* m_view = nullptr;
     QLabel* m_status = nullptr;
-    QString m_statusNote;      // what the last action did, after the count
-    bool m_justShown = false;  // until the window is first active after ShowAndRaise
+    QString m_statusNote;       // what the last action did, after the count
+    bool m_justShown = false;   // until the window is first active after ShowAndRaise
+    bool m_listFailed = false;  // the problem line says the list could not be read
 
     QAction* m_openAction = nullptr;
     QAction* m_exportCsvAction = nullptr;

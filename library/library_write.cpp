@@ -8,6 +8,7 @@
 #include <QSqlQuery>
 #include <QStringList>
 
+#include "library/library_query.h"
 #include "library/library_sql.h"
 #include "library/library_sql_store.h"
 
@@ -33,7 +34,7 @@ std::optional<qint64> SqlStore::Add(const LibraryEntry& entry) {
         return std::nullopt;
     }
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-    QSqlQuery query(db);
+    library_sql::Query query(db);
     const auto failed = [&]() -> std::optional<qint64> {
         Fail(m_url.Display(), query.lastError().text());
         Rollback();
@@ -126,7 +127,7 @@ std::optional<qint64> SqlStore::Add(const LibraryEntry& entry) {
 // The readings of entry id that an earlier power entry of the same meter holds, in the same
 // slot with the same bytes, marked not new; inside the caller's transaction.
 bool SqlStore::MarkNewReadings(qint64 id, const QString& meterKey) {
-    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    library_sql::Query query(QSqlDatabase::database(m_connection, false));
     query.prepare(QStringLiteral(
         "UPDATE readings SET is_new = 0 WHERE entry_id = ? AND EXISTS (SELECT 1 FROM readings "
         "older JOIN entries earlier ON earlier.id = older.entry_id WHERE older.number = "
@@ -144,7 +145,7 @@ bool SqlStore::MarkNewReadings(qint64 id, const QString& meterKey) {
 
 // The entry's search text made again from what it holds now; inside the caller's transaction.
 bool SqlStore::UpdateHaystack(qint64 id) {
-    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    library_sql::Query query(QSqlDatabase::database(m_connection, false));
     query.prepare(
         QStringLiteral("SELECT source, company, user_name, note, kind, label, meter_name FROM "
                        "entries WHERE id = ?"));
@@ -178,7 +179,7 @@ bool SqlStore::SetLabel(qint64 id, int reading, const QString& text) {
     if (!Writable("the label edit") || !Begin()) {
         return false;
     }
-    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    library_sql::Query query(QSqlDatabase::database(m_connection, false));
     const auto failed = [&] {
         Fail(m_url.Display(), query.lastError().text());
         Rollback();
@@ -281,7 +282,7 @@ bool SqlStore::NameMeter(const QString& key, const QString& name) {
     if (!Writable("naming the meter") || !Begin()) {
         return false;
     }
-    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    library_sql::Query query(QSqlDatabase::database(m_connection, false));
     query.prepare(QStringLiteral("DELETE FROM meters WHERE meter_key = ?"));
     query.addBindValue(Plain(key));
     bool done = query.exec();
