@@ -5,7 +5,6 @@
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "library/library_list_model.h"
+#include "library/library_list_view.h"
 
 namespace {
 
@@ -45,32 +45,10 @@ LibraryEntryChooser::LibraryEntryChooser(LibraryStore* store, const QString& kin
     searchRow->addWidget(m_search, 1);
     layout->addLayout(searchRow);
 
-    m_view = new QTableView(this);
-    m_view->setObjectName(QStringLiteral("chooserList"));
-    m_view->setModel(m_model);
-    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_view->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_view->setAlternatingRowColors(true);
-    m_view->setWordWrap(false);
-    m_view->setTabKeyNavigation(false);
-    m_view->verticalHeader()->hide();
-    m_view->verticalHeader()->setDefaultSectionSize(m_view->fontMetrics().height() + 6);
-    m_view->horizontalHeader()->setStretchLastSection(true);
+    m_view = MakeEntryListView(m_model, QStringLiteral("chooserList"), this);
     // Of one kind, and their acceptance is not what is asked here.
     m_view->setColumnHidden(LibraryListModel::Kind, true);
     m_view->setColumnHidden(LibraryListModel::Acceptance, true);
-    const struct {
-        LibraryListModel::Column column;
-        int width;
-    } widths[] = {{LibraryListModel::When, 115},   {LibraryListModel::Meter, 90},
-                  {LibraryListModel::Label, 110},  {LibraryListModel::Source, 90},
-                  {LibraryListModel::Company, 80}, {LibraryListModel::User, 70},
-                  {LibraryListModel::Note, 110},   {LibraryListModel::Count, 55},
-                  {LibraryListModel::New, 70}};
-    for (const auto& column : widths) {
-        m_view->setColumnWidth(column.column, column.width);
-    }
     connect(m_view, &QAbstractItemView::activated, this, &QDialog::accept);
     layout->addWidget(m_view, 1);
 

@@ -10,7 +10,6 @@
 #include <QDateEdit>
 #include <QFileDialog>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,6 +29,7 @@
 #include "library/library_entry_chooser.h"
 #include "library/library_labels_dialog.h"
 #include "library/library_list_model.h"
+#include "library/library_list_view.h"
 #include "library/library_opening.h"
 #include "report/report_date.h"
 #include "report/report_pdf.h"
@@ -188,24 +188,7 @@ void LibraryWindow::CreateControls() {
     m_problem->hide();
     layout->addWidget(m_problem);
 
-    m_view = new QTableView(this);
-    m_view->setObjectName(QStringLiteral("libraryList"));
-    m_view->setModel(m_model);
-    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_view->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_view->setAlternatingRowColors(true);
-    m_view->setWordWrap(false);
-    m_view->setTabKeyNavigation(false);
-    m_view->verticalHeader()->hide();
-    m_view->verticalHeader()->setDefaultSectionSize(m_view->fontMetrics().height() + 6);
-    m_view->horizontalHeader()->setStretchLastSection(true);
-    m_view->horizontalHeader()->setHighlightSections(false);
-    const int widths[LibraryListModel::COLUMNS - 1] = {115, 75,  90, 110, 100, 90,
-                                                       80,  110, 55, 70,  90};
-    for (int column = 0; column < LibraryListModel::COLUMNS - 1; ++column) {
-        m_view->setColumnWidth(column, widths[column]);
-    }
+    m_view = MakeEntryListView(m_model, QStringLiteral("libraryList"), this);
     m_view->setContextMenuPolicy(Qt::CustomContextMenu);
     m_view->installEventFilter(this);
     // Enter and a double click open the chosen entry; Delete deletes it.
