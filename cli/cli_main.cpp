@@ -24,6 +24,7 @@
 #include "cli/cli_upload_targets.h"
 #include "frontend/library_choice.h"
 #include "frontend/meter_ports.h"
+#include "frontend/program_language.h"
 #include "frontend/program_options.h"
 #include "frontend/program_trace.h"
 #include "frontend/qt_messages.h"
@@ -319,6 +320,8 @@ int RunCli(int argc, char** argv) {
     if (!app) {
         return 1;
     }
+    // The locale's language; under C or POSIX the texts as written.
+    InstallLanguage(LanguageOfLocale(LocaleEnvironment::OfProcess()));
 
     if (command == COMMAND_LIBRARY) {
         UnblockStopSignals();

@@ -3,6 +3,7 @@
 
 // lumaro-metersim: a simulated meter for trying the program, and for benchmarks, without one.
 
+#include <QCoreApplication>
 #include <csignal>
 #include <cstdio>
 #include <memory>
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "frontend/option_parser.h"
+#include "frontend/program_language.h"
 #include "frontend/standard_descriptors.h"
 #include "lumaro_version.h"
 #include "sim/metersim_options.h"
@@ -32,6 +34,10 @@ void PrintRequest(const MeterFrame& frame) {
 
 int main(int argc, char** argv) {
     OpenClosedStandardDescriptors();
+    // For the translations of the locale's language; Qt's own options are not offered.
+    int qtArgc = 1;
+    QCoreApplication app(qtArgc, argv);
+    InstallLanguage(LanguageOfLocale(LocaleEnvironment::OfProcess()));
     const MetersimOptions options = ParseMetersimOptions(argc, argv);
     if (!options.error.empty()) {
         return TellUsageError("lumaro-metersim", options.error);
