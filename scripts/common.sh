@@ -5,11 +5,13 @@
 
 # What the build and ./run's demo need: the compiler and Qt (its xcb and offscreen platform
 # plugins are in libqt6gui6), Qt SQL's SQLite and PostgreSQL drivers for the results library (the
-# headers of Qt SQL are in qt6-base-dev), the icon theme's SVG, the reports' font, Xvfb for the
-# pictures.
+# headers of Qt SQL are in qt6-base-dev), the icon theme's SVG, Qt's translation tools that build
+# the translations (their CMake functions are in qt6-tools-dev) and Qt's own translations for its
+# dialogs' buttons, the reports' font, Xvfb for the pictures.
 LUMARO_RUN_PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-svg-dev libgl-dev
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     libqt6sql6-sqlite libqt6sql6-psql
     fonts-liberation
     xvfb xauth
