@@ -3,6 +3,7 @@
 
 #include "app/about_box.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -31,7 +32,6 @@ QRect ToPixels(const DialogUnits& units, const QRect& du) {
 AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
-    setWindowTitle(QStringLiteral("About Lumaro"));
     setFont(MakeDialogFont(QStringLiteral("MS Shell Dlg"), 8));
     const DialogUnits units(font());
     setFixedSize(units.Map(0, 0, ABOUT_WIDTH_DU, ABOUT_HEIGHT_DU).size());
@@ -42,16 +42,29 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     icon->setGeometry(
         QRect(ToPixels(units, ABOUT_ICON_DU).topLeft(), QSize(ABOUT_ICON_SIZE, ABOUT_ICON_SIZE)));
 
-    auto* text =
-        new QLabel(QStringLiteral("Lumaro Version ") + QLatin1String(LUMARO_VERSION), this);
-    text->setObjectName(QStringLiteral("aboutText"));
-    text->setTextFormat(Qt::PlainText);
-    text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    text->setGeometry(ToPixels(units, ABOUT_TEXT_DU));
+    m_text = new QLabel(this);
+    m_text->setObjectName(QStringLiteral("aboutText"));
+    m_text->setTextFormat(Qt::PlainText);
+    m_text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_text->setGeometry(ToPixels(units, ABOUT_TEXT_DU));
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    SetControlId(ok, WindowControl::AboutOk);
-    ok->setDefault(true);
-    ok->setGeometry(ToPixels(units, ABOUT_OK_DU));
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    m_ok = new QPushButton(this);
+    SetControlId(m_ok, WindowControl::AboutOk);
+    m_ok->setDefault(true);
+    m_ok->setGeometry(ToPixels(units, ABOUT_OK_DU));
+    connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
+    Retranslate();
+}
+
+void AboutBox::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        Retranslate();
+    }
+}
+
+void AboutBox::Retranslate() {
+    setWindowTitle(tr("About Lumaro"));
+    m_text->setText(tr("Lumaro Version %1").arg(QLatin1String(LUMARO_VERSION)));
+    m_ok->setText(tr("OK"));
 }

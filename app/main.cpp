@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/language_menu.h"
 #include "app/lumaro_app.h"
 #include "app/main_window.h"
 #include "app/page_kind.h"
@@ -17,6 +18,7 @@
 #include "app/window_library.h"
 #include "frontend/library_choice.h"
 #include "frontend/meter_ports.h"
+#include "frontend/program_language.h"
 #include "frontend/program_options.h"
 #include "frontend/program_trace.h"
 #include "frontend/qt_messages.h"
@@ -176,6 +178,7 @@ int main(int argc, char** argv) {
     int qtArgc = 1;
     DropRuntimeFolderNotice();
     LumaroApp app(qtArgc, argv);
+    UseWindowLanguage(WindowLanguage(LocaleEnvironment::OfProcess()));
     MainWindow window;
     window.SetMeterPorts(meter.ports);
     window.SetLinkTrace(trace);

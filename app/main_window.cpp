@@ -24,6 +24,7 @@
 
 #include "acceptance/acceptance_page.h"
 #include "app/about_box.h"
+#include "app/language_menu.h"
 #include "app/main_window_ids.h"
 #include "app/page_kind.h"
 #include "app/page_tabs.h"
@@ -123,6 +124,7 @@ MainWindow::MainWindow(QWidget* parent)
     CreateOpenAction();
     CreateLibraryAction();
     CreateAboutAction();
+    m_languageMenu = new LanguageMenu(this);
     CreatePages();
     setAcceptDrops(true);
     m_tabsLayout.Remember(m_tabs);
@@ -166,12 +168,17 @@ void MainWindow::CreateHeader() {
 }
 
 void MainWindow::CreateAboutAction() {
-    m_aboutAction = new QAction(QStringLiteral("&About Lumaro..."), this);
+    m_aboutAction = new QAction(this);
     SetControlId(m_aboutAction, WindowControl::AboutCommand);
     m_aboutAction->setShortcut(QKeySequence(Qt::Key_F1));
     m_aboutAction->setShortcutContext(Qt::WindowShortcut);
     connect(m_aboutAction, &QAction::triggered, this, &MainWindow::showAbout);
     addAction(m_aboutAction);
+    RetranslateActions();
+}
+
+void MainWindow::RetranslateActions() {
+    m_aboutAction->setText(tr("&About Lumaro..."));
 }
 
 void MainWindow::CreateOpenAction() {
@@ -405,6 +412,8 @@ void MainWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange) {
         FollowWindowState();
+    } else if (event->type() == QEvent::LanguageChange) {
+        RetranslateActions();
     }
 }
 
@@ -436,6 +445,7 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
         menu.addActions(page->MenuActions());
     }
     menu.addSeparator();
+    menu.addMenu(m_languageMenu);
     menu.addAction(m_aboutAction);
     // The menu shows only the shortcuts that act where the keyboard focus is now.
     const bool shown = !QCoreApplication::testAttribute(Qt::AA_DontShowShortcutsInContextMenus) &&

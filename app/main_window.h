@@ -26,6 +26,7 @@ class LinkTrace;
 struct LibraryUrl;
 class WindowLibrary;
 class GroupFrame;
+class LanguageMenu;
 class LibraryWindow;
 class MeterPage;
 class ReportPrintHost;
@@ -128,6 +129,8 @@ class MainWindow : public QWidget {
 
     void CreateHeader();
     void CreateAboutAction();
+    // The texts of the window's own actions, in the language in use.
+    void RetranslateActions();
     void CreateOpenAction();
     void CreateLibraryAction();
     // Every page's table format, each once, for the reader.
@@ -159,6 +162,7 @@ class MainWindow : public QWidget {
     PageTabs* m_tabs = nullptr;
     std::vector<TabPage> m_pages;
     QAction* m_aboutAction = nullptr;
+    LanguageMenu* m_languageMenu = nullptr;
     QAction* m_openAction = nullptr;
     QAction* m_libraryAction = nullptr;
     LibraryWindow* m_libraryWindow = nullptr;

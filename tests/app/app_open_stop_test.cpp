@@ -298,9 +298,11 @@ TEST_F(OpenStopTest, ADroppedFileOpensAndTheMenuOffersOpenAndStop) {
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, Threshold()->mapToGlobal(at));
     QApplication::sendEvent(Threshold(), &event);
     SpinEvents(30);
-    ASSERT_GE(items.size(), 3);
+    ASSERT_GE(items.size(), 4);
     EXPECT_EQ(items.first(), QStringLiteral("&Open..."));
-    EXPECT_EQ(items[items.size() - 2], QStringLiteral("S&top"));
+    // The page's items end with Stop; the window's Language and About come last.
+    EXPECT_EQ(items[items.size() - 3], QStringLiteral("S&top"));
+    EXPECT_EQ(items[items.size() - 2], QStringLiteral("Lan&guage"));
     EXPECT_EQ(items.last(), QStringLiteral("&About Lumaro..."));
 }
 
