@@ -14,9 +14,11 @@ bool UseWindowLanguage(const QString& code) {
     if (!InstallLanguage(code)) {
         return false;
     }
-    const ProgramLanguage* language = FindProgramLanguage(InstalledLanguage());
-    QGuiApplication::setLayoutDirection(
-        language != nullptr && language->rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    // The pages' fixed layout and their grids are placed from the left edge and do not mirror
+    // yet: mirrored, a grid loses its group captions and shows its number column twice. Until
+    // they do, every language is laid out left to right (Arabic text still runs right to left
+    // within its lines).
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     return true;
 }
 
