@@ -144,12 +144,13 @@ TEST_F(PackageTest, ChangelogIsOfTheProjectsVersionAndReleaseDate) {
 }
 
 // A header text in any script prints in the report when the fonts the package names are there:
-// it recommends the reports' font, and suggests (not recommends: it is many times the size of the
-// programs) a font that covers Chinese, Japanese and Korean; a report headed in them, made by the
-// packaged lumaro-cli, reads back with those texts.
+// it recommends the reports' font (beside Qt's own translations, for its dialogs' buttons in the
+// window's language), and suggests (not recommends: it is many times the size of the programs) a
+// font that covers Chinese, Japanese and Korean; a report headed in them, made by the packaged
+// lumaro-cli, reads back with those texts.
 TEST_F(PackageTest, SuggestedFontPrintsHeadersInAnyScript) {
     const std::string recommends = Field("Recommends");
-    EXPECT_EQ(recommends, "fonts-liberation");
+    EXPECT_EQ(recommends, "fonts-liberation, qt6-translations-l10n");
     const std::string suggests = Field("Suggests");
     EXPECT_NE(suggests.find("fonts-noto-cjk"), std::string::npos) << suggests;
     // Each suggested font package installed here covers Chinese (both scripts), Japanese and
