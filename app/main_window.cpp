@@ -124,7 +124,6 @@ MainWindow::MainWindow(QWidget* parent)
     CreateOpenAction();
     CreateLibraryAction();
     CreateAboutAction();
-    m_languageMenu = new LanguageMenu(this);
     CreatePages();
     setAcceptDrops(true);
     m_tabsLayout.Remember(m_tabs);
@@ -445,6 +444,11 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
         menu.addActions(page->MenuActions());
     }
     menu.addSeparator();
+    // Made with the first menu: a menu that exists lays out its items whenever the window's
+    // children are laid out, and the languages named in themselves need fonts of their scripts.
+    if (!m_languageMenu) {
+        m_languageMenu = new LanguageMenu(this);
+    }
     menu.addMenu(m_languageMenu);
     menu.addAction(m_aboutAction);
     // The menu shows only the shortcuts that act where the keyboard focus is now.
