@@ -499,7 +499,7 @@ MeterPage* MainWindow::PageToOpen(const TableCsv& table, QString* refusal) {
     }
     SelectTab(tab);
     if (page->IsJobRunning()) {
-        Refuse(QString::fromLatin1(MSG_OPEN_BUSY), refusal);
+        Refuse(PageText(MSG_OPEN_BUSY), refusal);
         return nullptr;
     }
     return page;
@@ -535,8 +535,7 @@ bool MainWindow::OpenLibraryEntry(const LibraryEntry& entry, QString* refusal) {
         return false;
     }
     MeterPage* page = PageToOpen(*read.table, refusal);
-    const QString status =
-        QString::fromLatin1(STATUS_OPENED_FROM_LIBRARY_PREFIX) + EntryName(entry);
+    const QString status = PageText(STATUS_OPENED_FROM_LIBRARY).arg(EntryName(entry));
     if (page == nullptr ||
         !page->ShowOpenedTable(*read.table, status, status, EntryReadingLabels(entry))) {
         return false;

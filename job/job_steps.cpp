@@ -19,7 +19,7 @@ bool OpenMeterOrTell(MeterLink& link, const SerialPortLister& ports, JobPort& po
     if (port.StopRequested()) {
         return false;  // the job ends quietly
     }
-    port.ShowMessage(MSG_METER_NOT_FOUND, MessageKind::Failure);
+    port.ShowMessage(JobText(MSG_METER_NOT_FOUND), MessageKind::Failure);
     port.ShowProbeHint(ProbeHint(report));
     return false;
 }
@@ -32,7 +32,7 @@ void EndStoppedJob(MeterLink& link, JobPort& port, const std::string& status) {
 }
 
 void EndFailedTransfer(MeterLink& link, JobPort& port, TransferFailure failure) {
-    port.ShowMessage(MSG_UPLOAD_FAILED, MessageKind::Failure);
+    port.ShowMessage(JobText(MSG_UPLOAD_FAILED), MessageKind::Failure);
     switch (failure) {
         case TransferFailure::LinkKept:
             // Kept only while the device is there: a line that failed leads nowhere.
@@ -43,12 +43,12 @@ void EndFailedTransfer(MeterLink& link, JobPort& port, TransferFailure failure) 
         case TransferFailure::LinkClosed:
             break;
         case TransferFailure::Interrupted:
-            port.SetStatusText(STATUS_INTERRUPTED, MessageKind::Failure);
+            port.SetStatusText(JobText(STATUS_INTERRUPTED), MessageKind::Failure);
             port.ShowStatusLine(true);
             break;
         case TransferFailure::InterruptedLineFirst:
             port.ShowStatusLine(true);
-            port.SetStatusText(STATUS_INTERRUPTED, MessageKind::Failure);
+            port.SetStatusText(JobText(STATUS_INTERRUPTED), MessageKind::Failure);
             break;
     }
     link.ClosePort();

@@ -42,12 +42,33 @@ MeterPage::MeterPage(const QString& objectName, const DuRect& size, QWidget* par
     ApplyGreyLook(this);
     resize(m_units.X(size.width), m_units.Y(size.height));
 
-    m_stopAction = new QAction(QString::fromLatin1(ACTION_STOP), this);
+    m_stopAction = new QAction(this);
     m_stopAction->setShortcut(QKeySequence(Qt::Key_Escape));
     m_stopAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     m_stopAction->setEnabled(false);
     connect(m_stopAction, &QAction::triggered, this, &MeterPage::stop);
     addAction(m_stopAction);
+    RetranslateKit();
+}
+
+void MeterPage::RetranslateKit() {
+    m_stopAction->setText(PageText(ACTION_STOP));
+    if (m_upload) {
+        m_upload->SetText(tr("Upload"));
+    }
+    if (m_save) {
+        m_save->SetText(tr("Save"));
+        //: A button: shows the page's report as it will print.
+        m_printPreview->SetText(tr("PrintPreview"));
+        m_print->SetText(tr("Print"));
+    }
+}
+
+void MeterPage::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        RetranslateKit();
+    }
+    QWidget::changeEvent(event);
 }
 
 MeterPage::~MeterPage() {
@@ -70,23 +91,22 @@ IconButton* MeterPage::AddButton(ControlId id, const QString& text, ButtonIcon i
 }
 
 IconButton* MeterPage::AddUploadButton(const ButtonPlace& place) {
-    IconButton* upload =
-        AddButton(place.id, QStringLiteral("Upload"), ButtonIcon::Upload, place.rect);
-    connect(upload, &QPushButton::clicked, this, &MeterPage::upload);
-    AddJobButton(upload);
-    return upload;
+    m_upload = AddButton(place.id, QString(), ButtonIcon::Upload, place.rect);
+    connect(m_upload, &QPushButton::clicked, this, &MeterPage::upload);
+    AddJobButton(m_upload);
+    RetranslateKit();
+    return m_upload;
 }
 
 void MeterPage::AddTableButtons(const TableButtonPlaces& places) {
-    IconButton* save =
-        AddButton(places.save.id, QStringLiteral("Save"), ButtonIcon::Save, places.save.rect);
-    IconButton* preview = AddButton(places.printPreview.id, QStringLiteral("PrintPreview"),
-                                    ButtonIcon::PrintPreview, places.printPreview.rect);
-    IconButton* print =
-        AddButton(places.print.id, QStringLiteral("Print"), ButtonIcon::Print, places.print.rect);
-    connect(save, &QPushButton::clicked, this, &MeterPage::save);
-    connect(preview, &QPushButton::clicked, this, &MeterPage::printPreview);
-    connect(print, &QPushButton::clicked, this, &MeterPage::print);
+    m_save = AddButton(places.save.id, QString(), ButtonIcon::Save, places.save.rect);
+    m_printPreview = AddButton(places.printPreview.id, QString(), ButtonIcon::PrintPreview,
+                               places.printPreview.rect);
+    m_print = AddButton(places.print.id, QString(), ButtonIcon::Print, places.print.rect);
+    connect(m_save, &QPushButton::clicked, this, &MeterPage::save);
+    connect(m_printPreview, &QPushButton::clicked, this, &MeterPage::printPreview);
+    connect(m_print, &QPushButton::clicked, this, &MeterPage::print);
+    RetranslateKit();
 }
 
 void MeterPage::AddStatusLine(ControlId id, const DuRect& rect) {
@@ -186,8 +206,7 @@ bool MeterPage::HoldsBack(const QKeySequence& keys) const {
 }
 
 bool MeterPage::OpenTable(const TableCsv& table, const QString& fileName) {
-    if (!ShowOpenedTable(table,
-                         QString::fromLatin1(STATUS_OPENED_PREFIX) + QFileInfo(fileName).fileName(),
+    if (!ShowOpenedTable(table, PageText(STATUS_OPENED).arg(QFileInfo(fileName).fileName()),
                          fileName)) {
         return false;
     }
@@ -212,7 +231,7 @@ void MeterPage::SetLabels(ReadingLabels labels) {
 bool MeterPage::ShowOpenedTable(const TableCsv& table, const QString& statusText,
                                 const QString& toolTip, ReadingLabels labels) {
     if (IsJobRunning()) {
-        ShowMessageBox(MSG_OPEN_BUSY);
+        ShowMessageBox(PageText(MSG_OPEN_BUSY).toStdString());
         return false;
     }
     FillFromTable(table);
@@ -382,7 +401,8 @@ QString MeterPage::ChooseSavePathWithDialog(const QString& proposed) const {
     QFileDialog dialog(nullptr);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(QStringLiteral("csv (comma separated files)(*.csv)"));
+    //: The file type in the save dialog; %1 is the file name pattern.
+    dialog.setNameFilter(tr("csv (comma separated files)(%1)").arg(QStringLiteral("*.csv")));
     dialog.setDefaultSuffix(QStringLiteral("csv"));
     dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
     dialog.selectFile(proposed);

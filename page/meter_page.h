@@ -221,6 +221,9 @@ class MeterPage : public QWidget, public GridOwner {
 
     void wheelEvent(QWheelEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // The kit's texts follow a switch of language at once; a page that overrides this for its
+    // own texts calls it.
+    void changeEvent(QEvent* event) override;
 
   private:
     // Ends a running job at once and joins it, from the page's destructor. The derived page's
@@ -234,12 +237,18 @@ class MeterPage : public QWidget, public GridOwner {
     // Before a job starts: a link that the last Stop interrupted works again.
     void PrepareJob(JobStop stop);
     void ShowHeldLibraryNote();
+    // The texts of the kit's buttons and of Stop, in the language in use.
+    void RetranslateKit();
 
     DialogUnits m_units;
     MeterLink m_link;
     SerialPortLister m_meterPorts = SystemSerialPorts();
     PageJobRunner m_jobs;
     std::vector<QWidget*> m_jobButtons;
+    IconButton* m_upload = nullptr;
+    IconButton* m_save = nullptr;
+    IconButton* m_printPreview = nullptr;
+    IconButton* m_print = nullptr;
     VirtualGrid* m_grid = nullptr;
     EdgeAnchoredLayout m_gridLayout;
     std::vector<std::pair<QWidget*, EdgeAnchoredLayout>> m_rightEdgeFollowers;

@@ -29,16 +29,6 @@ constexpr int THRESHOLD_NUMBER_WIDTH = 34;
 constexpr int THRESHOLD_LIMIT_WIDTH = 75;
 constexpr int THRESHOLD_ROW_HEIGHT = 30;
 
-const std::vector<VirtualGrid::HeaderSection>& ThresholdHeaderSections() {
-    static const std::vector<VirtualGrid::HeaderSection> sections = {
-        {"", {"No."}},
-        {"ONU:1310nm", {"Pass(dBm)", "Warn(dBm)", "Fail(dBm)"}},
-        {"OLT:1490nm", {"Pass(dBm)", "Warn(dBm)", "Fail(dBm)"}},
-        {"VIDEO:1550nm", {"Pass(dBm)", "Warn(dBm)", "Fail(dBm)"}},
-    };
-    return sections;
-}
-
 // The page's size and its controls' rectangles in dialog units of its font, Arial 9.
 constexpr DuRect RECT_PAGE = {0, 0, 425, 215};
 constexpr DuRect RECT_GRID = {0, 21, 425, 191};
@@ -55,11 +45,10 @@ constexpr DuRect RECT_STATUS = {279, 6, 142, 8};
 ThresholdPage::ThresholdPage(QWidget* parent)
     : MeterPage(QStringLiteral("ThresholdPage"), RECT_PAGE, parent) {
     AddUploadButton({ThresholdControl::Upload, RECT_UPLOAD});
-    IconButton* set =
-        AddButton(ThresholdControl::Set, QStringLiteral("Set"), ButtonIcon::Set, RECT_SET);
-    connect(set, &QPushButton::clicked, this, &ThresholdPage::set);
+    m_setButton = AddButton(ThresholdControl::Set, QString(), ButtonIcon::Set, RECT_SET);
+    connect(m_setButton, &QPushButton::clicked, this, &ThresholdPage::set);
     // Upload and Set share the page's one link: while either runs, neither can start.
-    AddJobButton(set);
+    AddJobButton(m_setButton);
     AddTableButtons({{ThresholdControl::Save, RECT_SAVE},
                      {ThresholdControl::PrintPreview, RECT_PRINTPREVIEW},
                      {ThresholdControl::Print, RECT_PRINT}});
@@ -70,6 +59,7 @@ ThresholdPage::ThresholdPage(QWidget* parent)
     AddStatusLine(ThresholdControl::Status, RECT_STATUS);
     AddGrid(ThresholdControl::Grid, RECT_GRID);
     SetUpGrid();
+    Retranslate();
 
     // The key filter sees every key press meant for the page or a control on it.
     FilterKeysOf(this);
@@ -89,7 +79,6 @@ void ThresholdPage::SetUpGrid() {
     for (int limit = 0; limit < THRESHOLD_LIMITS; ++limit) {
         grid->InsertColumn(QString(), THRESHOLD_LIMIT_WIDTH, Qt::AlignLeft | Qt::AlignVCenter);
     }
-    grid->SetHeaderSections(ThresholdHeaderSections());
     grid->SetEditingEnabled(true);
     grid->SetRowCount(THRESHOLD_ROWS);
     grid->SetRowHeight(THRESHOLD_ROW_HEIGHT);
@@ -97,8 +86,40 @@ void ThresholdPage::SetUpGrid() {
     grid->SetFixedColumnCount(1);
 }
 
+void ThresholdPage::Retranslate() {
+    //: A button: writes the set of the focused row into the meter.
+    m_setButton->SetText(tr("Set"));
+    //: In the page's right-click menu: writes all ten sets into the meter.
+    m_setAllAction->setText(tr("Set all ten..."));
+    //: The grid's first column: the number of the set.
+    const QString number = tr("No.");
+    //: A column of the grid: the limit a reading must reach to pass, in dBm.
+    const QString pass = tr("Pass(dBm)");
+    //: A column of the grid: the limit below which a reading is a warning, in dBm.
+    const QString warn = tr("Warn(dBm)");
+    //: A column of the grid: the limit below which a reading fails, in dBm.
+    const QString fail = tr("Fail(dBm)");
+    Grid()->SetHeaderSections({
+        {QString(), {number}},
+        //: The caption over the three limits of the ONU's wavelength.
+        {tr("ONU:1310nm"), {pass, warn, fail}},
+        //: The caption over the three limits of the OLT's wavelength.
+        {tr("OLT:1490nm"), {pass, warn, fail}},
+        //: The caption over the three limits of the video overlay's wavelength.
+        {tr("VIDEO:1550nm"), {pass, warn, fail}},
+    });
+}
+
+void ThresholdPage::changeEvent(QEvent* event) {
+    MeterPage::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        Retranslate();
+    }
+}
+
 void ThresholdPage::AddSetAllAction() {
-    auto* setAll = new QAction(QStringLiteral("Set all ten..."), this);
+    auto* setAll = new QAction(this);
+    m_setAllAction = setAll;
     setAll->setObjectName(QString::fromLatin1(SET_ALL_ACTION));
     setAll->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     // The page's own: it acts while the page or one of its controls has the focus.
@@ -253,7 +274,6 @@ void ThresholdPage::setAll() {
     if (!CommitOpenEdit()) {
         return;
     }
-    auto* setAll = findChild<QAction*>(QString::fromLatin1(SET_ALL_ACTION));
     auto port = std::make_shared<QueuedThresholdPort>(this);
     const bool started = StartJob(
         port,
@@ -264,8 +284,8 @@ void ThresholdPage::setAll() {
             KeepWrite(port->GivenRows(), outcome);
             emit setAllFinished(outcome);
         });
-    if (started && setAll) {
-        setAll->setEnabled(false);
+    if (started) {
+        m_setAllAction->setEnabled(false);
     }
 }
 

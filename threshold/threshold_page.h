@@ -10,6 +10,8 @@
 
 #include <string>
 
+class IconButton;
+class QAction;
 class QKeyEvent;
 class QLineEdit;
 class QPoint;
@@ -61,6 +63,7 @@ class ThresholdPage : public MeterPage {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
     std::string ProposedTableFileName(int year, int month, int day) const override;
     std::string FormatTableFile(const CellTextFn& cellText) const override;
     void FillFromTable(const TableCsv& table) override;
@@ -70,6 +73,8 @@ class ThresholdPage : public MeterPage {
     // A write's end: the sets the meter confirmed go to the library.
     void KeepWrite(const ThresholdRows& shown, const ThresholdSetsOutcome& outcome);
     void SetUpGrid();
+    // The page's own texts (Set, Set all, the grid's captions) in the language in use.
+    void Retranslate();
     void FilterKeysOf(QObject* object);
     // The cell editor's own menu, its entries' shortcuts shown only where the key filter lets
     // them reach the editor.
@@ -80,4 +85,6 @@ class ThresholdPage : public MeterPage {
     bool CommitOpenEdit();
 
     ThresholdTable m_table;
+    IconButton* m_setButton = nullptr;
+    QAction* m_setAllAction = nullptr;
 };

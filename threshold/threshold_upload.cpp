@@ -3,6 +3,7 @@
 
 #include "threshold/threshold_upload.h"
 
+#include <QCoreApplication>
 #include <thread>
 
 #include "job/job_steps.h"
@@ -70,7 +71,7 @@ ThresholdUploadResult ThresholdUpload::Run() {
     m_port.RecomputeValidity();
     std::this_thread::sleep_for(m_link.Timing().afterValidity);
     m_port.RepaintGrid();
-    m_port.ShowMessage(MSG_UPLOAD_DONE, MessageKind::Success);
+    m_port.ShowMessage(JobText(MSG_UPLOAD_DONE), MessageKind::Success);
     m_link.ClosePort();
     m_port.ShowProgress(false);
     return ThresholdUploadResult::Success;
@@ -115,7 +116,9 @@ ThresholdUploadResult ThresholdUpload::ReadSet(int set) {
 }
 
 ThresholdUploadResult ThresholdUpload::Stop() {
-    EndStoppedJob(m_link, m_port, STATUS_THRESHOLD_STOPPED);
+    EndStoppedJob(
+        m_link, m_port,
+        QCoreApplication::translate("ThresholdUpload", STATUS_THRESHOLD_STOPPED).toStdString());
     return ThresholdUploadResult::Stopped;
 }
 

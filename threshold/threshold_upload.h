@@ -6,8 +6,9 @@
 // and hands the page ten new rows. It runs on a worker thread; everything it does to the page
 // goes through the port.
 
-#include "link/meter_discovery.h"
+#include <QtGlobal>
 
+#include "link/meter_discovery.h"
 #include "threshold/threshold_job_port.h"
 
 class MeterLink;
@@ -27,7 +28,7 @@ enum class ThresholdUploadResult {
 
 // The status line after the user stopped an upload.
 inline constexpr const char* STATUS_THRESHOLD_STOPPED =
-    "Upload stopped: the sets are as they were before";
+    QT_TRANSLATE_NOOP("ThresholdUpload", "Upload stopped: the sets are as they were before");
 
 // ports: where to look for the meter when the link is not open yet.
 ThresholdUploadResult UploadThresholds(MeterLink& link, const SerialPortLister& ports,

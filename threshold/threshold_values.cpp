@@ -3,6 +3,8 @@
 
 #include "threshold/threshold_values.h"
 
+#include <QCoreApplication>
+#include <QString>
 #include <cmath>
 
 #include "job/number_text.h"
@@ -118,17 +120,31 @@ int UnwritableLimitColumn(int row, const CellTextFn& cellText) {
 
 std::string UnwritableLimitMessage(const std::vector<int>& rows, const CellTextFn& cellText) {
     static const char* const GROUP_NAMES[THRESHOLD_GROUPS] = {"1310nm", "1490nm", "1550nm"};
-    static const char* const LIMIT_NAMES[THRESHOLD_LIMITS_PER_GROUP] = {"Pass", "Warn", "Fail"};
+    static const char* const LIMIT_NAMES[THRESHOLD_LIMITS_PER_GROUP] = {
+        //: The limit of a wavelength that a reading must reach to pass.
+        QT_TRANSLATE_NOOP("ThresholdValues", "Pass"),
+        //: The limit below which a reading is a warning.
+        QT_TRANSLATE_NOOP("ThresholdValues", "Warn"),
+        //: The limit below which a reading fails.
+        QT_TRANSLATE_NOOP("ThresholdValues", "Fail"),
+    };
     for (const int row : rows) {
         const int column = UnwritableLimitColumn(row, cellText);
         if (column == 0) {
             continue;
         }
         const int limit = column - THRESHOLD_COL_FIRST_LIMIT;
-        return "Set No. " + std::to_string(row) + ", " +
-               GROUP_NAMES[limit / THRESHOLD_LIMITS_PER_GROUP] + " " +
-               LIMIT_NAMES[limit % THRESHOLD_LIMITS_PER_GROUP] + ": the limit \"" +
-               cellText(column, row) + "\" is beyond what the meter can hold. Nothing was written.";
+        //: %1: the set (0 to 9), %2: its wavelength ("1310nm"), %3: the limit (Pass, Warn or
+        //: Fail), %4: the limit's text as the grid shows it ("inf", "nan", "400.00").
+        return QCoreApplication::translate("ThresholdValues",
+                                           "Set No. %1, %2 %3: the limit \"%4\" is beyond what "
+                                           "the meter can hold. Nothing was written.")
+            .arg(QString::number(row),
+                 QString::fromLatin1(GROUP_NAMES[limit / THRESHOLD_LIMITS_PER_GROUP]),
+                 QCoreApplication::translate("ThresholdValues",
+                                             LIMIT_NAMES[limit % THRESHOLD_LIMITS_PER_GROUP]),
+                 QString::fromStdString(cellText(column, row)))
+            .toStdString();
     }
     return "";
 }

@@ -3,6 +3,9 @@
 
 #include "threshold/threshold_write_job.h"
 
+#include <QCoreApplication>
+#include <QString>
+
 #include "job/job_steps.h"
 #include "job/job_texts.h"
 #include "job/meter_exchange.h"
@@ -82,7 +85,8 @@ ThresholdSetResult ThresholdWriteJob::Run() {
         m_port.ShowMessage(refused, MessageKind::Failure);
         return End(ThresholdSetResult::LimitRefused);
     }
-    if (!m_port.AskConfirmation(THRESHOLD_ASK_SET, THRESHOLD_ASK_SET_CAPTION)) {
+    if (!m_port.AskConfirmation(ThresholdText(THRESHOLD_ASK_SET),
+                                ThresholdText(THRESHOLD_ASK_SET_CAPTION))) {
         return End(ThresholdSetResult::Cancelled);
     }
     const SetExchange end = ExchangeSetFrame(m_link, BuildThresholdSetRequest(row, shown));
@@ -108,24 +112,44 @@ ThresholdSetResult ThresholdWriteJob::End(ThresholdSetResult result) {
     return result;
 }
 
-// "set 3", "sets 3 and 4", "sets 3 to 9", "sets 1, 4 and 6".
-std::string NameSets(const std::vector<int>& sets, size_t first, size_t last) {
+QString WriteJobText(const char* text, int count = -1) {
+    return QCoreApplication::translate("ThresholdWriteJob", text, nullptr, count);
+}
+
+// The numbers of sets[first, last): "3", "3 and 4", "3 to 9", "1, 4 and 6".
+QString ListSets(const std::vector<int>& sets, size_t first, size_t last) {
     const size_t count = last - first;
-    if (count == 1) {
-        return "set " + std::to_string(sets[first]);
-    }
     bool consecutive = true;
     for (size_t i = first + 1; i < last; ++i) {
         consecutive = consecutive && sets[i] == sets[i - 1] + 1;
     }
     if (consecutive && count > 2) {
-        return "sets " + std::to_string(sets[first]) + " to " + std::to_string(sets[last - 1]);
+        //: A run of set numbers, as in "sets 3 to 9".
+        return WriteJobText(QT_TRANSLATE_NOOP("ThresholdWriteJob", "%1 to %2"))
+            .arg(QString::number(sets[first]), QString::number(sets[last - 1]));
     }
-    std::string names = "sets ";
-    for (size_t i = first; i < last; ++i) {
-        names += (i == first ? "" : (i + 1 == last ? " and " : ", ")) + std::to_string(sets[i]);
+    QString list = QString::number(sets[last - 1]);
+    if (count > 1) {
+        //: The last two of a list of set numbers, as in "sets 1, 4 and 6".
+        list = WriteJobText(QT_TRANSLATE_NOOP("ThresholdWriteJob", "%1 and %2"))
+                   .arg(QString::number(sets[last - 2]), list);
     }
-    return names;
+    for (size_t i = last - 2; count > 2 && i > first; --i) {
+        //: A set number before the rest of a list, as in "sets 1, 4 and 6".
+        list = WriteJobText(QT_TRANSLATE_NOOP("ThresholdWriteJob", "%1, %2"))
+                   .arg(QString::number(sets[i - 1]), list);
+    }
+    return list;
+}
+
+// What became of sets[first, last), one clause of the summary; how it reads for one set and
+// for several.
+QString SaySets(const std::vector<int>& sets, size_t first, size_t last, const char* one,
+                const char* several) {
+    const size_t count = last - first;
+    const QString list = ListSets(sets, first, last);
+    return count == 1 ? WriteJobText(one).arg(list)
+                      : WriteJobText(several, static_cast<int>(count)).arg(list);
 }
 
 }  // namespace
@@ -147,29 +171,40 @@ std::string ThresholdWriteSummary(const ThresholdSetsOutcome& outcome) {
     const std::vector<int>& sets = outcome.sets;
     const size_t confirmed = std::min(static_cast<size_t>(outcome.confirmed), sets.size());
     const size_t sent = std::min(confirmed + (outcome.sentUnconfirmed ? 1 : 0), sets.size());
-    std::string summary;
-    auto add = [&summary](const std::string& part) {
-        summary += (summary.empty() ? "" : "; ") + part;
-    };
-    auto plural = [](size_t count, const char* one, const char* more) {
-        return count == 1 ? one : more;
+    QString summary;
+    auto add = [&summary](const QString& clause) {
+        //: Two clauses of the summary of a write, as in "set 0 was written and confirmed; set 1
+        //: was sent but not confirmed".
+        summary = summary.isEmpty() ? clause
+                                    : WriteJobText(QT_TRANSLATE_NOOP("ThresholdWriteJob", "%1; %2"))
+                                          .arg(summary, clause);
     };
     if (confirmed > 0) {
-        add(NameSets(sets, 0, confirmed) + plural(confirmed, " was", " were") +
-            " written and confirmed");
+        add(SaySets(
+            sets, 0, confirmed,
+            //: %1 is the number of one set.
+            QT_TRANSLATE_NOOP("ThresholdWriteJob", "set %1 was written and confirmed"),
+            //: %1 lists the numbers of several sets ("3 to 9", "1, 4 and 6").
+            QT_TRANSLATE_N_NOOP("ThresholdWriteJob", "sets %1 were written and confirmed")));
     }
     if (sent > confirmed) {
-        add(NameSets(sets, confirmed, sent) + " was sent but not confirmed");
+        // Only the one set whose frame went out last can be sent and unconfirmed.
+        add(WriteJobText(
+                QT_TRANSLATE_NOOP("ThresholdWriteJob", "set %1 was sent but not confirmed"))
+                .arg(sets[confirmed]));
     }
     if (sets.size() > sent) {
-        add(NameSets(sets, sent, sets.size()) + plural(sets.size() - sent, " was", " were") +
-            " not sent");
+        add(SaySets(sets, sent, sets.size(),
+                    QT_TRANSLATE_NOOP("ThresholdWriteJob", "set %1 was not sent"),
+                    QT_TRANSLATE_N_NOOP("ThresholdWriteJob", "sets %1 were not sent")));
     }
-    if (summary.empty()) {
-        return "No set was to be written.";
+    if (summary.isEmpty()) {
+        return WriteJobText(QT_TRANSLATE_NOOP("ThresholdWriteJob", "No set was to be written."))
+            .toStdString();
     }
-    summary[0] = static_cast<char>(summary[0] - 'a' + 'A');
-    return summary + ".";
+    summary[0] = summary[0].toUpper();
+    //: The end of the summary of a write: the clauses as one sentence.
+    return WriteJobText(QT_TRANSLATE_NOOP("ThresholdWriteJob", "%1.")).arg(summary).toStdString();
 }
 
 ThresholdSetsOutcome WriteThresholdSets(MeterLink& link, const SerialPortLister& ports,
@@ -193,8 +228,8 @@ ThresholdSetsOutcome WriteThresholdSets(MeterLink& link, const SerialPortLister&
         return outcome;
     }
     const bool all = static_cast<int>(sets.size()) == THRESHOLD_SETS;
-    if (!port.AskConfirmation(all ? THRESHOLD_ASK_SET_ALL : THRESHOLD_ASK_SET,
-                              THRESHOLD_ASK_SET_CAPTION)) {
+    if (!port.AskConfirmation(ThresholdText(all ? THRESHOLD_ASK_SET_ALL : THRESHOLD_ASK_SET),
+                              ThresholdText(THRESHOLD_ASK_SET_CAPTION))) {
         outcome.result = ThresholdSetResult::Cancelled;
         return outcome;
     }
@@ -239,7 +274,7 @@ ThresholdSetsOutcome WriteThresholdSets(MeterLink& link, const SerialPortLister&
                          outcome.result == ThresholdSetResult::Success ? MessageKind::Success
                                                                        : MessageKind::Note);
     } else {
-        port.ShowMessage(std::string(MSG_UPLOAD_FAILED) + "\n" + ThresholdWriteSummary(outcome),
+        port.ShowMessage(JobText(MSG_UPLOAD_FAILED) + "\n" + ThresholdWriteSummary(outcome),
                          MessageKind::Failure);
     }
     return outcome;

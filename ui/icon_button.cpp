@@ -14,14 +14,19 @@ constexpr int BUTTON_ICON_MARGIN = 6;
 
 IconButton::IconButton(const QString& text, const QPixmap& resting, const QPixmap& hover,
                        QWidget* parent)
-    : QPushButton(text, parent), m_resting(resting), m_hover(hover) {
-    setToolTip(text);
-    setAccessibleName(text);
+    : QPushButton(parent), m_resting(resting), m_hover(hover) {
+    SetText(text);
     // Enter and Escape do nothing in the window: no button ever becomes the default one, so
     // Enter in an edit or in a grid cannot start an upload or open Save.
     setAutoDefault(false);
     setDefault(false);
     ShowIcon(false);
+}
+
+void IconButton::SetText(const QString& text) {
+    setText(text);
+    setToolTip(text);
+    setAccessibleName(text);
 }
 
 void IconButton::ShowIcon(bool hover) {

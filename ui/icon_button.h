@@ -11,9 +11,11 @@ class IconButton : public QPushButton {
     Q_OBJECT
   public:
     IconButton(const QString& text, const QPixmap& resting, const QPixmap& hover,
-                QWidget* parent = nullptr);
+               QWidget* parent = nullptr);
 
     bool IsHovered() const { return m_hovered; }
+    // The button's text, which its tool tip and accessible name repeat.
+    void SetText(const QString& text);
 
   protected:
     void enterEvent(QEnterEvent* event) override;

@@ -350,11 +350,11 @@ TEST_P(LibraryWindowTest, OpenFillsTheEntrysPage) {
     EXPECT_EQ(m_window->Tabs()->currentIndex(), m_window->TabOfFormat(&thresholds->TableFormat()));
     EXPECT_EQ(thresholds->CellText(2, 0), QStringLiteral("1.00"));
     const QString status = PageStatus(thresholds, ThresholdControl::Status);
-    EXPECT_TRUE(status.startsWith(QString::fromLatin1(STATUS_OPENED_FROM_LIBRARY_PREFIX)))
+    EXPECT_TRUE(status.startsWith(QString::fromLatin1(STATUS_OPENED_FROM_LIBRARY).arg(QString())))
         << status.toStdString();
-    EXPECT_EQ(PageStatusTip(thresholds, ThresholdControl::Status),
-              QString::fromLatin1(STATUS_OPENED_FROM_LIBRARY_PREFIX) +
-                  EntryName(library->Model()->Entry(0)));
+    EXPECT_EQ(
+        PageStatusTip(thresholds, ThresholdControl::Status),
+        QString::fromLatin1(STATUS_OPENED_FROM_LIBRARY).arg(EntryName(library->Model()->Entry(0))));
 
     // The acceptance column judges the power entries against Set 0 of those sets.
     library->close();
@@ -381,7 +381,7 @@ TEST_P(LibraryWindowTest, OpenFillsTheEntrysPage) {
     EXPECT_EQ(power->CellText(POWER_COL_POWER_1310, 0), QStringLiteral("2.00dBm"));
     EXPECT_EQ(power->CellText(POWER_COL_POWER_1550, 2), QStringLiteral("-3.20dB"));
     EXPECT_TRUE(PageStatus(power, PowerControl::Status)
-                    .startsWith(QString::fromLatin1(STATUS_OPENED_FROM_LIBRARY_PREFIX)));
+                    .startsWith(QString::fromLatin1(STATUS_OPENED_FROM_LIBRARY).arg(QString())));
     EXPECT_NE(library->StatusText().indexOf(QStringLiteral("opened entry")), -1);
 }
 
