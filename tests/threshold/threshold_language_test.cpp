@@ -149,6 +149,8 @@ TEST_F(ThresholdLanguageTest, ASwitchDuringAnUploadChangesTheTextsAndTheUploadEn
         if (!switched && progress->isVisible() && progress->value() < progress->maximum()) {
             switched = true;
             ASSERT_TRUE(InstallLanguage(QStringLiteral("de")));
+            // The window's widgets are told by a posted event: delivered, nothing else.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
             shownAtTheSwitch = ShownTexts();
             runningAtTheSwitch = page->IsJobRunning() && progress->isVisible();
         }
@@ -174,6 +176,7 @@ TEST_F(ThresholdLanguageTest, ASwitchDuringAnUploadChangesTheTextsAndTheUploadEn
     EXPECT_EQ(ShownTexts(), inGerman);
 
     ASSERT_TRUE(InstallLanguage(QString::fromLatin1(ENGLISH_LANGUAGE)));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     EXPECT_EQ(ShownTexts(), english);
 }
 
