@@ -17,6 +17,28 @@
     </message>
 </context>
 <context>
+    <name>JobTexts</name>
+    <message>
+        <source>Please check USB connection or state of meter!</source>
+        <extracomment>The meter was not found on any port.</extracomment>
+        <translation>请检查 USB 连接或仪表状态！</translation>
+    </message>
+    <message>
+        <source>Please check the USB connection or the meter!</source>
+        <extracomment>A transfer with the meter failed part way.</extracomment>
+        <translation>请检查 USB 连接或仪表！</translation>
+    </message>
+    <message>
+        <source>Upload all the data successfully!</source>
+        <translation>全部数据上传成功！</translation>
+    </message>
+    <message>
+        <source>Data is interrupted,please upload again!</source>
+        <extracomment>Status line: the data stopped coming from the meter during an upload.</extracomment>
+        <translation>数据中断，请重新上传！</translation>
+    </message>
+</context>
+<context>
     <name>LanguageMenu</name>
     <message>
         <source>Lan&amp;guage</source>
@@ -36,6 +58,216 @@
     <message>
         <source>&amp;About Lumaro...</source>
         <translation>关于 Lumaro(&amp;A)...</translation>
+    </message>
+</context>
+<context>
+    <name>MeterPage</name>
+    <message>
+        <source>Upload</source>
+        <translation>上传</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>PrintPreview</source>
+        <extracomment>A button: shows the page&apos;s report as it will print.</extracomment>
+        <translation>打印预览</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>csv (comma separated files)(%1)</source>
+        <extracomment>The file type in the save dialog; %1 is the file name pattern.</extracomment>
+        <translation>csv（逗号分隔文件）(%1)</translation>
+    </message>
+</context>
+<context>
+    <name>PageTexts</name>
+    <message>
+        <source>S&amp;top</source>
+        <extracomment>Stops the running job, in each page&apos;s right-click menu (Escape).</extracomment>
+        <translation>停止(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Opened: %1</source>
+        <extracomment>Status line: a table file was opened on the page; %1 is the file&apos;s name.</extracomment>
+        <translation>已打开：%1</translation>
+    </message>
+    <message>
+        <source>Opened from the library: %1</source>
+        <extracomment>Status line: an entry of the results library was opened on the page; %1 names the entry.</extracomment>
+        <translation>已从结果库打开：%1</translation>
+    </message>
+    <message>
+        <source>Lumaro is busy with the meter on this page: open the file once it is done.</source>
+        <translation>Lumaro 正在此页与仪表通信：请在完成后再打开文件。</translation>
+    </message>
+</context>
+<context>
+    <name>ThresholdMessages</name>
+    <message>
+        <source>Are you sure to set the threshold?</source>
+        <extracomment>Asked before Set writes the set of the focused row into the meter.</extracomment>
+        <translation>确定要将该阈值组写入仪表吗？</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <extracomment>The title of the question before a write into the meter.</extracomment>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Are you sure to set all ten thresholds?</source>
+        <translation>确定要将全部十个阈值组写入仪表吗？</translation>
+    </message>
+    <message>
+        <source>Set No. %1 threshold successfully</source>
+        <extracomment>The set (a number from 0 to 9) was written into the meter and confirmed.</extracomment>
+        <translation>第 %1 组阈值写入成功</translation>
+    </message>
+    <message>
+        <source>Writing set %1...</source>
+        <extracomment>Status line while Set all writes the set (a number from 0 to 9) into the meter.</extracomment>
+        <translation>正在写入第 %1 组...</translation>
+    </message>
+</context>
+<context>
+    <name>ThresholdPage</name>
+    <message>
+        <source>Set</source>
+        <extracomment>A button: writes the set of the focused row into the meter.</extracomment>
+        <translation>写入</translation>
+    </message>
+    <message>
+        <source>Set all ten...</source>
+        <extracomment>In the page&apos;s right-click menu: writes all ten sets into the meter.</extracomment>
+        <translation>写入全部十组...</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <extracomment>The grid&apos;s first column: the number of the set.</extracomment>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>Pass(dBm)</source>
+        <extracomment>A column of the grid: the limit a reading must reach to pass, in dBm.</extracomment>
+        <translation>合格(dBm)</translation>
+    </message>
+    <message>
+        <source>Warn(dBm)</source>
+        <extracomment>A column of the grid: the limit below which a reading is a warning, in dBm.</extracomment>
+        <translation>告警(dBm)</translation>
+    </message>
+    <message>
+        <source>Fail(dBm)</source>
+        <extracomment>A column of the grid: the limit below which a reading fails, in dBm.</extracomment>
+        <translation>不合格(dBm)</translation>
+    </message>
+    <message>
+        <source>ONU:1310nm</source>
+        <extracomment>The caption over the three limits of the ONU&apos;s wavelength.</extracomment>
+        <translation>ONU:1310nm</translation>
+    </message>
+    <message>
+        <source>OLT:1490nm</source>
+        <extracomment>The caption over the three limits of the OLT&apos;s wavelength.</extracomment>
+        <translation>OLT:1490nm</translation>
+    </message>
+    <message>
+        <source>VIDEO:1550nm</source>
+        <extracomment>The caption over the three limits of the video overlay&apos;s wavelength.</extracomment>
+        <translation>视频:1550nm</translation>
+    </message>
+</context>
+<context>
+    <name>ThresholdUpload</name>
+    <message>
+        <source>Upload stopped: the sets are as they were before</source>
+        <translation>上传已停止：阈值组保持原样</translation>
+    </message>
+</context>
+<context>
+    <name>ThresholdValues</name>
+    <message>
+        <source>Pass</source>
+        <extracomment>The limit of a wavelength that a reading must reach to pass.</extracomment>
+        <translation>合格</translation>
+    </message>
+    <message>
+        <source>Warn</source>
+        <extracomment>The limit below which a reading is a warning.</extracomment>
+        <translation>告警</translation>
+    </message>
+    <message>
+        <source>Fail</source>
+        <extracomment>The limit below which a reading fails.</extracomment>
+        <translation>不合格</translation>
+    </message>
+    <message>
+        <source>Set No. %1, %2 %3: the limit &quot;%4&quot; is beyond what the meter can hold. Nothing was written.</source>
+        <extracomment>%1: the set (0 to 9), %2: its wavelength (&quot;1310nm&quot;), %3: the limit (Pass, Warn or Fail), %4: the limit&apos;s text as the grid shows it (&quot;inf&quot;, &quot;nan&quot;, &quot;400.00&quot;).</extracomment>
+        <translation>第 %1 组，%2 %3：限值“%4”超出仪表可保存的范围。未写入任何数据。</translation>
+    </message>
+</context>
+<context>
+    <name>ThresholdWriteJob</name>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>A run of set numbers, as in &quot;sets 3 to 9&quot;.</extracomment>
+        <translation>%1 至 %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>The last two of a list of set numbers, as in &quot;sets 1, 4 and 6&quot;.</extracomment>
+        <translation>%1 和 %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A set number before the rest of a list, as in &quot;sets 1, 4 and 6&quot;.</extracomment>
+        <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>Two clauses of the summary of a write, as in &quot;set 0 was written and confirmed; set 1 was sent but not confirmed&quot;.</extracomment>
+        <translation>%1；%2</translation>
+    </message>
+    <message>
+        <source>set %1 was written and confirmed</source>
+        <extracomment>%1 is the number of one set.</extracomment>
+        <translation>第 %1 组已写入并确认</translation>
+    </message>
+    <message numerus="yes">
+        <source>sets %1 were written and confirmed</source>
+        <extracomment>%1 lists the numbers of several sets (&quot;3 to 9&quot;, &quot;1, 4 and 6&quot;).</extracomment>
+        <translation>
+            <numerusform>第 %1 组已写入并确认</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>set %1 was sent but not confirmed</source>
+        <translation>第 %1 组已发送但未确认</translation>
+    </message>
+    <message>
+        <source>set %1 was not sent</source>
+        <translation>第 %1 组未发送</translation>
+    </message>
+    <message numerus="yes">
+        <source>sets %1 were not sent</source>
+        <translation>
+            <numerusform>第 %1 组未发送</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No set was to be written.</source>
+        <translation>没有需要写入的阈值组。</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>The end of the summary of a write: the clauses as one sentence.</extracomment>
+        <translation>%1。</translation>
     </message>
 </context>
 </TS>
