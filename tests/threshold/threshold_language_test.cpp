@@ -9,6 +9,9 @@
 // is taken from the shipped .ts file.
 
 #include <QAction>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QStyleHints>
 #include <QTimer>
 #include <vector>
 
@@ -226,6 +229,37 @@ TEST_F(ThresholdLanguageTest, TheJobsTextsComeInTheLanguageInstalled) {
     ASSERT_TRUE(InstallLanguage(QString::fromLatin1(ENGLISH_LANGUAGE)));
     EXPECT_EQ(ThresholdWriteSummary(outcome),
               "Sets 0 and 1 were written and confirmed; sets 2 to 9 were not sent.");
+}
+
+// The cell editor's own menu in German (Qt's own texts, with their shortcuts named in German when
+// Qt's translation is installed): no entry shows a shortcut the key filter keeps from the editor.
+TEST_F(ThresholdLanguageTest, TheEditorsMenuInGermanShowsNoShortcutTheFilterHoldsBack) {
+    ASSERT_TRUE(InstallLanguage(QStringLiteral("de")));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QGuiApplication::styleHints()->setShowShortcutsInContextMenus(true);
+    ASSERT_TRUE(Grid()->SetFocusedCell(2, 3));
+    Grid()->setFocus();
+    QTest::keyClick(Grid(), '7');
+    QLineEdit* editor = Editor();
+    ASSERT_NE(editor, nullptr);
+    QStringList entries;
+    WhenShown([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); },
+              [&](QWidget* menu) {
+                  for (QAction* action : menu->actions()) {
+                      if (!action->isSeparator()) {
+                          entries << action->text();
+                      }
+                  }
+                  menu->close();
+              });
+    const QPoint at = editor->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, editor->mapToGlobal(at));
+    QApplication::sendEvent(editor, &event);
+    ASSERT_TRUE(WaitFor([&] { return !entries.isEmpty(); }, 5000));
+    for (const QString& entry : entries) {
+        EXPECT_FALSE(entry.contains(u'\t')) << entry.toStdString();
+    }
+    QTest::keyClick(editor, Qt::Key_Escape);
 }
 
 }  // namespace
