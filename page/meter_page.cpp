@@ -256,14 +256,16 @@ void MeterPage::KeepEntry(LibraryEntry entry, bool unlessHeld) {
 
 void MeterPage::ShowLibraryNote(const QString& note) {
     if (IsJobRunning()) {
-        m_heldNote = m_heldNote.isEmpty() ? note : m_heldNote + QStringLiteral("; ") + note;
+        //: Two notes of what became of entries in the results library, one after the other.
+        m_heldNote = m_heldNote.isEmpty() ? note : tr("%1; %2").arg(m_heldNote, note);
         return;
     }
     // The job's own text stays as it was: the note comes after it.
     const bool shown = !m_status->isHidden() && !m_statusText.isEmpty();
     QString line = note;
     if (shown) {
-        line = m_statusText + QStringLiteral(" \u2014 ") + note;
+        //: The status line: a job's own text, then what became of its entry in the results library.
+        line = tr("%1 \u2014 %2").arg(m_statusText, note);
     } else if (!line.isEmpty()) {
         line[0] = line[0].toUpper();
     }
