@@ -84,6 +84,16 @@
         <extracomment>The file type in the save dialog; %1 is the file name pattern.</extracomment>
         <translation>csv (fichiers séparés par des virgules)(%1)</translation>
     </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>Two notes of what became of entries in the results library, one after the other.</extracomment>
+        <translation>%1&#xa0;; %2</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <extracomment>The status line: a job&apos;s own text, then what became of its entry in the results library.</extracomment>
+        <translation>%1 — %2</translation>
+    </message>
 </context>
 <context>
     <name>PageTexts</name>
