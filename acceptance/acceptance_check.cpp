@@ -3,9 +3,12 @@
 
 #include "acceptance/acceptance_check.h"
 
+#include <QCoreApplication>
+#include <QString>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
 
 #include "power/power_table.h"
 #include "threshold/threshold_table.h"
@@ -15,6 +18,55 @@ const std::array<int, ACCEPTANCE_WAVELENGTHS> LEVEL_COLUMNS = {
     POWER_COL_POWER_1310, POWER_COL_POWER_1490, POWER_COL_POWER_1550};
 
 namespace {
+
+constexpr const char* CHECK_CONTEXT = "AcceptanceCheck";
+
+//: The limits of a threshold set of the meter, by its number ("Set 3").
+constexpr const char* TEXT_SET = QT_TRANSLATE_NOOP("AcceptanceCheck", "Set %1");
+// The summary line's parts, each a whole clause: "812 of 900 readings pass (90.2 %)", "40 warn",
+// "48 fail (44 too weak, 4 too strong)", then "3 relative, not judged" and "2 without a verdict"
+// where there are such records; joined by "%1; %2".
+//: %1 of %n records pass, %2 is their share in percent with one decimal ("90.2").
+constexpr const char* TEXT_PASSING =
+    QT_TRANSLATE_N_NOOP("AcceptanceCheck", "%1 of %n readings pass (%2 %)");
+//: %n records have the verdict Warn.
+constexpr const char* TEXT_WARNING = QT_TRANSLATE_N_NOOP("AcceptanceCheck", "%n warn");
+//: %n records fail: %1 of them have a level below the Fail limit, %2 above the Pass limit.
+constexpr const char* TEXT_FAILING =
+    QT_TRANSLATE_N_NOOP("AcceptanceCheck", "%n fail (%1 too weak, %2 too strong)");
+//: %n records measured against a reference only (losses in dB), which are not judged.
+constexpr const char* TEXT_RELATIVE =
+    QT_TRANSLATE_N_NOOP("AcceptanceCheck", "%n relative, not judged");
+//: %n records that have no verdict for another reason (no limit, limits not in order).
+constexpr const char* TEXT_NO_VERDICT =
+    QT_TRANSLATE_N_NOOP("AcceptanceCheck", "%n without a verdict");
+//: Joins two clauses of the summary line.
+constexpr const char* TEXT_CLAUSES = QT_TRANSLATE_NOOP("AcceptanceCheck", "%1; %2");
+//: %1 names the limits ("Set 3" or a preset), %2 the wavelength ("1490 nm"), %3 to %5 the three
+//: limits; "Pass", "Warn" and "Fail" name the limits.
+constexpr const char* TEXT_NOT_IN_ORDER = QT_TRANSLATE_NOOP(
+    "AcceptanceCheck",
+    "%1 is not in order at %2 (Pass %3, Warn %4, Fail %5 dBm; Pass >= Warn >= Fail is needed)");
+//: A status line: %1 says which limits are not in order, so their readings get no verdict.
+constexpr const char* TEXT_NO_VERDICT_THERE =
+    QT_TRANSLATE_NOOP("AcceptanceCheck", "%1: no verdict there");
+
+// A text of the check, in English as the files keep it, or in the program's language; n for a
+// plural one.
+using PhraseFn = QString (*)(const char* text, int n);
+
+QString English(const char* text, int n) {
+    QString phrase = QString::fromUtf8(text);
+    return n < 0 ? phrase : phrase.replace(QLatin1String("%n"), QString::number(n));
+}
+
+QString Translated(const char* text, int n) {
+    return QCoreApplication::translate(CHECK_CONTEXT, text, nullptr, n);
+}
+
+QString Arg(const std::string& text) {
+    return QString::fromStdString(text);
+}
 
 // A limit as the threshold page shows it once the set is in its table.
 std::string ShownLimit(const std::string& text) {
@@ -73,7 +125,8 @@ void Count(WavelengthSummary& summary, const Judgement& judgement, const std::st
 
 AcceptanceLimits LimitsOfThresholdSet(const CellTextFn& thresholdCells, int set) {
     AcceptanceLimits limits;
-    limits.name = "Set " + std::to_string(set);
+    limits.name = SetLimitsName(set);
+    limits.set = set;
     for (int w = 0; w < ACCEPTANCE_WAVELENGTHS; ++w) {
         WavelengthLimits& wavelength = limits.wavelengths[static_cast<size_t>(w)];
         wavelength.present = true;
@@ -170,34 +223,84 @@ std::string MaximumText(const WavelengthSummary& summary) {
     return summary.levels == 0 ? std::string() : HundredthsText(summary.maxHundredths);
 }
 
-std::string SummaryLine(const AcceptanceSummary& summary) {
+namespace {
+
+std::string FormatSummaryLine(const AcceptanceSummary& summary, PhraseFn phrase) {
     const int failures = summary.fail + summary.high;
     const double percent =
         summary.records == 0 ? 0.0 : 100.0 * summary.pass / static_cast<double>(summary.records);
-    std::string line = std::to_string(summary.pass) + " of " + std::to_string(summary.records) +
-                       " readings pass (" + Fixed(percent, 1) + " %); " +
-                       std::to_string(summary.warn) + " warn; " + std::to_string(failures) +
-                       " fail (" + std::to_string(summary.fail) + " too weak, " +
-                       std::to_string(summary.high) + " too strong)";
+    const auto join = [phrase](const QString& first, const QString& second) {
+        return phrase(TEXT_CLAUSES, -1).arg(first, second);
+    };
+    QString line = phrase(TEXT_PASSING, summary.records)
+                       .arg(QString::number(summary.pass), Arg(Fixed(percent, 1)));
+    line = join(line, phrase(TEXT_WARNING, summary.warn));
+    line = join(line, phrase(TEXT_FAILING, failures)
+                          .arg(QString::number(summary.fail), QString::number(summary.high)));
     if (summary.relativeOnly > 0) {
-        line += "; " + std::to_string(summary.relativeOnly) + " relative, not judged";
+        line = join(line, phrase(TEXT_RELATIVE, summary.relativeOnly));
     }
     if (const int others = summary.notJudged - summary.relativeOnly; others > 0) {
-        line += "; " + std::to_string(others) + " without a verdict";
+        line = join(line, phrase(TEXT_NO_VERDICT, others));
     }
-    return line;
+    return line.toStdString();
+}
+
+// The first wavelength not in order that has absolute readings, by index.
+std::optional<size_t> FirstUnorderedWithReadings(const AcceptanceLimits& limits,
+                                                 const AcceptanceSummary& summary) {
+    for (int w : WavelengthsNotInOrder(limits)) {
+        const auto index = static_cast<size_t>(w);
+        if (summary.wavelengths[index].readings - summary.wavelengths[index].relative > 0) {
+            return index;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string FormatNotInOrder(const AcceptanceLimits& limits, const AcceptanceSummary& summary,
+                             const std::string& name, PhraseFn phrase) {
+    const std::optional<size_t> index = FirstUnorderedWithReadings(limits, summary);
+    if (!index) {
+        return {};
+    }
+    const WavelengthLimits& wavelength = limits.wavelengths[*index];
+    return phrase(TEXT_NOT_IN_ORDER, -1)
+        .arg(Arg(name), QString::fromLatin1(WAVELENGTH_NAMES[*index]), Arg(wavelength.pass),
+             Arg(wavelength.warn), Arg(wavelength.fail))
+        .toStdString();
+}
+
+}  // namespace
+
+std::string SetLimitsName(int set) {
+    return English(TEXT_SET, -1).arg(set).toStdString();
+}
+
+std::string TranslatedLimitsName(const AcceptanceLimits& limits) {
+    return limits.set < 0 ? limits.name : Translated(TEXT_SET, -1).arg(limits.set).toStdString();
+}
+
+std::string SummaryLine(const AcceptanceSummary& summary) {
+    return FormatSummaryLine(summary, English);
+}
+
+std::string TranslatedSummaryLine(const AcceptanceSummary& summary) {
+    return FormatSummaryLine(summary, Translated);
 }
 
 std::string NotInOrderMessage(const AcceptanceLimits& limits, const AcceptanceSummary& summary) {
-    for (int w : WavelengthsNotInOrder(limits)) {
-        const auto index = static_cast<size_t>(w);
-        if (summary.wavelengths[index].readings - summary.wavelengths[index].relative == 0) {
-            continue;
-        }
-        const WavelengthLimits& wavelength = limits.wavelengths[index];
-        return limits.name + " is not in order at " + WAVELENGTH_NAMES[index] + " (Pass " +
-               wavelength.pass + ", Warn " + wavelength.warn + ", Fail " + wavelength.fail +
-               " dBm; Pass >= Warn >= Fail is needed)";
-    }
-    return {};
+    return FormatNotInOrder(limits, summary, limits.name, English);
+}
+
+std::string TranslatedNotInOrderMessage(const AcceptanceLimits& limits,
+                                        const AcceptanceSummary& summary) {
+    return FormatNotInOrder(limits, summary, TranslatedLimitsName(limits), Translated);
+}
+
+std::string TranslatedNoVerdictThereMessage(const AcceptanceLimits& limits,
+                                            const AcceptanceSummary& summary) {
+    const std::string message = TranslatedNotInOrderMessage(limits, summary);
+    return message.empty() ? message
+                           : Translated(TEXT_NO_VERDICT_THERE, -1).arg(Arg(message)).toStdString();
 }

@@ -17,9 +17,18 @@
 struct AcceptanceLimits {
     std::string name;
     std::array<WavelengthLimits, ACCEPTANCE_WAVELENGTHS> wavelengths;
+    // The threshold set's number for a set's limits, which the window names in its language; -1
+    // for a preset's.
+    int set = -1;
 
     bool operator==(const AcceptanceLimits&) const = default;
 };
+
+// "Set N", the name a threshold set's limits have in the files.
+std::string SetLimitsName(int set);
+// The limits' name in the program's language (context "AcceptanceCheck"): a set's "Set N"
+// translated, a preset's name as its file gives it.
+std::string TranslatedLimitsName(const AcceptanceLimits& limits);
 
 // "Set N" with the limits of threshold set `set` from the threshold table's cell texts (columns
 // 1..9, "%.2f" without unit, as its grid and a read threshold CSV give them).
@@ -90,7 +99,16 @@ std::string MaximumText(const WavelengthSummary& summary);
 // "812 of 900 readings pass (90.2 %); 40 warn; 48 fail (44 too weak, 4 too strong)", followed by
 // "; 3 relative, not judged" and "; 2 without a verdict" where there are such records.
 std::string SummaryLine(const AcceptanceSummary& summary);
+// The same in the program's language (context "AcceptanceCheck"), for the window and the console;
+// the acceptance CSV keeps the English one.
+std::string TranslatedSummaryLine(const AcceptanceSummary& summary);
 
 // "Set 3 is not in order at 1490 nm (Pass -8.00, Warn -4.00, Fail -27.00 dBm)", for the first
 // wavelength not in order that has readings; "" when there is none.
 std::string NotInOrderMessage(const AcceptanceLimits& limits, const AcceptanceSummary& summary);
+// The same in the program's language, the limits named by TranslatedLimitsName; and the same
+// followed by ": no verdict there", as the window's status line says it.
+std::string TranslatedNotInOrderMessage(const AcceptanceLimits& limits,
+                                        const AcceptanceSummary& summary);
+std::string TranslatedNoVerdictThereMessage(const AcceptanceLimits& limits,
+                                            const AcceptanceSummary& summary);

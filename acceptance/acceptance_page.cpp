@@ -5,10 +5,12 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QSettings>
 #include <QTableWidget>
+#include <algorithm>
 #include <array>
 
 #include "acceptance/acceptance_csv.h"
@@ -36,28 +38,7 @@ constexpr std::array<int, 8> GRID_COLUMNS = {0,
 constexpr std::array<int, 8> GRID_COLUMN_WIDTHS = {50, 85, 80, 85, 80, 85, 80, 80};
 constexpr int GRID_ROW_HEIGHT = 26;
 
-const std::vector<VirtualGrid::HeaderSection>& GridHeaderSections() {
-    static const std::vector<VirtualGrid::HeaderSection> sections = {
-        {"", {"No."}},
-        {"1310nm", {"Power", "Verdict"}},
-        {"1490nm", {"Power", "Verdict"}},
-        {"1550nm", {"Power", "Verdict"}},
-        {"", {"Record"}},
-    };
-    return sections;
-}
-
 // The summary: per wavelength the limits in use, the counts and the levels.
-const QStringList SUMMARY_HEADINGS = {QStringLiteral("Pass / Warn / Fail (dBm)"),
-                                      QStringLiteral("Readings"),
-                                      QStringLiteral("Pass"),
-                                      QStringLiteral("Warn"),
-                                      QStringLiteral("Fail"),
-                                      QStringLiteral("High"),
-                                      QStringLiteral("No verdict"),
-                                      QStringLiteral("Min"),
-                                      QStringLiteral("Mean"),
-                                      QStringLiteral("Max")};
 constexpr std::array<int, 10> SUMMARY_WIDTHS = {150, 62, 45, 45, 45, 45, 70, 55, 55, 55};
 
 // The page's size and its controls' rectangles in dialog units of its font, Arial 9.
@@ -73,32 +54,22 @@ constexpr DuRect RECT_STATUS = {0, 83, 425, 9};
 constexpr DuRect RECT_GRID = {0, 93, 425, 119};
 
 constexpr const char* SET_KEY = "set:";
-constexpr const char* MSG_SETS_NOT_UPLOADED =
-    "No threshold sets yet: upload or open them on the Threshold page, or choose a preset";
 constexpr const char* PRESET_KEY = "preset:";
 
-bool IsVerdictColumn(int acceptanceColumn) {
-    return acceptanceColumn == ACCEPTANCE_COL_VERDICT_1310 ||
-           acceptanceColumn == ACCEPTANCE_COL_VERDICT_1490 ||
-           acceptanceColumn == ACCEPTANCE_COL_VERDICT_1550 ||
-           acceptanceColumn == ACCEPTANCE_COL_OVERALL;
-}
+// The verdict columns of the acceptance table: a wavelength's (its index), or the record's.
+constexpr std::array<int, ACCEPTANCE_WAVELENGTHS> VERDICT_COLUMNS = {
+    ACCEPTANCE_COL_VERDICT_1310, ACCEPTANCE_COL_VERDICT_1490, ACCEPTANCE_COL_VERDICT_1550};
 
-// "Set 3  (1490 nm Pass -8.00 / Fail -27.00)", and "(not in order)" where it is not.
-QString SetItemText(const AcceptanceLimits& limits) {
-    const WavelengthLimits& receive = limits.wavelengths[1];
-    QString text = QString::fromStdString(limits.name + "  (1490 nm Pass " + receive.pass +
-                                          " / Fail " + receive.fail + ")");
-    if (!WavelengthsNotInOrder(limits).empty()) {
-        text += QStringLiteral(" (not in order)");
-    }
-    return text;
+bool IsVerdictColumn(int acceptanceColumn) {
+    return std::find(VERDICT_COLUMNS.begin(), VERDICT_COLUMNS.end(), acceptanceColumn) !=
+               VERDICT_COLUMNS.end() ||
+           acceptanceColumn == ACCEPTANCE_COL_OVERALL;
 }
 
 // A text too long for its column ("5.00 / 0.50 / 1.00 (not in order)") is elided in the
 // cell and whole in its tool tip.
-QTableWidgetItem* SummaryItem(const std::string& text) {
-    auto* item = new QTableWidgetItem(QString::fromStdString(text));
+QTableWidgetItem* SummaryItem(const QString& text) {
+    auto* item = new QTableWidgetItem(text);
     item->setFlags(Qt::ItemIsEnabled);
     item->setToolTip(item->text());
     return item;
@@ -113,13 +84,13 @@ AcceptancePage::AcceptancePage(QWidget* parent)
                      {AcceptanceControl::PrintPreview, RECT_PRINTPREVIEW},
                      {AcceptanceControl::Print, RECT_PRINT}});
 
-    auto* label = new QLabel(QStringLiteral("Check against:"), this);
-    SetControlId(label, AcceptanceControl::ChooserLabel);
-    label->setGeometry(Units().Map(RECT_CHOOSER_LABEL));
+    m_chooserLabel = new QLabel(this);
+    SetControlId(m_chooserLabel, AcceptanceControl::ChooserLabel);
+    m_chooserLabel->setGeometry(Units().Map(RECT_CHOOSER_LABEL));
     m_chooser = new QComboBox(this);
     SetControlId(m_chooser, AcceptanceControl::Chooser);
     m_chooser->setGeometry(Units().Map(RECT_CHOOSER));
-    label->setBuddy(m_chooser);
+    m_chooserLabel->setBuddy(m_chooser);
 
     SetUpSummary();
     m_resultLine = new QLabel(this);
@@ -139,12 +110,105 @@ AcceptancePage::AcceptancePage(QWidget* parent)
 
     PresetLoad presets = LoadPresets(PresetFolders());
     m_presets = std::move(presets.presets);
-    for (const std::string& problem : presets.problems) {
-        m_presetProblems += (m_presetProblems.empty() ? "Preset not read: " : "; ") + problem;
-    }
-    FillChooser();
+    m_presetProblems = std::move(presets.problems);
+    Retranslate();
     connect(m_chooser, &QComboBox::activated, this, &AcceptancePage::Choose);
     recheck();
+}
+
+void AcceptancePage::changeEvent(QEvent* event) {
+    MeterPage::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        // What is wrong with a preset file, told in the language now in use; the presets stay.
+        if (!m_presetProblems.empty()) {
+            m_presetProblems = LoadPresets(PresetFolders()).problems;
+        }
+        Retranslate();
+    }
+}
+
+void AcceptancePage::Retranslate() {
+    //: Chooses the limits the readings are judged by: a threshold set or a preset.
+    m_chooserLabel->setText(tr("Check against:"));
+    Grid()->SetHeaderSections(GridHeaderSections());
+    m_summary->setHorizontalHeaderLabels(SummaryHeadings());
+    FillChooser();
+    // The verdict cells, the summary and the status line.
+    Grid()->RefreshAll();
+    ShowSummary();
+}
+
+std::vector<VirtualGrid::HeaderSection> AcceptancePage::GridHeaderSections() const {
+    //: The column of the records' numbers.
+    const QString number = tr("No.");
+    //: The measured optical power (a column caption).
+    const QString power = tr("Power");
+    //: A reading's verdict: Pass, Warn, Fail or High (a column caption).
+    const QString verdict = tr("Verdict");
+    return {
+        {QString(), {number}},
+        {QStringLiteral("1310nm"), {power, verdict}},
+        {QStringLiteral("1490nm"), {power, verdict}},
+        {QStringLiteral("1550nm"), {power, verdict}},
+        //: The column of the whole record's verdict, the worst of its wavelengths'.
+        {QString(), {tr("Record")}},
+    };
+}
+
+QStringList AcceptancePage::SummaryHeadings() const {
+    return {
+        //: The three limits of a wavelength, in this order; dBm stays.
+        tr("Pass / Warn / Fail (dBm)"),
+        //: How many readings a wavelength has.
+        tr("Readings"),
+        //: How many readings pass (a narrow column caption).
+        tr("Pass"),
+        //: How many readings have the verdict Warn (a narrow column caption).
+        tr("Warn"),
+        //: How many readings fail, too weak (a narrow column caption).
+        tr("Fail"),
+        //: How many readings are too strong, above the Pass limit (a narrow column caption).
+        tr("High"),
+        //: How many readings have no verdict.
+        tr("No verdict"),
+        //: The lowest level (a narrow column caption).
+        tr("Min"),
+        //: The mean level (a narrow column caption).
+        tr("Mean"),
+        //: The highest level (a narrow column caption).
+        tr("Max"),
+    };
+}
+
+// "Set 3  (1490 nm Pass -8.00 / Fail -27.00)", and "(not in order)" where it is not.
+QString AcceptancePage::SetItemText(int set, const AcceptanceLimits& limits) const {
+    if (!m_setsKnown) {
+        //: A threshold set of the meter whose limits are not known yet.
+        return tr("Set %1  (not uploaded)").arg(set);
+    }
+    const WavelengthLimits& receive = limits.wavelengths[1];
+    const QString pass = QString::fromStdString(receive.pass);
+    const QString fail = QString::fromStdString(receive.fail);
+    if (!WavelengthsNotInOrder(limits).empty()) {
+        //: A threshold set with its 1490 nm limits Pass (%2) and Fail (%3), whose limits are
+        //: not in order (Pass >= Warn >= Fail) at some wavelength.
+        return tr("Set %1  (1490 nm Pass %2 / Fail %3) (not in order)").arg(set).arg(pass, fail);
+    }
+    //: A threshold set with its 1490 nm limits Pass (%2) and Fail (%3).
+    return tr("Set %1  (1490 nm Pass %2 / Fail %3)").arg(set).arg(pass, fail);
+}
+
+QString AcceptancePage::PresetProblemsText() const {
+    if (m_presetProblems.empty()) {
+        return {};
+    }
+    QString problems = QString::fromStdString(m_presetProblems.front());
+    for (size_t i = 1; i < m_presetProblems.size(); ++i) {
+        //: Joins the problems of two preset files.
+        problems = tr("%1; %2").arg(problems, QString::fromStdString(m_presetProblems[i]));
+    }
+    //: %1 names the preset files that could not be read and what is wrong with each.
+    return tr("Preset not read: %1").arg(problems);
 }
 
 void AcceptancePage::SetUpGrid() {
@@ -152,7 +216,6 @@ void AcceptancePage::SetUpGrid() {
     for (int width : GRID_COLUMN_WIDTHS) {
         grid->InsertColumn(QString(), width, Qt::AlignLeft | Qt::AlignVCenter);
     }
-    grid->SetHeaderSections(GridHeaderSections());
     grid->SetFixedColumnCount(1);
     grid->SetRowCount(0);
     grid->SetRowHeight(GRID_ROW_HEIGHT);
@@ -160,16 +223,15 @@ void AcceptancePage::SetUpGrid() {
 }
 
 void AcceptancePage::SetUpSummary() {
-    m_summary = new QTableWidget(ACCEPTANCE_WAVELENGTHS, SUMMARY_HEADINGS.size(), this);
+    m_summary = new QTableWidget(ACCEPTANCE_WAVELENGTHS, SUMMARY_WIDTHS.size(), this);
     SetControlId(m_summary, AcceptanceControl::Summary);
     m_summary->setGeometry(Units().Map(RECT_SUMMARY));
-    m_summary->setHorizontalHeaderLabels(SUMMARY_HEADINGS);
     QStringList rows;
     for (const char* name : WAVELENGTH_NAMES) {
         rows << QString::fromLatin1(name);
     }
     m_summary->setVerticalHeaderLabels(rows);
-    for (int column = 0; column < SUMMARY_HEADINGS.size(); ++column) {
+    for (int column = 0; column < static_cast<int>(SUMMARY_WIDTHS.size()); ++column) {
         m_summary->setColumnWidth(column, SUMMARY_WIDTHS[static_cast<size_t>(column)]);
     }
     m_summary->verticalHeader()->setDefaultSectionSize(m_summary->fontMetrics().height() + 6);
@@ -204,13 +266,12 @@ void AcceptancePage::FillChooser() {
             : QSettings().value(CHOICE_SETTING, QStringLiteral("set:0")).toString();
     m_chooser->clear();
     for (int set = 0; set < THRESHOLD_ROWS; ++set) {
-        const AcceptanceLimits limits = LimitsOfSet(set);
-        m_chooser->addItem(m_setsKnown ? SetItemText(limits)
-                                       : QString::fromStdString(limits.name + "  (not uploaded)"),
+        m_chooser->addItem(SetItemText(set, LimitsOfSet(set)),
                            QString::fromLatin1(SET_KEY) + QString::number(set));
     }
     for (const AcceptanceLimits& preset : m_presets) {
-        m_chooser->addItem(QString::fromStdString("Preset " + preset.name),
+        //: A preset of limits, by the name its file gives it.
+        m_chooser->addItem(tr("Preset %1").arg(QString::fromStdString(preset.name)),
                            QString::fromLatin1(PRESET_KEY) + QString::fromStdString(preset.name));
     }
     const int index = m_chooser->findData(chosen);
@@ -237,7 +298,7 @@ AcceptanceLimits AcceptancePage::ChosenLimits() const {
 
 AcceptanceLimits AcceptancePage::LimitsOfSet(int set) const {
     if (m_thresholds == nullptr || !m_setsKnown) {
-        return AcceptanceLimits{"Set " + std::to_string(set), {}};
+        return AcceptanceLimits{SetLimitsName(set), {}, set};
     }
     return LimitsOfThresholdSet(m_thresholds->TableCellText(), set);
 }
@@ -265,12 +326,17 @@ void AcceptancePage::ShowSummary() {
     for (int w = 0; w < ACCEPTANCE_WAVELENGTHS; ++w) {
         const WavelengthLimits& limits = result.limits.wavelengths[static_cast<size_t>(w)];
         const WavelengthSummary& s = result.summary.wavelengths[static_cast<size_t>(w)];
-        const std::string limitsText =
-            !limits.present ? std::string("no limit")
-                            : limits.pass + " / " + limits.warn + " / " + limits.fail +
-                                  (LimitsInOrder(limits) ? "" : " (not in order)");
-        const std::string cells[] = {limitsText,
-                                     std::to_string(s.readings),
+        const QString pass = QString::fromStdString(limits.pass);
+        const QString warn = QString::fromStdString(limits.warn);
+        const QString fail = QString::fromStdString(limits.fail);
+        //: A wavelength without limits in the preset in use.
+        const QString limitsText = !limits.present ? tr("no limit")
+                                   : LimitsInOrder(limits)
+                                       ? QStringLiteral("%1 / %2 / %3").arg(pass, warn, fail)
+                                       //: The three limits of a wavelength, not in order.
+                                       : tr("%1 / %2 / %3 (not in order)").arg(pass, warn, fail);
+        m_summary->setItem(w, 0, SummaryItem(limitsText));
+        const std::string cells[] = {std::to_string(s.readings),
                                      std::to_string(s.pass),
                                      std::to_string(s.warn),
                                      std::to_string(s.fail),
@@ -280,20 +346,21 @@ void AcceptancePage::ShowSummary() {
                                      MeanText(s),
                                      MaximumText(s)};
         for (int column = 0; column < static_cast<int>(std::size(cells)); ++column) {
-            m_summary->setItem(w, column, SummaryItem(cells[column]));
+            m_summary->setItem(w, column + 1, SummaryItem(QString::fromStdString(cells[column])));
         }
     }
-    m_resultLine->setText(QString::fromStdString(SummaryLine(result.summary)));
-    std::string status = NotInOrderMessage(result.limits, result.summary);
+    m_resultLine->setText(QString::fromStdString(TranslatedSummaryLine(result.summary)));
+    QString status =
+        QString::fromStdString(TranslatedNoVerdictThereMessage(result.limits, result.summary));
     if (ChoosesUnknownSet()) {
-        status = MSG_SETS_NOT_UPLOADED;
-    } else if (!status.empty()) {
-        status += ": no verdict there";
-    } else {
-        status = m_presetProblems;
+        status =
+            tr("No threshold sets yet: upload or open them on the Threshold page, or choose "
+               "a preset");
+    } else if (status.isEmpty()) {
+        status = PresetProblemsText();
     }
-    SetStatusText(status);
-    ShowStatusLine(!status.empty());
+    SetStatusText(status.toStdString());
+    ShowStatusLine(!status.isEmpty());
 }
 
 void AcceptancePage::upload() {
@@ -306,8 +373,19 @@ QString AcceptancePage::CellText(int column, int row) const {
     if (column < 0 || column >= static_cast<int>(GRID_COLUMNS.size())) {
         return {};
     }
-    return QString::fromStdString(AcceptanceCellText(
-        m_powerCells, *m_result, GRID_COLUMNS[static_cast<size_t>(column)], row));
+    const int cell = GRID_COLUMNS[static_cast<size_t>(column)];
+    if (IsVerdictColumn(cell) && row >= 0 && row < static_cast<int>(m_result->records.size())) {
+        // The verdicts in the program's language; the files keep the English words.
+        const RecordVerdicts& record = m_result->records[static_cast<size_t>(row)];
+        if (cell == ACCEPTANCE_COL_OVERALL) {
+            return QString::fromStdString(TranslatedOverallText(record.overall));
+        }
+        const auto wavelength = std::find(VERDICT_COLUMNS.begin(), VERDICT_COLUMNS.end(), cell) -
+                                VERDICT_COLUMNS.begin();
+        return QString::fromStdString(
+            TranslatedJudgementText(record.levels[static_cast<size_t>(wavelength)]));
+    }
+    return QString::fromStdString(AcceptanceCellText(m_powerCells, *m_result, cell, row));
 }
 
 std::optional<QColor> AcceptancePage::CellBackground(int column, int row) const {

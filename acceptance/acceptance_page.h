@@ -10,12 +10,14 @@
 // CSV; Print and PrintPreview the acceptance report. The choice is remembered between runs.
 
 #include <QColor>
+#include <QStringList>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "acceptance/acceptance_check.h"
 #include "acceptance/acceptance_ids.h"
+#include "grid/virtual_grid.h"
 #include "page/meter_page.h"
 #include "report/report_source.h"
 
@@ -69,10 +71,20 @@ class AcceptancePage : public MeterPage {
     // The page holds no table of its own: an opened power table reaches it through the power
     // page, whose table it judges.
     void FillFromTable(const TableCsv& table) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     void SetUpGrid();
     void SetUpSummary();
+    // Every text of the page in the program's language.
+    void Retranslate();
+    std::vector<VirtualGrid::HeaderSection> GridHeaderSections() const;
+    QStringList SummaryHeadings() const;
+    // The chooser's item of threshold set `set`.
+    QString SetItemText(int set, const AcceptanceLimits& limits) const;
+    // The status line's text when the limits give every reading a verdict: the presets that
+    // did not read, if any.
+    QString PresetProblemsText() const;
     // The chooser's items anew from the threshold page's sets and the presets, the choice kept.
     void FillChooser();
     void Choose(int index);
@@ -89,10 +101,12 @@ class AcceptancePage : public MeterPage {
     // upload, Open or edit it shows placeholders, which are no limits to judge by.
     bool m_setsKnown = false;
     std::vector<AcceptanceLimits> m_presets;
-    std::string m_presetProblems;
+    // The preset files that did not read, one line each (in the language they were read in).
+    std::vector<std::string> m_presetProblems;
     std::shared_ptr<const AcceptanceResult> m_result;
     CellTextFn m_powerCells;
 
+    QLabel* m_chooserLabel = nullptr;
     QComboBox* m_chooser = nullptr;
     QTableWidget* m_summary = nullptr;
     QLabel* m_resultLine = nullptr;

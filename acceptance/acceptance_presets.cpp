@@ -23,6 +23,39 @@ constexpr std::string_view LIMIT_UNIT = "dBm";
 constexpr const char* PRESET_SUFFIX = ".csv";
 constexpr const char* PRESET_SUBFOLDER = "/lumaro/presets";
 
+constexpr const char* PRESETS_CONTEXT = "AcceptancePresets";
+//: What is wrong with a field of a preset file; %1 is the field as the file has it.
+constexpr const char* TEXT_NOT_A_LIMIT = QT_TRANSLATE_NOOP(
+    "AcceptancePresets",
+    "\"%1\" is not a number followed by dBm (leave all three fields of a wavelength empty for "
+    "no limit)");
+//: A wavelength's limits: %1 the wavelength ("1310 nm"), %2 to %4 the limits Pass, Warn, Fail.
+constexpr const char* TEXT_LIMITS =
+    QT_TRANSLATE_NOOP("AcceptancePresets", "%1 Pass %2 / Warn %3 / Fail %4 dBm");
+//: A wavelength without limits; %1 is the wavelength ("1550 nm").
+constexpr const char* TEXT_NO_LIMIT = QT_TRANSLATE_NOOP("AcceptancePresets", "%1 no limit");
+
+QString Translated(const char* text) {
+    return QCoreApplication::translate(PRESETS_CONTEXT, text);
+}
+
+QString English(const char* text) {
+    return QString::fromUtf8(text);
+}
+
+std::string FormatLimitsText(const AcceptanceLimits& limits, int wavelength,
+                             QString (*phrase)(const char*)) {
+    const WavelengthLimits& w = limits.wavelengths[static_cast<size_t>(wavelength)];
+    const QString name = QString::fromLatin1(WAVELENGTH_NAMES[static_cast<size_t>(wavelength)]);
+    if (!w.present) {
+        return phrase(TEXT_NO_LIMIT).arg(name).toStdString();
+    }
+    return phrase(TEXT_LIMITS)
+        .arg(name, QString::fromStdString(w.pass), QString::fromStdString(w.warn),
+             QString::fromStdString(w.fail))
+        .toStdString();
+}
+
 TableCsvFormats PresetFormats() {
     static const TableCsvFormat* const formats[] = {&PRESET_CSV_FORMAT};
     return formats;
@@ -60,10 +93,9 @@ std::optional<TableCsvError> ReadLimits(const TableCsv& table, AcceptanceLimits&
             const std::string field = table.CellText(column, 0);
             const std::optional<std::string> limit = LimitField(field);
             if (!limit) {
-                return TableCsvError{dataLine, column + 1,
-                                     "\"" + field +
-                                         "\" is not a number followed by dBm (leave all three "
-                                         "fields of a wavelength empty for no limit)"};
+                return TableCsvError{
+                    dataLine, column + 1,
+                    Translated(TEXT_NOT_A_LIMIT).arg(QString::fromStdString(field)).toStdString()};
             }
             *targets[static_cast<size_t>(i)] = *limit;
         }
@@ -155,10 +187,9 @@ std::string PresetNames(const std::vector<AcceptanceLimits>& presets) {
 }
 
 std::string LimitsText(const AcceptanceLimits& limits, int wavelength) {
-    const WavelengthLimits& w = limits.wavelengths[static_cast<size_t>(wavelength)];
-    const std::string name = WAVELENGTH_NAMES[static_cast<size_t>(wavelength)];
-    if (!w.present) {
-        return name + " no limit";
-    }
-    return name + " Pass " + w.pass + " / Warn " + w.warn + " / Fail " + w.fail + " dBm";
+    return FormatLimitsText(limits, wavelength, English);
+}
+
+std::string TranslatedLimitsText(const AcceptanceLimits& limits, int wavelength) {
+    return FormatLimitsText(limits, wavelength, Translated);
 }

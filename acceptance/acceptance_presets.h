@@ -21,7 +21,8 @@ extern const TableCsvFormat PRESET_CSV_FORMAT;
 
 struct PresetLoad {
     std::vector<AcceptanceLimits> presets;  // by name, each name once
-    // One line for each file that does not read: its path and the reader's line and field.
+    // One line for each file that does not read: its path and the reader's line and field, in
+    // the program's language.
     std::vector<std::string> problems;
 };
 
@@ -40,5 +41,7 @@ const AcceptanceLimits* FindPreset(const std::vector<AcceptanceLimits>& presets,
 // "gpon-b+, gpon-c+": the presets' names, for a message.
 std::string PresetNames(const std::vector<AcceptanceLimits>& presets);
 
-// "1310 nm Pass 5.00 / Warn 1.00 / Fail 0.50 dBm" or "1550 nm no limit".
+// "1310 nm Pass 5.00 / Warn 1.00 / Fail 0.50 dBm" or "1550 nm no limit"; and the same in the
+// program's language (context "AcceptancePresets").
 std::string LimitsText(const AcceptanceLimits& limits, int wavelength);
+std::string TranslatedLimitsText(const AcceptanceLimits& limits, int wavelength);

@@ -3,10 +3,36 @@
 
 #include "acceptance/acceptance_rule.h"
 
+#include <QCoreApplication>
 #include <charconv>
 #include <cmath>
 
 namespace {
+
+constexpr const char* RULE_CONTEXT = "AcceptanceRule";
+//: A reading's verdict: its level lies within the limits.
+constexpr const char* WORD_PASS = QT_TRANSLATE_NOOP("AcceptanceRule", "Pass");
+//: A reading's verdict: its level lies in the margin just above the Fail limit.
+constexpr const char* WORD_WARN = QT_TRANSLATE_NOOP("AcceptanceRule", "Warn");
+//: A reading's verdict: its level is above the Pass limit (too strong).
+constexpr const char* WORD_HIGH = QT_TRANSLATE_NOOP("AcceptanceRule", "High");
+//: A reading's verdict: its level is below the Fail limit (too weak).
+constexpr const char* WORD_FAIL = QT_TRANSLATE_NOOP("AcceptanceRule", "Fail");
+//: A verdict cell: the reading was taken against a reference (a loss in dB), so it is not judged.
+constexpr const char* WORD_RELATIVE = QT_TRANSLATE_NOOP("AcceptanceRule", "relative");
+//: A verdict cell: the limits in use have none at this wavelength.
+constexpr const char* WORD_NO_LIMIT = QT_TRANSLATE_NOOP("AcceptanceRule", "no limit");
+//: A verdict cell: the limits of this wavelength are not in order (Pass >= Warn >= Fail).
+constexpr const char* WORD_NOT_IN_ORDER = QT_TRANSLATE_NOOP("AcceptanceRule", "not in order");
+//: A verdict cell: the record holds no level (a corrupt record).
+constexpr const char* WORD_NO_LEVEL = QT_TRANSLATE_NOOP("AcceptanceRule", "no level");
+//: A record's overall verdict when none of its readings has one.
+constexpr const char* WORD_NONE = QT_TRANSLATE_NOOP("AcceptanceRule", "none");
+
+std::string Translated(const char* word) {
+    return *word == '\0' ? std::string()
+                         : QCoreApplication::translate(RULE_CONTEXT, word).toStdString();
+}
 
 constexpr std::string_view LEVEL_UNIT = "dBm";
 constexpr std::string_view RELATIVE_UNIT = "dB";
@@ -111,13 +137,13 @@ Verdict WorseVerdict(Verdict a, Verdict b) {
 const char* VerdictWord(Verdict verdict) {
     switch (verdict) {
         case Verdict::Pass:
-            return "Pass";
+            return WORD_PASS;
         case Verdict::Warn:
-            return "Warn";
+            return WORD_WARN;
         case Verdict::High:
-            return "High";
+            return WORD_HIGH;
         case Verdict::Fail:
-            return "Fail";
+            return WORD_FAIL;
         case Verdict::None:
             break;
     }
@@ -129,15 +155,23 @@ const char* JudgementText(const Judgement& judgement) {
         case Unjudged::Judged:
             return VerdictWord(judgement.verdict);
         case Unjudged::Relative:
-            return "relative";
+            return WORD_RELATIVE;
         case Unjudged::NoLimit:
-            return "no limit";
+            return WORD_NO_LIMIT;
         case Unjudged::NotInOrder:
-            return "not in order";
+            return WORD_NOT_IN_ORDER;
         case Unjudged::NoLevel:
-            return "no level";
+            return WORD_NO_LEVEL;
         case Unjudged::Empty:
             break;
     }
     return "";
+}
+
+std::string TranslatedJudgementText(const Judgement& judgement) {
+    return Translated(JudgementText(judgement));
+}
+
+std::string TranslatedOverallText(Verdict overall) {
+    return Translated(overall == Verdict::None ? WORD_NONE : VerdictWord(overall));
 }

@@ -15,6 +15,7 @@
 // limits are compared as their two-decimal texts show them, in whole hundredths, so that what the
 // screen shows, what a CSV holds and what is judged never differ by a rounding. Plain C++.
 
+#include <QtGlobal>
 #include <array>
 #include <optional>
 #include <string>
@@ -78,11 +79,18 @@ const char* VerdictWord(Verdict verdict);
 // What a reading's verdict cell says: the verdict's word, or why there is none ("relative",
 // "no limit", "not in order", "no level"; "" for an empty cell).
 const char* JudgementText(const Judgement& judgement);
+// The same in the program's language (context "AcceptanceRule"), where the window shows them;
+// the files keep the English words above.
+std::string TranslatedJudgementText(const Judgement& judgement);
+// A record's overall verdict as shown: its word, or "none" in the program's language.
+std::string TranslatedOverallText(Verdict overall);
 
-// The rule in two lines, as every acceptance report prints it.
+// The rule in two lines, as every acceptance report prints it (translated with the context
+// "AcceptanceRule" where it is printed).
 inline constexpr std::array<const char*, 2> RULE_LINES = {
-    "Pass: Warn \u2264 level \u2264 Pass. Warn: Fail \u2264 level < Warn.",
-    "Fail: below Fail or LO. High: above Pass or HI."};
+    QT_TRANSLATE_NOOP("AcceptanceRule",
+                      "Pass: Warn \u2264 level \u2264 Pass. Warn: Fail \u2264 level < Warn."),
+    QT_TRANSLATE_NOOP("AcceptanceRule", "Fail: below Fail or LO. High: above Pass or HI.")};
 // The same in ASCII, for the CSV file.
 inline constexpr std::array<const char*, 2> RULE_LINES_ASCII = {
     "Pass: Warn <= level <= Pass. Warn: Fail <= level < Warn.",

@@ -3,6 +3,7 @@
 
 #include "power/power_page.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <algorithm>
 #include <memory>
@@ -20,19 +21,6 @@ namespace {
 constexpr int POWER_COLUMN_WIDTHS[POWER_COLUMNS] = {50, 95, 95, 70, 95, 95, 95, 95};
 constexpr int POWER_ROW_HEIGHT = 26;
 constexpr int LABEL_COLUMN_WIDTH = 200;
-
-std::vector<VirtualGrid::HeaderSection> PowerHeaderSections(bool labelled) {
-    std::vector<VirtualGrid::HeaderSection> sections = {
-        {"", {"No."}},
-        {"1310nm", {"REF", "Power", "CW/Burst"}},
-        {"1490nm", {"REF", "Power"}},
-        {"1550nm", {"REF", "Power"}},
-    };
-    if (labelled) {
-        sections.push_back({"", {"Label"}});
-    }
-    return sections;
-}
 
 // The page's size and its controls' rectangles in dialog units of its font, Arial 9.
 constexpr DuRect RECT_PAGE = {0, 0, 425, 215};
@@ -72,11 +60,39 @@ void PowerPage::SetUpGrid() {
     for (int width : POWER_COLUMN_WIDTHS) {
         grid->InsertColumn(QString(), width, Qt::AlignLeft | Qt::AlignVCenter);
     }
-    grid->SetHeaderSections(PowerHeaderSections(false));
+    grid->SetHeaderSections(HeaderSections(false));
     grid->SetFixedColumnCount(1);
     grid->SetRowCount(POWER_ROWS);
     grid->SetRowHeight(POWER_ROW_HEIGHT);
     grid->SetDottedGridLines(true);
+}
+
+std::vector<VirtualGrid::HeaderSection> PowerPage::HeaderSections(bool labelled) const {
+    // The wavelengths and the meter's modes read the same in every language.
+    //: The column of the records' numbers.
+    const QString number = tr("No.");
+    //: The reference level a reading was taken against (a short column caption).
+    const QString reference = tr("REF");
+    //: The measured optical power (a column caption).
+    const QString power = tr("Power");
+    std::vector<VirtualGrid::HeaderSection> sections = {
+        {QString(), {number}},
+        {QStringLiteral("1310nm"), {reference, power, QStringLiteral("CW/Burst")}},
+        {QStringLiteral("1490nm"), {reference, power}},
+        {QStringLiteral("1550nm"), {reference, power}},
+    };
+    if (labelled) {
+        //: The column of the user's labels of the readings (a column caption).
+        sections.push_back({QString(), {tr("Label")}});
+    }
+    return sections;
+}
+
+void PowerPage::changeEvent(QEvent* event) {
+    MeterPage::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        Grid()->SetHeaderSections(HeaderSections(!Labels().empty()));
+    }
 }
 
 QString PowerPage::CountLabelText() const {
@@ -110,7 +126,7 @@ void PowerPage::LabelsChanged() {
     } else {
         grid->RemoveColumnsFrom(LABEL_COLUMN);
     }
-    grid->SetHeaderSections(PowerHeaderSections(labelled));
+    grid->SetHeaderSections(HeaderSections(labelled));
     grid->RefreshAll();
 }
 

@@ -7,7 +7,9 @@
 // power CSV format. An upload that read something, and an opened table, become library entries.
 
 #include <string>
+#include <vector>
 
+#include "grid/virtual_grid.h"
 #include "page/meter_page.h"
 #include "power/power_entry.h"
 #include "power/power_ids.h"
@@ -59,9 +61,12 @@ class PowerPage : public MeterPage {
     std::optional<LibraryEntry> ShownTableEntry() const override;
     void KeepClosedJob() override;
     void LabelsChanged() override;
+    void changeEvent(QEvent* event) override;
 
   private:
     void SetUpGrid();
+    // The grid's captions, in the program's language; the label column's too when labelled.
+    std::vector<VirtualGrid::HeaderSection> HeaderSections(bool labelled) const;
     // An upload's end: what it read goes to the library.
     void KeepUpload(PowerUploadResult result);
 

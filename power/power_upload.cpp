@@ -3,8 +3,8 @@
 
 #include "power/power_upload.h"
 
+#include <QCoreApplication>
 #include <algorithm>
-#include <cstdio>
 #include <memory>
 
 #include "job/job_steps.h"
@@ -20,6 +20,11 @@ namespace {
 constexpr int GRID_SCROLL_STEP = 13;
 // A count reply is usable once its two count bytes (8 and 9) are in.
 constexpr int COUNT_REPLY_BYTES = FRAME_DATA + 2;
+
+// A text of the upload in the program's language; n for a plural one.
+std::string Translated(const char* context, const char* text, int n = -1) {
+    return QCoreApplication::translate(context, text, nullptr, n).toStdString();
+}
 
 // An index table entry once its slot has been read: the slot's address, never a sequence number.
 uint32_t SlotAddress(int slot) {
@@ -110,7 +115,7 @@ PowerUploadResult PowerUpload::Run() {
 
     if (m_recordCount == 0) {
         m_port.RefreshGrid();
-        m_port.ShowMessage(MSG_NO_DATA, MessageKind::Failure);
+        m_port.ShowMessage(Translated("PowerUpload", MSG_NO_DATA), MessageKind::Failure);
         return PowerUploadResult::NoData;
     }
 
@@ -121,7 +126,7 @@ PowerUploadResult PowerUpload::Run() {
 }
 
 bool PowerUpload::ReadIndex() {
-    m_port.SetStatusText(STATUS_PREPARING, MessageKind::Note);
+    m_port.SetStatusText(Translated("PowerUpload", STATUS_PREPARING), MessageKind::Note);
     m_port.ShowStatusLine(true);
     for (int block = 0; block < INDEX_BLOCKS; ++block) {
         if (StopRequested()) {
@@ -174,7 +179,7 @@ PowerUploadResult PowerUpload::ReadRecords() {
         }
     }
 
-    m_port.ShowMessage(MSG_UPLOAD_DONE, MessageKind::Success);
+    m_port.ShowMessage(Translated("JobTexts", MSG_UPLOAD_DONE), MessageKind::Success);
     m_link.ClosePort();
     m_port.ShowProgress(false);
     return PowerUploadResult::Success;
@@ -202,11 +207,11 @@ PowerUploadResult PowerUpload::FailTransfer(PowerUploadResult result) {
 
 std::string PowerStoppedStatus(int read, int count) {
     if (count < 0) {
-        return STATUS_STOPPED_NO_COUNT;
+        return Translated("PowerUpload", STATUS_STOPPED_NO_COUNT);
     }
-    char text[96];
-    std::snprintf(text, sizeof text, STATUS_STOPPED_RECORDS, read, count);
-    return text;
+    return QCoreApplication::translate("PowerUpload", STATUS_STOPPED_RECORDS, nullptr, count)
+        .arg(read)
+        .toStdString();
 }
 
 PowerUploadResult UploadPowerRecords(MeterLink& link, const SerialPortLister& ports,

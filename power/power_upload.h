@@ -5,6 +5,7 @@
 // UploadPowerRecords: copies every power record stored in the meter into the page's PowerTable.
 // It runs on a worker thread; everything it does to the page goes through the port.
 
+#include <QtGlobal>
 #include <cstdint>
 #include <string>
 
@@ -31,14 +32,18 @@ class PowerUploadPort : public JobPort {
     virtual void SetGridScrollPos(int row) = 0;
 };
 
-// The optical power page's own texts; the ones every job shows are in job/job_texts.h.
-inline constexpr const char* MSG_NO_DATA = "No Data";
-inline constexpr const char* STATUS_PREPARING = "Data preparing……";
+// The optical power page's own texts; the ones every job shows are in job/job_texts.h. The
+// worker posts them translated (context "PowerUpload").
+inline constexpr const char* MSG_NO_DATA = QT_TRANSLATE_NOOP("PowerUpload", "No Data");
+inline constexpr const char* STATUS_PREPARING =
+    QT_TRANSLATE_NOOP("PowerUpload", "Data preparing……");
 
-// The status line after the user stopped an upload: records read and the count, or none at all
-// before the count came.
-inline constexpr const char* STATUS_STOPPED_RECORDS = "Upload stopped: %d of %d records read";
-inline constexpr const char* STATUS_STOPPED_NO_COUNT = "Upload stopped: no records read";
+// The status line after the user stopped an upload, translated: records read and the count
+// (%1 of %n), or none at all before the count came.
+inline constexpr const char* STATUS_STOPPED_RECORDS =
+    QT_TRANSLATE_N_NOOP("PowerUpload", "Upload stopped: %1 of %n records read");
+inline constexpr const char* STATUS_STOPPED_NO_COUNT =
+    QT_TRANSLATE_NOOP("PowerUpload", "Upload stopped: no records read");
 std::string PowerStoppedStatus(int read, int count);
 
 // Wait limits for reading replies.
