@@ -17,6 +17,7 @@
 #include <QTest>
 #include <array>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "acceptance/acceptance_check.h"
@@ -38,6 +39,11 @@
 #include "tests/support/message_answerer.h"
 #include "tests/support/temp_folder.h"
 #include "ui/control_id.h"
+
+// Texts as text in a failure's message.
+void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
 
 namespace {
 
