@@ -8,7 +8,9 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
+#include <QResizeEvent>
 #include <QSettings>
+#include <QStyle>
 #include <QTableWidget>
 #include <algorithm>
 #include <array>
@@ -132,10 +134,41 @@ void AcceptancePage::Retranslate() {
     m_chooserLabel->setText(tr("Check against:"));
     Grid()->SetHeaderSections(GridHeaderSections());
     m_summary->setHorizontalHeaderLabels(SummaryHeadings());
+    FitSummaryColumns();
     FillChooser();
     // The verdict cells, the summary and the status line.
     Grid()->RefreshAll();
     ShowSummary();
+}
+
+void AcceptancePage::resizeEvent(QResizeEvent* event) {
+    MeterPage::resizeEvent(event);
+    FitSummaryColumns();
+}
+
+void AcceptancePage::FitSummaryColumns() {
+    const QHeaderView* header = m_summary->horizontalHeader();
+    const QFontMetrics metrics(header->font());
+    // The header's margin on either side of the text, and a pixel for each grid line.
+    const int margin =
+        2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 2;
+    // The room from the table's width, which a hidden table's viewport does not have yet.
+    int room = m_summary->width() - 2 * m_summary->frameWidth() -
+               m_summary->verticalHeader()->sizeHint().width();
+    for (int width : SUMMARY_WIDTHS) {
+        room -= width;
+    }
+    for (int column = 0; column < static_cast<int>(SUMMARY_WIDTHS.size()); ++column) {
+        int width = SUMMARY_WIDTHS[static_cast<size_t>(column)];
+        const QString heading = m_summary->horizontalHeaderItem(column)->text();
+        const int wider =
+            std::clamp(metrics.horizontalAdvance(heading) + margin - width, 0, std::max(room, 0));
+        width += wider;
+        room -= wider;
+        if (m_summary->columnWidth(column) != width) {
+            m_summary->setColumnWidth(column, width);
+        }
+    }
 }
 
 std::vector<VirtualGrid::HeaderSection> AcceptancePage::GridHeaderSections() const {
@@ -231,9 +264,6 @@ void AcceptancePage::SetUpSummary() {
         rows << QString::fromLatin1(name);
     }
     m_summary->setVerticalHeaderLabels(rows);
-    for (int column = 0; column < static_cast<int>(SUMMARY_WIDTHS.size()); ++column) {
-        m_summary->setColumnWidth(column, SUMMARY_WIDTHS[static_cast<size_t>(column)]);
-    }
     m_summary->verticalHeader()->setDefaultSectionSize(m_summary->fontMetrics().height() + 6);
     m_summary->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_summary->setSelectionMode(QAbstractItemView::NoSelection);
@@ -386,6 +416,14 @@ QString AcceptancePage::CellText(int column, int row) const {
             TranslatedJudgementText(record.levels[static_cast<size_t>(wavelength)]));
     }
     return QString::fromStdString(AcceptanceCellText(m_powerCells, *m_result, cell, row));
+}
+
+QString AcceptancePage::CellToolTip(int column, int row) const {
+    if (column < 0 || column >= static_cast<int>(GRID_COLUMNS.size()) ||
+        !IsVerdictColumn(GRID_COLUMNS[static_cast<size_t>(column)])) {
+        return {};
+    }
+    return CellText(column, row);
 }
 
 std::optional<QColor> AcceptancePage::CellBackground(int column, int row) const {

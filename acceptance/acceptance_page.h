@@ -49,6 +49,8 @@ class AcceptancePage : public MeterPage {
     ReportSource Report() const;
 
     QString CellText(int column, int row) const override;
+    // A verdict cell's whole text, which a narrow column may cut short in some languages.
+    QString CellToolTip(int column, int row) const override;
     std::optional<QColor> CellBackground(int column, int row) const override;
     // The power CSV's: an Open of a power table goes to the power page, and this page follows.
     const TableCsvFormat& TableFormat() const override;
@@ -72,6 +74,7 @@ class AcceptancePage : public MeterPage {
     // page, whose table it judges.
     void FillFromTable(const TableCsv& table) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     void SetUpGrid();
@@ -80,6 +83,9 @@ class AcceptancePage : public MeterPage {
     void Retranslate();
     std::vector<VirtualGrid::HeaderSection> GridHeaderSections() const;
     QStringList SummaryHeadings() const;
+    // The summary's columns at their widths, a column whose heading is longer (a translation)
+    // widened into the room the table has right of its last column, as far as that goes.
+    void FitSummaryColumns();
     // The chooser's item of threshold set `set`.
     QString SetItemText(int set, const AcceptanceLimits& limits) const;
     // The status line's text when the limits give every reading a verdict: the presets that

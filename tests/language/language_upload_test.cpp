@@ -259,4 +259,46 @@ TEST_F(LanguageUploadTest, SwitchedDuringAnUploadThePagesSpeakItAndTheUploadRead
     EXPECT_EQ(chooserLabel->text(), QStringLiteral("Check against:"));
 }
 
+// Stopped in German, the status line counts the records read in the German plural form of the
+// count, and the rows read so far stay.
+TEST_F(LanguageUploadTest, AStoppedUploadSaysSoInTheLanguageInThePluralFormOfTheCount) {
+    const MeterImage image = MeterImage::Demo();
+    SimOptions paced;
+    paced.delivery = SimDelivery::Paced;
+    m_meter = std::make_unique<PtyMeter>(image, paced);
+    ASSERT_TRUE(m_meter->Start());
+    m_window->SetMeterPorts(FixedSerialPorts({m_meter->PortPath()}));
+    ASSERT_TRUE(InstallLanguage(QString::fromLatin1(LANGUAGE)));
+    m_window->SelectTab(1);
+
+    MessageAnswerer answerer;
+    bool ended = false;
+    QObject::connect(Power(), &MeterPage::jobEnded, [&] { ended = true; });
+    Power()->upload();
+    ASSERT_TRUE(WaitFor([&] { return !Power()->CellText(POWER_COL_POWER_1310, 2).isEmpty(); },
+                        JOB_WAIT_MS));
+    Power()->stop();
+    ASSERT_TRUE(WaitFor([&] { return ended; }, JOB_WAIT_MS));
+    EXPECT_TRUE(answerer.seen.empty());
+
+    // The rows read, in sequence order from the first.
+    const PowerTable expected = DecodeImage(image);
+    int read = 0;
+    while (read < expected.recordCount &&
+           !Power()->CellText(POWER_COL_POWER_1310, read).isEmpty()) {
+        EXPECT_EQ(Power()->Table().CellText(POWER_COL_POWER_1310, read),
+                  expected.CellText(POWER_COL_POWER_1310, read));
+        ++read;
+    }
+    ASSERT_GE(read, 3);
+    ASSERT_LT(read, expected.recordCount);
+    auto* status = Power()->findChild<QLabel*>(ControlName(PowerControl::Status));
+    ASSERT_NE(status, nullptr);
+    EXPECT_TRUE(status->isVisible());
+    EXPECT_EQ(status->toolTip(),
+              GermanPlural(m_file, "PowerUpload", "Upload stopped: %1 of %n records read",
+                           expected.recordCount)
+                  .arg(read));
+}
+
 }  // namespace
