@@ -21,9 +21,9 @@ constexpr int GRID_SCROLL_STEP = 13;
 // A count reply is usable once its two count bytes (8 and 9) are in.
 constexpr int COUNT_REPLY_BYTES = FRAME_DATA + 2;
 
-// A text of the upload in the program's language; n for a plural one.
-std::string Translated(const char* context, const char* text, int n = -1) {
-    return QCoreApplication::translate(context, text, nullptr, n).toStdString();
+// One of the page's own texts (power_upload.h) in the language in use.
+std::string PowerText(const char* text) {
+    return QCoreApplication::translate("PowerUpload", text).toStdString();
 }
 
 // An index table entry once its slot has been read: the slot's address, never a sequence number.
@@ -115,7 +115,7 @@ PowerUploadResult PowerUpload::Run() {
 
     if (m_recordCount == 0) {
         m_port.RefreshGrid();
-        m_port.ShowMessage(Translated("PowerUpload", MSG_NO_DATA), MessageKind::Failure);
+        m_port.ShowMessage(PowerText(MSG_NO_DATA), MessageKind::Failure);
         return PowerUploadResult::NoData;
     }
 
@@ -126,7 +126,7 @@ PowerUploadResult PowerUpload::Run() {
 }
 
 bool PowerUpload::ReadIndex() {
-    m_port.SetStatusText(Translated("PowerUpload", STATUS_PREPARING), MessageKind::Note);
+    m_port.SetStatusText(PowerText(STATUS_PREPARING), MessageKind::Note);
     m_port.ShowStatusLine(true);
     for (int block = 0; block < INDEX_BLOCKS; ++block) {
         if (StopRequested()) {
@@ -179,7 +179,7 @@ PowerUploadResult PowerUpload::ReadRecords() {
         }
     }
 
-    m_port.ShowMessage(Translated("JobTexts", MSG_UPLOAD_DONE), MessageKind::Success);
+    m_port.ShowMessage(JobText(MSG_UPLOAD_DONE), MessageKind::Success);
     m_link.ClosePort();
     m_port.ShowProgress(false);
     return PowerUploadResult::Success;
@@ -207,7 +207,7 @@ PowerUploadResult PowerUpload::FailTransfer(PowerUploadResult result) {
 
 std::string PowerStoppedStatus(int read, int count) {
     if (count < 0) {
-        return Translated("PowerUpload", STATUS_STOPPED_NO_COUNT);
+        return PowerText(STATUS_STOPPED_NO_COUNT);
     }
     return QCoreApplication::translate("PowerUpload", STATUS_STOPPED_RECORDS, nullptr, count)
         .arg(read)
