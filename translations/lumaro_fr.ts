@@ -17,6 +17,265 @@
     </message>
 </context>
 <context>
+    <name>AcceptanceCheck</name>
+    <message>
+        <source>Set %1</source>
+        <extracomment>The limits of a threshold set of the meter, by its number (&quot;Set 3&quot;).</extracomment>
+        <translation>Jeu %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n readings pass (%2 %)</source>
+        <extracomment>%1 of %n records pass, %2 is their share in percent with one decimal (&quot;90.2&quot;).</extracomment>
+        <translation>
+            <numerusform>%1 sur %n mesure réussie (%2 %)</numerusform>
+            <numerusform>%1 sur %n mesures réussies (%2 %)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n warn</source>
+        <extracomment>%n records have the verdict Warn.</extracomment>
+        <translation>
+            <numerusform>%n alerte</numerusform>
+            <numerusform>%n alertes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fail (%1 too weak, %2 too strong)</source>
+        <extracomment>%n records fail: %1 of them have a level below the Fail limit, %2 above the Pass limit.</extracomment>
+        <translation>
+            <numerusform>%n en échec (%1 trop faible, %2 trop forte)</numerusform>
+            <numerusform>%n en échec (%1 trop faibles, %2 trop fortes)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n relative, not judged</source>
+        <extracomment>%n records measured against a reference only (losses in dB), which are not judged.</extracomment>
+        <translation>
+            <numerusform>%n relative, non jugée</numerusform>
+            <numerusform>%n relatives, non jugées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n without a verdict</source>
+        <extracomment>%n records that have no verdict for another reason (no limit, limits not in order).</extracomment>
+        <translation>
+            <numerusform>%n sans verdict</numerusform>
+            <numerusform>%n sans verdict</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>Joins two clauses of the summary line.</extracomment>
+        <translation>%1&#xa0;; %2</translation>
+    </message>
+    <message>
+        <source>%1 is not in order at %2 (Pass %3, Warn %4, Fail %5 dBm; Pass &gt;= Warn &gt;= Fail is needed)</source>
+        <extracomment>%1 names the limits (&quot;Set 3&quot; or a preset), %2 the wavelength (&quot;1490 nm&quot;), %3 to %5 the three limits; &quot;Pass&quot;, &quot;Warn&quot; and &quot;Fail&quot; name the limits.</extracomment>
+        <translation>%1 n’est pas dans l’ordre à %2 (Réussi %3, Alerte %4, Échec %5 dBm&#xa0;; il faut Réussi &gt;= Alerte &gt;= Échec)</translation>
+    </message>
+    <message>
+        <source>%1: no verdict there</source>
+        <extracomment>A status line: %1 says which limits are not in order, so their readings get no verdict.</extracomment>
+        <translation>%1&#xa0;: aucun verdict ici</translation>
+    </message>
+</context>
+<context>
+    <name>AcceptancePage</name>
+    <message>
+        <source>Check against:</source>
+        <extracomment>Chooses the limits the readings are judged by: a threshold set or a preset.</extracomment>
+        <translation>Vérifier selon&#xa0;:</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <extracomment>The column of the records&apos; numbers.</extracomment>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <extracomment>The measured optical power (a column caption).</extracomment>
+        <translation>Puissance</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <extracomment>A reading&apos;s verdict: Pass, Warn, Fail or High (a column caption).</extracomment>
+        <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <extracomment>The column of the whole record&apos;s verdict, the worst of its wavelengths&apos;.</extracomment>
+        <translation>Enreg.</translation>
+    </message>
+    <message>
+        <source>Pass / Warn / Fail (dBm)</source>
+        <extracomment>The three limits of a wavelength, in this order; dBm stays.</extracomment>
+        <translation>Réussi / Alerte / Échec (dBm)</translation>
+    </message>
+    <message>
+        <source>Readings</source>
+        <extracomment>How many readings a wavelength has.</extracomment>
+        <translation>Mesures</translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <extracomment>How many readings pass (a narrow column caption).</extracomment>
+        <translation>Réussi</translation>
+    </message>
+    <message>
+        <source>Warn</source>
+        <extracomment>How many readings have the verdict Warn (a narrow column caption).</extracomment>
+        <translation>Alerte</translation>
+    </message>
+    <message>
+        <source>Fail</source>
+        <extracomment>How many readings fail, too weak (a narrow column caption).</extracomment>
+        <translation>Échec</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <extracomment>How many readings are too strong, above the Pass limit (a narrow column caption).</extracomment>
+        <translation>Élevé</translation>
+    </message>
+    <message>
+        <source>No verdict</source>
+        <extracomment>How many readings have no verdict.</extracomment>
+        <translation>Sans verdict</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <extracomment>The lowest level (a narrow column caption).</extracomment>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <extracomment>The mean level (a narrow column caption).</extracomment>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <extracomment>The highest level (a narrow column caption).</extracomment>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>Set %1  (not uploaded)</source>
+        <extracomment>A threshold set of the meter whose limits are not known yet.</extracomment>
+        <translation>Jeu %1  (non transféré)</translation>
+    </message>
+    <message>
+        <source>Set %1  (1490 nm Pass %2 / Fail %3) (not in order)</source>
+        <extracomment>A threshold set with its 1490 nm limits Pass (%2) and Fail (%3), whose limits are not in order (Pass &gt;= Warn &gt;= Fail) at some wavelength.</extracomment>
+        <translation>Jeu %1  (1490 nm Réussi %2 / Échec %3) (ordre incorrect)</translation>
+    </message>
+    <message>
+        <source>Set %1  (1490 nm Pass %2 / Fail %3)</source>
+        <extracomment>A threshold set with its 1490 nm limits Pass (%2) and Fail (%3).</extracomment>
+        <translation>Jeu %1  (1490 nm Réussi %2 / Échec %3)</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>Joins the problems of two preset files.</extracomment>
+        <translation>%1&#xa0;; %2</translation>
+    </message>
+    <message>
+        <source>Preset not read: %1</source>
+        <extracomment>%1 names the preset files that could not be read and what is wrong with each.</extracomment>
+        <translation>Préréglage illisible&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Preset %1</source>
+        <extracomment>A preset of limits, by the name its file gives it.</extracomment>
+        <translation>Préréglage %1</translation>
+    </message>
+    <message>
+        <source>no limit</source>
+        <extracomment>A wavelength without limits in the preset in use.</extracomment>
+        <translation>sans limite</translation>
+    </message>
+    <message>
+        <source>%1 / %2 / %3 (not in order)</source>
+        <extracomment>The three limits of a wavelength, not in order.</extracomment>
+        <translation>%1 / %2 / %3 (ordre incorrect)</translation>
+    </message>
+    <message>
+        <source>No threshold sets yet: upload or open them on the Threshold page, or choose a preset</source>
+        <translation>Pas encore de jeux de seuils&#xa0;: transférez-les ou ouvrez-les sur la page Seuils, ou choisissez un préréglage</translation>
+    </message>
+</context>
+<context>
+    <name>AcceptancePresets</name>
+    <message>
+        <source>&quot;%1&quot; is not a number followed by dBm (leave all three fields of a wavelength empty for no limit)</source>
+        <extracomment>What is wrong with a field of a preset file; %1 is the field as the file has it.</extracomment>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un nombre suivi de dBm (laissez vides les trois champs d’une longueur d’onde pour ne fixer aucune limite)</translation>
+    </message>
+    <message>
+        <source>%1 Pass %2 / Warn %3 / Fail %4 dBm</source>
+        <extracomment>A wavelength&apos;s limits: %1 the wavelength (&quot;1310 nm&quot;), %2 to %4 the limits Pass, Warn, Fail.</extracomment>
+        <translation>%1 Réussi %2 / Alerte %3 / Échec %4 dBm</translation>
+    </message>
+    <message>
+        <source>%1 no limit</source>
+        <extracomment>A wavelength without limits; %1 is the wavelength (&quot;1550 nm&quot;).</extracomment>
+        <translation>%1 sans limite</translation>
+    </message>
+</context>
+<context>
+    <name>AcceptanceRule</name>
+    <message>
+        <source>Pass</source>
+        <extracomment>A reading&apos;s verdict: its level lies within the limits.</extracomment>
+        <translation>Réussi</translation>
+    </message>
+    <message>
+        <source>Warn</source>
+        <extracomment>A reading&apos;s verdict: its level lies in the margin just above the Fail limit.</extracomment>
+        <translation>Alerte</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <extracomment>A reading&apos;s verdict: its level is above the Pass limit (too strong).</extracomment>
+        <translation>Trop élevé</translation>
+    </message>
+    <message>
+        <source>Fail</source>
+        <extracomment>A reading&apos;s verdict: its level is below the Fail limit (too weak).</extracomment>
+        <translation>Échec</translation>
+    </message>
+    <message>
+        <source>relative</source>
+        <extracomment>A verdict cell: the reading was taken against a reference (a loss in dB), so it is not judged.</extracomment>
+        <translation>relative</translation>
+    </message>
+    <message>
+        <source>no limit</source>
+        <extracomment>A verdict cell: the limits in use have none at this wavelength.</extracomment>
+        <translation>sans limite</translation>
+    </message>
+    <message>
+        <source>not in order</source>
+        <extracomment>A verdict cell: the limits of this wavelength are not in order (Pass &gt;= Warn &gt;= Fail).</extracomment>
+        <translation>ordre incorrect</translation>
+    </message>
+    <message>
+        <source>no level</source>
+        <extracomment>A verdict cell: the record holds no level (a corrupt record).</extracomment>
+        <translation>sans niveau</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <extracomment>A record&apos;s overall verdict when none of its readings has one.</extracomment>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>Pass: Warn ≤ level ≤ Pass. Warn: Fail ≤ level &lt; Warn.</source>
+        <translation>Réussi&#xa0;: Alerte ≤ niveau ≤ Réussi. Alerte&#xa0;: Échec ≤ niveau &lt; Alerte.</translation>
+    </message>
+    <message>
+        <source>Fail: below Fail or LO. High: above Pass or HI.</source>
+        <translation>Échec&#xa0;: sous Échec ou LO. Trop élevé&#xa0;: au-dessus de Réussi ou HI.</translation>
+    </message>
+</context>
+<context>
     <name>JobTexts</name>
     <message>
         <source>Please check USB connection or state of meter!</source>
@@ -115,6 +374,51 @@
     <message>
         <source>Lumaro is busy with the meter on this page: open the file once it is done.</source>
         <translation>Lumaro est occupé avec l’appareil sur cette page&#xa0;: ouvrez le fichier une fois l’opération terminée.</translation>
+    </message>
+</context>
+<context>
+    <name>PowerPage</name>
+    <message>
+        <source>No.</source>
+        <extracomment>The column of the records&apos; numbers.</extracomment>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>REF</source>
+        <extracomment>The reference level a reading was taken against (a short column caption).</extracomment>
+        <translation>Réf.</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <extracomment>The measured optical power (a column caption).</extracomment>
+        <translation>Puissance</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <extracomment>The column of the user&apos;s labels of the readings (a column caption).</extracomment>
+        <translation>Repère</translation>
+    </message>
+</context>
+<context>
+    <name>PowerUpload</name>
+    <message>
+        <source>No Data</source>
+        <translation>Aucune donnée</translation>
+    </message>
+    <message>
+        <source>Data preparing……</source>
+        <translation>Préparation des données……</translation>
+    </message>
+    <message numerus="yes">
+        <source>Upload stopped: %1 of %n records read</source>
+        <translation>
+            <numerusform>Transfert arrêté&#xa0;: %1 enregistrement sur %n lu</numerusform>
+            <numerusform>Transfert arrêté&#xa0;: %1 enregistrements sur %n lus</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Upload stopped: no records read</source>
+        <translation>Transfert arrêté&#xa0;: aucun enregistrement lu</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,265 @@
     </message>
 </context>
 <context>
+    <name>AcceptanceCheck</name>
+    <message>
+        <source>Set %1</source>
+        <extracomment>The limits of a threshold set of the meter, by its number (&quot;Set 3&quot;).</extracomment>
+        <translation>Conjunto %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n readings pass (%2 %)</source>
+        <extracomment>%1 of %n records pass, %2 is their share in percent with one decimal (&quot;90.2&quot;).</extracomment>
+        <translation>
+            <numerusform>%1 de %n leitura aprovada (%2 %)</numerusform>
+            <numerusform>%1 de %n leituras aprovadas (%2 %)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n warn</source>
+        <extracomment>%n records have the verdict Warn.</extracomment>
+        <translation>
+            <numerusform>%n alerta</numerusform>
+            <numerusform>%n alertas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fail (%1 too weak, %2 too strong)</source>
+        <extracomment>%n records fail: %1 of them have a level below the Fail limit, %2 above the Pass limit.</extracomment>
+        <translation>
+            <numerusform>%n reprovada (%1 fraca demais, %2 forte demais)</numerusform>
+            <numerusform>%n reprovadas (%1 fracas demais, %2 fortes demais)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n relative, not judged</source>
+        <extracomment>%n records measured against a reference only (losses in dB), which are not judged.</extracomment>
+        <translation>
+            <numerusform>%n relativa, não avaliada</numerusform>
+            <numerusform>%n relativas, não avaliadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n without a verdict</source>
+        <extracomment>%n records that have no verdict for another reason (no limit, limits not in order).</extracomment>
+        <translation>
+            <numerusform>%n sem veredito</numerusform>
+            <numerusform>%n sem veredito</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>Joins two clauses of the summary line.</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>%1 is not in order at %2 (Pass %3, Warn %4, Fail %5 dBm; Pass &gt;= Warn &gt;= Fail is needed)</source>
+        <extracomment>%1 names the limits (&quot;Set 3&quot; or a preset), %2 the wavelength (&quot;1490 nm&quot;), %3 to %5 the three limits; &quot;Pass&quot;, &quot;Warn&quot; and &quot;Fail&quot; name the limits.</extracomment>
+        <translation>%1 não está em ordem em %2 (Aprov. %3, Alerta %4, Repr. %5 dBm; é necessário Aprov. &gt;= Alerta &gt;= Repr.)</translation>
+    </message>
+    <message>
+        <source>%1: no verdict there</source>
+        <extracomment>A status line: %1 says which limits are not in order, so their readings get no verdict.</extracomment>
+        <translation>%1: sem veredito ali</translation>
+    </message>
+</context>
+<context>
+    <name>AcceptancePage</name>
+    <message>
+        <source>Check against:</source>
+        <extracomment>Chooses the limits the readings are judged by: a threshold set or a preset.</extracomment>
+        <translation>Verificar com:</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <extracomment>The column of the records&apos; numbers.</extracomment>
+        <translation>Nº</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <extracomment>The measured optical power (a column caption).</extracomment>
+        <translation>Potência</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <extracomment>A reading&apos;s verdict: Pass, Warn, Fail or High (a column caption).</extracomment>
+        <translation>Veredito</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <extracomment>The column of the whole record&apos;s verdict, the worst of its wavelengths&apos;.</extracomment>
+        <translation>Registro</translation>
+    </message>
+    <message>
+        <source>Pass / Warn / Fail (dBm)</source>
+        <extracomment>The three limits of a wavelength, in this order; dBm stays.</extracomment>
+        <translation>Aprov. / Alerta / Repr. (dBm)</translation>
+    </message>
+    <message>
+        <source>Readings</source>
+        <extracomment>How many readings a wavelength has.</extracomment>
+        <translation>Leituras</translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <extracomment>How many readings pass (a narrow column caption).</extracomment>
+        <translation>Aprov.</translation>
+    </message>
+    <message>
+        <source>Warn</source>
+        <extracomment>How many readings have the verdict Warn (a narrow column caption).</extracomment>
+        <translation>Alerta</translation>
+    </message>
+    <message>
+        <source>Fail</source>
+        <extracomment>How many readings fail, too weak (a narrow column caption).</extracomment>
+        <translation>Reprov.</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <extracomment>How many readings are too strong, above the Pass limit (a narrow column caption).</extracomment>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>No verdict</source>
+        <extracomment>How many readings have no verdict.</extracomment>
+        <translation>Sem veredito</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <extracomment>The lowest level (a narrow column caption).</extracomment>
+        <translation>Mín.</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <extracomment>The mean level (a narrow column caption).</extracomment>
+        <translation>Média</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <extracomment>The highest level (a narrow column caption).</extracomment>
+        <translation>Máx.</translation>
+    </message>
+    <message>
+        <source>Set %1  (not uploaded)</source>
+        <extracomment>A threshold set of the meter whose limits are not known yet.</extracomment>
+        <translation>Conjunto %1  (não baixado)</translation>
+    </message>
+    <message>
+        <source>Set %1  (1490 nm Pass %2 / Fail %3) (not in order)</source>
+        <extracomment>A threshold set with its 1490 nm limits Pass (%2) and Fail (%3), whose limits are not in order (Pass &gt;= Warn &gt;= Fail) at some wavelength.</extracomment>
+        <translation>Conjunto %1  (1490 nm Aprov. %2 / Repr. %3) (fora de ordem)</translation>
+    </message>
+    <message>
+        <source>Set %1  (1490 nm Pass %2 / Fail %3)</source>
+        <extracomment>A threshold set with its 1490 nm limits Pass (%2) and Fail (%3).</extracomment>
+        <translation>Conjunto %1  (1490 nm Aprov. %2 / Repr. %3)</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>Joins the problems of two preset files.</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>Preset not read: %1</source>
+        <extracomment>%1 names the preset files that could not be read and what is wrong with each.</extracomment>
+        <translation>Não foi possível ler a predefinição: %1</translation>
+    </message>
+    <message>
+        <source>Preset %1</source>
+        <extracomment>A preset of limits, by the name its file gives it.</extracomment>
+        <translation>Predefinição %1</translation>
+    </message>
+    <message>
+        <source>no limit</source>
+        <extracomment>A wavelength without limits in the preset in use.</extracomment>
+        <translation>sem limite</translation>
+    </message>
+    <message>
+        <source>%1 / %2 / %3 (not in order)</source>
+        <extracomment>The three limits of a wavelength, not in order.</extracomment>
+        <translation>%1 / %2 / %3 (fora de ordem)</translation>
+    </message>
+    <message>
+        <source>No threshold sets yet: upload or open them on the Threshold page, or choose a preset</source>
+        <translation>Ainda não há conjuntos de limiares: baixe-os ou abra-os na página Limiares, ou escolha uma predefinição</translation>
+    </message>
+</context>
+<context>
+    <name>AcceptancePresets</name>
+    <message>
+        <source>&quot;%1&quot; is not a number followed by dBm (leave all three fields of a wavelength empty for no limit)</source>
+        <extracomment>What is wrong with a field of a preset file; %1 is the field as the file has it.</extracomment>
+        <translation>“%1” não é um número seguido de dBm (deixe vazios os três campos de um comprimento de onda para não ter limite)</translation>
+    </message>
+    <message>
+        <source>%1 Pass %2 / Warn %3 / Fail %4 dBm</source>
+        <extracomment>A wavelength&apos;s limits: %1 the wavelength (&quot;1310 nm&quot;), %2 to %4 the limits Pass, Warn, Fail.</extracomment>
+        <translation>%1 Aprov. %2 / Alerta %3 / Repr. %4 dBm</translation>
+    </message>
+    <message>
+        <source>%1 no limit</source>
+        <extracomment>A wavelength without limits; %1 is the wavelength (&quot;1550 nm&quot;).</extracomment>
+        <translation>%1 sem limite</translation>
+    </message>
+</context>
+<context>
+    <name>AcceptanceRule</name>
+    <message>
+        <source>Pass</source>
+        <extracomment>A reading&apos;s verdict: its level lies within the limits.</extracomment>
+        <translation>Aprovado</translation>
+    </message>
+    <message>
+        <source>Warn</source>
+        <extracomment>A reading&apos;s verdict: its level lies in the margin just above the Fail limit.</extracomment>
+        <translation>Alerta</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <extracomment>A reading&apos;s verdict: its level is above the Pass limit (too strong).</extracomment>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>Fail</source>
+        <extracomment>A reading&apos;s verdict: its level is below the Fail limit (too weak).</extracomment>
+        <translation>Reprovado</translation>
+    </message>
+    <message>
+        <source>relative</source>
+        <extracomment>A verdict cell: the reading was taken against a reference (a loss in dB), so it is not judged.</extracomment>
+        <translation>relativa</translation>
+    </message>
+    <message>
+        <source>no limit</source>
+        <extracomment>A verdict cell: the limits in use have none at this wavelength.</extracomment>
+        <translation>sem limite</translation>
+    </message>
+    <message>
+        <source>not in order</source>
+        <extracomment>A verdict cell: the limits of this wavelength are not in order (Pass &gt;= Warn &gt;= Fail).</extracomment>
+        <translation>fora de ordem</translation>
+    </message>
+    <message>
+        <source>no level</source>
+        <extracomment>A verdict cell: the record holds no level (a corrupt record).</extracomment>
+        <translation>sem nível</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <extracomment>A record&apos;s overall verdict when none of its readings has one.</extracomment>
+        <translation>nenhum</translation>
+    </message>
+    <message>
+        <source>Pass: Warn ≤ level ≤ Pass. Warn: Fail ≤ level &lt; Warn.</source>
+        <translation>Aprovado: Alerta ≤ nível ≤ Aprovado. Alerta: Reprovado ≤ nível &lt; Alerta.</translation>
+    </message>
+    <message>
+        <source>Fail: below Fail or LO. High: above Pass or HI.</source>
+        <translation>Reprovado: abaixo de Reprovado ou LO. Alto: acima de Aprovado ou HI.</translation>
+    </message>
+</context>
+<context>
     <name>JobTexts</name>
     <message>
         <source>Please check USB connection or state of meter!</source>
@@ -115,6 +374,51 @@
     <message>
         <source>Lumaro is busy with the meter on this page: open the file once it is done.</source>
         <translation>O Lumaro está ocupado com o medidor nesta página: abra o arquivo quando terminar.</translation>
+    </message>
+</context>
+<context>
+    <name>PowerPage</name>
+    <message>
+        <source>No.</source>
+        <extracomment>The column of the records&apos; numbers.</extracomment>
+        <translation>Nº</translation>
+    </message>
+    <message>
+        <source>REF</source>
+        <extracomment>The reference level a reading was taken against (a short column caption).</extracomment>
+        <translation>Ref.</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <extracomment>The measured optical power (a column caption).</extracomment>
+        <translation>Potência</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <extracomment>The column of the user&apos;s labels of the readings (a column caption).</extracomment>
+        <translation>Etiqueta</translation>
+    </message>
+</context>
+<context>
+    <name>PowerUpload</name>
+    <message>
+        <source>No Data</source>
+        <translation>Sem dados</translation>
+    </message>
+    <message>
+        <source>Data preparing……</source>
+        <translation>Preparando dados……</translation>
+    </message>
+    <message numerus="yes">
+        <source>Upload stopped: %1 of %n records read</source>
+        <translation>
+            <numerusform>Download interrompido: %1 de %n registro lido</numerusform>
+            <numerusform>Download interrompido: %1 de %n registros lidos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Upload stopped: no records read</source>
+        <translation>Download interrompido: nenhum registro lido</translation>
     </message>
 </context>
 <context>
