@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QDoubleSpinBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -16,8 +17,15 @@
 
 namespace {
 
+// The wavelengths' headings are units and numbers: never translated.
 const char* const HEADINGS[LibraryCompareWindow::COLUMNS] = {
-    "", "Then", "Now", "Matched by label", "1310 nm", "1490 nm", "1550 nm"};
+    "",
+    //: The reading's number in the older entry
+    QT_TRANSLATE_NOOP("LibraryCompareWindow", "Then"),
+    //: The reading's number in the newer entry
+    QT_TRANSLATE_NOOP("LibraryCompareWindow", "Now"),
+    QT_TRANSLATE_NOOP("LibraryCompareWindow", "Matched by label"), "1310 nm", "1490 nm", "1550 nm"};
+constexpr int FIRST_WAVELENGTH_HEADING = LibraryCompareWindow::FIRST_DIFFERENCE;
 constexpr int WINDOW_WIDTH = 720;
 constexpr int WINDOW_HEIGHT = 560;
 constexpr double MOST_DROP_DB = 60.0;
@@ -38,29 +46,31 @@ QString DifferenceText(const std::optional<double>& difference) {
 }
 
 QString Named(const LibraryEntry& entry) {
-    return entry.label.isEmpty()
-               ? EntryName(entry)
-               : EntryName(entry) + QStringLiteral(" \u2014 ") + OneLine(entry.label);
+    //: An entry named, then its label
+    return entry.label.isEmpty() ? EntryName(entry)
+                                 : LibraryCompareWindow::tr("%1 \u2014 %2")
+                                       .arg(EntryName(entry), OneLine(entry.label));
 }
 
 }  // namespace
 
-const QString LibraryCompareWindow::DROPPED = QStringLiteral("\u25bc dropped");
+QString LibraryCompareWindow::DroppedText() {
+    //: The mark of a reading whose level dropped
+    return tr("\u25bc dropped");
+}
 
 LibraryCompareWindow::LibraryCompareWindow(LibraryEntry then, LibraryEntry now, QWidget* parent)
     : QWidget(parent, Qt::Window), m_then(std::move(then)), m_now(std::move(now)) {
     setObjectName(QStringLiteral("libraryCompareWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Entry %1 against entry %2").arg(m_now.id).arg(m_then.id));
     resize(WINDOW_WIDTH, WINDOW_HEIGHT);
     auto* layout = new QVBoxLayout(this);
-    auto* names =
-        new QLabel(QStringLiteral("Then: %1\nNow: %2").arg(Named(m_then), Named(m_now)), this);
-    names->setTextFormat(Qt::PlainText);
-    layout->addWidget(names);
+    m_names = new QLabel(this);
+    m_names->setTextFormat(Qt::PlainText);
+    layout->addWidget(m_names);
 
     auto* dropRow = new QHBoxLayout;
-    auto* dropLabel = new QLabel(QStringLiteral("&Drop beyond:"), this);
+    m_dropLabel = new QLabel(this);
     m_drop = new QDoubleSpinBox(this);
     m_drop->setObjectName(QStringLiteral("compareDrop"));
     m_drop->setRange(0.0, MOST_DROP_DB);
@@ -68,19 +78,14 @@ LibraryCompareWindow::LibraryCompareWindow(LibraryEntry then, LibraryEntry now, 
     m_drop->setSingleStep(0.5);
     m_drop->setSuffix(QStringLiteral(" dB"));
     m_drop->setValue(DEFAULT_DROP_DB);
-    dropLabel->setBuddy(m_drop);
-    dropRow->addWidget(dropLabel);
+    m_dropLabel->setBuddy(m_drop);
+    dropRow->addWidget(m_dropLabel);
     dropRow->addWidget(m_drop);
     dropRow->addStretch(1);
     layout->addLayout(dropRow);
 
     m_table = new QTableWidget(0, COLUMNS, this);
     m_table->setObjectName(QStringLiteral("compareTable"));
-    QStringList headings;
-    for (const char* heading : HEADINGS) {
-        headings << QString::fromLatin1(heading);
-    }
-    m_table->setHorizontalHeaderLabels(headings);
     m_table->verticalHeader()->hide();
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -99,14 +104,40 @@ LibraryCompareWindow::LibraryCompareWindow(LibraryEntry then, LibraryEntry now, 
     m_summary->setTextFormat(Qt::PlainText);
     layout->addWidget(m_summary);
 
-    auto* close = new QAction(QStringLiteral("C&lose"), this);
-    close->setShortcut(QKeySequence(Qt::Key_Escape));
-    close->setShortcutContext(Qt::WindowShortcut);
-    connect(close, &QAction::triggered, this, &QWidget::close);
-    addAction(close);
+    m_closeAction = new QAction(this);
+    m_closeAction->setShortcut(QKeySequence(Qt::Key_Escape));
+    m_closeAction->setShortcutContext(Qt::WindowShortcut);
+    connect(m_closeAction, &QAction::triggered, this, &QWidget::close);
+    addAction(m_closeAction);
     connect(m_drop, &QDoubleSpinBox::valueChanged, this, &LibraryCompareWindow::compare);
-    compare();
+    Retranslate();
     m_table->setFocus();
+}
+
+void LibraryCompareWindow::Retranslate() {
+    setWindowTitle(tr("Entry %1 against entry %2").arg(m_now.id).arg(m_then.id));
+    //: The older entry, then the newer one
+    m_names->setText(tr("Then: %1\nNow: %2").arg(Named(m_then), Named(m_now)));
+    //: Readings whose level dropped by more than this are marked
+    m_dropLabel->setText(tr("&Drop beyond:"));
+    QStringList headings;
+    for (int column = 0; column < COLUMNS; ++column) {
+        const char* heading = HEADINGS[column];
+        headings << (column >= FIRST_WAVELENGTH_HEADING || *heading == '\0'
+                         ? QString::fromLatin1(heading)
+                         : tr(heading));
+    }
+    m_table->setHorizontalHeaderLabels(headings);
+    m_closeAction->setText(tr("C&lose"));
+    // The marks and the summary.
+    compare();
+}
+
+void LibraryCompareWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        Retranslate();
+    }
 }
 
 void LibraryCompareWindow::compare() {
@@ -117,7 +148,7 @@ void LibraryCompareWindow::compare() {
     for (int row = 0; row < static_cast<int>(m_rows.size()); ++row) {
         const ComparedReading& reading = m_rows[static_cast<size_t>(row)];
         dropped += reading.dropped ? 1 : 0;
-        const QString cells[COLUMNS] = {reading.dropped ? DROPPED : QString(),
+        const QString cells[COLUMNS] = {reading.dropped ? DroppedText() : QString(),
                                         NumberText(reading.before),
                                         NumberText(reading.after),
                                         OneLine(reading.label),
@@ -147,11 +178,13 @@ void LibraryCompareWindow::compare() {
     if (m_table->rowCount() > 0 && !m_table->currentIndex().isValid()) {
         m_table->setCurrentCell(0, Mark);
     }
-    m_summary->setText(QStringLiteral("%1; %2 dropped by more than %3 dB")
-                           .arg(m_rows.size() == 1 ? QStringLiteral("1 row")
-                                                   : QStringLiteral("%1 rows").arg(m_rows.size()))
-                           .arg(dropped)
-                           .arg(drop, 0, 'f', 2));
+    // The figure in the meter's form, whatever the language.
+    const QString figure = QString::number(drop, 'f', 2);
+    const int rows = static_cast<int>(m_rows.size());
+    m_summary->setText(
+        rows == 1
+            ? tr("1 row; %1 dropped by more than %2 dB").arg(dropped).arg(figure)
+            : tr("%n rows; %1 dropped by more than %2 dB", nullptr, rows).arg(dropped).arg(figure));
 }
 
 QString LibraryCompareWindow::SummaryText() const {

@@ -13,6 +13,7 @@
 #include "library/library_compare.h"
 #include "library/library_entry.h"
 
+class QAction;
 class QDoubleSpinBox;
 class QLabel;
 class QTableWidget;
@@ -21,8 +22,8 @@ class LibraryCompareWindow : public QWidget {
     Q_OBJECT
   public:
     enum Column { Mark, Then, Now, Label, FIRST_DIFFERENCE, COLUMNS = FIRST_DIFFERENCE + 3 };
-    // The text of the mark column on a row that dropped.
-    static const QString DROPPED;
+    // The text of the mark column on a row that dropped, in the language in use.
+    static QString DroppedText();
 
     // then the older entry, now the newer; both whole (with their readings).
     LibraryCompareWindow(LibraryEntry then, LibraryEntry now, QWidget* parent = nullptr);
@@ -36,11 +37,19 @@ class LibraryCompareWindow : public QWidget {
     // Compares again with the figure shown.
     void compare();
 
+  protected:
+    void changeEvent(QEvent* event) override;
+
   private:
+    void Retranslate();
+
     LibraryEntry m_then;
     LibraryEntry m_now;
     std::vector<ComparedReading> m_rows;
     QDoubleSpinBox* m_drop = nullptr;
     QTableWidget* m_table = nullptr;
     QLabel* m_summary = nullptr;
+    QLabel* m_names = nullptr;
+    QLabel* m_dropLabel = nullptr;
+    QAction* m_closeAction = nullptr;
 };

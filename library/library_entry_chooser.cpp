@@ -4,6 +4,7 @@
 #include "library/library_entry_chooser.h"
 
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -23,25 +24,26 @@ constexpr int DIALOG_HEIGHT = 420;
 }  // namespace
 
 LibraryEntryChooser::LibraryEntryChooser(LibraryStore* store, const QString& kind,
-                                         const QString& question, qint64 proposedBelow,
+                                         std::function<QString()> question, qint64 proposedBelow,
                                          QWidget* parent)
-    : QDialog(parent), m_kind(kind), m_model(new LibraryListModel(this)) {
+    : QDialog(parent),
+      m_kind(kind),
+      m_question(std::move(question)),
+      m_model(new LibraryListModel(this)) {
     setObjectName(QStringLiteral("libraryEntryChooser"));
-    setWindowTitle(QStringLiteral("Choose an entry"));
     resize(DIALOG_WIDTH, DIALOG_HEIGHT);
     auto* layout = new QVBoxLayout(this);
-    auto* asked = new QLabel(question, this);
-    asked->setTextFormat(Qt::PlainText);
-    layout->addWidget(asked);
+    m_asked = new QLabel(this);
+    m_asked->setTextFormat(Qt::PlainText);
+    layout->addWidget(m_asked);
     auto* searchRow = new QHBoxLayout;
-    auto* searchLabel = new QLabel(QStringLiteral("&Search:"), this);
+    m_searchLabel = new QLabel(this);
     m_search = new QLineEdit(this);
     m_search->setObjectName(QStringLiteral("chooserSearch"));
-    m_search->setPlaceholderText(QStringLiteral("labels, header, meter, note, port"));
     m_search->setClearButtonEnabled(true);
     m_search->installEventFilter(this);
-    searchLabel->setBuddy(m_search);
-    searchRow->addWidget(searchLabel);
+    m_searchLabel->setBuddy(m_search);
+    searchRow->addWidget(m_searchLabel);
     searchRow->addWidget(m_search, 1);
     layout->addLayout(searchRow);
 
@@ -61,6 +63,7 @@ LibraryEntryChooser::LibraryEntryChooser(LibraryStore* store, const QString& kin
     });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
+    Retranslate();
 
     m_model->SetStore(store);
     Search();
@@ -76,6 +79,22 @@ LibraryEntryChooser::LibraryEntryChooser(LibraryStore* store, const QString& kin
 
 LibraryEntryChooser::~LibraryEntryChooser() {
     m_model->SetStore(nullptr);
+}
+
+void LibraryEntryChooser::Retranslate() {
+    setWindowTitle(tr("Choose an entry"));
+    m_asked->setText(m_question ? m_question() : QString());
+    m_searchLabel->setText(tr("&Search:"));
+    //: What the search looks in
+    m_search->setPlaceholderText(tr("labels, header, meter, note, port"));
+    m_model->Retranslate();
+}
+
+void LibraryEntryChooser::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        Retranslate();
+    }
 }
 
 void LibraryEntryChooser::Search() {

@@ -7,10 +7,12 @@
 // search field Down goes on to the list. The store is the caller's and outlives the dialog.
 
 #include <QDialog>
+#include <functional>
 
 #include "library/library_store.h"
 
 class LibraryListModel;
+class QLabel;
 class QLineEdit;
 class QTableView;
 
@@ -18,7 +20,8 @@ class LibraryEntryChooser : public QDialog {
     Q_OBJECT
   public:
     // Lists the entries of that kind; the first older than entry proposed, else the newest.
-    LibraryEntryChooser(LibraryStore* store, const QString& kind, const QString& question,
+    // question makes the line above the list, in the language in use.
+    LibraryEntryChooser(LibraryStore* store, const QString& kind, std::function<QString()> question,
                         qint64 proposedBelow, QWidget* parent = nullptr);
     ~LibraryEntryChooser() override;
 
@@ -29,11 +32,16 @@ class LibraryEntryChooser : public QDialog {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     void Search();
+    void Retranslate();
 
     QString m_kind;
+    std::function<QString()> m_question;
+    QLabel* m_asked = nullptr;
+    QLabel* m_searchLabel = nullptr;
     LibraryListModel* m_model = nullptr;
     QLineEdit* m_search = nullptr;
     QTableView* m_view = nullptr;

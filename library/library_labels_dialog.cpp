@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -31,7 +32,8 @@ constexpr int HISTORY_ROWS_SHOWN = 5;
 constexpr int NO_LENGTH_LIMIT = std::numeric_limits<int>::max();
 
 QString LabelText(const QString& text) {
-    return text.isEmpty() ? QStringLiteral("(none)") : OneLine(text);
+    //: A label in the history that was empty
+    return text.isEmpty() ? LibraryLabelsDialog::tr("(none)") : OneLine(text);
 }
 
 // The label cells' editor: what the user typed is kept (a label never typed in stays exactly as
@@ -105,32 +107,34 @@ QTableWidgetItem* ReadOnlyItem(const QString& text) {
 
 LibraryLabelsDialog::LibraryLabelsDialog(const LibraryEntry& entry,
                                          const std::vector<LabelEdit>& history, QWidget* parent)
-    : QDialog(parent), m_storedLabel(entry.label) {
+    : QDialog(parent),
+      m_storedLabel(entry.label),
+      m_id(entry.id),
+      m_when(entry.when),
+      m_source(entry.source),
+      m_historyEdits(history) {
     setObjectName(QStringLiteral("libraryLabelsDialog"));
-    setWindowTitle(QStringLiteral("Labels of entry %1").arg(entry.id));
     resize(DIALOG_WIDTH, DIALOG_HEIGHT);
     auto* layout = new QVBoxLayout(this);
-    auto* name = new QLabel(EntryName(entry), this);
-    name->setTextFormat(Qt::PlainText);
-    layout->addWidget(name);
+    m_name = new QLabel(this);
+    m_name->setTextFormat(Qt::PlainText);
+    layout->addWidget(m_name);
 
     auto* form = new QFormLayout;
     m_entryLabel = new QLineEdit(this);
     m_entryLabel->setObjectName(QStringLiteral("entryLabel"));
     m_entryLabel->setMaxLength(NO_LENGTH_LIMIT);
     m_entryLabel->setText(entry.label);
-    m_entryLabel->setPlaceholderText(QStringLiteral("job, site, customer"));
-    form->addRow(QStringLiteral("&Entry:"), m_entryLabel);
+    m_entryFieldLabel = new QLabel(this);
+    m_entryFieldLabel->setBuddy(m_entryLabel);
+    form->addRow(m_entryFieldLabel, m_entryLabel);
     layout->addLayout(form);
 
-    auto* readingsLabel =
-        new QLabel(QStringLiteral("&Readings (port, ONT serial, address):"), this);
-    layout->addWidget(readingsLabel);
+    m_readingsLabel = new QLabel(this);
+    layout->addWidget(m_readingsLabel);
     m_readings = new QTableWidget(static_cast<int>(entry.readings.size()), READING_COLUMNS, this);
     m_readings->setObjectName(QStringLiteral("readingLabels"));
-    readingsLabel->setBuddy(m_readings);
-    m_readings->setHorizontalHeaderLabels(
-        {QStringLiteral("No."), QStringLiteral("Reading"), QStringLiteral("Label")});
+    m_readingsLabel->setBuddy(m_readings);
     m_readings->verticalHeader()->hide();
     m_readings->verticalHeader()->setDefaultSectionSize(m_readings->fontMetrics().height() + 6);
     m_readings->horizontalHeader()->setStretchLastSection(true);
@@ -161,14 +165,11 @@ LibraryLabelsDialog::LibraryLabelsDialog(const LibraryEntry& entry,
     }
     layout->addWidget(m_readings, 1);
 
-    auto* historyLabel = new QLabel(QStringLiteral("&History, newest first:"), this);
-    layout->addWidget(historyLabel);
+    m_historyLabel = new QLabel(this);
+    layout->addWidget(m_historyLabel);
     m_history = new QTableWidget(static_cast<int>(history.size()), HISTORY_COLUMNS, this);
     m_history->setObjectName(QStringLiteral("labelHistory"));
-    historyLabel->setBuddy(m_history);
-    m_history->setHorizontalHeaderLabels({QStringLiteral("When"), QStringLiteral("Who"),
-                                          QStringLiteral("Label of"),
-                                          QStringLiteral("Was \u2192 now")});
+    m_historyLabel->setBuddy(m_history);
     m_history->verticalHeader()->hide();
     m_history->verticalHeader()->setDefaultSectionSize(m_history->fontMetrics().height() + 6);
     m_history->horizontalHeader()->setStretchLastSection(true);
@@ -184,18 +185,6 @@ LibraryLabelsDialog::LibraryLabelsDialog(const LibraryEntry& entry,
                                 m_history->verticalHeader()->defaultSectionSize() *
                                     HISTORY_ROWS_SHOWN +
                                 2 * m_history->frameWidth());
-    for (int row = 0; row < m_history->rowCount(); ++row) {
-        const LabelEdit& edit = history[history.size() - 1 - static_cast<size_t>(row)];
-        const QString cells[HISTORY_COLUMNS] = {
-            edit.when.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), edit.login,
-            edit.reading == LibraryStore::ENTRY_LABEL
-                ? QStringLiteral("entry")
-                : QStringLiteral("reading %1").arg(edit.reading + 1),
-            QStringLiteral("%1 \u2192 %2").arg(LabelText(edit.oldText), LabelText(edit.newText))};
-        for (int column = 0; column < HISTORY_COLUMNS; ++column) {
-            m_history->setItem(row, column, ReadOnlyItem(cells[column]));
-        }
-    }
     layout->addWidget(m_history);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Save | QDialogButtonBox::Cancel, this);
@@ -203,7 +192,49 @@ LibraryLabelsDialog::LibraryLabelsDialog(const LibraryEntry& entry,
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
+    Retranslate();
     m_entryLabel->setFocus();
+}
+
+void LibraryLabelsDialog::Retranslate() {
+    setWindowTitle(tr("Labels of entry %1").arg(m_id));
+    LibraryEntry named;
+    named.id = m_id;
+    named.when = m_when;
+    named.source = m_source;
+    m_name->setText(EntryName(named));
+    //: What an entry's label names
+    m_entryLabel->setPlaceholderText(tr("job, site, customer"));
+    m_entryFieldLabel->setText(tr("&Entry:"));
+    //: What a reading's label names
+    m_readingsLabel->setText(tr("&Readings (port, ONT serial, address):"));
+    //: The reading's number
+    m_readings->setHorizontalHeaderLabels({tr("No."), tr("Reading"), tr("Label")});
+    m_historyLabel->setText(tr("&History, newest first:"));
+    m_history->setHorizontalHeaderLabels(
+        {tr("When"), tr("Who"), tr("Label of"), tr("Was \u2192 now")});
+    const size_t edits = m_historyEdits.size();
+    for (int row = 0; row < m_history->rowCount(); ++row) {
+        const LabelEdit& edit = m_historyEdits[edits - 1 - static_cast<size_t>(row)];
+        const QString cells[HISTORY_COLUMNS] = {
+            edit.when.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), edit.login,
+            //: The label of the entry itself
+            edit.reading == LibraryStore::ENTRY_LABEL ? tr("entry")
+                                                      //: The label of reading 3
+                                                      : tr("reading %1").arg(edit.reading + 1),
+            //: A label's edit: the text it was, then the text it is now
+            tr("%1 \u2192 %2").arg(LabelText(edit.oldText), LabelText(edit.newText))};
+        for (int column = 0; column < HISTORY_COLUMNS; ++column) {
+            m_history->setItem(row, column, ReadOnlyItem(cells[column]));
+        }
+    }
+}
+
+void LibraryLabelsDialog::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        Retranslate();
+    }
 }
 
 void LibraryLabelsDialog::accept() {

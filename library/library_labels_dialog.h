@@ -14,6 +14,7 @@
 
 #include "library/library_entry.h"
 
+class QLabel;
 class QLineEdit;
 class QTableWidget;
 
@@ -36,8 +37,22 @@ class LibraryLabelsDialog : public QDialog {
     // The cell being typed in kept first.
     void accept() override;
 
+  protected:
+    void changeEvent(QEvent* event) override;
+
   private:
+    void Retranslate();
+
     QString m_storedLabel;
+    // What the dialog names the entry by.
+    qint64 m_id = 0;
+    QDateTime m_when;
+    QString m_source;
+    std::vector<LabelEdit> m_historyEdits;  // oldest first
+    QLabel* m_name = nullptr;
+    QLabel* m_entryFieldLabel = nullptr;
+    QLabel* m_readingsLabel = nullptr;
+    QLabel* m_historyLabel = nullptr;
     QLineEdit* m_entryLabel = nullptr;
     QTableWidget* m_readings = nullptr;
     QTableWidget* m_history = nullptr;

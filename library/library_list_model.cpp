@@ -3,6 +3,7 @@
 
 #include "library/library_list_model.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <iterator>
 
@@ -12,12 +13,36 @@
 namespace {
 
 const char* const HEADINGS[LibraryListModel::COLUMNS] = {
-    "Date", "Kind", "Meter",   "Label", "From",  "Company",
-    "User", "Note", "Records", "New",   "Ended", "Acceptance"};
+    QT_TRANSLATE_NOOP("LibraryListModel", "Date"), QT_TRANSLATE_NOOP("LibraryListModel", "Kind"),
+    QT_TRANSLATE_NOOP("LibraryListModel", "Meter"), QT_TRANSLATE_NOOP("LibraryListModel", "Label"),
+    //: Where the entry came from: the port, or the file opened
+    QT_TRANSLATE_NOOP("LibraryListModel", "From"), QT_TRANSLATE_NOOP("LibraryListModel", "Company"),
+    QT_TRANSLATE_NOOP("LibraryListModel", "User"), QT_TRANSLATE_NOOP("LibraryListModel", "Note"),
+    QT_TRANSLATE_NOOP("LibraryListModel", "Records"),
+    //: Of the readings, those no earlier entry of the meter holds: "3 of 40"
+    QT_TRANSLATE_NOOP("LibraryListModel", "New"),
+    //: How the upload ended: complete, stopped, interrupted
+    QT_TRANSLATE_NOOP("LibraryListModel", "Ended"),
+    QT_TRANSLATE_NOOP("LibraryListModel", "Acceptance")};
 
 const char* const POWER_KIND = "power";
+const char* const THRESHOLDS_KIND = "thresholds";
+// What the pages keep as an entry's source before the file or port it names.
+const QLatin1String OPENED_SOURCE("opened ");
+const QLatin1String WRITTEN_SOURCE("written to ");
 
+QString Translated(const char* text) {
+    return QCoreApplication::translate("LibraryListModel", text);
+}
+
+// The kind as the list names it; a kind of a later version as the store keeps it.
 QString KindText(const QString& kind) {
+    if (kind == QLatin1String(POWER_KIND)) {
+        return Translated(QT_TRANSLATE_NOOP("LibraryListModel", "Power"));
+    }
+    if (kind == QLatin1String(THRESHOLDS_KIND)) {
+        return Translated(QT_TRANSLATE_NOOP("LibraryListModel", "Thresholds"));
+    }
     return kind.isEmpty() ? kind : kind.left(1).toUpper() + kind.mid(1);
 }
 
@@ -35,20 +60,67 @@ QString EntryNewText(const LibraryEntry& entry) {
     if (entry.kind != QLatin1String(POWER_KIND)) {
         return {};
     }
-    return QStringLiteral("%1 of %2").arg(entry.newCount).arg(entry.readCount);
+    //: Of 40 readings, 3 that no earlier entry of the meter holds: "3 of 40"
+    return QCoreApplication::translate("LibraryListModel", "%1 of %2")
+        .arg(entry.newCount)
+        .arg(entry.readCount);
 }
 
 QString EntryWhenText(const LibraryEntry& entry) {
     return entry.when.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
 }
 
+QString EntrySourceText(const LibraryEntry& entry) {
+    const QString source = OneLine(entry.source);
+    if (source.startsWith(OPENED_SOURCE)) {
+        //: An entry's source: the file it was opened from
+        return QCoreApplication::translate("LibraryListModel", "opened %1")
+            .arg(source.mid(OPENED_SOURCE.size()));
+    }
+    if (source.startsWith(WRITTEN_SOURCE)) {
+        //: An entry's source: the port of the meter its sets were written to
+        return QCoreApplication::translate("LibraryListModel", "written to %1")
+            .arg(source.mid(WRITTEN_SOURCE.size()));
+    }
+    return source;
+}
+
+QString EntryEndText(const LibraryEntry& entry) {
+    switch (entry.end) {
+        case EntryEnd::Stopped:
+            //: The upload was stopped after 12 of 40 records
+            return QCoreApplication::translate("LibraryListModel", "stopped at %1 of %2")
+                .arg(entry.readCount)
+                .arg(entry.recordCount);
+        case EntryEnd::Interrupted:
+            //: The upload was interrupted after 12 of 40 records
+            return QCoreApplication::translate("LibraryListModel", "interrupted at %1 of %2")
+                .arg(entry.readCount)
+                .arg(entry.recordCount);
+        case EntryEnd::Complete:
+            break;
+    }
+    //: The upload read every record
+    return QCoreApplication::translate("LibraryListModel", "complete");
+}
+
 QString EntryName(const LibraryEntry& entry) {
-    return QStringLiteral("entry %1 of %2 from %3")
+    //: An entry named in a message: "entry 12 of 2026-12-19 09:14 from /dev/ttyUSB0"
+    return QCoreApplication::translate("LibraryListModel", "entry %1 of %2 from %3")
         .arg(entry.id)
-        .arg(EntryWhenText(entry), OneLine(entry.source));
+        .arg(EntryWhenText(entry), EntrySourceText(entry));
 }
 
 LibraryListModel::LibraryListModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+void LibraryListModel::Retranslate() {
+    // The summaries are made in the language in use.
+    m_acceptance.clear();
+    emit headerDataChanged(Qt::Horizontal, 0, COLUMNS - 1);
+    if (!m_rows.empty()) {
+        emit dataChanged(index(0, 0), index(rowCount() - 1, COLUMNS - 1));
+    }
+}
 
 void LibraryListModel::SetStore(LibraryStore* store) {
     m_store = store;
@@ -178,7 +250,7 @@ QString LibraryListModel::AcceptanceText(const LibraryEntry& entry) const {
                 table.RowCount(), *m_limits);
             text = QString::fromStdString(SummaryLine(result.summary));
         } else {
-            text = QStringLiteral("(its table does not read)");
+            text = tr("(its table does not read)");
         }
     }
     m_acceptance.emplace(entry.id, text);
@@ -206,7 +278,7 @@ QVariant LibraryListModel::data(const QModelIndex& index, int role) const {
         case Label:
             return role == Qt::ToolTipRole ? entry.label : OneLine(entry.label);
         case Source:
-            return OneLine(entry.source);
+            return EntrySourceText(entry);
         case Company:
             return OneLine(entry.company);
         case User:
@@ -218,7 +290,7 @@ QVariant LibraryListModel::data(const QModelIndex& index, int role) const {
         case New:
             return EntryNewText(entry);
         case End:
-            return entry.EndText();
+            return EntryEndText(entry);
         case Acceptance:
             return AcceptanceText(entry);
         default:
@@ -232,7 +304,8 @@ QVariant LibraryListModel::headerData(int section, Qt::Orientation orientation, 
         return QAbstractTableModel::headerData(section, orientation, role);
     }
     if (section == Acceptance && m_limits) {
-        return QStringLiteral("Against %1").arg(QString::fromStdString(m_limits->name));
+        //: The Acceptance column's heading while limits are in use: "Against Set 1"
+        return tr("Against %1").arg(QString::fromStdString(m_limits->name));
     }
-    return QString::fromLatin1(HEADINGS[section]);
+    return tr(HEADINGS[section]);
 }

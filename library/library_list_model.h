@@ -39,6 +39,9 @@ class LibraryListModel : public QAbstractTableModel {
 
     explicit LibraryListModel(QObject* parent = nullptr);
 
+    // Headings and texts in the language installed now.
+    void Retranslate();
+
     // The store to read (nullptr: none, the list is empty); the filter is applied anew.
     void SetStore(LibraryStore* store);
     // Reads the first page of what the filter takes, and counts it.
@@ -90,6 +93,11 @@ class LibraryListModel : public QAbstractTableModel {
 QString EntryWhenText(const LibraryEntry& entry);
 // "entry 12 of 2026-12-19 09:14 from /dev/ttyUSB0": an entry named in a message.
 QString EntryName(const LibraryEntry& entry);
+// Where it came from as the list shows it: the port, "opened FILE", "written to PORT".
+QString EntrySourceText(const LibraryEntry& entry);
+// How its upload ended as the list shows it: "complete", "stopped at 12 of 40",
+// "interrupted at 12 of 40" (LibraryEntry::EndText is lumaro-cli's, in English).
+QString EntryEndText(const LibraryEntry& entry);
 // Of a power entry's readings, how many no earlier entry of its meter holds: "3 of 12"; "" for
 // other kinds.
 QString EntryNewText(const LibraryEntry& entry);

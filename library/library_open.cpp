@@ -4,6 +4,7 @@
 // Opening a store: what is not a library, or is damaged, refused and left as it was; a newer one
 // only read; an older one brought forward in one transaction.
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -75,19 +76,31 @@ const char* const SERVER_OPTIONS =
 constexpr int SQLITE_CORRUPT_CODE = 11;
 constexpr int SQLITE_NOTADB_CODE = 26;
 
+//: The library, a version of it this program does not know, the version this program knows
+const char* const NEWER_LIBRARY = QT_TRANSLATE_NOOP(
+    "LibrarySqlStore",
+    "%1 was written by a newer Lumaro (library version %2, this one knows %3); it is opened "
+    "read-only");
+
 bool IsNoDatabase(const QSqlError& error) {
     const int code = error.nativeErrorCode().toInt() & 0xff;
     return code == SQLITE_CORRUPT_CODE || code == SQLITE_NOTADB_CODE;
 }
 
-// "; the disk is full" when the library's folder has no room left: what an I/O error then means.
-QString DiskNote(const QString& path) {
+// Whether the library's folder has no room left: what an I/O error then means.
+bool DiskIsFull(const QString& path) {
     constexpr qint64 NEARLY_NOTHING = 64 * 1024;
     const QStorageInfo disk(QFileInfo(path).absolutePath());
-    if (disk.isValid() && disk.isReady() && disk.bytesAvailable() < NEARLY_NOTHING) {
-        return QStringLiteral("; the disk is full");
+    return disk.isValid() && disk.isReady() && disk.bytesAvailable() < NEARLY_NOTHING;
+}
+
+// The driver's error, and that the disk is full when it is.
+QString WithDiskNote(const QString& error, const QString& path) {
+    if (!DiskIsFull(path)) {
+        return error;
     }
-    return {};
+    //: An error of the library's file, then why it most likely came
+    return QCoreApplication::translate("LibrarySqlStore", "%1; the disk is full").arg(error);
 }
 
 }  // namespace
@@ -140,14 +153,17 @@ bool SqlStore::OpenSqlite() {
     const QFileInfo info(path);
     const bool existed = info.exists();
     if (existed && !info.isFile()) {
-        return Fail(name, QStringLiteral("not a library (not a file); it was left as it is"));
+        return Fail(name,
+                    Tr(QT_TRANSLATE_NOOP("LibrarySqlStore",
+                                         "not a library (not a file); it was left as it is")));
     }
     if (!existed && !QDir().mkpath(info.absolutePath())) {
-        return Fail(name, QStringLiteral("cannot create its folder"));
+        return Fail(name, Tr(QT_TRANSLATE_NOOP("LibrarySqlStore", "cannot create its folder")));
     }
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
     if (!db.isValid()) {
-        return Fail(name, QStringLiteral("the SQLite driver of Qt SQL is not installed"));
+        return Fail(name, Tr(QT_TRANSLATE_NOOP("LibrarySqlStore",
+                                               "the SQLite driver of Qt SQL is not installed")));
     }
     db.setDatabaseName(path);
     if (existed) {
@@ -169,7 +185,7 @@ bool SqlStore::OpenSqlite() {
         };
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000"));
         if (!db.open()) {
-            return refuse(db.lastError().text() + DiskNote(path));
+            return refuse(WithDiskNote(db.lastError().text(), path));
         }
         library_sql::Query check(db);
         if (!check.exec(QStringLiteral("PRAGMA quick_check"))) {
@@ -178,11 +194,19 @@ bool SqlStore::OpenSqlite() {
             // Only SQLite's "not a database" and "corrupt" say that much of the file; anything
             // else (an I/O error, no room for the files a read needs) is the disk's.
             if (!IsNoDatabase(error)) {
-                return refuse(QStringLiteral("cannot be read: %1%2; it was left as it is")
-                                  .arg(error.text().simplified(), DiskNote(path)));
+                return refuse(
+                    (DiskIsFull(path)
+                         ? Tr(QT_TRANSLATE_NOOP(
+                               "LibrarySqlStore",
+                               "cannot be read: %1; the disk is full; it was left as it is"))
+                         : Tr(QT_TRANSLATE_NOOP("LibrarySqlStore",
+                                                "cannot be read: %1; it was left as it is")))
+                        .arg(error.text().simplified()));
             }
-            return refuse(QStringLiteral("not a library, or damaged (%1); it was left as it is")
-                              .arg(error.text()));
+            return refuse(
+                Tr(QT_TRANSLATE_NOOP("LibrarySqlStore",
+                                     "not a library, or damaged (%1); it was left as it is"))
+                    .arg(error.text()));
         }
         QStringList problems;
         while (check.next()) {
@@ -190,7 +214,8 @@ bool SqlStore::OpenSqlite() {
         }
         check.finish();
         if (problems != QStringList{QStringLiteral("ok")}) {
-            return refuse(QStringLiteral("the library is damaged (%1); it was left as it is")
+            return refuse(Tr(QT_TRANSLATE_NOOP("LibrarySqlStore",
+                                               "the library is damaged (%1); it was left as it is"))
                               .arg(problems.mid(0, 3).join(QStringLiteral("; "))));
         }
         bool isLibrary = false;
@@ -199,28 +224,24 @@ bool SqlStore::OpenSqlite() {
             return refuse(m_error);
         }
         if (!isLibrary && !empty) {
-            return refuse(QStringLiteral("not a library; it was left as it is"));
+            return refuse(
+                Tr(QT_TRANSLATE_NOOP("LibrarySqlStore", "not a library; it was left as it is")));
         }
         if (m_version > SCHEMA_VERSION) {
             m_readOnly = true;
-            m_notice = QStringLiteral(
-                           "%1 was written by a newer Lumaro (library version %2, this "
-                           "one knows %3); it is opened read-only")
-                           .arg(name)
-                           .arg(m_version)
-                           .arg(SCHEMA_VERSION);
+            m_notice = Tr(NEWER_LIBRARY).arg(name).arg(m_version).arg(SCHEMA_VERSION);
             return true;
         }
         db.close();
     }
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
     if (!db.open()) {
-        return Fail(name, db.lastError().text() + DiskNote(path));
+        return Fail(name, WithDiskNote(db.lastError().text(), path));
     }
     library_sql::Query pragma(db);
     if (!pragma.exec(QStringLiteral("PRAGMA journal_mode=WAL")) ||
         !pragma.exec(QStringLiteral("PRAGMA synchronous=FULL"))) {
-        return Fail(name, pragma.lastError().text() + DiskNote(path));
+        return Fail(name, WithDiskNote(pragma.lastError().text(), path));
     }
     return Migrate();
 }
@@ -229,7 +250,9 @@ bool SqlStore::OpenPostgres() {
     const QString name = m_url.Display();
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_connection);
     if (!db.isValid()) {
-        return Fail(name, QStringLiteral("the PostgreSQL driver of Qt SQL is not installed"));
+        return Fail(name,
+                    Tr(QT_TRANSLATE_NOOP("LibrarySqlStore",
+                                         "the PostgreSQL driver of Qt SQL is not installed")));
     }
     db.setHostName(m_url.host);
     db.setUserName(m_url.user);
@@ -247,17 +270,13 @@ bool SqlStore::OpenPostgres() {
         return false;
     }
     if (!isLibrary && !empty) {
-        return Fail(name, QStringLiteral("the database holds tables that are not a library; "
-                                         "it was left as it is"));
+        return Fail(name, Tr(QT_TRANSLATE_NOOP("LibrarySqlStore",
+                                               "the database holds tables that are not a "
+                                               "library; it was left as it is")));
     }
     if (m_version > SCHEMA_VERSION) {
         m_readOnly = true;
-        m_notice = QStringLiteral(
-                       "%1 was written by a newer Lumaro (library version %2, this one "
-                       "knows %3); it is opened read-only")
-                       .arg(name)
-                       .arg(m_version)
-                       .arg(SCHEMA_VERSION);
+        m_notice = Tr(NEWER_LIBRARY).arg(name).arg(m_version).arg(SCHEMA_VERSION);
     }
     return m_readOnly || Migrate();
 }
@@ -301,8 +320,9 @@ bool SqlStore::Migrate() {
         backup.addBindValue(copy);
         Rollback();
         if (!QFileInfo::exists(copy) && !backup.exec()) {
-            return Fail(name, QStringLiteral("could not keep a copy before bringing it up to "
-                                             "date: %1")
+            return Fail(name, Tr(QT_TRANSLATE_NOOP("LibrarySqlStore",
+                                                   "could not keep a copy before bringing it up "
+                                                   "to date: %1"))
                                   .arg(backup.lastError().text()));
         }
         if (!Begin()) {
@@ -322,9 +342,11 @@ bool SqlStore::Migrate() {
             if (!query.exec(QString::fromLatin1(statement))) {
                 const QString why = query.lastError().text();
                 Rollback();
-                return Fail(name, QStringLiteral("could not bring the library to version %1: %2")
-                                      .arg(step + 1)
-                                      .arg(why));
+                return Fail(name,
+                            Tr(QT_TRANSLATE_NOOP("LibrarySqlStore",
+                                                 "could not bring the library to version %1: %2"))
+                                .arg(step + 1)
+                                .arg(why));
             }
         }
     }

@@ -8,6 +8,7 @@
 #include <pwd.h>
 #include <unistd.h>
 #include <QAtomicInt>
+#include <QCoreApplication>
 #include <QDir>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -53,8 +54,13 @@ QString SqlStore::Name() const {
                                                       : m_url.Display();
 }
 
+QString SqlStore::Tr(const char* text) {
+    return QCoreApplication::translate("LibrarySqlStore", text);
+}
+
 bool SqlStore::Fail(const QString& what, const QString& why) {
-    m_error = QStringLiteral("%1: %2").arg(what, why.simplified());
+    //: The library's file or server, then what went wrong with it
+    m_error = Tr(QT_TRANSLATE_NOOP("LibrarySqlStore", "%1: %2")).arg(what, why.simplified());
     return false;
 }
 
@@ -83,11 +89,11 @@ void SqlStore::Rollback() {
     query.exec(QStringLiteral("ROLLBACK"));
 }
 
-bool SqlStore::Writable(const char* what) {
+bool SqlStore::Writable(const char* notDone) {
     if (!m_readOnly) {
         return true;
     }
-    m_error = QStringLiteral("%1 not done: %2").arg(QLatin1String(what), m_notice);
+    m_error = Tr(notDone).arg(m_notice);
     return false;
 }
 
@@ -119,8 +125,9 @@ bool SqlStore::Check(QString* report) {
             problems << query.value(0).toString();
         }
         if (problems != QStringList{QStringLiteral("ok")}) {
-            return Fail(m_url.Display(), QStringLiteral("damaged: ") +
-                                             problems.mid(0, 3).join(QStringLiteral("; ")));
+            //: What SQLite's check found wrong with the file
+            return Fail(m_url.Display(), Tr(QT_TRANSLATE_NOOP("LibrarySqlStore", "damaged: %1"))
+                                             .arg(problems.mid(0, 3).join(QStringLiteral("; "))));
         }
     }
     if (!query.exec(QStringLiteral("SELECT COUNT(*) FROM readings WHERE entry_id NOT IN "
@@ -129,9 +136,9 @@ bool SqlStore::Check(QString* report) {
         return Fail(m_url.Display(), query.lastError().text());
     }
     if (query.value(0).toLongLong() != 0) {
-        return Fail(
-            m_url.Display(),
-            QStringLiteral("%1 readings belong to no entry").arg(query.value(0).toLongLong()));
+        return Fail(m_url.Display(),
+                    Tr(QT_TRANSLATE_NOOP("LibrarySqlStore", "%1 readings belong to no entry"))
+                        .arg(query.value(0).toLongLong()));
     }
     // Nothing half-written: every entry holds the readings it counts.
     if (!query.exec(
@@ -142,17 +149,21 @@ bool SqlStore::Check(QString* report) {
     }
     if (query.value(0).toLongLong() != 0) {
         return Fail(m_url.Display(),
-                    QStringLiteral("%1 entries lack readings").arg(query.value(0).toLongLong()));
+                    Tr(QT_TRANSLATE_NOOP("LibrarySqlStore", "%1 entries lack readings"))
+                        .arg(query.value(0).toLongLong()));
     }
     if (!query.exec(QStringLiteral("SELECT COUNT(*), COUNT(deleted_ms) FROM entries")) ||
         !query.next()) {
         return Fail(m_url.Display(), query.lastError().text());
     }
-    *report = QStringLiteral("%1: ok, library version %2, %3 entries, %4 of them in the Trash")
-                  .arg(m_url.Display())
-                  .arg(m_version)
-                  .arg(query.value(0).toLongLong())
-                  .arg(query.value(1).toLongLong());
+    //: lumaro-cli's check of a sound library: its URL, version, entries, entries in the Trash
+    *report =
+        Tr(QT_TRANSLATE_NOOP("LibrarySqlStore",
+                             "%1: ok, library version %2, %3 entries, %4 of them in the Trash"))
+            .arg(m_url.Display())
+            .arg(m_version)
+            .arg(query.value(0).toLongLong())
+            .arg(query.value(1).toLongLong());
     return true;
 }
 

@@ -55,8 +55,12 @@ class SqlStore final : public LibraryBackend {
     bool Begin();
     bool Commit();
     void Rollback();
+    // The store's texts in the language in use (context "LibrarySqlStore"), as a user reads them
+    // in the window and from lumaro-cli.
+    static QString Tr(const char* text);
     bool Fail(const QString& what, const QString& why);
-    bool Writable(const char* what);
+    // notDone says, with %1 for why, what is not done when the store is read-only.
+    bool Writable(const char* notDone);
     bool PurgeTrash();
     bool SetTrash(qint64 id, bool deleted);
     bool SetLabel(qint64 id, int reading, const QString& text);

@@ -3,6 +3,7 @@
 
 // The Trash: a deleted entry is kept TRASH_DAYS days, and can be restored until then.
 
+#include <QCoreApplication>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -31,7 +32,9 @@ bool SqlStore::PurgeTrash() {
 
 bool SqlStore::SetTrash(qint64 id, bool deleted) {
     m_error.clear();
-    if (!Writable(deleted ? "delete" : "restore") || !Begin()) {
+    if (!Writable(deleted ? QT_TRANSLATE_NOOP("LibrarySqlStore", "delete not done: %1")
+                          : QT_TRANSLATE_NOOP("LibrarySqlStore", "restore not done: %1")) ||
+        !Begin()) {
         return false;
     }
     library_sql::Query query(QSqlDatabase::database(m_connection, false));
@@ -50,8 +53,10 @@ bool SqlStore::SetTrash(qint64 id, bool deleted) {
     }
     if (query.numRowsAffected() != 1) {
         Rollback();
-        m_error = deleted ? QStringLiteral("no entry %1 outside the Trash").arg(id)
-                          : QStringLiteral("no entry %1 in the Trash").arg(id);
+        m_error =
+            (deleted ? Tr(QT_TRANSLATE_NOOP("LibrarySqlStore", "no entry %1 outside the Trash"))
+                     : Tr(QT_TRANSLATE_NOOP("LibrarySqlStore", "no entry %1 in the Trash")))
+                .arg(id);
         return false;
     }
     if (!PurgeTrash()) {

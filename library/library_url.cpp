@@ -3,6 +3,7 @@
 
 #include "library/library_url.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QUrl>
 
@@ -11,9 +12,15 @@ namespace {
 const QString SQLITE_SCHEME = QStringLiteral("sqlite:");
 const QString POSTGRES_SCHEMES[] = {QStringLiteral("postgresql://"), QStringLiteral("postgres://")};
 
+QString Tr(const char* text) {
+    return QCoreApplication::translate("LibraryUrl", text);
+}
+
+// why: the form a library URL has (never translated), or what is wrong with it.
 LibraryUrl Refused(const QString& text, const QString& why) {
     LibraryUrl url;
-    url.error = QStringLiteral("not a library URL: %1 (%2)").arg(text, why);
+    //: The text given, then the form a library URL has or what is wrong with it
+    url.error = Tr(QT_TRANSLATE_NOOP("LibraryUrl", "not a library URL: %1 (%2)")).arg(text, why);
     return url;
 }
 
@@ -27,9 +34,9 @@ LibraryUrl ParsePostgres(const QString& text, const QString& rest) {
     if (user.contains(QLatin1Char(':'))) {
         // Not repeated in the message, which may end up in a log.
         LibraryUrl url;
-        url.error = QStringLiteral(
-            "a library URL with a password is refused: the password belongs in ~/.pgpass or "
-            "PGPASSWORD");
+        url.error = Tr(QT_TRANSLATE_NOOP("LibraryUrl",
+                                         "a library URL with a password is refused: the password "
+                                         "belongs in ~/.pgpass or PGPASSWORD"));
         return url;
     }
     QString hostPort = rest.mid(at + 1, slash - at - 1);
@@ -41,7 +48,7 @@ LibraryUrl ParsePostgres(const QString& text, const QString& rest) {
         bool ok = false;
         url.port = hostPort.mid(colon + 1).toInt(&ok);
         if (!ok || url.port <= 0 || url.port > 65535) {
-            return Refused(text, QStringLiteral("the port is not a number"));
+            return Refused(text, Tr(QT_TRANSLATE_NOOP("LibraryUrl", "the port is not a number")));
         }
         hostPort.truncate(colon);
     }

@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <chrono>
+#include <limits>
 #include <utility>
 
 #include "csv/table_csv_writer.h"
@@ -46,16 +47,32 @@ const char* const POWER_KIND = "power";
 // server that answers at all answers well within it, and the list shows at once.
 constexpr std::chrono::milliseconds OPENING_WAIT{500};
 
+// The kind filter's items: the name shown, and the kind it takes ("" for all).
 const char* const KIND_NAMES[][2] = {
-    {"All kinds", ""}, {"Power", "power"}, {"Thresholds", "thresholds"}};
+    {QT_TRANSLATE_NOOP("LibraryWindow", "All kinds"), ""},
+    {QT_TRANSLATE_NOOP("LibraryWindow", "Power"), "power"},
+    {QT_TRANSLATE_NOOP("LibraryWindow", "Thresholds"), "thresholds"}};
 
+// One entry said apart: the plural forms of the others never give the English "1 entry".
 QString CountText(qint64 count, bool trash) {
-    const QString entries =
-        count == 1 ? QStringLiteral("1 entry") : QStringLiteral("%1 entries").arg(count);
-    return trash ? QStringLiteral("%1 in the Trash (kept %2 days)")
-                       .arg(entries)
-                       .arg(LibraryStore::TRASH_DAYS)
-                 : entries;
+    const int n = static_cast<int>(std::min<qint64>(count, std::numeric_limits<int>::max()));
+    if (!trash) {
+        return count == 1 ? LibraryWindow::tr("1 entry")
+                          : LibraryWindow::tr("%n entries", nullptr, n);
+    }
+    //: %1 is the number of days the Trash keeps an entry
+    return (count == 1 ? LibraryWindow::tr("1 entry in the Trash (kept %1 days)")
+                       : LibraryWindow::tr("%n entries in the Trash (kept %1 days)", nullptr, n))
+        .arg(LibraryStore::TRASH_DAYS);
+}
+
+// What EntryName names an entry by, for a text made again in another language.
+LibraryEntry NameOf(const LibraryEntry& entry) {
+    LibraryEntry named;
+    named.id = entry.id;
+    named.when = entry.when;
+    named.source = entry.source;
+    return named;
 }
 
 // The entry's table read back with the reader of saved tables; nullopt with *why set when it
@@ -74,10 +91,10 @@ std::optional<TableCsv> EntryTable(const LibraryEntry& entry, QString* why) {
 LibraryWindow::LibraryWindow(LibraryWindowHost host, QWidget* parent)
     : QWidget(parent, Qt::Window), m_host(std::move(host)), m_model(new LibraryListModel(this)) {
     setObjectName(QStringLiteral("libraryWindow"));
-    setWindowTitle(QStringLiteral("Library"));
     resize(WINDOW_WIDTH, WINDOW_HEIGHT);
     CreateActions();
     CreateControls();
+    Retranslate();
     connect(m_model, &LibraryListModel::countChanged, this, &LibraryWindow::ShowCounts);
     connect(m_model, &QAbstractItemModel::modelReset, this, &LibraryWindow::EnableActions);
     connect(m_model, &QAbstractItemModel::rowsRemoved, this, &LibraryWindow::EnableActions);
@@ -90,42 +107,41 @@ LibraryWindow::~LibraryWindow() {
 }
 
 void LibraryWindow::CreateActions() {
-    const auto make =
-        [this](const char* name, const QString& text, std::initializer_list<QKeySequence> keys,
-               void (LibraryWindow::*slot)(), Qt::ShortcutContext context = Qt::WindowShortcut) {
-            auto* action = new QAction(text, this);
-            action->setObjectName(QString::fromLatin1(name));
-            action->setShortcuts(QList<QKeySequence>(keys));
-            action->setShortcutContext(context);
-            connect(action, &QAction::triggered, this, slot);
-            addAction(action);
-            return action;
-        };
-    m_openAction = make("openEntryAction", QStringLiteral("&Open"),
-                        {QKeySequence(Qt::CTRL | Qt::Key_O)}, &LibraryWindow::openEntry);
-    m_exportCsvAction = make("exportCsvAction", QStringLiteral("Export &CSV..."),
-                             {QKeySequence(Qt::CTRL | Qt::Key_S)}, &LibraryWindow::exportCsv);
-    m_exportPdfAction = make("exportPdfAction", QStringLiteral("Export &PDF..."),
-                             {QKeySequence(Qt::CTRL | Qt::Key_P)}, &LibraryWindow::exportPdf);
-    m_labelsAction = make("editLabelsAction", QStringLiteral("Edit &labels..."),
-                          {QKeySequence(Qt::Key_F2)}, &LibraryWindow::editLabels);
-    m_compareAction = make("compareAction", QStringLiteral("Co&mpare with..."),
-                           {QKeySequence(Qt::CTRL | Qt::Key_M)}, &LibraryWindow::compareWith);
+    const auto make = [this](const char* name, std::initializer_list<QKeySequence> keys,
+                             void (LibraryWindow::*slot)(),
+                             Qt::ShortcutContext context = Qt::WindowShortcut) {
+        auto* action = new QAction(this);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcuts(QList<QKeySequence>(keys));
+        action->setShortcutContext(context);
+        connect(action, &QAction::triggered, this, slot);
+        addAction(action);
+        return action;
+    };
+    m_openAction =
+        make("openEntryAction", {QKeySequence(Qt::CTRL | Qt::Key_O)}, &LibraryWindow::openEntry);
+    m_exportCsvAction =
+        make("exportCsvAction", {QKeySequence(Qt::CTRL | Qt::Key_S)}, &LibraryWindow::exportCsv);
+    m_exportPdfAction =
+        make("exportPdfAction", {QKeySequence(Qt::CTRL | Qt::Key_P)}, &LibraryWindow::exportPdf);
+    m_labelsAction =
+        make("editLabelsAction", {QKeySequence(Qt::Key_F2)}, &LibraryWindow::editLabels);
+    m_compareAction =
+        make("compareAction", {QKeySequence(Qt::CTRL | Qt::Key_M)}, &LibraryWindow::compareWith);
     // Delete acts on the list only: in the search field it deletes characters.
-    m_deleteAction =
-        make("deleteEntryAction", QStringLiteral("&Delete"), {QKeySequence(Qt::Key_Delete)},
-             &LibraryWindow::deleteEntry, Qt::WidgetShortcut);
+    m_deleteAction = make("deleteEntryAction", {QKeySequence(Qt::Key_Delete)},
+                          &LibraryWindow::deleteEntry, Qt::WidgetShortcut);
     removeAction(m_deleteAction);
-    m_restoreAction = make("restoreEntryAction", QStringLiteral("&Restore"),
-                           {QKeySequence(Qt::CTRL | Qt::Key_R)}, &LibraryWindow::restoreEntry);
-    m_trashAction = new QAction(QStringLiteral("&Trash"), this);
+    m_restoreAction = make("restoreEntryAction", {QKeySequence(Qt::CTRL | Qt::Key_R)},
+                           &LibraryWindow::restoreEntry);
+    m_trashAction = new QAction(this);
     m_trashAction->setObjectName(QStringLiteral("trashAction"));
     m_trashAction->setCheckable(true);
     m_trashAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     m_trashAction->setShortcutContext(Qt::WindowShortcut);
     connect(m_trashAction, &QAction::toggled, this, &LibraryWindow::showTrash);
     addAction(m_trashAction);
-    m_searchAction = new QAction(QStringLiteral("&Search"), this);
+    m_searchAction = new QAction(this);
     m_searchAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
     m_searchAction->setShortcutContext(Qt::WindowShortcut);
     connect(m_searchAction, &QAction::triggered, this, [this] {
@@ -133,7 +149,7 @@ void LibraryWindow::CreateActions() {
         m_search->selectAll();
     });
     addAction(m_searchAction);
-    m_closeAction = new QAction(QStringLiteral("C&lose"), this);
+    m_closeAction = new QAction(this);
     m_closeAction->setShortcut(QKeySequence(Qt::Key_Escape));
     m_closeAction->setShortcutContext(Qt::WindowShortcut);
     connect(m_closeAction, &QAction::triggered, this, &QWidget::close);
@@ -143,30 +159,29 @@ void LibraryWindow::CreateActions() {
 void LibraryWindow::CreateControls() {
     auto* layout = new QVBoxLayout(this);
     auto* filters = new QHBoxLayout;
-    auto* searchLabel = new QLabel(QStringLiteral("&Search:"), this);
+    m_searchLabel = new QLabel(this);
     m_search = new QLineEdit(this);
     m_search->setObjectName(QStringLiteral("librarySearch"));
-    m_search->setPlaceholderText(QStringLiteral("labels, header, meter, note, port"));
     m_search->setClearButtonEnabled(true);
     m_search->installEventFilter(this);
-    searchLabel->setBuddy(m_search);
-    filters->addWidget(searchLabel);
+    m_searchLabel->setBuddy(m_search);
+    filters->addWidget(m_searchLabel);
     filters->addWidget(m_search, 1);
 
-    auto* kindLabel = new QLabel(QStringLiteral("&Kind:"), this);
+    m_kindLabel = new QLabel(this);
     m_kind = new QComboBox(this);
     m_kind->setObjectName(QStringLiteral("libraryKind"));
     for (const auto& kind : KIND_NAMES) {
-        m_kind->addItem(QString::fromLatin1(kind[0]), QString::fromLatin1(kind[1]));
+        m_kind->addItem(QString(), QString::fromLatin1(kind[1]));
     }
-    kindLabel->setBuddy(m_kind);
-    filters->addWidget(kindLabel);
+    m_kindLabel->setBuddy(m_kind);
+    filters->addWidget(m_kindLabel);
     filters->addWidget(m_kind);
 
     const QDate today = QDate::currentDate();
-    m_sinceCheck = new QCheckBox(QStringLiteral("&From"), this);
+    m_sinceCheck = new QCheckBox(this);
     m_since = new QDateEdit(today.addDays(-30), this);
-    m_untilCheck = new QCheckBox(QStringLiteral("&To"), this);
+    m_untilCheck = new QCheckBox(this);
     m_until = new QDateEdit(today, this);
     for (QDateEdit* edit : {m_since, m_until}) {
         edit->setCalendarPopup(true);
@@ -248,16 +263,16 @@ bool LibraryWindow::OpenStore(const LibraryUrl& url) {
     m_store.reset();
     m_storeName = name;
     if (!url.error.isEmpty()) {
-        ShowProblem(QStringLiteral("No library: %1").arg(url.error));
+        ShowProblem([error = url.error] { return tr("No library: %1").arg(error); });
         return false;
     }
     m_store = std::make_unique<LibraryStore>(url);
     if (!m_store->Open()) {
-        ShowProblem(QStringLiteral("The library could not be opened: %1").arg(m_store->Error()));
+        ShowProblem(NotOpened(m_store->Error()));
         m_store.reset();
         return false;
     }
-    ShowProblem(m_store->IsReadOnly() ? m_store->Notice() : QString());
+    ShowProblem(ReadOnlyNotice());
     return true;
 }
 
@@ -291,7 +306,7 @@ void LibraryWindow::StartOpening(const LibraryUrl& url) {
         Opened(m_opening->Url(), *error);
         return;
     }
-    ShowProblem(QString());
+    ShowProblem(nullptr);
     ShowCounts();
     EnableActions();
 }
@@ -316,7 +331,7 @@ void LibraryWindow::Opened(LibraryUrl url, const QString& error) {
         return;
     }
     if (!error.isEmpty()) {
-        ShowProblem(QStringLiteral("The library could not be opened: %1").arg(error));
+        ShowProblem(NotOpened(error));
         ShowCounts();
         EnableActions();
         return;
@@ -331,7 +346,7 @@ void LibraryWindow::ShowAndRaise() {
         activateWindow();
         return;
     }
-    m_statusNote.clear();
+    m_statusNote = nullptr;
     const LibraryUrl url = HostUrl();
     // A store whose list failed is opened anew: a server back up, a connection it dropped.
     const bool open = m_store && url.error.isEmpty() && m_storeName == url.Display() &&
@@ -372,8 +387,24 @@ void LibraryWindow::applyFilter() {
     ChooseRow(0);
 }
 
-void LibraryWindow::ShowProblem(const QString& text) {
-    QString line = text;
+LibraryWindow::Text LibraryWindow::NotOpened(const QString& error) {
+    return [error] { return tr("The library could not be opened: %1").arg(error); };
+}
+
+LibraryWindow::Text LibraryWindow::NotRead(const QString& error) {
+    return [error] { return tr("The library could not be read: %1").arg(error); };
+}
+
+LibraryWindow::Text LibraryWindow::ReadOnlyNotice() const {
+    if (!m_store || !m_store->IsReadOnly()) {
+        return nullptr;
+    }
+    return [notice = m_store->Notice()] { return notice; };
+}
+
+void LibraryWindow::ShowProblem(Text text) {
+    m_problemText = std::move(text);
+    QString line = m_problemText ? m_problemText() : QString();
     line.replace(QLatin1Char('\n'), QLatin1Char(' '));
     m_problem->setText(line);
     m_problem->setToolTip(line);
@@ -393,19 +424,20 @@ void LibraryWindow::ShowCounts() {
     if (m_store) {
         text = CountText(m_model->MatchCount(), m_model->Filter().trash);
         if (!m_model->Error().isEmpty()) {
-            ShowProblem(QStringLiteral("The library could not be read: %1").arg(m_model->Error()));
+            ShowProblem(NotRead(m_model->Error()));
             m_listFailed = true;
         } else if (std::exchange(m_listFailed, false)) {
             // Read again: the server answers again.
-            ShowProblem(m_store->IsReadOnly() ? m_store->Notice() : QString());
+            ShowProblem(ReadOnlyNotice());
         }
     } else if (IsOpening()) {
-        text = QStringLiteral("Opening the library...");
+        text = tr("Opening the library...");
     } else {
-        text = QStringLiteral("No library");
+        text = tr("No library");
     }
-    if (!m_statusNote.isEmpty()) {
-        text += QStringLiteral(" \u2014 ") + m_statusNote;
+    if (m_statusNote) {
+        //: The status line: the count of entries, then what the last action did
+        text = tr("%1 \u2014 %2").arg(text, m_statusNote());
     }
     m_status->setText(text);
 }
@@ -452,10 +484,9 @@ std::optional<LibraryEntry> LibraryWindow::ChosenEntry() {
     const qint64 id = m_model->Entry(row).id;
     std::optional<LibraryEntry> entry = m_store->Get(id);
     if (!entry) {
-        ShowProblem(
-            m_store->Error().isEmpty()
-                ? QStringLiteral("Entry %1 is no longer in the library.").arg(id)
-                : QStringLiteral("The library could not be read: %1").arg(m_store->Error()));
+        ShowProblem(m_store->Error().isEmpty()
+                        ? Text([id] { return tr("Entry %1 is no longer in the library.").arg(id); })
+                        : NotRead(m_store->Error()));
     }
     return entry;
 }
@@ -467,16 +498,18 @@ void LibraryWindow::openEntry() {
     }
     QString refusal;
     if (!m_host.open || !m_host.open(*entry, &refusal)) {
-        m_statusNote = QStringLiteral("%1 was not opened: %2").arg(EntryName(*entry), refusal);
+        m_statusNote = [entry = NameOf(*entry), refusal] {
+            return tr("%1 was not opened: %2").arg(EntryName(entry), refusal);
+        };
         ShowCounts();
         return;
     }
-    m_statusNote = QStringLiteral("opened %1").arg(EntryName(*entry));
+    m_statusNote = [entry = NameOf(*entry)] { return tr("opened %1").arg(EntryName(entry)); };
     ShowCounts();
 }
 
 QString LibraryWindow::ChooseSavePathWithDialog(const QString& proposed, const QString& filter) {
-    QFileDialog dialog(this, QStringLiteral("Export"));
+    QFileDialog dialog(this, tr("Export"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilter(filter);
     dialog.selectFile(proposed);
@@ -495,9 +528,9 @@ void LibraryWindow::Export(bool pdf) {
     const std::optional<TableCsv> table = EntryTable(*entry, &why);
     const TableKind* kind = table ? TableKindOfFormat(table->format) : nullptr;
     if (kind == nullptr) {
-        QMessageBox::warning(this, QApplication::applicationName(),
-                             QStringLiteral("%1 cannot be exported: its table does not read (%2).")
-                                 .arg(EntryName(*entry), why));
+        QMessageBox::warning(
+            this, QApplication::applicationName(),
+            tr("%1 cannot be exported: its table does not read (%2).").arg(EntryName(*entry), why));
         return;
     }
     const QDate day = entry->when.toLocalTime().date();
@@ -507,8 +540,10 @@ void LibraryWindow::Export(bool pdf) {
         proposed.chop(3);
         proposed += QLatin1String("pdf");
     }
-    const QString filter = pdf ? QStringLiteral("pdf (PDF files)(*.pdf)")
-                               : QStringLiteral("csv (comma separated files)(*.csv)");
+    //: A file dialog's filter: the pattern in parentheses at the end stays as it is
+    const QString filter = pdf ? tr("pdf (PDF files)(*.pdf)")
+                               //: A file dialog's filter: the pattern at the end stays as it is
+                               : tr("csv (comma separated files)(*.csv)");
     const QString path = m_chooseSavePath ? m_chooseSavePath(proposed, filter)
                                           : ChooseSavePathWithDialog(proposed, filter);
     if (path.isEmpty()) {
@@ -536,7 +571,9 @@ void LibraryWindow::Export(bool pdf) {
                              QString::fromStdString(failure));
         return;
     }
-    m_statusNote = QStringLiteral("exported %1 to %2").arg(EntryName(*entry), path);
+    m_statusNote = [entry = NameOf(*entry), path] {
+        return tr("exported %1 to %2").arg(EntryName(entry), path);
+    };
     ShowCounts();
 }
 
@@ -558,7 +595,7 @@ void LibraryWindow::editLabels() {
     }
     const std::vector<LabelEdit> history = m_store->LabelHistory(entry->id);
     if (!m_store->Error().isEmpty()) {
-        ShowProblem(QStringLiteral("The library could not be read: %1").arg(m_store->Error()));
+        ShowProblem(NotRead(m_store->Error()));
         return;
     }
     LibraryLabelsDialog dialog(*entry, history, this);
@@ -587,15 +624,21 @@ void LibraryWindow::editLabels() {
             failure = m_store->Error();
         }
     }
-    const QString labels =
-        stored == 1 ? QStringLiteral("1 label") : QStringLiteral("%1 labels").arg(stored);
+    const LibraryEntry named = NameOf(*entry);
     if (!failure.isEmpty()) {
-        m_statusNote = QStringLiteral("%1 of %2 stored, the others not: %3")
-                           .arg(labels, EntryName(*entry), failure);
+        m_statusNote = [named, stored, failure] {
+            return (stored == 1 ? tr("1 label of %1 stored, the others not: %2")
+                                : tr("%n labels of %1 stored, the others not: %2", nullptr, stored))
+                .arg(EntryName(named), failure);
+        };
     } else if (stored == 0) {
-        m_statusNote = QStringLiteral("no label of %1 changed").arg(EntryName(*entry));
+        m_statusNote = [named] { return tr("no label of %1 changed").arg(EntryName(named)); };
     } else {
-        m_statusNote = QStringLiteral("%1 of %2 stored").arg(labels, EntryName(*entry));
+        m_statusNote = [named, stored] {
+            return (stored == 1 ? tr("1 label of %1 stored")
+                                : tr("%n labels of %1 stored", nullptr, stored))
+                .arg(EntryName(named));
+        };
     }
     Reread();
 }
@@ -606,9 +649,9 @@ void LibraryWindow::compareWith() {
         return;
     }
     const LibraryEntry chosen = m_model->Entry(row);
-    LibraryEntryChooser chooser(m_store.get(), QString::fromLatin1(POWER_KIND),
-                                QStringLiteral("Compare %1 with:").arg(EntryName(chosen)),
-                                chosen.id, this);
+    LibraryEntryChooser chooser(
+        m_store.get(), QString::fromLatin1(POWER_KIND),
+        [chosen] { return tr("Compare %1 with:").arg(EntryName(chosen)); }, chosen.id, this);
     if (chooser.exec() != QDialog::Accepted || chooser.ChosenId() <= 0) {
         return;
     }
@@ -620,15 +663,18 @@ void LibraryWindow::Compare(qint64 oneId, qint64 otherId) {
     const qint64 ids[2] = {oneId, otherId};
     for (int i = 0; i < 2; ++i) {
         entries[i] = m_store->Get(ids[i]);
-        QString why;
+        Text why;
         if (!entries[i]) {
-            why = m_store->Error().isEmpty() ? QStringLiteral("it is no longer in the library")
-                                             : m_store->Error();
+            why = m_store->Error().isEmpty()
+                      ? Text([] { return tr("it is no longer in the library"); })
+                      : Text([error = m_store->Error()] { return error; });
         } else if (entries[i]->kind != QLatin1String(POWER_KIND)) {
-            why = QStringLiteral("it holds no power readings");
+            why = [] { return tr("it holds no power readings"); };
         }
-        if (!why.isEmpty()) {
-            m_statusNote = QStringLiteral("entry %1 cannot be compared: %2").arg(ids[i]).arg(why);
+        if (why) {
+            m_statusNote = [id = ids[i], why] {
+                return tr("entry %1 cannot be compared: %2").arg(id).arg(why());
+            };
             ShowCounts();
             return;
         }
@@ -662,12 +708,12 @@ void LibraryWindow::MoveChosen(bool toTrash) {
     const LibraryEntry entry = m_model->Entry(row);
     if (toTrash) {
         QMessageBox ask(QMessageBox::Question, QApplication::applicationName(),
-                        QStringLiteral("Move %1 to the Trash? The Trash keeps it %2 days; it can "
-                                       "be restored from there.")
+                        tr("Move %1 to the Trash? The Trash keeps it %2 days; it can be restored "
+                           "from there.")
                             .arg(EntryName(entry))
                             .arg(LibraryStore::TRASH_DAYS),
                         QMessageBox::Ok | QMessageBox::Cancel, this);
-        ask.button(QMessageBox::Ok)->setText(QStringLiteral("Move to the Trash"));
+        ask.button(QMessageBox::Ok)->setText(tr("Move to the Trash"));
         ask.setDefaultButton(QMessageBox::Ok);
         if (ask.exec() != QMessageBox::Ok) {
             return;
@@ -675,16 +721,17 @@ void LibraryWindow::MoveChosen(bool toTrash) {
     }
     const bool done = toTrash ? m_store->MoveToTrash(entry.id) : m_store->Restore(entry.id);
     if (!done) {
-        m_statusNote =
-            QStringLiteral("%1 was not %2: %3")
-                .arg(EntryName(entry),
-                     toTrash ? QStringLiteral("moved to the Trash") : QStringLiteral("restored"),
-                     m_store->Error());
+        m_statusNote = [entry = NameOf(entry), toTrash, error = m_store->Error()] {
+            return (toTrash ? tr("%1 was not moved to the Trash: %2")
+                            : tr("%1 was not restored: %2"))
+                .arg(EntryName(entry), error);
+        };
         ShowCounts();
         return;
     }
-    m_statusNote = toTrash ? QStringLiteral("moved %1 to the Trash").arg(EntryName(entry))
-                           : QStringLiteral("restored %1").arg(EntryName(entry));
+    m_statusNote = [entry = NameOf(entry), toTrash] {
+        return (toTrash ? tr("moved %1 to the Trash") : tr("restored %1")).arg(EntryName(entry));
+    };
     m_model->RemoveRow(row);
     ChooseRow(row);
     m_view->setFocus();
@@ -707,13 +754,49 @@ void LibraryWindow::showTrash(bool trash) {
         m_trashAction->setChecked(trash);
         return;
     }
-    m_statusNote.clear();
-    setWindowTitle(trash ? QStringLiteral("Library \u2014 Trash") : QStringLiteral("Library"));
+    m_statusNote = nullptr;
+    ShowTitle();
     applyFilter();
+}
+
+void LibraryWindow::ShowTitle() {
+    setWindowTitle(m_trashAction->isChecked() ? tr("Library \u2014 Trash") : tr("Library"));
+}
+
+void LibraryWindow::Retranslate() {
+    ShowTitle();
+    m_openAction->setText(tr("&Open"));
+    m_exportCsvAction->setText(tr("Export &CSV..."));
+    m_exportPdfAction->setText(tr("Export &PDF..."));
+    m_labelsAction->setText(tr("Edit &labels..."));
+    m_compareAction->setText(tr("Co&mpare with..."));
+    m_deleteAction->setText(tr("&Delete"));
+    m_restoreAction->setText(tr("&Restore"));
+    m_trashAction->setText(tr("&Trash"));
+    m_searchAction->setText(tr("&Search"));
+    m_closeAction->setText(tr("C&lose"));
+    m_searchLabel->setText(tr("&Search:"));
+    //: What the search looks in
+    m_search->setPlaceholderText(tr("labels, header, meter, note, port"));
+    m_kindLabel->setText(tr("&Kind:"));
+    for (int item = 0; item < m_kind->count(); ++item) {
+        m_kind->setItemText(item, tr(KIND_NAMES[item][0]));
+    }
+    //: The first day of the entries listed
+    m_sinceCheck->setText(tr("&From"));
+    //: The last day of the entries listed
+    m_untilCheck->setText(tr("&To"));
+    m_model->Retranslate();
+    ShowProblem(std::move(m_problemText));
+    ShowCounts();
 }
 
 void LibraryWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        Retranslate();
+        return;
+    }
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_store) {
         // Read just now when it was shown.
         if (std::exchange(m_justShown, false)) {

@@ -100,7 +100,7 @@ class LibraryWindow : public QWidget {
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Back in the window: the list and the limits the Acceptance page checks against may read
-    // differently now.
+    // differently now. Another language: every text in it.
     void changeEvent(QEvent* event) override;
 
   private:
@@ -117,7 +117,17 @@ class LibraryWindow : public QWidget {
     void OpeningEnded();
     void Opened(LibraryUrl url, const QString& error);
     bool IsOpening() const;
-    void ShowProblem(const QString& text);
+    // A text made anew in the language in use whenever it is shown again.
+    using Text = std::function<QString()>;
+    static Text NotOpened(const QString& error);
+    static Text NotRead(const QString& error);
+    // The store's notice when it is read-only, else none.
+    Text ReadOnlyNotice() const;
+    // The line above the list; none hides it.
+    void ShowProblem(Text text);
+    void ShowTitle();
+    // Every text in the language installed now.
+    void Retranslate();
     void ShowCounts();
     void EnableActions();
     // The chosen entry, whole; nullopt (and said) when none is chosen or it cannot be read.
@@ -139,7 +149,9 @@ class LibraryWindow : public QWidget {
     LibraryListModel* m_model = nullptr;
     SavePathChooser m_chooseSavePath;
 
+    QLabel* m_searchLabel = nullptr;
     QLineEdit* m_search = nullptr;
+    QLabel* m_kindLabel = nullptr;
     QComboBox* m_kind = nullptr;
     QCheckBox* m_sinceCheck = nullptr;
     QDateEdit* m_since = nullptr;
@@ -148,7 +160,8 @@ class LibraryWindow : public QWidget {
     QLabel* m_problem = nullptr;
     QTableView* m_view = nullptr;
     QLabel* m_status = nullptr;
-    QString m_statusNote;       // what the last action did, after the count
+    Text m_problemText;         // what the line above the list says; none while it is hidden
+    Text m_statusNote;          // what the last action did, after the count
     bool m_justShown = false;   // until the window is first active after ShowAndRaise
     bool m_listFailed = false;  // the problem line says the list could not be read
 

@@ -3,6 +3,7 @@
 
 // Storing an entry, editing its labels, naming meters: each one transaction, every value bound.
 
+#include <QCoreApplication>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -30,7 +31,8 @@ QString Haystack(const QStringList& texts) {
 
 std::optional<qint64> SqlStore::Add(const LibraryEntry& entry) {
     m_error.clear();
-    if (!Writable("storing the entry") || !Begin()) {
+    if (!Writable(QT_TRANSLATE_NOOP("LibrarySqlStore", "storing the entry not done: %1")) ||
+        !Begin()) {
         return std::nullopt;
     }
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
@@ -176,7 +178,8 @@ bool SqlStore::UpdateHaystack(qint64 id) {
 
 bool SqlStore::SetLabel(qint64 id, int reading, const QString& text) {
     m_error.clear();
-    if (!Writable("the label edit") || !Begin()) {
+    if (!Writable(QT_TRANSLATE_NOOP("LibrarySqlStore", "the label edit not done: %1")) ||
+        !Begin()) {
         return false;
     }
     library_sql::Query query(QSqlDatabase::database(m_connection, false));
@@ -196,7 +199,7 @@ bool SqlStore::SetLabel(qint64 id, int reading, const QString& text) {
     }
     if (!query.next()) {
         Rollback();
-        m_error = QStringLiteral("no entry %1").arg(id);
+        m_error = Tr(QT_TRANSLATE_NOOP("LibrarySqlStore", "no entry %1")).arg(id);
         return false;
     }
     QString oldText = Text(query.value(0));
@@ -210,7 +213,9 @@ bool SqlStore::SetLabel(qint64 id, int reading, const QString& text) {
         }
         if (!query.next()) {
             Rollback();
-            m_error = QStringLiteral("entry %1 has no reading %2").arg(id).arg(reading + 1);
+            m_error = Tr(QT_TRANSLATE_NOOP("LibrarySqlStore", "entry %1 has no reading %2"))
+                          .arg(id)
+                          .arg(reading + 1);
             return false;
         }
         oldText = Text(query.value(0));
@@ -267,7 +272,9 @@ bool SqlStore::SetEntryLabel(qint64 id, const QString& text) {
 
 bool SqlStore::SetReadingLabel(qint64 id, int number, const QString& text) {
     if (number < 0) {
-        m_error = QStringLiteral("entry %1 has no reading %2").arg(id).arg(number + 1);
+        m_error = Tr(QT_TRANSLATE_NOOP("LibrarySqlStore", "entry %1 has no reading %2"))
+                      .arg(id)
+                      .arg(number + 1);
         return false;
     }
     return SetLabel(id, number, text);
@@ -276,10 +283,12 @@ bool SqlStore::SetReadingLabel(qint64 id, int number, const QString& text) {
 bool SqlStore::NameMeter(const QString& key, const QString& name) {
     m_error.clear();
     if (key.isEmpty()) {
-        m_error = QStringLiteral("a meter is named by its port's USB serial, or its port");
+        m_error = Tr(QT_TRANSLATE_NOOP("LibrarySqlStore",
+                                       "a meter is named by its port's USB serial, or its port"));
         return false;
     }
-    if (!Writable("naming the meter") || !Begin()) {
+    if (!Writable(QT_TRANSLATE_NOOP("LibrarySqlStore", "naming the meter not done: %1")) ||
+        !Begin()) {
         return false;
     }
     library_sql::Query query(QSqlDatabase::database(m_connection, false));

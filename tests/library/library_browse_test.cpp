@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDateEdit>
+#include <QDir>
 #include <QDoubleSpinBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -24,6 +25,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QTranslator>
 #include <memory>
 
 #include "acceptance/acceptance_page.h"
@@ -149,6 +151,42 @@ QString PageStatusTip(MeterPage* page, ControlId id) {
     auto* label = page->findChild<QLabel*>(ControlName(id));
     return label ? label->toolTip() : QString();
 }
+
+// A language of the test's own for the library's texts: every text of a context "Library..."
+// in brackets, its %1 and %n kept; the others as written. Installed, it sends every widget a
+// LanguageChange as a language switch in the window does.
+class BracketLanguage : public QTranslator {
+  public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char* disambiguation,
+                      int n) const override {
+        Q_UNUSED(disambiguation);
+        Q_UNUSED(n);
+        if (*source == '\0' || !QByteArray(context).startsWith("Library")) {
+            return {};
+        }
+        return QLatin1Char('[') + QString::fromUtf8(source) + QLatin1Char(']');
+    }
+};
+
+// Installed for a scope; removed (English again) when it ends.
+class InstalledLanguage {
+  public:
+    InstalledLanguage() {
+        QCoreApplication::installTranslator(&m_language);
+        Deliver();
+    }
+    ~InstalledLanguage() {
+        QCoreApplication::removeTranslator(&m_language);
+        Deliver();
+    }
+
+  private:
+    // The windows are told by a posted event, as after a switch in the menu.
+    static void Deliver() { QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange); }
+
+    BracketLanguage m_language;
+};
 
 class LibraryWindowTest : public testing::TestWithParam<const char*> {
   protected:
@@ -804,8 +842,8 @@ TEST_P(LibraryWindowTest, CompareWithPutsTheDroppedReadingsFirstAndMarksThem) {
 
     const QString dash = QStringLiteral("\u2013");
     const QList<QStringList> dropFirst = {
-        {LibraryCompareWindow::DROPPED, "1", "3", "ONT A", "-1.50 dB", "0.00 dB", "+1.25 dB"},
-        {LibraryCompareWindow::DROPPED, "2", "2", "", "-0.10 dB", "-1.60 dB", "0.00 dB"},
+        {LibraryCompareWindow::DroppedText(), "1", "3", "ONT A", "-1.50 dB", "0.00 dB", "+1.25 dB"},
+        {LibraryCompareWindow::DroppedText(), "2", "2", "", "-0.10 dB", "-1.60 dB", "0.00 dB"},
         {"", "3", dash, "", dash, dash, dash},
         {"", dash, "1", "", dash, dash, dash},
     };
@@ -864,7 +902,7 @@ TEST_P(LibraryWindowTest, CompareWithPutsTheDroppedReadingsFirstAndMarksThem) {
         PressOnFocus(Qt::Key_A, Qt::ControlModifier);
         TypeIntoFocus(QStringLiteral("1.55"));
         EXPECT_DOUBLE_EQ(compared->DropEdit()->value(), 1.55);
-        EXPECT_EQ(RowTexts(table, 0)[0], LibraryCompareWindow::DROPPED);
+        EXPECT_EQ(RowTexts(table, 0)[0], LibraryCompareWindow::DroppedText());
         EXPECT_EQ(RowTexts(table, 0)[1], QStringLiteral("2"));
         EXPECT_EQ(RowTexts(table, 1)[0], QString());
         EXPECT_EQ(RowTexts(table, 1)[1], QStringLiteral("1"));
@@ -873,6 +911,113 @@ TEST_P(LibraryWindowTest, CompareWithPutsTheDroppedReadingsFirstAndMarksThem) {
         PressOnFocus(Qt::Key_Escape);
         EXPECT_TRUE(WaitFor([&] { return window.isNull(); }, 5000));
     }
+}
+
+// A language switched while the window, the comparison and the labels dialog are open: every text
+// they show, the list's headings and cells and the status line's note of the last action
+// included, is in it at once; switched back, every text is as it was, byte for byte.
+TEST_P(LibraryWindowTest, AnotherLanguageChangesEveryTextAtOnce) {
+    const QDateTime now = QDateTime::currentDateTime();
+    {
+        LibraryStore store(ParseLibraryUrl(m_store.Url()));
+        ASSERT_TRUE(store.Open()) << store.Error().toStdString();
+        ASSERT_TRUE(store.Add(PowerEntry(now.addDays(-2), QStringLiteral("then"),
+                                         {PowerReading(0, "-18.00dBm", "-20.00dBm", "-9.00dBm")})));
+        LibraryEntry later = PowerEntry(now.addDays(-1), QStringLiteral("now"),
+                                        {PowerReading(0, "-19.50dBm", "-20.00dBm", "-9.00dBm")});
+        later.source = QStringLiteral("opened /data/site.csv");
+        later.end = EntryEnd::Stopped;
+        later.recordCount = 3;
+        ASSERT_TRUE(store.Add(later));
+    }
+    LibraryWindow* library = ShowLibrary();
+    ASSERT_NE(library, nullptr);
+    ASSERT_EQ(Rows(library), 2);
+    library->View()->setFocus();
+    ASSERT_TRUE(library->OpenAction()->isEnabled());
+    library->OpenAction()->trigger();
+    const LibraryEntry newest = library->Model()->Entry(0);
+    ASSERT_EQ(library->StatusText(),
+              QStringLiteral("2 entries \u2014 opened ") + EntryName(newest));
+
+    library->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(library));
+    library->View()->setFocus();
+    OnDialog<LibraryEntryChooser>([](LibraryEntryChooser*) { PressOnFocus(Qt::Key_Return); });
+    QTest::keyClick(library->View(), Qt::Key_M, Qt::ControlModifier);
+    LibraryCompareWindow* compared = nullptr;
+    ASSERT_TRUE(WaitFor(
+        [&] { return (compared = library->findChild<LibraryCompareWindow*>()) != nullptr; }, 5000));
+    std::optional<LibraryEntry> whole = library->Store()->Get(newest.id);
+    ASSERT_TRUE(whole);
+    LibraryLabelsDialog labels(
+        *whole, {LabelEdit{-1, QString(), QStringLiteral("Van 3"), now, QStringLiteral("ana")}});
+
+    const LibraryListModel* model = library->Model();
+    const auto texts = [&] {
+        QStringList all{library->windowTitle(), library->StatusText()};
+        for (QAction* action : library->actions()) {
+            all << action->text();
+        }
+        for (int item = 0; item < library->KindChooser()->count(); ++item) {
+            all << library->KindChooser()->itemText(item);
+        }
+        all << library->SearchEdit()->placeholderText() << library->SinceCheck()->text()
+            << library->UntilCheck()->text();
+        for (int column = 0; column < LibraryListModel::COLUMNS; ++column) {
+            all << model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+        }
+        for (const int column : {LibraryListModel::Kind, LibraryListModel::Source,
+                                 LibraryListModel::New, LibraryListModel::End}) {
+            all << model->index(0, column).data().toString();
+        }
+        all << compared->windowTitle() << compared->SummaryText()
+            << compared->Table()->item(0, LibraryCompareWindow::Mark)->text();
+        for (const int column : {LibraryCompareWindow::Then, LibraryCompareWindow::Label}) {
+            all << compared->Table()->horizontalHeaderItem(column)->text();
+        }
+        all << labels.windowTitle() << labels.EntryLabelEdit()->placeholderText();
+        for (int column = 0; column < labels.History()->columnCount(); ++column) {
+            all << labels.History()->horizontalHeaderItem(column)->text();
+        }
+        all << labels.History()->item(0, 2)->text() << labels.History()->item(0, 3)->text();
+        return all;
+    };
+    const QStringList english = texts();
+    EXPECT_EQ(
+        english.mid(0, 2),
+        (QStringList{"Library", QStringLiteral("2 entries \u2014 opened ") + EntryName(newest)}));
+    const QString numbers = model->index(0, LibraryListModel::New).data().toString();
+    {
+        const InstalledLanguage bracketed;
+        const QStringList shown = texts();
+        ASSERT_EQ(shown.size(), english.size());
+        for (int n = 0; n < shown.size(); ++n) {
+            // Every text in the other language; a text made of others has theirs inside.
+            EXPECT_TRUE(shown[n].startsWith(QLatin1Char('[')) && shown[n].endsWith(']'))
+                << n << ": " << shown[n].toStdString() << " (was " << english[n].toStdString()
+                << ")";
+        }
+        EXPECT_EQ(shown[1], QStringLiteral("[[%n entries] \u2014 [opened [entry %1 of %2 from "
+                                           "[opened %3]]]]")
+                                .replace(QStringLiteral("%n"), QStringLiteral("2"))
+                                .arg(newest.id)
+                                .arg(EntryWhenText(newest), QStringLiteral("/data/site.csv")));
+        EXPECT_EQ(model->index(0, LibraryListModel::End).data().toString(),
+                  QStringLiteral("[stopped at 1 of 3]"));
+        EXPECT_EQ(model->index(0, LibraryListModel::New).data().toString(),
+                  QLatin1Char('[') + numbers + QLatin1Char(']'));
+        // Numbers and units stay in the meter's form.
+        EXPECT_EQ(compared->Table()->item(0, LibraryCompareWindow::FIRST_DIFFERENCE)->text(),
+                  QStringLiteral("-1.50 dB"));
+        EXPECT_EQ(
+            compared->Table()->horizontalHeaderItem(LibraryCompareWindow::FIRST_DIFFERENCE)->text(),
+            QStringLiteral("1310 nm"));
+        EXPECT_EQ(compared->SummaryText(),
+                  QStringLiteral("[1 row; 1 dropped by more than 1.00 dB]"));
+    }
+    EXPECT_EQ(texts(), english);
+    compared->close();
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, LibraryWindowTest, testing::Values(SQLITE_STORE, POSTGRES_STORE),
@@ -917,6 +1062,38 @@ TEST(LibraryWindowFaultTest, ALibraryThatCannotBeOpenedIsSaidInOneLine) {
         EXPECT_TRUE(library.isVisible());
         EXPECT_EQ(ReadFile(damaged), before);
     }
+}
+
+// The store's and the URL's messages are made in the language in use, where lumaro-cli reads
+// them too: the library module's texts go through the program's translations.
+TEST(LibraryTextsTest, TheStoresMessagesAreInTheLanguageInUse) {
+    TempFolder folder;
+    const QString notAFile = QString::fromStdString(folder.File("folder"));
+    ASSERT_TRUE(QDir().mkpath(notAFile));
+    const auto messages = [&] {
+        LibraryStore store(ParseLibraryUrl(QStringLiteral("sqlite:") + notAFile));
+        EXPECT_FALSE(store.Open());
+        return QStringList{ParseLibraryUrl(QStringLiteral("ftp://x")).error,
+                           ParseLibraryUrl(QStringLiteral("postgresql://ana@db:port/lumaro")).error,
+                           store.Error()};
+    };
+    const QStringList english = messages();
+    EXPECT_EQ(english[1], QStringLiteral("not a library URL: postgresql://ana@db:port/lumaro (the "
+                                         "port is not a number)"));
+    EXPECT_EQ(english[2], notAFile + QStringLiteral(": not a library (not a file); it was left "
+                                                    "as it is"));
+    {
+        const InstalledLanguage bracketed;
+        EXPECT_EQ(messages(),
+                  (QStringList{QStringLiteral("[not a library URL: ftp://x (sqlite:PATH or "
+                                              "postgresql://user@host[:port]/database)]"),
+                               QStringLiteral("[not a library URL: postgresql://ana@db:port/lumaro "
+                                              "([the port is not a number])]"),
+                               QStringLiteral("[%1: [not a library (not a file); it was left as "
+                                              "it is]]")
+                                   .arg(notAFile)}));
+    }
+    EXPECT_EQ(messages(), english);
 }
 
 }  // namespace
