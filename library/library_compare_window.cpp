@@ -9,11 +9,13 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <cmath>
 
 #include "library/library_list_model.h"
+#include "library/library_list_view.h"
 
 namespace {
 
@@ -26,6 +28,8 @@ const char* const HEADINGS[LibraryCompareWindow::COLUMNS] = {
     QT_TRANSLATE_NOOP("LibraryCompareWindow", "Now"),
     QT_TRANSLATE_NOOP("LibraryCompareWindow", "Matched by label"), "1310 nm", "1490 nm", "1550 nm"};
 constexpr int FIRST_WAVELENGTH_HEADING = LibraryCompareWindow::FIRST_DIFFERENCE;
+// The mark, the numbers and the label; the wavelengths share the rest.
+constexpr int COLUMN_WIDTHS[] = {90, 50, 50, 160};
 constexpr int WINDOW_WIDTH = 720;
 constexpr int WINDOW_HEIGHT = 560;
 constexpr double MOST_DROP_DB = 60.0;
@@ -77,6 +81,8 @@ LibraryCompareWindow::LibraryCompareWindow(LibraryEntry then, LibraryEntry now, 
     m_drop->setDecimals(2);
     m_drop->setSingleStep(0.5);
     m_drop->setSuffix(QStringLiteral(" dB"));
+    // The figure in the meter's form in every language: a point before the decimals.
+    m_drop->setLocale(QLocale::c());
     m_drop->setValue(DEFAULT_DROP_DB);
     m_dropLabel->setBuddy(m_drop);
     dropRow->addWidget(m_dropLabel);
@@ -93,10 +99,6 @@ LibraryCompareWindow::LibraryCompareWindow(LibraryEntry then, LibraryEntry now, 
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setTabKeyNavigation(false);
     m_table->setWordWrap(false);
-    m_table->setColumnWidth(Mark, 90);
-    m_table->setColumnWidth(Then, 50);
-    m_table->setColumnWidth(Now, 50);
-    m_table->setColumnWidth(Label, 160);
     m_table->horizontalHeader()->setStretchLastSection(true);
     layout->addWidget(m_table, 1);
     m_summary = new QLabel(this);
@@ -128,6 +130,7 @@ void LibraryCompareWindow::Retranslate() {
                          : tr(heading));
     }
     m_table->setHorizontalHeaderLabels(headings);
+    WidenColumnsToHeadings(m_table, COLUMN_WIDTHS);
     m_closeAction->setText(tr("C&lose"));
     // The marks and the summary.
     compare();

@@ -88,6 +88,7 @@ void LibraryEntryChooser::Retranslate() {
     //: What the search looks in
     m_search->setPlaceholderText(tr("labels, header, meter, note, port"));
     m_model->Retranslate();
+    FitEntryListColumns(m_view);
 }
 
 void LibraryEntryChooser::changeEvent(QEvent* event) {

@@ -18,6 +18,7 @@
 #include <limits>
 
 #include "library/library_list_model.h"
+#include "library/library_list_view.h"
 #include "library/library_store.h"
 
 namespace {
@@ -26,7 +27,9 @@ enum ReadingColumn { Number, Texts, Label, READING_COLUMNS };
 enum HistoryColumn { When, Who, Which, Change, HISTORY_COLUMNS };
 constexpr int DIALOG_WIDTH = 760;
 constexpr int DIALOG_HEIGHT = 560;
-constexpr int TEXTS_WIDTH = 380;
+// The columns but the last, which takes the rest.
+constexpr int READING_WIDTHS[] = {45, 380};
+constexpr int HISTORY_WIDTHS[] = {140, 90, 90};
 constexpr int HISTORY_ROWS_SHOWN = 5;
 // A label is kept whole, however long.
 constexpr int NO_LENGTH_LIMIT = std::numeric_limits<int>::max();
@@ -138,8 +141,6 @@ LibraryLabelsDialog::LibraryLabelsDialog(const LibraryEntry& entry,
     m_readings->verticalHeader()->hide();
     m_readings->verticalHeader()->setDefaultSectionSize(m_readings->fontMetrics().height() + 6);
     m_readings->horizontalHeader()->setStretchLastSection(true);
-    m_readings->setColumnWidth(Number, 45);
-    m_readings->setColumnWidth(Texts, TEXTS_WIDTH);
     m_readings->setSelectionMode(QAbstractItemView::SingleSelection);
     m_readings->setEditTriggers(QAbstractItemView::AnyKeyPressed |
                                 QAbstractItemView::DoubleClicked |
@@ -173,9 +174,6 @@ LibraryLabelsDialog::LibraryLabelsDialog(const LibraryEntry& entry,
     m_history->verticalHeader()->hide();
     m_history->verticalHeader()->setDefaultSectionSize(m_history->fontMetrics().height() + 6);
     m_history->horizontalHeader()->setStretchLastSection(true);
-    m_history->setColumnWidth(When, 140);
-    m_history->setColumnWidth(Who, 90);
-    m_history->setColumnWidth(Which, 90);
     m_history->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_history->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_history->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -210,9 +208,11 @@ void LibraryLabelsDialog::Retranslate() {
     m_readingsLabel->setText(tr("&Readings (port, ONT serial, address):"));
     //: The reading's number
     m_readings->setHorizontalHeaderLabels({tr("No."), tr("Reading"), tr("Label")});
+    WidenColumnsToHeadings(m_readings, READING_WIDTHS);
     m_historyLabel->setText(tr("&History, newest first:"));
     m_history->setHorizontalHeaderLabels(
         {tr("When"), tr("Who"), tr("Label of"), tr("Was \u2192 now")});
+    WidenColumnsToHeadings(m_history, HISTORY_WIDTHS);
     const size_t edits = m_historyEdits.size();
     for (int row = 0; row < m_history->rowCount(); ++row) {
         const LabelEdit& edit = m_historyEdits[edits - 1 - static_cast<size_t>(row)];

@@ -35,8 +35,9 @@ QString Translated(const char* text) {
     return QCoreApplication::translate("LibraryListModel", text);
 }
 
-// The kind as the list names it; a kind of a later version as the store keeps it.
-QString KindText(const QString& kind) {
+}  // namespace
+
+QString EntryKindText(const QString& kind) {
     if (kind == QLatin1String(POWER_KIND)) {
         return Translated(QT_TRANSLATE_NOOP("LibraryListModel", "Power"));
     }
@@ -45,8 +46,6 @@ QString KindText(const QString& kind) {
     }
     return kind.isEmpty() ? kind : kind.left(1).toUpper() + kind.mid(1);
 }
-
-}  // namespace
 
 QString OneLine(const QString& text) {
     QString line = text;
@@ -272,7 +271,7 @@ QVariant LibraryListModel::data(const QModelIndex& index, int role) const {
         case When:
             return EntryWhenText(entry);
         case Kind:
-            return KindText(entry.kind);
+            return EntryKindText(entry.kind);
         case Meter:
             return OneLine(entry.meter);
         case Label:
@@ -286,7 +285,8 @@ QVariant LibraryListModel::data(const QModelIndex& index, int role) const {
         case Note:
             return role == Qt::ToolTipRole ? entry.note : OneLine(entry.note);
         case Count:
-            return entry.readCount;
+            // In the meter's digits whatever the language: never through the locale.
+            return QString::number(entry.readCount);
         case New:
             return EntryNewText(entry);
         case End:

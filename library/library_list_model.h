@@ -93,6 +93,9 @@ class LibraryListModel : public QAbstractTableModel {
 QString EntryWhenText(const LibraryEntry& entry);
 // "entry 12 of 2026-12-19 09:14 from /dev/ttyUSB0": an entry named in a message.
 QString EntryName(const LibraryEntry& entry);
+// The kind as the list names it ("Power", "Thresholds"); a kind of a later version as the store
+// keeps it.
+QString EntryKindText(const QString& kind);
 // Where it came from as the list shows it: the port, "opened FILE", "written to PORT".
 QString EntrySourceText(const LibraryEntry& entry);
 // How its upload ended as the list shows it: "complete", "stopped at 12 of 40",

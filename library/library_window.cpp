@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTableView>
@@ -186,6 +187,8 @@ void LibraryWindow::CreateControls() {
     for (QDateEdit* edit : {m_since, m_until}) {
         edit->setCalendarPopup(true);
         edit->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+        // The dates in the list's digits whatever the language.
+        edit->setLocale(QLocale::c());
         edit->setEnabled(false);
         connect(edit, &QDateEdit::dateChanged, this, &LibraryWindow::applyFilter);
     }
@@ -787,6 +790,7 @@ void LibraryWindow::Retranslate() {
     //: The last day of the entries listed
     m_untilCheck->setText(tr("&To"));
     m_model->Retranslate();
+    FitEntryListColumns(m_view);
     ShowProblem(std::move(m_problemText));
     ShowCounts();
 }
