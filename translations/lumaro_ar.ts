@@ -333,6 +333,652 @@
     </message>
 </context>
 <context>
+    <name>LibraryCompareWindow</name>
+    <message>
+        <source>Then</source>
+        <extracomment>The reading&apos;s number in the older entry</extracomment>
+        <translation>السابق</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <extracomment>The reading&apos;s number in the newer entry</extracomment>
+        <translation>الحالي</translation>
+    </message>
+    <message>
+        <source>Matched by label</source>
+        <translation>مطابقة حسب التسمية</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <extracomment>An entry named, then its label</extracomment>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>▼ dropped</source>
+        <extracomment>The mark of a reading whose level dropped</extracomment>
+        <translation>▼ انخفض</translation>
+    </message>
+    <message>
+        <source>Entry %1 against entry %2</source>
+        <translation>الإدخال %1 مقابل الإدخال %2</translation>
+    </message>
+    <message>
+        <source>Then: %1
+Now: %2</source>
+        <extracomment>The older entry, then the newer one</extracomment>
+        <translation>السابق: %1
+الحالي: %2</translation>
+    </message>
+    <message>
+        <source>&amp;Drop beyond:</source>
+        <extracomment>Readings whose level dropped by more than this are marked</extracomment>
+        <translation>الان&amp;خفاض أكثر من:</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>إ&amp;غلاق</translation>
+    </message>
+    <message>
+        <source>1 row; %1 dropped by more than %2 dB</source>
+        <translation>صف واحد؛ %1 انخفض بأكثر من %2 dB</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows; %1 dropped by more than %2 dB</source>
+        <translation>
+            <numerusform>%n صف؛ %1 انخفض بأكثر من %2 dB</numerusform>
+            <numerusform>%n صف؛ %1 انخفض بأكثر من %2 dB</numerusform>
+            <numerusform>%n صفان؛ %1 انخفض بأكثر من %2 dB</numerusform>
+            <numerusform>%n صفوف؛ %1 انخفض بأكثر من %2 dB</numerusform>
+            <numerusform>%n صفًا؛ %1 انخفض بأكثر من %2 dB</numerusform>
+            <numerusform>%n صف؛ %1 انخفض بأكثر من %2 dB</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>LibraryEntryChooser</name>
+    <message>
+        <source>Choose an entry</source>
+        <translation>اختيار إدخال</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>&amp;بحث:</translation>
+    </message>
+    <message>
+        <source>labels, header, meter, note, port</source>
+        <extracomment>What the search looks in</extracomment>
+        <translation>التسميات، الترويسة، الجهاز، الملاحظة، المنفذ</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryLabelsDialog</name>
+    <message>
+        <source>(none)</source>
+        <extracomment>A label in the history that was empty</extracomment>
+        <translation>(لا شيء)</translation>
+    </message>
+    <message>
+        <source>Labels of entry %1</source>
+        <translation>تسميات الإدخال %1</translation>
+    </message>
+    <message>
+        <source>job, site, customer</source>
+        <extracomment>What an entry&apos;s label names</extracomment>
+        <translation>المهمة، الموقع، العميل</translation>
+    </message>
+    <message>
+        <source>&amp;Entry:</source>
+        <translation>الإ&amp;دخال:</translation>
+    </message>
+    <message>
+        <source>&amp;Readings (port, ONT serial, address):</source>
+        <extracomment>What a reading&apos;s label names</extracomment>
+        <translation>ال&amp;قراءات (المنفذ، الرقم التسلسلي لـ ONT، العنوان):</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <extracomment>The reading&apos;s number</extracomment>
+        <translation>رقم</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>القراءة</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>التسمية</translation>
+    </message>
+    <message>
+        <source>&amp;History, newest first:</source>
+        <translation>ال&amp;سجل، الأحدث أولًا:</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>متى</translation>
+    </message>
+    <message>
+        <source>Who</source>
+        <translation>من</translation>
+    </message>
+    <message>
+        <source>Label of</source>
+        <translation>تسمية</translation>
+    </message>
+    <message>
+        <source>Was → now</source>
+        <translation>السابق ← الحالي</translation>
+    </message>
+    <message>
+        <source>entry</source>
+        <extracomment>The label of the entry itself</extracomment>
+        <translation>الإدخال</translation>
+    </message>
+    <message>
+        <source>reading %1</source>
+        <translation>القراءة %1</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <extracomment>A label&apos;s edit: the text it was, then the text it is now</extracomment>
+        <translation>%1 ← %2</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryListModel</name>
+    <message>
+        <source>Date</source>
+        <translation>التاريخ</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>النوع</translation>
+    </message>
+    <message>
+        <source>Meter</source>
+        <translation>الجهاز</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>التسمية</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <extracomment>Where the entry came from: the port, or the file opened</extracomment>
+        <translation>المصدر</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>الشركة</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>المستخدم</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>ملاحظة</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>السجلات</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <extracomment>Of the readings, those no earlier entry of the meter holds: &quot;3 of 40&quot;</extracomment>
+        <translation>الجديدة</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <extracomment>How the upload ended: complete, stopped, interrupted</extracomment>
+        <translation>الانتهاء</translation>
+    </message>
+    <message>
+        <source>Acceptance</source>
+        <translation>القبول</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>القدرة</translation>
+    </message>
+    <message>
+        <source>Thresholds</source>
+        <translation>العتبات</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>Of 40 readings, 3 that no earlier entry of the meter holds: &quot;3 of 40&quot;</extracomment>
+        <translation>%1 من %2</translation>
+    </message>
+    <message>
+        <source>opened %1</source>
+        <extracomment>An entry&apos;s source: the file it was opened from</extracomment>
+        <translation>فُتح: ⁨%1⁩</translation>
+    </message>
+    <message>
+        <source>written to %1</source>
+        <extracomment>An entry&apos;s source: the port of the meter its sets were written to</extracomment>
+        <translation>كُتب إلى ⁨%1⁩</translation>
+    </message>
+    <message>
+        <source>stopped at %1 of %2</source>
+        <extracomment>The upload was stopped after 12 of 40 records</extracomment>
+        <translation>أُوقف عند %1 من %2</translation>
+    </message>
+    <message>
+        <source>interrupted at %1 of %2</source>
+        <extracomment>The upload was interrupted after 12 of 40 records</extracomment>
+        <translation>انقطع عند %1 من %2</translation>
+    </message>
+    <message>
+        <source>complete</source>
+        <extracomment>The upload read every record</extracomment>
+        <translation>مكتمل</translation>
+    </message>
+    <message>
+        <source>entry %1 of %2 from %3</source>
+        <extracomment>An entry named in a message: &quot;entry 12 of 2026-12-19 09:14 from /dev/ttyUSB0&quot;</extracomment>
+        <translation>الإدخال %1 بتاريخ ⁨%2⁩ (⁨%3⁩)</translation>
+    </message>
+    <message>
+        <source>(its table does not read)</source>
+        <translation>(تعذّرت قراءة جدوله)</translation>
+    </message>
+    <message>
+        <source>Against %1</source>
+        <extracomment>The Acceptance column&apos;s heading while limits are in use: &quot;Against Set 1&quot;</extracomment>
+        <translation>مقابل %1</translation>
+    </message>
+</context>
+<context>
+    <name>LibrarySqlStore</name>
+    <message>
+        <source>%1 was written by a newer Lumaro (library version %2, this one knows %3); it is opened read-only</source>
+        <extracomment>The library, a version of it this program does not know, the version this program knows</extracomment>
+        <translation>⁨%1⁩ كُتب بإصدار أحدث من Lumaro (إصدار الأرشيف %2، وهذا الإصدار يعرف %3)؛ يُفتح للقراءة فقط</translation>
+    </message>
+    <message>
+        <source>%1; the disk is full</source>
+        <extracomment>An error of the library&apos;s file, then why it most likely came</extracomment>
+        <translation>%1؛ القرص ممتلئ</translation>
+    </message>
+    <message>
+        <source>not a library (not a file); it was left as it is</source>
+        <translation>ليس أرشيفًا (ليس ملفًا)؛ تُرك كما هو</translation>
+    </message>
+    <message>
+        <source>cannot create its folder</source>
+        <translation>تعذّر إنشاء مجلده</translation>
+    </message>
+    <message>
+        <source>the SQLite driver of Qt SQL is not installed</source>
+        <translation>برنامج تشغيل SQLite الخاص بـ Qt SQL غير مثبّت</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1; the disk is full; it was left as it is</source>
+        <translation>تعذّرت القراءة: %1؛ القرص ممتلئ؛ تُرك كما هو</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1; it was left as it is</source>
+        <translation>تعذّرت القراءة: %1؛ تُرك كما هو</translation>
+    </message>
+    <message>
+        <source>not a library, or damaged (%1); it was left as it is</source>
+        <translation>ليس أرشيفًا، أو تالف (%1)؛ تُرك كما هو</translation>
+    </message>
+    <message>
+        <source>the library is damaged (%1); it was left as it is</source>
+        <translation>الأرشيف تالف (%1)؛ تُرك كما هو</translation>
+    </message>
+    <message>
+        <source>not a library; it was left as it is</source>
+        <translation>ليس أرشيفًا؛ تُرك كما هو</translation>
+    </message>
+    <message>
+        <source>the PostgreSQL driver of Qt SQL is not installed</source>
+        <translation>برنامج تشغيل PostgreSQL الخاص بـ Qt SQL غير مثبّت</translation>
+    </message>
+    <message>
+        <source>the database holds tables that are not a library; it was left as it is</source>
+        <translation>قاعدة البيانات تحتوي على جداول ليست أرشيفًا؛ تُركت كما هي</translation>
+    </message>
+    <message>
+        <source>could not keep a copy before bringing it up to date: %1</source>
+        <translation>تعذّر الاحتفاظ بنسخة قبل التحديث: %1</translation>
+    </message>
+    <message>
+        <source>could not bring the library to version %1: %2</source>
+        <translation>تعذّرت ترقية الأرشيف إلى الإصدار %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>The library&apos;s file or server, then what went wrong with it</extracomment>
+        <translation>⁨%1⁩: %2</translation>
+    </message>
+    <message>
+        <source>damaged: %1</source>
+        <extracomment>What SQLite&apos;s check found wrong with the file</extracomment>
+        <translation>تالف: %1</translation>
+    </message>
+    <message>
+        <source>%1 readings belong to no entry</source>
+        <translation>قراءات لا تنتمي إلى أي إدخال: %1</translation>
+    </message>
+    <message>
+        <source>%1 entries lack readings</source>
+        <translation>إدخالات تنقصها قراءات: %1</translation>
+    </message>
+    <message>
+        <source>%1: ok, library version %2, %3 entries, %4 of them in the Trash</source>
+        <extracomment>lumaro-cli&apos;s check of a sound library: its URL, version, entries, entries in the Trash</extracomment>
+        <translation>⁨%1⁩: سليم، إصدار الأرشيف %2، الإدخالات: %3، منها في سلة المحذوفات: %4</translation>
+    </message>
+    <message>
+        <source>delete not done: %1</source>
+        <translation>لم يتم الحذف: %1</translation>
+    </message>
+    <message>
+        <source>restore not done: %1</source>
+        <translation>لم تتم الاستعادة: %1</translation>
+    </message>
+    <message>
+        <source>no entry %1 outside the Trash</source>
+        <translation>لا يوجد الإدخال %1 خارج سلة المحذوفات</translation>
+    </message>
+    <message>
+        <source>no entry %1 in the Trash</source>
+        <translation>لا يوجد الإدخال %1 في سلة المحذوفات</translation>
+    </message>
+    <message>
+        <source>storing the entry not done: %1</source>
+        <translation>لم يتم حفظ الإدخال: %1</translation>
+    </message>
+    <message>
+        <source>the label edit not done: %1</source>
+        <translation>لم يتم تعديل التسمية: %1</translation>
+    </message>
+    <message>
+        <source>no entry %1</source>
+        <translation>لا يوجد الإدخال %1</translation>
+    </message>
+    <message>
+        <source>entry %1 has no reading %2</source>
+        <translation>الإدخال %1 ليس فيه القراءة %2</translation>
+    </message>
+    <message>
+        <source>a meter is named by its port&apos;s USB serial, or its port</source>
+        <translation>يُسمّى الجهاز بالرقم التسلسلي USB لمنفذه، أو بمنفذه</translation>
+    </message>
+    <message>
+        <source>naming the meter not done: %1</source>
+        <translation>لم تتم تسمية الجهاز: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryUrl</name>
+    <message>
+        <source>not a library URL: %1 (%2)</source>
+        <extracomment>The text given, then the form a library URL has or what is wrong with it</extracomment>
+        <translation>ليس عنوان URL لأرشيف: ⁨%1⁩ (⁨%2⁩)</translation>
+    </message>
+    <message>
+        <source>a library URL with a password is refused: the password belongs in ~/.pgpass or PGPASSWORD</source>
+        <translation>يُرفض عنوان URL لأرشيف يحتوي على كلمة مرور: مكان كلمة المرور هو ~/.pgpass أو PGPASSWORD</translation>
+    </message>
+    <message>
+        <source>the port is not a number</source>
+        <translation>المنفذ ليس رقمًا</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryWindow</name>
+    <message>
+        <source>All kinds</source>
+        <translation>كل الأنواع</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>القدرة</translation>
+    </message>
+    <message>
+        <source>Thresholds</source>
+        <translation>العتبات</translation>
+    </message>
+    <message>
+        <source>1 entry</source>
+        <translation>إدخال واحد</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries</source>
+        <translation>
+            <numerusform>%n إدخال</numerusform>
+            <numerusform>%n إدخال</numerusform>
+            <numerusform>%n إدخالان</numerusform>
+            <numerusform>%n إدخالات</numerusform>
+            <numerusform>%n إدخالًا</numerusform>
+            <numerusform>%n إدخال</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 entry in the Trash (kept %1 days)</source>
+        <extracomment>%1 is the number of days the Trash keeps an entry</extracomment>
+        <translation>إدخال واحد في سلة المحذوفات (يُحتفظ به %1 يومًا)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries in the Trash (kept %1 days)</source>
+        <translation>
+            <numerusform>%n إدخال في سلة المحذوفات (يُحتفظ بها %1 يومًا)</numerusform>
+            <numerusform>%n إدخال في سلة المحذوفات (يُحتفظ بها %1 يومًا)</numerusform>
+            <numerusform>%n إدخالان في سلة المحذوفات (يُحتفظ بها %1 يومًا)</numerusform>
+            <numerusform>%n إدخالات في سلة المحذوفات (يُحتفظ بها %1 يومًا)</numerusform>
+            <numerusform>%n إدخالًا في سلة المحذوفات (يُحتفظ بها %1 يومًا)</numerusform>
+            <numerusform>%n إدخال في سلة المحذوفات (يُحتفظ بها %1 يومًا)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No library: %1</source>
+        <translation>لا يوجد أرشيف: %1</translation>
+    </message>
+    <message>
+        <source>The library could not be opened: %1</source>
+        <translation>تعذّر فتح الأرشيف: %1</translation>
+    </message>
+    <message>
+        <source>The library could not be read: %1</source>
+        <translation>تعذّرت قراءة الأرشيف: %1</translation>
+    </message>
+    <message>
+        <source>Opening the library...</source>
+        <translation>جارٍ فتح الأرشيف...</translation>
+    </message>
+    <message>
+        <source>No library</source>
+        <translation>لا يوجد أرشيف</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <extracomment>The status line: the count of entries, then what the last action did</extracomment>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>Entry %1 is no longer in the library.</source>
+        <translation>الإدخال %1 لم يعد في الأرشيف.</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: %2</source>
+        <translation>لم يُفتح %1: %2</translation>
+    </message>
+    <message>
+        <source>opened %1</source>
+        <translation>فُتح %1</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>تصدير</translation>
+    </message>
+    <message>
+        <source>%1 cannot be exported: its table does not read (%2).</source>
+        <translation>تعذّر تصدير %1: تعذّرت قراءة جدوله (%2).</translation>
+    </message>
+    <message>
+        <source>pdf (PDF files)(*.pdf)</source>
+        <extracomment>A file dialog&apos;s filter: the pattern in parentheses at the end stays as it is</extracomment>
+        <translation>pdf (ملفات PDF)(*.pdf)</translation>
+    </message>
+    <message>
+        <source>csv (comma separated files)(*.csv)</source>
+        <translation>csv (ملفات مفصولة بفواصل)(*.csv)</translation>
+    </message>
+    <message>
+        <source>exported %1 to %2</source>
+        <translation>صُدّر %1 إلى ⁨%2⁩</translation>
+    </message>
+    <message>
+        <source>1 label of %1 stored, the others not: %2</source>
+        <translation>حُفظت تسمية واحدة من %1، ولم تُحفظ البقية: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n labels of %1 stored, the others not: %2</source>
+        <translation>
+            <numerusform>حُفظت %n تسمية من %1، ولم تُحفظ البقية: %2</numerusform>
+            <numerusform>حُفظت %n تسمية من %1، ولم تُحفظ البقية: %2</numerusform>
+            <numerusform>حُفظت %n تسميتان من %1، ولم تُحفظ البقية: %2</numerusform>
+            <numerusform>حُفظت %n تسميات من %1، ولم تُحفظ البقية: %2</numerusform>
+            <numerusform>حُفظت %n تسمية من %1، ولم تُحفظ البقية: %2</numerusform>
+            <numerusform>حُفظت %n تسمية من %1، ولم تُحفظ البقية: %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no label of %1 changed</source>
+        <translation>لم تتغير أي تسمية من %1</translation>
+    </message>
+    <message>
+        <source>1 label of %1 stored</source>
+        <translation>حُفظت تسمية واحدة من %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n labels of %1 stored</source>
+        <translation>
+            <numerusform>حُفظت %n تسمية من %1</numerusform>
+            <numerusform>حُفظت %n تسمية من %1</numerusform>
+            <numerusform>حُفظت %n تسميتان من %1</numerusform>
+            <numerusform>حُفظت %n تسميات من %1</numerusform>
+            <numerusform>حُفظت %n تسمية من %1</numerusform>
+            <numerusform>حُفظت %n تسمية من %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Compare %1 with:</source>
+        <translation>مقارنة %1 مع:</translation>
+    </message>
+    <message>
+        <source>it is no longer in the library</source>
+        <translation>لم يعد في الأرشيف</translation>
+    </message>
+    <message>
+        <source>it holds no power readings</source>
+        <translation>لا يحتوي على قراءات قدرة</translation>
+    </message>
+    <message>
+        <source>entry %1 cannot be compared: %2</source>
+        <translation>تعذّرت مقارنة الإدخال %1: %2</translation>
+    </message>
+    <message>
+        <source>Move %1 to the Trash? The Trash keeps it %2 days; it can be restored from there.</source>
+        <translation>نقل %1 إلى سلة المحذوفات؟ تحتفظ به السلة %2 يومًا، ويمكن استعادته منها.</translation>
+    </message>
+    <message>
+        <source>Move to the Trash</source>
+        <translation>نقل إلى سلة المحذوفات</translation>
+    </message>
+    <message>
+        <source>%1 was not moved to the Trash: %2</source>
+        <translation>لم يُنقل %1 إلى سلة المحذوفات: %2</translation>
+    </message>
+    <message>
+        <source>%1 was not restored: %2</source>
+        <translation>لم يُستعد %1: %2</translation>
+    </message>
+    <message>
+        <source>moved %1 to the Trash</source>
+        <translation>نُقل %1 إلى سلة المحذوفات</translation>
+    </message>
+    <message>
+        <source>restored %1</source>
+        <translation>استُعيد %1</translation>
+    </message>
+    <message>
+        <source>Library — Trash</source>
+        <translation>الأرشيف — سلة المحذوفات</translation>
+    </message>
+    <message>
+        <source>Library</source>
+        <translation>الأرشيف</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;فتح</translation>
+    </message>
+    <message>
+        <source>Export &amp;CSV...</source>
+        <translation>تصدير &amp;CSV...</translation>
+    </message>
+    <message>
+        <source>Export &amp;PDF...</source>
+        <translation>تصدير &amp;PDF...</translation>
+    </message>
+    <message>
+        <source>Edit &amp;labels...</source>
+        <translation>تعديل ال&amp;تسميات...</translation>
+    </message>
+    <message>
+        <source>Co&amp;mpare with...</source>
+        <translation>م&amp;قارنة مع...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;حذف</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>ا&amp;ستعادة</translation>
+    </message>
+    <message>
+        <source>&amp;Trash</source>
+        <translation>س&amp;لة المحذوفات</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;بحث</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>إ&amp;غلاق</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>&amp;بحث:</translation>
+    </message>
+    <message>
+        <source>labels, header, meter, note, port</source>
+        <extracomment>What the search looks in</extracomment>
+        <translation>التسميات، الترويسة، الجهاز، الملاحظة، المنفذ</translation>
+    </message>
+    <message>
+        <source>&amp;Kind:</source>
+        <translation>ال&amp;نوع:</translation>
+    </message>
+    <message>
+        <source>&amp;From</source>
+        <extracomment>The first day of the entries listed</extracomment>
+        <translation>&amp;من</translation>
+    </message>
+    <message>
+        <source>&amp;To</source>
+        <extracomment>The last day of the entries listed</extracomment>
+        <translation>&amp;إلى</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>&amp;About Lumaro...</source>

@@ -313,6 +313,632 @@
     </message>
 </context>
 <context>
+    <name>LibraryCompareWindow</name>
+    <message>
+        <source>Then</source>
+        <extracomment>The reading&apos;s number in the older entry</extracomment>
+        <translation>Vorher</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <extracomment>The reading&apos;s number in the newer entry</extracomment>
+        <translation>Jetzt</translation>
+    </message>
+    <message>
+        <source>Matched by label</source>
+        <translation>Nach Bezeichnung</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <extracomment>An entry named, then its label</extracomment>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>▼ dropped</source>
+        <extracomment>The mark of a reading whose level dropped</extracomment>
+        <translation>▼ gefallen</translation>
+    </message>
+    <message>
+        <source>Entry %1 against entry %2</source>
+        <translation>Eintrag %1 gegen Eintrag %2</translation>
+    </message>
+    <message>
+        <source>Then: %1
+Now: %2</source>
+        <extracomment>The older entry, then the newer one</extracomment>
+        <translation>Vorher: %1
+Jetzt: %2</translation>
+    </message>
+    <message>
+        <source>&amp;Drop beyond:</source>
+        <extracomment>Readings whose level dropped by more than this are marked</extracomment>
+        <translation>&amp;Abfall über:</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>Schl&amp;ießen</translation>
+    </message>
+    <message>
+        <source>1 row; %1 dropped by more than %2 dB</source>
+        <translation>1 Zeile; %1 um mehr als %2 dB gefallen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows; %1 dropped by more than %2 dB</source>
+        <translation>
+            <numerusform>%n Zeile; %1 um mehr als %2 dB gefallen</numerusform>
+            <numerusform>%n Zeilen; %1 um mehr als %2 dB gefallen</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>LibraryEntryChooser</name>
+    <message>
+        <source>Choose an entry</source>
+        <translation>Eintrag wählen</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>&amp;Suchen:</translation>
+    </message>
+    <message>
+        <source>labels, header, meter, note, port</source>
+        <extracomment>What the search looks in</extracomment>
+        <translation>Bezeichnungen, Kopfdaten, Messgerät, Notiz, Anschluss</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryLabelsDialog</name>
+    <message>
+        <source>(none)</source>
+        <extracomment>A label in the history that was empty</extracomment>
+        <translation>(keine)</translation>
+    </message>
+    <message>
+        <source>Labels of entry %1</source>
+        <translation>Bezeichnungen von Eintrag %1</translation>
+    </message>
+    <message>
+        <source>job, site, customer</source>
+        <extracomment>What an entry&apos;s label names</extracomment>
+        <translation>Auftrag, Standort, Kunde</translation>
+    </message>
+    <message>
+        <source>&amp;Entry:</source>
+        <translation>&amp;Eintrag:</translation>
+    </message>
+    <message>
+        <source>&amp;Readings (port, ONT serial, address):</source>
+        <extracomment>What a reading&apos;s label names</extracomment>
+        <translation>&amp;Messwerte (Anschluss, ONT-Seriennummer, Adresse):</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <extracomment>The reading&apos;s number</extracomment>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Messwert</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Bezeichnung</translation>
+    </message>
+    <message>
+        <source>&amp;History, newest first:</source>
+        <translation>&amp;Verlauf, neueste zuerst:</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Wann</translation>
+    </message>
+    <message>
+        <source>Who</source>
+        <translation>Wer</translation>
+    </message>
+    <message>
+        <source>Label of</source>
+        <translation>Bezeichnung von</translation>
+    </message>
+    <message>
+        <source>Was → now</source>
+        <translation>Vorher → jetzt</translation>
+    </message>
+    <message>
+        <source>entry</source>
+        <extracomment>The label of the entry itself</extracomment>
+        <translation>Eintrag</translation>
+    </message>
+    <message>
+        <source>reading %1</source>
+        <translation>Messwert %1</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <extracomment>A label&apos;s edit: the text it was, then the text it is now</extracomment>
+        <translation>%1 → %2</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryListModel</name>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Meter</source>
+        <translation>Messgerät</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Bezeichnung</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <extracomment>Where the entry came from: the port, or the file opened</extracomment>
+        <translation>Herkunft</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Notiz</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Datensätze</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <extracomment>Of the readings, those no earlier entry of the meter holds: &quot;3 of 40&quot;</extracomment>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <extracomment>How the upload ended: complete, stopped, interrupted</extracomment>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Acceptance</source>
+        <translation>Abnahme</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Leistung</translation>
+    </message>
+    <message>
+        <source>Thresholds</source>
+        <translation>Schwellwerte</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>Of 40 readings, 3 that no earlier entry of the meter holds: &quot;3 of 40&quot;</extracomment>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>opened %1</source>
+        <extracomment>An entry&apos;s source: the file it was opened from</extracomment>
+        <translation>geöffnet: %1</translation>
+    </message>
+    <message>
+        <source>written to %1</source>
+        <extracomment>An entry&apos;s source: the port of the meter its sets were written to</extracomment>
+        <translation>geschrieben an %1</translation>
+    </message>
+    <message>
+        <source>stopped at %1 of %2</source>
+        <extracomment>The upload was stopped after 12 of 40 records</extracomment>
+        <translation>abgebrochen bei %1 von %2</translation>
+    </message>
+    <message>
+        <source>interrupted at %1 of %2</source>
+        <extracomment>The upload was interrupted after 12 of 40 records</extracomment>
+        <translation>unterbrochen bei %1 von %2</translation>
+    </message>
+    <message>
+        <source>complete</source>
+        <extracomment>The upload read every record</extracomment>
+        <translation>vollständig</translation>
+    </message>
+    <message>
+        <source>entry %1 of %2 from %3</source>
+        <extracomment>An entry named in a message: &quot;entry 12 of 2026-12-19 09:14 from /dev/ttyUSB0&quot;</extracomment>
+        <translation>Eintrag %1 vom %2 (%3)</translation>
+    </message>
+    <message>
+        <source>(its table does not read)</source>
+        <translation>(Tabelle nicht lesbar)</translation>
+    </message>
+    <message>
+        <source>Against %1</source>
+        <extracomment>The Acceptance column&apos;s heading while limits are in use: &quot;Against Set 1&quot;</extracomment>
+        <translation>Gegen %1</translation>
+    </message>
+</context>
+<context>
+    <name>LibrarySqlStore</name>
+    <message>
+        <source>%1 was written by a newer Lumaro (library version %2, this one knows %3); it is opened read-only</source>
+        <extracomment>The library, a version of it this program does not know, the version this program knows</extracomment>
+        <translation>%1 wurde von einem neueren Lumaro geschrieben (Archivversion %2, diese Version kennt %3); es wird nur zum Lesen geöffnet</translation>
+    </message>
+    <message>
+        <source>%1; the disk is full</source>
+        <extracomment>An error of the library&apos;s file, then why it most likely came</extracomment>
+        <translation>%1; der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>not a library (not a file); it was left as it is</source>
+        <translation>kein Archiv (keine Datei); es wurde nicht verändert</translation>
+    </message>
+    <message>
+        <source>cannot create its folder</source>
+        <translation>sein Ordner kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>the SQLite driver of Qt SQL is not installed</source>
+        <translation>der SQLite-Treiber von Qt SQL ist nicht installiert</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1; the disk is full; it was left as it is</source>
+        <translation>kann nicht gelesen werden: %1; der Datenträger ist voll; es wurde nicht verändert</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1; it was left as it is</source>
+        <translation>kann nicht gelesen werden: %1; es wurde nicht verändert</translation>
+    </message>
+    <message>
+        <source>not a library, or damaged (%1); it was left as it is</source>
+        <translation>kein Archiv oder beschädigt (%1); es wurde nicht verändert</translation>
+    </message>
+    <message>
+        <source>the library is damaged (%1); it was left as it is</source>
+        <translation>das Archiv ist beschädigt (%1); es wurde nicht verändert</translation>
+    </message>
+    <message>
+        <source>not a library; it was left as it is</source>
+        <translation>kein Archiv; es wurde nicht verändert</translation>
+    </message>
+    <message>
+        <source>the PostgreSQL driver of Qt SQL is not installed</source>
+        <translation>der PostgreSQL-Treiber von Qt SQL ist nicht installiert</translation>
+    </message>
+    <message>
+        <source>the database holds tables that are not a library; it was left as it is</source>
+        <translation>die Datenbank enthält Tabellen, die kein Archiv sind; sie wurde nicht verändert</translation>
+    </message>
+    <message>
+        <source>could not keep a copy before bringing it up to date: %1</source>
+        <translation>vor dem Aktualisieren konnte keine Sicherungskopie angelegt werden: %1</translation>
+    </message>
+    <message>
+        <source>could not bring the library to version %1: %2</source>
+        <translation>das Archiv konnte nicht auf Version %1 gebracht werden: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>The library&apos;s file or server, then what went wrong with it</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>damaged: %1</source>
+        <extracomment>What SQLite&apos;s check found wrong with the file</extracomment>
+        <translation>beschädigt: %1</translation>
+    </message>
+    <message>
+        <source>%1 readings belong to no entry</source>
+        <translation>Messwerte ohne Eintrag: %1</translation>
+    </message>
+    <message>
+        <source>%1 entries lack readings</source>
+        <translation>Einträge mit fehlenden Messwerten: %1</translation>
+    </message>
+    <message>
+        <source>%1: ok, library version %2, %3 entries, %4 of them in the Trash</source>
+        <extracomment>lumaro-cli&apos;s check of a sound library: its URL, version, entries, entries in the Trash</extracomment>
+        <translation>%1: in Ordnung, Archivversion %2, Einträge: %3, davon im Papierkorb: %4</translation>
+    </message>
+    <message>
+        <source>delete not done: %1</source>
+        <translation>Löschen nicht ausgeführt: %1</translation>
+    </message>
+    <message>
+        <source>restore not done: %1</source>
+        <translation>Wiederherstellen nicht ausgeführt: %1</translation>
+    </message>
+    <message>
+        <source>no entry %1 outside the Trash</source>
+        <translation>kein Eintrag %1 außerhalb des Papierkorbs</translation>
+    </message>
+    <message>
+        <source>no entry %1 in the Trash</source>
+        <translation>kein Eintrag %1 im Papierkorb</translation>
+    </message>
+    <message>
+        <source>storing the entry not done: %1</source>
+        <translation>Speichern des Eintrags nicht ausgeführt: %1</translation>
+    </message>
+    <message>
+        <source>the label edit not done: %1</source>
+        <translation>Ändern der Bezeichnung nicht ausgeführt: %1</translation>
+    </message>
+    <message>
+        <source>no entry %1</source>
+        <translation>kein Eintrag %1</translation>
+    </message>
+    <message>
+        <source>entry %1 has no reading %2</source>
+        <translation>Eintrag %1 hat keinen Messwert %2</translation>
+    </message>
+    <message>
+        <source>a meter is named by its port&apos;s USB serial, or its port</source>
+        <translation>ein Messgerät wird über die USB-Seriennummer seines Anschlusses oder über den Anschluss benannt</translation>
+    </message>
+    <message>
+        <source>naming the meter not done: %1</source>
+        <translation>Benennen des Messgeräts nicht ausgeführt: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryUrl</name>
+    <message>
+        <source>not a library URL: %1 (%2)</source>
+        <extracomment>The text given, then the form a library URL has or what is wrong with it</extracomment>
+        <translation>keine Archiv-URL: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>a library URL with a password is refused: the password belongs in ~/.pgpass or PGPASSWORD</source>
+        <translation>eine Archiv-URL mit Passwort wird abgelehnt: das Passwort gehört in ~/.pgpass oder PGPASSWORD</translation>
+    </message>
+    <message>
+        <source>the port is not a number</source>
+        <translation>der Port ist keine Zahl</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryWindow</name>
+    <message>
+        <source>All kinds</source>
+        <translation>Alle Arten</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Leistung</translation>
+    </message>
+    <message>
+        <source>Thresholds</source>
+        <translation>Schwellwerte</translation>
+    </message>
+    <message>
+        <source>1 entry</source>
+        <translation>1 Eintrag</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries</source>
+        <translation>
+            <numerusform>%n Eintrag</numerusform>
+            <numerusform>%n Einträge</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 entry in the Trash (kept %1 days)</source>
+        <extracomment>%1 is the number of days the Trash keeps an entry</extracomment>
+        <translation>1 Eintrag im Papierkorb (wird %1 Tage aufbewahrt)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries in the Trash (kept %1 days)</source>
+        <translation>
+            <numerusform>%n Eintrag im Papierkorb (wird %1 Tage aufbewahrt)</numerusform>
+            <numerusform>%n Einträge im Papierkorb (werden %1 Tage aufbewahrt)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No library: %1</source>
+        <translation>Kein Archiv: %1</translation>
+    </message>
+    <message>
+        <source>The library could not be opened: %1</source>
+        <translation>Das Archiv konnte nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>The library could not be read: %1</source>
+        <translation>Das Archiv konnte nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>Opening the library...</source>
+        <translation>Archiv wird geöffnet...</translation>
+    </message>
+    <message>
+        <source>No library</source>
+        <translation>Kein Archiv</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <extracomment>The status line: the count of entries, then what the last action did</extracomment>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>Entry %1 is no longer in the library.</source>
+        <translation>Eintrag %1 ist nicht mehr im Archiv.</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: %2</source>
+        <translation>%1 wurde nicht geöffnet: %2</translation>
+    </message>
+    <message>
+        <source>opened %1</source>
+        <translation>%1 geöffnet</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>%1 cannot be exported: its table does not read (%2).</source>
+        <translation>%1 kann nicht exportiert werden: die Tabelle ist nicht lesbar (%2).</translation>
+    </message>
+    <message>
+        <source>pdf (PDF files)(*.pdf)</source>
+        <extracomment>A file dialog&apos;s filter: the pattern in parentheses at the end stays as it is</extracomment>
+        <translation>pdf (PDF-Dateien)(*.pdf)</translation>
+    </message>
+    <message>
+        <source>csv (comma separated files)(*.csv)</source>
+        <translation>csv (kommagetrennte Dateien)(*.csv)</translation>
+    </message>
+    <message>
+        <source>exported %1 to %2</source>
+        <translation>%1 nach %2 exportiert</translation>
+    </message>
+    <message>
+        <source>1 label of %1 stored, the others not: %2</source>
+        <translation>1 Bezeichnung von %1 gespeichert, die übrigen nicht: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n labels of %1 stored, the others not: %2</source>
+        <translation>
+            <numerusform>%n Bezeichnung von %1 gespeichert, die übrigen nicht: %2</numerusform>
+            <numerusform>%n Bezeichnungen von %1 gespeichert, die übrigen nicht: %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no label of %1 changed</source>
+        <translation>keine Bezeichnung von %1 geändert</translation>
+    </message>
+    <message>
+        <source>1 label of %1 stored</source>
+        <translation>1 Bezeichnung von %1 gespeichert</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n labels of %1 stored</source>
+        <translation>
+            <numerusform>%n Bezeichnung von %1 gespeichert</numerusform>
+            <numerusform>%n Bezeichnungen von %1 gespeichert</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Compare %1 with:</source>
+        <translation>%1 vergleichen mit:</translation>
+    </message>
+    <message>
+        <source>it is no longer in the library</source>
+        <translation>er ist nicht mehr im Archiv</translation>
+    </message>
+    <message>
+        <source>it holds no power readings</source>
+        <translation>er enthält keine Leistungsmesswerte</translation>
+    </message>
+    <message>
+        <source>entry %1 cannot be compared: %2</source>
+        <translation>Eintrag %1 kann nicht verglichen werden: %2</translation>
+    </message>
+    <message>
+        <source>Move %1 to the Trash? The Trash keeps it %2 days; it can be restored from there.</source>
+        <translation>%1 in den Papierkorb verschieben? Der Papierkorb bewahrt ihn %2 Tage auf; von dort kann er wiederhergestellt werden.</translation>
+    </message>
+    <message>
+        <source>Move to the Trash</source>
+        <translation>In den Papierkorb</translation>
+    </message>
+    <message>
+        <source>%1 was not moved to the Trash: %2</source>
+        <translation>%1 wurde nicht in den Papierkorb verschoben: %2</translation>
+    </message>
+    <message>
+        <source>%1 was not restored: %2</source>
+        <translation>%1 wurde nicht wiederhergestellt: %2</translation>
+    </message>
+    <message>
+        <source>moved %1 to the Trash</source>
+        <translation>%1 in den Papierkorb verschoben</translation>
+    </message>
+    <message>
+        <source>restored %1</source>
+        <translation>%1 wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>Library — Trash</source>
+        <translation>Archiv — Papierkorb</translation>
+    </message>
+    <message>
+        <source>Library</source>
+        <translation>Archiv</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>Ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>Export &amp;CSV...</source>
+        <translation>&amp;CSV exportieren...</translation>
+    </message>
+    <message>
+        <source>Export &amp;PDF...</source>
+        <translation>&amp;PDF exportieren...</translation>
+    </message>
+    <message>
+        <source>Edit &amp;labels...</source>
+        <translation>Be&amp;zeichnungen bearbeiten...</translation>
+    </message>
+    <message>
+        <source>Co&amp;mpare with...</source>
+        <translation>&amp;Vergleichen mit...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Trash</source>
+        <translation>P&amp;apierkorb</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;Suchen</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>Schl&amp;ießen</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>&amp;Suchen:</translation>
+    </message>
+    <message>
+        <source>labels, header, meter, note, port</source>
+        <extracomment>What the search looks in</extracomment>
+        <translation>Bezeichnungen, Kopfdaten, Messgerät, Notiz, Anschluss</translation>
+    </message>
+    <message>
+        <source>&amp;Kind:</source>
+        <translation>A&amp;rt:</translation>
+    </message>
+    <message>
+        <source>&amp;From</source>
+        <extracomment>The first day of the entries listed</extracomment>
+        <translation>Vo&amp;n</translation>
+    </message>
+    <message>
+        <source>&amp;To</source>
+        <extracomment>The last day of the entries listed</extracomment>
+        <translation>&amp;Bis</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>&amp;About Lumaro...</source>

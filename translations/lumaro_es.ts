@@ -313,6 +313,632 @@
     </message>
 </context>
 <context>
+    <name>LibraryCompareWindow</name>
+    <message>
+        <source>Then</source>
+        <extracomment>The reading&apos;s number in the older entry</extracomment>
+        <translation>Antes</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <extracomment>The reading&apos;s number in the newer entry</extracomment>
+        <translation>Ahora</translation>
+    </message>
+    <message>
+        <source>Matched by label</source>
+        <translation>Emparejada por etiqueta</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <extracomment>An entry named, then its label</extracomment>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>▼ dropped</source>
+        <extracomment>The mark of a reading whose level dropped</extracomment>
+        <translation>▼ bajó</translation>
+    </message>
+    <message>
+        <source>Entry %1 against entry %2</source>
+        <translation>Entrada %1 frente a entrada %2</translation>
+    </message>
+    <message>
+        <source>Then: %1
+Now: %2</source>
+        <extracomment>The older entry, then the newer one</extracomment>
+        <translation>Antes: %1
+Ahora: %2</translation>
+    </message>
+    <message>
+        <source>&amp;Drop beyond:</source>
+        <extracomment>Readings whose level dropped by more than this are marked</extracomment>
+        <translation>&amp;Caída mayor que:</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>C&amp;errar</translation>
+    </message>
+    <message>
+        <source>1 row; %1 dropped by more than %2 dB</source>
+        <translation>1 fila; %1 con una caída de más de %2 dB</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows; %1 dropped by more than %2 dB</source>
+        <translation>
+            <numerusform>%n fila; %1 con una caída de más de %2 dB</numerusform>
+            <numerusform>%n filas; %1 con una caída de más de %2 dB</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>LibraryEntryChooser</name>
+    <message>
+        <source>Choose an entry</source>
+        <translation>Elegir una entrada</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>&amp;Buscar:</translation>
+    </message>
+    <message>
+        <source>labels, header, meter, note, port</source>
+        <extracomment>What the search looks in</extracomment>
+        <translation>etiquetas, encabezado, medidor, nota, puerto</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryLabelsDialog</name>
+    <message>
+        <source>(none)</source>
+        <extracomment>A label in the history that was empty</extracomment>
+        <translation>(ninguna)</translation>
+    </message>
+    <message>
+        <source>Labels of entry %1</source>
+        <translation>Etiquetas de la entrada %1</translation>
+    </message>
+    <message>
+        <source>job, site, customer</source>
+        <extracomment>What an entry&apos;s label names</extracomment>
+        <translation>trabajo, sitio, cliente</translation>
+    </message>
+    <message>
+        <source>&amp;Entry:</source>
+        <translation>&amp;Entrada:</translation>
+    </message>
+    <message>
+        <source>&amp;Readings (port, ONT serial, address):</source>
+        <extracomment>What a reading&apos;s label names</extracomment>
+        <translation>&amp;Lecturas (puerto, número de serie de la ONT, dirección):</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <extracomment>The reading&apos;s number</extracomment>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Lectura</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Etiqueta</translation>
+    </message>
+    <message>
+        <source>&amp;History, newest first:</source>
+        <translation>&amp;Historial, lo más reciente primero:</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Cuándo</translation>
+    </message>
+    <message>
+        <source>Who</source>
+        <translation>Quién</translation>
+    </message>
+    <message>
+        <source>Label of</source>
+        <translation>Etiqueta de</translation>
+    </message>
+    <message>
+        <source>Was → now</source>
+        <translation>Antes → ahora</translation>
+    </message>
+    <message>
+        <source>entry</source>
+        <extracomment>The label of the entry itself</extracomment>
+        <translation>entrada</translation>
+    </message>
+    <message>
+        <source>reading %1</source>
+        <translation>lectura %1</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <extracomment>A label&apos;s edit: the text it was, then the text it is now</extracomment>
+        <translation>%1 → %2</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryListModel</name>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Meter</source>
+        <translation>Medidor</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Etiqueta</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <extracomment>Where the entry came from: the port, or the file opened</extracomment>
+        <translation>Origen</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Registros</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <extracomment>Of the readings, those no earlier entry of the meter holds: &quot;3 of 40&quot;</extracomment>
+        <translation>Nuevas</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <extracomment>How the upload ended: complete, stopped, interrupted</extracomment>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Acceptance</source>
+        <translation>Aceptación</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Potencia</translation>
+    </message>
+    <message>
+        <source>Thresholds</source>
+        <translation>Umbrales</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>Of 40 readings, 3 that no earlier entry of the meter holds: &quot;3 of 40&quot;</extracomment>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>opened %1</source>
+        <extracomment>An entry&apos;s source: the file it was opened from</extracomment>
+        <translation>abierto: %1</translation>
+    </message>
+    <message>
+        <source>written to %1</source>
+        <extracomment>An entry&apos;s source: the port of the meter its sets were written to</extracomment>
+        <translation>escrito en %1</translation>
+    </message>
+    <message>
+        <source>stopped at %1 of %2</source>
+        <extracomment>The upload was stopped after 12 of 40 records</extracomment>
+        <translation>detenida en %1 de %2</translation>
+    </message>
+    <message>
+        <source>interrupted at %1 of %2</source>
+        <extracomment>The upload was interrupted after 12 of 40 records</extracomment>
+        <translation>interrumpida en %1 de %2</translation>
+    </message>
+    <message>
+        <source>complete</source>
+        <extracomment>The upload read every record</extracomment>
+        <translation>completa</translation>
+    </message>
+    <message>
+        <source>entry %1 of %2 from %3</source>
+        <extracomment>An entry named in a message: &quot;entry 12 of 2026-12-19 09:14 from /dev/ttyUSB0&quot;</extracomment>
+        <translation>entrada %1 del %2 (%3)</translation>
+    </message>
+    <message>
+        <source>(its table does not read)</source>
+        <translation>(su tabla no se puede leer)</translation>
+    </message>
+    <message>
+        <source>Against %1</source>
+        <extracomment>The Acceptance column&apos;s heading while limits are in use: &quot;Against Set 1&quot;</extracomment>
+        <translation>Frente a %1</translation>
+    </message>
+</context>
+<context>
+    <name>LibrarySqlStore</name>
+    <message>
+        <source>%1 was written by a newer Lumaro (library version %2, this one knows %3); it is opened read-only</source>
+        <extracomment>The library, a version of it this program does not know, the version this program knows</extracomment>
+        <translation>%1 fue escrito por un Lumaro más reciente (versión de archivo %2, este conoce la %3); se abre solo para lectura</translation>
+    </message>
+    <message>
+        <source>%1; the disk is full</source>
+        <extracomment>An error of the library&apos;s file, then why it most likely came</extracomment>
+        <translation>%1; el disco está lleno</translation>
+    </message>
+    <message>
+        <source>not a library (not a file); it was left as it is</source>
+        <translation>no es un archivo de resultados (no es un archivo común); se dejó como estaba</translation>
+    </message>
+    <message>
+        <source>cannot create its folder</source>
+        <translation>no se puede crear su carpeta</translation>
+    </message>
+    <message>
+        <source>the SQLite driver of Qt SQL is not installed</source>
+        <translation>el controlador SQLite de Qt SQL no está instalado</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1; the disk is full; it was left as it is</source>
+        <translation>no se puede leer: %1; el disco está lleno; se dejó como estaba</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1; it was left as it is</source>
+        <translation>no se puede leer: %1; se dejó como estaba</translation>
+    </message>
+    <message>
+        <source>not a library, or damaged (%1); it was left as it is</source>
+        <translation>no es un archivo de resultados, o está dañado (%1); se dejó como estaba</translation>
+    </message>
+    <message>
+        <source>the library is damaged (%1); it was left as it is</source>
+        <translation>el archivo de resultados está dañado (%1); se dejó como estaba</translation>
+    </message>
+    <message>
+        <source>not a library; it was left as it is</source>
+        <translation>no es un archivo de resultados; se dejó como estaba</translation>
+    </message>
+    <message>
+        <source>the PostgreSQL driver of Qt SQL is not installed</source>
+        <translation>el controlador PostgreSQL de Qt SQL no está instalado</translation>
+    </message>
+    <message>
+        <source>the database holds tables that are not a library; it was left as it is</source>
+        <translation>la base de datos contiene tablas que no son un archivo de resultados; se dejó como estaba</translation>
+    </message>
+    <message>
+        <source>could not keep a copy before bringing it up to date: %1</source>
+        <translation>no se pudo guardar una copia antes de actualizarlo: %1</translation>
+    </message>
+    <message>
+        <source>could not bring the library to version %1: %2</source>
+        <translation>no se pudo llevar el archivo de resultados a la versión %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>The library&apos;s file or server, then what went wrong with it</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>damaged: %1</source>
+        <extracomment>What SQLite&apos;s check found wrong with the file</extracomment>
+        <translation>dañado: %1</translation>
+    </message>
+    <message>
+        <source>%1 readings belong to no entry</source>
+        <translation>lecturas sin entrada: %1</translation>
+    </message>
+    <message>
+        <source>%1 entries lack readings</source>
+        <translation>entradas a las que les faltan lecturas: %1</translation>
+    </message>
+    <message>
+        <source>%1: ok, library version %2, %3 entries, %4 of them in the Trash</source>
+        <extracomment>lumaro-cli&apos;s check of a sound library: its URL, version, entries, entries in the Trash</extracomment>
+        <translation>%1: correcto, versión de archivo %2, entradas: %3, en la papelera: %4</translation>
+    </message>
+    <message>
+        <source>delete not done: %1</source>
+        <translation>no se eliminó: %1</translation>
+    </message>
+    <message>
+        <source>restore not done: %1</source>
+        <translation>no se restauró: %1</translation>
+    </message>
+    <message>
+        <source>no entry %1 outside the Trash</source>
+        <translation>no hay entrada %1 fuera de la papelera</translation>
+    </message>
+    <message>
+        <source>no entry %1 in the Trash</source>
+        <translation>no hay entrada %1 en la papelera</translation>
+    </message>
+    <message>
+        <source>storing the entry not done: %1</source>
+        <translation>no se guardó la entrada: %1</translation>
+    </message>
+    <message>
+        <source>the label edit not done: %1</source>
+        <translation>no se modificó la etiqueta: %1</translation>
+    </message>
+    <message>
+        <source>no entry %1</source>
+        <translation>no hay entrada %1</translation>
+    </message>
+    <message>
+        <source>entry %1 has no reading %2</source>
+        <translation>la entrada %1 no tiene lectura %2</translation>
+    </message>
+    <message>
+        <source>a meter is named by its port&apos;s USB serial, or its port</source>
+        <translation>un medidor se nombra por el número de serie USB de su puerto, o por su puerto</translation>
+    </message>
+    <message>
+        <source>naming the meter not done: %1</source>
+        <translation>no se nombró el medidor: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryUrl</name>
+    <message>
+        <source>not a library URL: %1 (%2)</source>
+        <extracomment>The text given, then the form a library URL has or what is wrong with it</extracomment>
+        <translation>no es una URL de archivo de resultados: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>a library URL with a password is refused: the password belongs in ~/.pgpass or PGPASSWORD</source>
+        <translation>se rechaza una URL de archivo de resultados con contraseña: la contraseña va en ~/.pgpass o PGPASSWORD</translation>
+    </message>
+    <message>
+        <source>the port is not a number</source>
+        <translation>el puerto no es un número</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryWindow</name>
+    <message>
+        <source>All kinds</source>
+        <translation>Todos los tipos</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Potencia</translation>
+    </message>
+    <message>
+        <source>Thresholds</source>
+        <translation>Umbrales</translation>
+    </message>
+    <message>
+        <source>1 entry</source>
+        <translation>1 entrada</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries</source>
+        <translation>
+            <numerusform>%n entrada</numerusform>
+            <numerusform>%n entradas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 entry in the Trash (kept %1 days)</source>
+        <extracomment>%1 is the number of days the Trash keeps an entry</extracomment>
+        <translation>1 entrada en la papelera (se guarda %1 días)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries in the Trash (kept %1 days)</source>
+        <translation>
+            <numerusform>%n entrada en la papelera (se guarda %1 días)</numerusform>
+            <numerusform>%n entradas en la papelera (se guardan %1 días)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No library: %1</source>
+        <translation>Sin archivo de resultados: %1</translation>
+    </message>
+    <message>
+        <source>The library could not be opened: %1</source>
+        <translation>No se pudo abrir el archivo de resultados: %1</translation>
+    </message>
+    <message>
+        <source>The library could not be read: %1</source>
+        <translation>No se pudo leer el archivo de resultados: %1</translation>
+    </message>
+    <message>
+        <source>Opening the library...</source>
+        <translation>Abriendo el archivo de resultados...</translation>
+    </message>
+    <message>
+        <source>No library</source>
+        <translation>Sin archivo de resultados</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <extracomment>The status line: the count of entries, then what the last action did</extracomment>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>Entry %1 is no longer in the library.</source>
+        <translation>La entrada %1 ya no está en el archivo de resultados.</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: %2</source>
+        <translation>%1 no se abrió: %2</translation>
+    </message>
+    <message>
+        <source>opened %1</source>
+        <translation>se abrió %1</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>%1 cannot be exported: its table does not read (%2).</source>
+        <translation>%1 no se puede exportar: su tabla no se puede leer (%2).</translation>
+    </message>
+    <message>
+        <source>pdf (PDF files)(*.pdf)</source>
+        <extracomment>A file dialog&apos;s filter: the pattern in parentheses at the end stays as it is</extracomment>
+        <translation>pdf (archivos PDF)(*.pdf)</translation>
+    </message>
+    <message>
+        <source>csv (comma separated files)(*.csv)</source>
+        <translation>csv (archivos separados por comas)(*.csv)</translation>
+    </message>
+    <message>
+        <source>exported %1 to %2</source>
+        <translation>se exportó %1 a %2</translation>
+    </message>
+    <message>
+        <source>1 label of %1 stored, the others not: %2</source>
+        <translation>1 etiqueta de %1 guardada, las demás no: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n labels of %1 stored, the others not: %2</source>
+        <translation>
+            <numerusform>%n etiqueta de %1 guardada, las demás no: %2</numerusform>
+            <numerusform>%n etiquetas de %1 guardadas, las demás no: %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no label of %1 changed</source>
+        <translation>ninguna etiqueta de %1 cambió</translation>
+    </message>
+    <message>
+        <source>1 label of %1 stored</source>
+        <translation>1 etiqueta de %1 guardada</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n labels of %1 stored</source>
+        <translation>
+            <numerusform>%n etiqueta de %1 guardada</numerusform>
+            <numerusform>%n etiquetas de %1 guardadas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Compare %1 with:</source>
+        <translation>Comparar %1 con:</translation>
+    </message>
+    <message>
+        <source>it is no longer in the library</source>
+        <translation>ya no está en el archivo de resultados</translation>
+    </message>
+    <message>
+        <source>it holds no power readings</source>
+        <translation>no contiene lecturas de potencia</translation>
+    </message>
+    <message>
+        <source>entry %1 cannot be compared: %2</source>
+        <translation>la entrada %1 no se puede comparar: %2</translation>
+    </message>
+    <message>
+        <source>Move %1 to the Trash? The Trash keeps it %2 days; it can be restored from there.</source>
+        <translation>¿Mover %1 a la papelera? La papelera la guarda %2 días; desde allí se puede restaurar.</translation>
+    </message>
+    <message>
+        <source>Move to the Trash</source>
+        <translation>Mover a la papelera</translation>
+    </message>
+    <message>
+        <source>%1 was not moved to the Trash: %2</source>
+        <translation>%1 no se movió a la papelera: %2</translation>
+    </message>
+    <message>
+        <source>%1 was not restored: %2</source>
+        <translation>%1 no se restauró: %2</translation>
+    </message>
+    <message>
+        <source>moved %1 to the Trash</source>
+        <translation>se movió %1 a la papelera</translation>
+    </message>
+    <message>
+        <source>restored %1</source>
+        <translation>se restauró %1</translation>
+    </message>
+    <message>
+        <source>Library — Trash</source>
+        <translation>Archivo de resultados — Papelera</translation>
+    </message>
+    <message>
+        <source>Library</source>
+        <translation>Archivo de resultados</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Abrir</translation>
+    </message>
+    <message>
+        <source>Export &amp;CSV...</source>
+        <translation>Exportar &amp;CSV...</translation>
+    </message>
+    <message>
+        <source>Export &amp;PDF...</source>
+        <translation>Exportar &amp;PDF...</translation>
+    </message>
+    <message>
+        <source>Edit &amp;labels...</source>
+        <translation>Editar e&amp;tiquetas...</translation>
+    </message>
+    <message>
+        <source>Co&amp;mpare with...</source>
+        <translation>Co&amp;mparar con...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>Elimi&amp;nar</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Restaurar</translation>
+    </message>
+    <message>
+        <source>&amp;Trash</source>
+        <translation>Pape&amp;lera</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;Buscar</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>C&amp;errar</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>&amp;Buscar:</translation>
+    </message>
+    <message>
+        <source>labels, header, meter, note, port</source>
+        <extracomment>What the search looks in</extracomment>
+        <translation>etiquetas, encabezado, medidor, nota, puerto</translation>
+    </message>
+    <message>
+        <source>&amp;Kind:</source>
+        <translation>T&amp;ipo:</translation>
+    </message>
+    <message>
+        <source>&amp;From</source>
+        <extracomment>The first day of the entries listed</extracomment>
+        <translation>&amp;Desde</translation>
+    </message>
+    <message>
+        <source>&amp;To</source>
+        <extracomment>The last day of the entries listed</extracomment>
+        <translation>&amp;Hasta</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>&amp;About Lumaro...</source>

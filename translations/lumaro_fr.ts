@@ -313,6 +313,632 @@
     </message>
 </context>
 <context>
+    <name>LibraryCompareWindow</name>
+    <message>
+        <source>Then</source>
+        <extracomment>The reading&apos;s number in the older entry</extracomment>
+        <translation>Avant</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <extracomment>The reading&apos;s number in the newer entry</extracomment>
+        <translation>Maintenant</translation>
+    </message>
+    <message>
+        <source>Matched by label</source>
+        <translation>Associée par repère</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <extracomment>An entry named, then its label</extracomment>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>▼ dropped</source>
+        <extracomment>The mark of a reading whose level dropped</extracomment>
+        <translation>▼ en baisse</translation>
+    </message>
+    <message>
+        <source>Entry %1 against entry %2</source>
+        <translation>Entrée %1 comparée à l’entrée %2</translation>
+    </message>
+    <message>
+        <source>Then: %1
+Now: %2</source>
+        <extracomment>The older entry, then the newer one</extracomment>
+        <translation>Avant&#xa0;: %1
+Maintenant&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>&amp;Drop beyond:</source>
+        <extracomment>Readings whose level dropped by more than this are marked</extracomment>
+        <translation>&amp;Baisse au-delà de&#xa0;:</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>1 row; %1 dropped by more than %2 dB</source>
+        <translation>1 ligne&#xa0;; %1 en baisse de plus de %2 dB</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows; %1 dropped by more than %2 dB</source>
+        <translation>
+            <numerusform>%n ligne&#xa0;; %1 en baisse de plus de %2 dB</numerusform>
+            <numerusform>%n lignes&#xa0;; %1 en baisse de plus de %2 dB</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>LibraryEntryChooser</name>
+    <message>
+        <source>Choose an entry</source>
+        <translation>Choisir une entrée</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>Rec&amp;hercher&#xa0;:</translation>
+    </message>
+    <message>
+        <source>labels, header, meter, note, port</source>
+        <extracomment>What the search looks in</extracomment>
+        <translation>repères, en-tête, appareil, remarque, port</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryLabelsDialog</name>
+    <message>
+        <source>(none)</source>
+        <extracomment>A label in the history that was empty</extracomment>
+        <translation>(aucun)</translation>
+    </message>
+    <message>
+        <source>Labels of entry %1</source>
+        <translation>Repères de l’entrée %1</translation>
+    </message>
+    <message>
+        <source>job, site, customer</source>
+        <extracomment>What an entry&apos;s label names</extracomment>
+        <translation>chantier, site, client</translation>
+    </message>
+    <message>
+        <source>&amp;Entry:</source>
+        <translation>&amp;Entrée&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Readings (port, ONT serial, address):</source>
+        <extracomment>What a reading&apos;s label names</extracomment>
+        <translation>&amp;Mesures (port, n° de série ONT, adresse)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <extracomment>The reading&apos;s number</extracomment>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Mesure</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Repère</translation>
+    </message>
+    <message>
+        <source>&amp;History, newest first:</source>
+        <translation>&amp;Historique, le plus récent en premier&#xa0;:</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Quand</translation>
+    </message>
+    <message>
+        <source>Who</source>
+        <translation>Qui</translation>
+    </message>
+    <message>
+        <source>Label of</source>
+        <translation>Repère de</translation>
+    </message>
+    <message>
+        <source>Was → now</source>
+        <translation>Avant → maintenant</translation>
+    </message>
+    <message>
+        <source>entry</source>
+        <extracomment>The label of the entry itself</extracomment>
+        <translation>entrée</translation>
+    </message>
+    <message>
+        <source>reading %1</source>
+        <translation>mesure %1</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <extracomment>A label&apos;s edit: the text it was, then the text it is now</extracomment>
+        <translation>%1 → %2</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryListModel</name>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Meter</source>
+        <translation>Appareil</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Repère</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <extracomment>Where the entry came from: the port, or the file opened</extracomment>
+        <translation>Origine</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Société</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Utilisateur</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Enregistrements</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <extracomment>Of the readings, those no earlier entry of the meter holds: &quot;3 of 40&quot;</extracomment>
+        <translation>Nouvelles</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <extracomment>How the upload ended: complete, stopped, interrupted</extracomment>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Acceptance</source>
+        <translation>Réception</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Puissance</translation>
+    </message>
+    <message>
+        <source>Thresholds</source>
+        <translation>Seuils</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>Of 40 readings, 3 that no earlier entry of the meter holds: &quot;3 of 40&quot;</extracomment>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>opened %1</source>
+        <extracomment>An entry&apos;s source: the file it was opened from</extracomment>
+        <translation>ouvert&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>written to %1</source>
+        <extracomment>An entry&apos;s source: the port of the meter its sets were written to</extracomment>
+        <translation>écrit sur %1</translation>
+    </message>
+    <message>
+        <source>stopped at %1 of %2</source>
+        <extracomment>The upload was stopped after 12 of 40 records</extracomment>
+        <translation>arrêté à %1 sur %2</translation>
+    </message>
+    <message>
+        <source>interrupted at %1 of %2</source>
+        <extracomment>The upload was interrupted after 12 of 40 records</extracomment>
+        <translation>interrompu à %1 sur %2</translation>
+    </message>
+    <message>
+        <source>complete</source>
+        <extracomment>The upload read every record</extracomment>
+        <translation>complet</translation>
+    </message>
+    <message>
+        <source>entry %1 of %2 from %3</source>
+        <extracomment>An entry named in a message: &quot;entry 12 of 2026-12-19 09:14 from /dev/ttyUSB0&quot;</extracomment>
+        <translation>entrée %1 du %2 (%3)</translation>
+    </message>
+    <message>
+        <source>(its table does not read)</source>
+        <translation>(tableau illisible)</translation>
+    </message>
+    <message>
+        <source>Against %1</source>
+        <extracomment>The Acceptance column&apos;s heading while limits are in use: &quot;Against Set 1&quot;</extracomment>
+        <translation>Par rapport à %1</translation>
+    </message>
+</context>
+<context>
+    <name>LibrarySqlStore</name>
+    <message>
+        <source>%1 was written by a newer Lumaro (library version %2, this one knows %3); it is opened read-only</source>
+        <extracomment>The library, a version of it this program does not know, the version this program knows</extracomment>
+        <translation>%1 a été écrite par un Lumaro plus récent (version d’archive %2, celui-ci connaît la %3)&#xa0;; elle est ouverte en lecture seule</translation>
+    </message>
+    <message>
+        <source>%1; the disk is full</source>
+        <extracomment>An error of the library&apos;s file, then why it most likely came</extracomment>
+        <translation>%1&#xa0;; le disque est plein</translation>
+    </message>
+    <message>
+        <source>not a library (not a file); it was left as it is</source>
+        <translation>pas une archive (pas un fichier)&#xa0;; laissée telle quelle</translation>
+    </message>
+    <message>
+        <source>cannot create its folder</source>
+        <translation>impossible de créer son dossier</translation>
+    </message>
+    <message>
+        <source>the SQLite driver of Qt SQL is not installed</source>
+        <translation>le pilote SQLite de Qt SQL n’est pas installé</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1; the disk is full; it was left as it is</source>
+        <translation>illisible&#xa0;: %1&#xa0;; le disque est plein&#xa0;; laissée telle quelle</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1; it was left as it is</source>
+        <translation>illisible&#xa0;: %1&#xa0;; laissée telle quelle</translation>
+    </message>
+    <message>
+        <source>not a library, or damaged (%1); it was left as it is</source>
+        <translation>pas une archive, ou endommagée (%1)&#xa0;; laissée telle quelle</translation>
+    </message>
+    <message>
+        <source>the library is damaged (%1); it was left as it is</source>
+        <translation>l’archive est endommagée (%1)&#xa0;; laissée telle quelle</translation>
+    </message>
+    <message>
+        <source>not a library; it was left as it is</source>
+        <translation>pas une archive&#xa0;; laissée telle quelle</translation>
+    </message>
+    <message>
+        <source>the PostgreSQL driver of Qt SQL is not installed</source>
+        <translation>le pilote PostgreSQL de Qt SQL n’est pas installé</translation>
+    </message>
+    <message>
+        <source>the database holds tables that are not a library; it was left as it is</source>
+        <translation>la base de données contient des tables qui ne sont pas une archive&#xa0;; laissée telle quelle</translation>
+    </message>
+    <message>
+        <source>could not keep a copy before bringing it up to date: %1</source>
+        <translation>impossible de garder une copie avant la mise à jour&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>could not bring the library to version %1: %2</source>
+        <translation>impossible de mettre l’archive à la version %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>The library&apos;s file or server, then what went wrong with it</extracomment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>damaged: %1</source>
+        <extracomment>What SQLite&apos;s check found wrong with the file</extracomment>
+        <translation>endommagée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1 readings belong to no entry</source>
+        <translation>mesures sans entrée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1 entries lack readings</source>
+        <translation>entrées auxquelles il manque des mesures&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1: ok, library version %2, %3 entries, %4 of them in the Trash</source>
+        <extracomment>lumaro-cli&apos;s check of a sound library: its URL, version, entries, entries in the Trash</extracomment>
+        <translation>%1&#xa0;: correcte, version d’archive %2, entrées&#xa0;: %3, dont dans la corbeille&#xa0;: %4</translation>
+    </message>
+    <message>
+        <source>delete not done: %1</source>
+        <translation>suppression non effectuée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>restore not done: %1</source>
+        <translation>restauration non effectuée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>no entry %1 outside the Trash</source>
+        <translation>aucune entrée %1 hors de la corbeille</translation>
+    </message>
+    <message>
+        <source>no entry %1 in the Trash</source>
+        <translation>aucune entrée %1 dans la corbeille</translation>
+    </message>
+    <message>
+        <source>storing the entry not done: %1</source>
+        <translation>enregistrement de l’entrée non effectué&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>the label edit not done: %1</source>
+        <translation>modification du repère non effectuée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>no entry %1</source>
+        <translation>aucune entrée %1</translation>
+    </message>
+    <message>
+        <source>entry %1 has no reading %2</source>
+        <translation>l’entrée %1 n’a pas de mesure %2</translation>
+    </message>
+    <message>
+        <source>a meter is named by its port&apos;s USB serial, or its port</source>
+        <translation>un appareil est nommé par le numéro de série USB de son port, ou par son port</translation>
+    </message>
+    <message>
+        <source>naming the meter not done: %1</source>
+        <translation>nommage de l’appareil non effectué&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryUrl</name>
+    <message>
+        <source>not a library URL: %1 (%2)</source>
+        <extracomment>The text given, then the form a library URL has or what is wrong with it</extracomment>
+        <translation>pas une URL d’archive&#xa0;: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>a library URL with a password is refused: the password belongs in ~/.pgpass or PGPASSWORD</source>
+        <translation>une URL d’archive avec mot de passe est refusée&#xa0;: le mot de passe va dans ~/.pgpass ou PGPASSWORD</translation>
+    </message>
+    <message>
+        <source>the port is not a number</source>
+        <translation>le port n’est pas un nombre</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryWindow</name>
+    <message>
+        <source>All kinds</source>
+        <translation>Tous les types</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Puissance</translation>
+    </message>
+    <message>
+        <source>Thresholds</source>
+        <translation>Seuils</translation>
+    </message>
+    <message>
+        <source>1 entry</source>
+        <translation>1 entrée</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries</source>
+        <translation>
+            <numerusform>%n entrée</numerusform>
+            <numerusform>%n entrées</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 entry in the Trash (kept %1 days)</source>
+        <extracomment>%1 is the number of days the Trash keeps an entry</extracomment>
+        <translation>1 entrée dans la corbeille (gardée %1 jours)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries in the Trash (kept %1 days)</source>
+        <translation>
+            <numerusform>%n entrée dans la corbeille (gardée %1 jours)</numerusform>
+            <numerusform>%n entrées dans la corbeille (gardées %1 jours)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No library: %1</source>
+        <translation>Pas d’archive&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The library could not be opened: %1</source>
+        <translation>Impossible d’ouvrir l’archive&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The library could not be read: %1</source>
+        <translation>Impossible de lire l’archive&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Opening the library...</source>
+        <translation>Ouverture de l’archive...</translation>
+    </message>
+    <message>
+        <source>No library</source>
+        <translation>Pas d’archive</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <extracomment>The status line: the count of entries, then what the last action did</extracomment>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>Entry %1 is no longer in the library.</source>
+        <translation>L’entrée %1 n’est plus dans l’archive.</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: %2</source>
+        <translation>%1 non ouverte&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>opened %1</source>
+        <translation>%1 ouverte</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>%1 cannot be exported: its table does not read (%2).</source>
+        <translation>%1 ne peut pas être exportée&#xa0;: son tableau est illisible (%2).</translation>
+    </message>
+    <message>
+        <source>pdf (PDF files)(*.pdf)</source>
+        <extracomment>A file dialog&apos;s filter: the pattern in parentheses at the end stays as it is</extracomment>
+        <translation>pdf (fichiers PDF)(*.pdf)</translation>
+    </message>
+    <message>
+        <source>csv (comma separated files)(*.csv)</source>
+        <translation>csv (fichiers séparés par des virgules)(*.csv)</translation>
+    </message>
+    <message>
+        <source>exported %1 to %2</source>
+        <translation>%1 exportée vers %2</translation>
+    </message>
+    <message>
+        <source>1 label of %1 stored, the others not: %2</source>
+        <translation>1 repère de %1 enregistré, les autres non&#xa0;: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n labels of %1 stored, the others not: %2</source>
+        <translation>
+            <numerusform>%n repère de %1 enregistré, les autres non&#xa0;: %2</numerusform>
+            <numerusform>%n repères de %1 enregistrés, les autres non&#xa0;: %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no label of %1 changed</source>
+        <translation>aucun repère de %1 modifié</translation>
+    </message>
+    <message>
+        <source>1 label of %1 stored</source>
+        <translation>1 repère de %1 enregistré</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n labels of %1 stored</source>
+        <translation>
+            <numerusform>%n repère de %1 enregistré</numerusform>
+            <numerusform>%n repères de %1 enregistrés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Compare %1 with:</source>
+        <translation>Comparer %1 avec&#xa0;:</translation>
+    </message>
+    <message>
+        <source>it is no longer in the library</source>
+        <translation>elle n’est plus dans l’archive</translation>
+    </message>
+    <message>
+        <source>it holds no power readings</source>
+        <translation>elle ne contient aucune mesure de puissance</translation>
+    </message>
+    <message>
+        <source>entry %1 cannot be compared: %2</source>
+        <translation>l’entrée %1 ne peut pas être comparée&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Move %1 to the Trash? The Trash keeps it %2 days; it can be restored from there.</source>
+        <translation>Mettre %1 à la corbeille&#xa0;? La corbeille la garde %2 jours&#xa0;; elle peut y être restaurée.</translation>
+    </message>
+    <message>
+        <source>Move to the Trash</source>
+        <translation>Mettre à la corbeille</translation>
+    </message>
+    <message>
+        <source>%1 was not moved to the Trash: %2</source>
+        <translation>%1 non mise à la corbeille&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 was not restored: %2</source>
+        <translation>%1 non restaurée&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>moved %1 to the Trash</source>
+        <translation>%1 mise à la corbeille</translation>
+    </message>
+    <message>
+        <source>restored %1</source>
+        <translation>%1 restaurée</translation>
+    </message>
+    <message>
+        <source>Library — Trash</source>
+        <translation>Archive — Corbeille</translation>
+    </message>
+    <message>
+        <source>Library</source>
+        <translation>Archive</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Ouvrir</translation>
+    </message>
+    <message>
+        <source>Export &amp;CSV...</source>
+        <translation>Exporter en &amp;CSV...</translation>
+    </message>
+    <message>
+        <source>Export &amp;PDF...</source>
+        <translation>Exporter en &amp;PDF...</translation>
+    </message>
+    <message>
+        <source>Edit &amp;labels...</source>
+        <translation>Modifier les &amp;repères...</translation>
+    </message>
+    <message>
+        <source>Co&amp;mpare with...</source>
+        <translation>Co&amp;mparer avec...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>Res&amp;taurer</translation>
+    </message>
+    <message>
+        <source>&amp;Trash</source>
+        <translation>Cor&amp;beille</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>Rec&amp;hercher</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>Rec&amp;hercher&#xa0;:</translation>
+    </message>
+    <message>
+        <source>labels, header, meter, note, port</source>
+        <extracomment>What the search looks in</extracomment>
+        <translation>repères, en-tête, appareil, remarque, port</translation>
+    </message>
+    <message>
+        <source>&amp;Kind:</source>
+        <translation>T&amp;ype&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;From</source>
+        <extracomment>The first day of the entries listed</extracomment>
+        <translation>&amp;Du</translation>
+    </message>
+    <message>
+        <source>&amp;To</source>
+        <extracomment>The last day of the entries listed</extracomment>
+        <translation>&amp;Au</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>&amp;About Lumaro...</source>

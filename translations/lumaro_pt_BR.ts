@@ -313,6 +313,632 @@
     </message>
 </context>
 <context>
+    <name>LibraryCompareWindow</name>
+    <message>
+        <source>Then</source>
+        <extracomment>The reading&apos;s number in the older entry</extracomment>
+        <translation>Antes</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <extracomment>The reading&apos;s number in the newer entry</extracomment>
+        <translation>Agora</translation>
+    </message>
+    <message>
+        <source>Matched by label</source>
+        <translation>Pareada por etiqueta</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <extracomment>An entry named, then its label</extracomment>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>▼ dropped</source>
+        <extracomment>The mark of a reading whose level dropped</extracomment>
+        <translation>▼ caiu</translation>
+    </message>
+    <message>
+        <source>Entry %1 against entry %2</source>
+        <translation>Entrada %1 comparada com a entrada %2</translation>
+    </message>
+    <message>
+        <source>Then: %1
+Now: %2</source>
+        <extracomment>The older entry, then the newer one</extracomment>
+        <translation>Antes: %1
+Agora: %2</translation>
+    </message>
+    <message>
+        <source>&amp;Drop beyond:</source>
+        <extracomment>Readings whose level dropped by more than this are marked</extracomment>
+        <translation>&amp;Queda acima de:</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>1 row; %1 dropped by more than %2 dB</source>
+        <translation>1 linha; %1 com queda de mais de %2 dB</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows; %1 dropped by more than %2 dB</source>
+        <translation>
+            <numerusform>%n linha; %1 com queda de mais de %2 dB</numerusform>
+            <numerusform>%n linhas; %1 com queda de mais de %2 dB</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>LibraryEntryChooser</name>
+    <message>
+        <source>Choose an entry</source>
+        <translation>Escolher uma entrada</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>Pe&amp;squisar:</translation>
+    </message>
+    <message>
+        <source>labels, header, meter, note, port</source>
+        <extracomment>What the search looks in</extracomment>
+        <translation>etiquetas, cabeçalho, medidor, observação, porta</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryLabelsDialog</name>
+    <message>
+        <source>(none)</source>
+        <extracomment>A label in the history that was empty</extracomment>
+        <translation>(nenhuma)</translation>
+    </message>
+    <message>
+        <source>Labels of entry %1</source>
+        <translation>Etiquetas da entrada %1</translation>
+    </message>
+    <message>
+        <source>job, site, customer</source>
+        <extracomment>What an entry&apos;s label names</extracomment>
+        <translation>serviço, local, cliente</translation>
+    </message>
+    <message>
+        <source>&amp;Entry:</source>
+        <translation>&amp;Entrada:</translation>
+    </message>
+    <message>
+        <source>&amp;Readings (port, ONT serial, address):</source>
+        <extracomment>What a reading&apos;s label names</extracomment>
+        <translation>&amp;Leituras (porta, número de série da ONT, endereço):</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <extracomment>The reading&apos;s number</extracomment>
+        <translation>Nº</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Leitura</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Etiqueta</translation>
+    </message>
+    <message>
+        <source>&amp;History, newest first:</source>
+        <translation>&amp;Histórico, mais recentes primeiro:</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Quando</translation>
+    </message>
+    <message>
+        <source>Who</source>
+        <translation>Quem</translation>
+    </message>
+    <message>
+        <source>Label of</source>
+        <translation>Etiqueta de</translation>
+    </message>
+    <message>
+        <source>Was → now</source>
+        <translation>Antes → agora</translation>
+    </message>
+    <message>
+        <source>entry</source>
+        <extracomment>The label of the entry itself</extracomment>
+        <translation>entrada</translation>
+    </message>
+    <message>
+        <source>reading %1</source>
+        <translation>leitura %1</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <extracomment>A label&apos;s edit: the text it was, then the text it is now</extracomment>
+        <translation>%1 → %2</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryListModel</name>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Meter</source>
+        <translation>Medidor</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Etiqueta</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <extracomment>Where the entry came from: the port, or the file opened</extracomment>
+        <translation>Origem</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Usuário</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Observação</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Registros</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <extracomment>Of the readings, those no earlier entry of the meter holds: &quot;3 of 40&quot;</extracomment>
+        <translation>Novas</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <extracomment>How the upload ended: complete, stopped, interrupted</extracomment>
+        <translation>Término</translation>
+    </message>
+    <message>
+        <source>Acceptance</source>
+        <translation>Aceitação</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Potência</translation>
+    </message>
+    <message>
+        <source>Thresholds</source>
+        <translation>Limiares</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>Of 40 readings, 3 that no earlier entry of the meter holds: &quot;3 of 40&quot;</extracomment>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>opened %1</source>
+        <extracomment>An entry&apos;s source: the file it was opened from</extracomment>
+        <translation>aberto: %1</translation>
+    </message>
+    <message>
+        <source>written to %1</source>
+        <extracomment>An entry&apos;s source: the port of the meter its sets were written to</extracomment>
+        <translation>gravado em %1</translation>
+    </message>
+    <message>
+        <source>stopped at %1 of %2</source>
+        <extracomment>The upload was stopped after 12 of 40 records</extracomment>
+        <translation>parada em %1 de %2</translation>
+    </message>
+    <message>
+        <source>interrupted at %1 of %2</source>
+        <extracomment>The upload was interrupted after 12 of 40 records</extracomment>
+        <translation>interrompida em %1 de %2</translation>
+    </message>
+    <message>
+        <source>complete</source>
+        <extracomment>The upload read every record</extracomment>
+        <translation>completa</translation>
+    </message>
+    <message>
+        <source>entry %1 of %2 from %3</source>
+        <extracomment>An entry named in a message: &quot;entry 12 of 2026-12-19 09:14 from /dev/ttyUSB0&quot;</extracomment>
+        <translation>entrada %1 de %2 (%3)</translation>
+    </message>
+    <message>
+        <source>(its table does not read)</source>
+        <translation>(a tabela não pode ser lida)</translation>
+    </message>
+    <message>
+        <source>Against %1</source>
+        <extracomment>The Acceptance column&apos;s heading while limits are in use: &quot;Against Set 1&quot;</extracomment>
+        <translation>Contra %1</translation>
+    </message>
+</context>
+<context>
+    <name>LibrarySqlStore</name>
+    <message>
+        <source>%1 was written by a newer Lumaro (library version %2, this one knows %3); it is opened read-only</source>
+        <extracomment>The library, a version of it this program does not know, the version this program knows</extracomment>
+        <translation>%1 foi gravado por um Lumaro mais novo (versão do arquivo %2, este conhece a %3); é aberto somente para leitura</translation>
+    </message>
+    <message>
+        <source>%1; the disk is full</source>
+        <extracomment>An error of the library&apos;s file, then why it most likely came</extracomment>
+        <translation>%1; o disco está cheio</translation>
+    </message>
+    <message>
+        <source>not a library (not a file); it was left as it is</source>
+        <translation>não é um arquivo de resultados (não é um arquivo comum); foi deixado como estava</translation>
+    </message>
+    <message>
+        <source>cannot create its folder</source>
+        <translation>não é possível criar a pasta</translation>
+    </message>
+    <message>
+        <source>the SQLite driver of Qt SQL is not installed</source>
+        <translation>o driver SQLite do Qt SQL não está instalado</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1; the disk is full; it was left as it is</source>
+        <translation>não é possível ler: %1; o disco está cheio; foi deixado como estava</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1; it was left as it is</source>
+        <translation>não é possível ler: %1; foi deixado como estava</translation>
+    </message>
+    <message>
+        <source>not a library, or damaged (%1); it was left as it is</source>
+        <translation>não é um arquivo de resultados, ou está danificado (%1); foi deixado como estava</translation>
+    </message>
+    <message>
+        <source>the library is damaged (%1); it was left as it is</source>
+        <translation>o arquivo de resultados está danificado (%1); foi deixado como estava</translation>
+    </message>
+    <message>
+        <source>not a library; it was left as it is</source>
+        <translation>não é um arquivo de resultados; foi deixado como estava</translation>
+    </message>
+    <message>
+        <source>the PostgreSQL driver of Qt SQL is not installed</source>
+        <translation>o driver PostgreSQL do Qt SQL não está instalado</translation>
+    </message>
+    <message>
+        <source>the database holds tables that are not a library; it was left as it is</source>
+        <translation>o banco de dados contém tabelas que não são um arquivo de resultados; foi deixado como estava</translation>
+    </message>
+    <message>
+        <source>could not keep a copy before bringing it up to date: %1</source>
+        <translation>não foi possível guardar uma cópia antes de atualizá-lo: %1</translation>
+    </message>
+    <message>
+        <source>could not bring the library to version %1: %2</source>
+        <translation>não foi possível levar o arquivo de resultados à versão %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>The library&apos;s file or server, then what went wrong with it</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>damaged: %1</source>
+        <extracomment>What SQLite&apos;s check found wrong with the file</extracomment>
+        <translation>danificado: %1</translation>
+    </message>
+    <message>
+        <source>%1 readings belong to no entry</source>
+        <translation>leituras sem entrada: %1</translation>
+    </message>
+    <message>
+        <source>%1 entries lack readings</source>
+        <translation>entradas com leituras faltando: %1</translation>
+    </message>
+    <message>
+        <source>%1: ok, library version %2, %3 entries, %4 of them in the Trash</source>
+        <extracomment>lumaro-cli&apos;s check of a sound library: its URL, version, entries, entries in the Trash</extracomment>
+        <translation>%1: ok, versão do arquivo %2, entradas: %3, na lixeira: %4</translation>
+    </message>
+    <message>
+        <source>delete not done: %1</source>
+        <translation>exclusão não realizada: %1</translation>
+    </message>
+    <message>
+        <source>restore not done: %1</source>
+        <translation>restauração não realizada: %1</translation>
+    </message>
+    <message>
+        <source>no entry %1 outside the Trash</source>
+        <translation>nenhuma entrada %1 fora da lixeira</translation>
+    </message>
+    <message>
+        <source>no entry %1 in the Trash</source>
+        <translation>nenhuma entrada %1 na lixeira</translation>
+    </message>
+    <message>
+        <source>storing the entry not done: %1</source>
+        <translation>armazenamento da entrada não realizado: %1</translation>
+    </message>
+    <message>
+        <source>the label edit not done: %1</source>
+        <translation>edição da etiqueta não realizada: %1</translation>
+    </message>
+    <message>
+        <source>no entry %1</source>
+        <translation>nenhuma entrada %1</translation>
+    </message>
+    <message>
+        <source>entry %1 has no reading %2</source>
+        <translation>a entrada %1 não tem a leitura %2</translation>
+    </message>
+    <message>
+        <source>a meter is named by its port&apos;s USB serial, or its port</source>
+        <translation>um medidor é nomeado pelo número de série USB da sua porta, ou pela porta</translation>
+    </message>
+    <message>
+        <source>naming the meter not done: %1</source>
+        <translation>nomeação do medidor não realizada: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryUrl</name>
+    <message>
+        <source>not a library URL: %1 (%2)</source>
+        <extracomment>The text given, then the form a library URL has or what is wrong with it</extracomment>
+        <translation>não é uma URL de arquivo de resultados: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>a library URL with a password is refused: the password belongs in ~/.pgpass or PGPASSWORD</source>
+        <translation>uma URL de arquivo de resultados com senha é recusada: a senha deve ficar em ~/.pgpass ou PGPASSWORD</translation>
+    </message>
+    <message>
+        <source>the port is not a number</source>
+        <translation>a porta não é um número</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryWindow</name>
+    <message>
+        <source>All kinds</source>
+        <translation>Todos os tipos</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Potência</translation>
+    </message>
+    <message>
+        <source>Thresholds</source>
+        <translation>Limiares</translation>
+    </message>
+    <message>
+        <source>1 entry</source>
+        <translation>1 entrada</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries</source>
+        <translation>
+            <numerusform>%n entrada</numerusform>
+            <numerusform>%n entradas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 entry in the Trash (kept %1 days)</source>
+        <extracomment>%1 is the number of days the Trash keeps an entry</extracomment>
+        <translation>1 entrada na lixeira (mantida por %1 dias)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries in the Trash (kept %1 days)</source>
+        <translation>
+            <numerusform>%n entrada na lixeira (mantida por %1 dias)</numerusform>
+            <numerusform>%n entradas na lixeira (mantidas por %1 dias)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No library: %1</source>
+        <translation>Sem arquivo de resultados: %1</translation>
+    </message>
+    <message>
+        <source>The library could not be opened: %1</source>
+        <translation>Não foi possível abrir o arquivo de resultados: %1</translation>
+    </message>
+    <message>
+        <source>The library could not be read: %1</source>
+        <translation>Não foi possível ler o arquivo de resultados: %1</translation>
+    </message>
+    <message>
+        <source>Opening the library...</source>
+        <translation>Abrindo o arquivo de resultados...</translation>
+    </message>
+    <message>
+        <source>No library</source>
+        <translation>Sem arquivo de resultados</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <extracomment>The status line: the count of entries, then what the last action did</extracomment>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>Entry %1 is no longer in the library.</source>
+        <translation>A entrada %1 não está mais no arquivo de resultados.</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: %2</source>
+        <translation>%1 não foi aberta: %2</translation>
+    </message>
+    <message>
+        <source>opened %1</source>
+        <translation>%1 aberta</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>%1 cannot be exported: its table does not read (%2).</source>
+        <translation>%1 não pode ser exportada: a tabela não pode ser lida (%2).</translation>
+    </message>
+    <message>
+        <source>pdf (PDF files)(*.pdf)</source>
+        <extracomment>A file dialog&apos;s filter: the pattern in parentheses at the end stays as it is</extracomment>
+        <translation>pdf (arquivos PDF)(*.pdf)</translation>
+    </message>
+    <message>
+        <source>csv (comma separated files)(*.csv)</source>
+        <translation>csv (arquivos separados por vírgula)(*.csv)</translation>
+    </message>
+    <message>
+        <source>exported %1 to %2</source>
+        <translation>%1 exportada para %2</translation>
+    </message>
+    <message>
+        <source>1 label of %1 stored, the others not: %2</source>
+        <translation>1 etiqueta de %1 salva, as demais não: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n labels of %1 stored, the others not: %2</source>
+        <translation>
+            <numerusform>%n etiqueta de %1 salva, as demais não: %2</numerusform>
+            <numerusform>%n etiquetas de %1 salvas, as demais não: %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no label of %1 changed</source>
+        <translation>nenhuma etiqueta de %1 mudou</translation>
+    </message>
+    <message>
+        <source>1 label of %1 stored</source>
+        <translation>1 etiqueta de %1 salva</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n labels of %1 stored</source>
+        <translation>
+            <numerusform>%n etiqueta de %1 salva</numerusform>
+            <numerusform>%n etiquetas de %1 salvas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Compare %1 with:</source>
+        <translation>Comparar %1 com:</translation>
+    </message>
+    <message>
+        <source>it is no longer in the library</source>
+        <translation>ela não está mais no arquivo de resultados</translation>
+    </message>
+    <message>
+        <source>it holds no power readings</source>
+        <translation>ela não contém leituras de potência</translation>
+    </message>
+    <message>
+        <source>entry %1 cannot be compared: %2</source>
+        <translation>a entrada %1 não pode ser comparada: %2</translation>
+    </message>
+    <message>
+        <source>Move %1 to the Trash? The Trash keeps it %2 days; it can be restored from there.</source>
+        <translation>Mover %1 para a lixeira? A lixeira a mantém por %2 dias; ela pode ser restaurada de lá.</translation>
+    </message>
+    <message>
+        <source>Move to the Trash</source>
+        <translation>Mover para a lixeira</translation>
+    </message>
+    <message>
+        <source>%1 was not moved to the Trash: %2</source>
+        <translation>%1 não foi movida para a lixeira: %2</translation>
+    </message>
+    <message>
+        <source>%1 was not restored: %2</source>
+        <translation>%1 não foi restaurada: %2</translation>
+    </message>
+    <message>
+        <source>moved %1 to the Trash</source>
+        <translation>%1 movida para a lixeira</translation>
+    </message>
+    <message>
+        <source>restored %1</source>
+        <translation>%1 restaurada</translation>
+    </message>
+    <message>
+        <source>Library — Trash</source>
+        <translation>Arquivo de resultados — Lixeira</translation>
+    </message>
+    <message>
+        <source>Library</source>
+        <translation>Arquivo de resultados</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Abrir</translation>
+    </message>
+    <message>
+        <source>Export &amp;CSV...</source>
+        <translation>Exportar &amp;CSV...</translation>
+    </message>
+    <message>
+        <source>Export &amp;PDF...</source>
+        <translation>Exportar &amp;PDF...</translation>
+    </message>
+    <message>
+        <source>Edit &amp;labels...</source>
+        <translation>Editar &amp;etiquetas...</translation>
+    </message>
+    <message>
+        <source>Co&amp;mpare with...</source>
+        <translation>Co&amp;mparar com...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>E&amp;xcluir</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Restaurar</translation>
+    </message>
+    <message>
+        <source>&amp;Trash</source>
+        <translation>&amp;Lixeira</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>Pe&amp;squisar</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>Pe&amp;squisar:</translation>
+    </message>
+    <message>
+        <source>labels, header, meter, note, port</source>
+        <extracomment>What the search looks in</extracomment>
+        <translation>etiquetas, cabeçalho, medidor, observação, porta</translation>
+    </message>
+    <message>
+        <source>&amp;Kind:</source>
+        <translation>T&amp;ipo:</translation>
+    </message>
+    <message>
+        <source>&amp;From</source>
+        <extracomment>The first day of the entries listed</extracomment>
+        <translation>&amp;De</translation>
+    </message>
+    <message>
+        <source>&amp;To</source>
+        <extracomment>The last day of the entries listed</extracomment>
+        <translation>A&amp;té</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>&amp;About Lumaro...</source>
