@@ -9,17 +9,25 @@
 #include <QMessageBox>
 
 #include "frontend/program_language.h"
+#include "report/report_language.h"
 
 bool UseWindowLanguage(const QString& code) {
     if (!InstallLanguage(code)) {
         return false;
     }
+    // Reports that follow the window follow it now.
+    UseReportLanguage(SavedReportLanguage());
     // The pages' fixed layout and their grids are placed from the left edge and do not mirror
     // yet: mirrored, a grid loses its group captions and shows its number column twice. Until
     // they do, every language is laid out left to right (Arabic text still runs right to left
     // within its lines).
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     return true;
+}
+
+void UseReportLanguage(const QString& code) {
+    const QString language = code.isEmpty() ? InstalledLanguage() : code;
+    SetReportLanguage(ReportLanguage::Load(language, ProgramTranslationFile(language)));
 }
 
 LanguageMenu::LanguageMenu(QWidget* parent) : QMenu(parent) {
@@ -37,6 +45,30 @@ LanguageMenu::LanguageMenu(QWidget* parent) : QMenu(parent) {
         m_group->addAction(action);
         connect(action, &QAction::triggered, this, [this, code] { Choose(code); });
     }
+    addSeparator();
+    m_reportMenu = addMenu(QString());
+    m_reportMenu->setObjectName(QStringLiteral("reportLanguageMenu"));
+    m_reportMenu->menuAction()->setObjectName(QStringLiteral("reportLanguageMenuAction"));
+    m_reportGroup = new QActionGroup(this);
+    m_reportGroup->setExclusive(true);
+    m_sameAsWindow = m_reportMenu->addAction(QString());
+    m_sameAsWindow->setObjectName(QStringLiteral("reportLanguage_window"));
+    m_reportMenu->addSeparator();
+    for (const ProgramLanguage& language : ProgramLanguages()) {
+        const QString code = QString::fromLatin1(language.code);
+        QAction* action = m_reportMenu->addAction(QString::fromUtf8(language.nativeName));
+        action->setObjectName(QStringLiteral("reportLanguage_") + code);
+        action->setData(code);
+    }
+    for (QAction* action : m_reportMenu->actions()) {
+        if (action->isSeparator()) {
+            continue;
+        }
+        action->setCheckable(true);
+        m_reportGroup->addAction(action);
+        const QString code = action->data().toString();
+        connect(action, &QAction::triggered, this, [this, code] { ChooseReportLanguage(code); });
+    }
     connect(this, &QMenu::aboutToShow, this, &LanguageMenu::CheckInstalled);
     Retranslate();
     CheckInstalled();
@@ -44,6 +76,15 @@ LanguageMenu::LanguageMenu(QWidget* parent) : QMenu(parent) {
 
 QAction* LanguageMenu::LanguageAction(const QString& code) const {
     for (QAction* action : m_group->actions()) {
+        if (action->data().toString() == code) {
+            return action;
+        }
+    }
+    return nullptr;
+}
+
+QAction* LanguageMenu::ReportLanguageAction(const QString& code) const {
+    for (QAction* action : m_reportGroup->actions()) {
         if (action->data().toString() == code) {
             return action;
         }
@@ -61,10 +102,17 @@ void LanguageMenu::changeEvent(QEvent* event) {
 
 void LanguageMenu::Retranslate() {
     setTitle(tr("Lan&guage"));
+    //: The language the reports are printed in, when it is not the window's.
+    m_reportMenu->setTitle(tr("&Report language"));
+    //: Reports are printed in the window's language.
+    m_sameAsWindow->setText(tr("&Same as the window"));
 }
 
 void LanguageMenu::CheckInstalled() {
     if (QAction* action = LanguageAction(InstalledLanguage())) {
+        action->setChecked(true);
+    }
+    if (QAction* action = ReportLanguageAction(SavedReportLanguage())) {
         action->setChecked(true);
     }
 }
@@ -80,4 +128,9 @@ void LanguageMenu::Choose(const QString& code) {
         return;
     }
     SaveWindowLanguage(code);
+}
+
+void LanguageMenu::ChooseReportLanguage(const QString& code) {
+    SaveReportLanguage(code);
+    UseReportLanguage(code);
 }

@@ -119,8 +119,8 @@ bool ReportPrintHost::print(QWidget* parent) {
     }
     // The job's name, which the dialog also proposes for a file to print to.
     const ReportSource current = m_makeSource ? m_makeSource() : ReportSource{};
-    const std::unique_ptr<ReportPrinter> printer(printing->makePrinter(
-        m_settings, current.layout ? QString::fromLatin1(current.layout->title) : QString()));
+    const std::unique_ptr<ReportPrinter> printer(
+        printing->makePrinter(m_settings, QString::fromStdString(ReportTitle(current))));
     if (!printer->Choose(parent)) {
         return false;
     }

@@ -31,6 +31,7 @@
 #include "frontend/standard_descriptors.h"
 #include "frontend/stop_signal_lines.h"
 #include "lumaro_version.h"
+#include "report/report_language.h"
 #include "tables/table_kinds.h"
 
 namespace {
@@ -320,8 +321,10 @@ int RunCli(int argc, char** argv) {
     if (!app) {
         return 1;
     }
-    // The locale's language; under C or POSIX the texts as written.
-    InstallLanguage(LanguageOfLocale(LocaleEnvironment::OfProcess()));
+    // The locale's language, for the reports too; under C or POSIX the texts as written.
+    const QString language = LanguageOfLocale(LocaleEnvironment::OfProcess());
+    InstallLanguage(language);
+    SetReportLanguage(ReportLanguage::Load(language, ProgramTranslationFile(language)));
 
     if (command == COMMAND_LIBRARY) {
         UnblockStopSignals();

@@ -88,16 +88,21 @@ QStringList TranslationFolders() {
     return folders;
 }
 
-// The translation file NAME.qm from the first of the folders that holds one; false when none
-// does or it does not load.
-bool LoadTranslation(QTranslator* translator, const QString& name, const QStringList& folders) {
+// The translation file NAME.qm in the first of the folders that holds one; "" when none does.
+QString TranslationFile(const QString& name, const QStringList& folders) {
     for (const QString& folder : folders) {
         const QString path = folder + QLatin1Char('/') + name + QStringLiteral(".qm");
         if (QFileInfo::exists(path)) {
-            return translator->load(path);
+            return path;
         }
     }
-    return false;
+    return {};
+}
+
+// False when there is no such file or it does not load.
+bool LoadTranslation(QTranslator* translator, const QString& name, const QStringList& folders) {
+    const QString path = TranslationFile(name, folders);
+    return !path.isEmpty() && translator->load(path);
 }
 
 struct InstalledTranslations {
@@ -213,4 +218,22 @@ bool InstallLanguage(const QString& code) {
 
 QString InstalledLanguage() {
     return Installed().code;
+}
+
+QString ProgramTranslationFile(const QString& code) {
+    if (FindProgramLanguage(code) == nullptr || code == QLatin1String(ENGLISH_LANGUAGE)) {
+        return {};
+    }
+    return TranslationFile(QStringLiteral("lumaro_") + code, TranslationFolders());
+}
+
+QString SavedReportLanguage() {
+    const QString saved = WindowSettings().value(QLatin1String(REPORT_LANGUAGE_SETTING)).toString();
+    return FindProgramLanguage(saved) != nullptr ? saved : QString();
+}
+
+void SaveReportLanguage(const QString& code) {
+    QSettings settings = WindowSettings();
+    settings.setValue(QLatin1String(REPORT_LANGUAGE_SETTING), code);
+    settings.sync();
 }

@@ -21,6 +21,9 @@ struct ProgramLanguage {
 inline constexpr const char* ENGLISH_LANGUAGE = "en";
 // The setting of lumaro's settings file that keeps the language chosen in the window.
 inline constexpr const char* LANGUAGE_SETTING = "language";
+// The one that keeps the language of the window's reports: a language's code, or none for the
+// window's own.
+inline constexpr const char* REPORT_LANGUAGE_SETTING = "reportLanguage";
 
 // Every language the programs speak, English first.
 std::span<const ProgramLanguage> ProgramLanguages();
@@ -54,3 +57,13 @@ void SaveWindowLanguage(const QString& code);
 bool InstallLanguage(const QString& code);
 // The code of the language installed last, "en" before any.
 QString InstalledLanguage();
+
+// The file of our translation into that language, as InstallLanguage finds it; "" for English or
+// when there is none.
+QString ProgramTranslationFile(const QString& code);
+
+// The language chosen for the window's reports, "" for the window's own (also when the setting
+// names no language of ours).
+QString SavedReportLanguage();
+// Keeps it for the next start; "" for the window's own.
+void SaveReportLanguage(const QString& code);

@@ -42,9 +42,7 @@ void ReportJob::DrawPage(ReportCanvas& canvas, int page) const {
     if (m_readHeader) {
         request.header = m_readHeader();
     }
-    if (m_readDate) {
-        request.dateText = m_readDate();
-    }
+    request.dateText = m_readDate ? m_readDate() : ReportDateText(source.language);
     DrawReportPage(canvas, m_frame, source, request);
 }
 

@@ -27,15 +27,14 @@ using ReportDateReader = std::function<std::string()>;
 
 class ReportJob {
   public:
-    // Laid out in the figures of the device it is drawn on, one pixel a pixel.
-    ReportJob(
-        const ReportDeviceFigures& device, ReportSourceFactory makeSource,
-        ReportHeaderReader readHeader, ReportDateReader readDate = [] { return ReportDateText(); });
+    // Laid out in the figures of the device it is drawn on, one pixel a pixel. Without readDate,
+    // a page's date is today's in its report's language.
+    ReportJob(const ReportDeviceFigures& device, ReportSourceFactory makeSource,
+              ReportHeaderReader readHeader, ReportDateReader readDate = {});
     // Laid out in the reference figures and drawn onto a device at the scale given (see
     // ReportScaleOnto), as every job of the window's printer and preview is.
-    ReportJob(
-        ReportScale onto, ReportSourceFactory makeSource, ReportHeaderReader readHeader,
-        ReportDateReader readDate = [] { return ReportDateText(); });
+    ReportJob(ReportScale onto, ReportSourceFactory makeSource, ReportHeaderReader readHeader,
+              ReportDateReader readDate = {});
 
     const ReportDeviceFigures& Device() const { return m_device; }
     const ReportFrame& Frame() const { return m_frame; }

@@ -3,6 +3,7 @@
 
 #include "report/report_page.h"
 
+#include <QtGlobal>
 #include <span>
 #include <string>
 #include <vector>
@@ -20,21 +21,39 @@ constexpr int NOTE_LINE = 4;
 constexpr int DATE_X_UNITS = 20;
 constexpr int PAGE_NUMBER_LEFT_OF_RIGHT_UNITS = 120;
 
-constexpr const char* COMPANY_LABEL = "Company Name:";
-constexpr const char* USER_LABEL = "User Name:";
-constexpr const char* NOTE_LABEL = "Note:";
-constexpr const char* DATE_LABEL = "Date:";
-constexpr const char* PAGE_NUMBER_LABEL = "Page Num:";
+// The page's fixed texts, each label with its value after it (%1).
+constexpr const char* TEXTS = "ReportPage";
+//: The header field of the company, as the window's header names it; %1 is what the user typed.
+constexpr const char* COMPANY_LABEL = QT_TRANSLATE_NOOP("ReportPage", "Company Name:%1");
+//: %1 is the user's name as typed in the window's header.
+constexpr const char* USER_LABEL = QT_TRANSLATE_NOOP("ReportPage", "User Name:%1");
+//: %1 is the note typed in the window's header.
+constexpr const char* NOTE_LABEL = QT_TRANSLATE_NOOP("ReportPage", "Note:%1");
+//: The footer's date; %1 is the date, written the way this language writes dates.
+constexpr const char* DATE_LABEL = QT_TRANSLATE_NOOP("ReportPage", "Date:%1");
+//: The footer of the optical power and threshold reports: page %1 of %2 pages.
+constexpr const char* PAGE_NUMBER_LABEL = QT_TRANSLATE_NOOP("ReportPage", "Page Num:%1/%2");
+//: The footer of the acceptance report: page %1 of %2 pages.
+constexpr const char* PAGE_K_OF_N = QT_TRANSLATE_NOOP("ReportPage", "Page %1 of %2");
 
 int SummaryLineCount(const ReportSource& source) {
     return static_cast<int>(source.summaryLines.size());
 }
 
-std::string PageNumberText(ReportPageNumbers style, int page, int pageCount) {
-    if (style == ReportPageNumbers::KOfN) {
-        return "Page " + std::to_string(page) + " of " + std::to_string(pageCount);
+// A label of the page in the report's language with its value, which goes in as it is (the
+// header's texts are the user's bytes).
+std::string Labelled(const ReportLanguage& language, const char* label, const std::string& value) {
+    std::string text = language.Text(TEXTS, label);
+    if (const size_t at = text.find("%1"); at != std::string::npos) {
+        text.replace(at, 2, value);
     }
-    return PAGE_NUMBER_LABEL + std::to_string(page) + "/" + std::to_string(pageCount);
+    return text;
+}
+
+std::string PageNumberText(const ReportLanguage& language, ReportPageNumbers style, int page,
+                           int pageCount) {
+    const char* text = style == ReportPageNumbers::KOfN ? PAGE_K_OF_N : PAGE_NUMBER_LABEL;
+    return language.Translate(TEXTS, text).arg(page).arg(pageCount).toStdString();
 }
 
 int CellX(const ReportFrame& frame, const ReportColumn& column) {
@@ -66,14 +85,19 @@ void DrawInLine(ReportCanvas& canvas, const ReportFrame& frame, int x, int line,
 void DrawTitleBlock(ReportCanvas& canvas, const ReportFrame& frame, const ReportSource& source,
                     const ReportHeader& header) {
     const ReportLayout& layout = *source.layout;
+    const ReportLanguage& language = source.language;
     const ReportFontId previous = canvas.setFont(ReportFontId::Title);
-    canvas.drawText(frame.W / 2 - TITLE_LEFT_OF_MIDDLE_UNITS * frame.u, frame.LH, layout.title);
+    canvas.drawText(frame.W / 2 - TITLE_LEFT_OF_MIDDLE_UNITS * frame.u, frame.LH,
+                    ReportTitle(source));
     canvas.setFont(previous);
 
     canvas.setFont(ReportFontId::Body);
-    canvas.drawText(frame.X0, frame.LineTop(COMPANY_LINE), COMPANY_LABEL + header.companyName);
-    canvas.drawText(frame.X0, frame.LineTop(USER_LINE), USER_LABEL + header.userName);
-    canvas.drawText(frame.X0, frame.LineTop(NOTE_LINE), NOTE_LABEL + header.note);
+    canvas.drawText(frame.X0, frame.LineTop(COMPANY_LINE),
+                    Labelled(language, COMPANY_LABEL, header.companyName));
+    canvas.drawText(frame.X0, frame.LineTop(USER_LINE),
+                    Labelled(language, USER_LABEL, header.userName));
+    canvas.drawText(frame.X0, frame.LineTop(NOTE_LINE),
+                    Labelled(language, NOTE_LABEL, header.note));
 
     int line = REPORT_HEADING_LINE;
     for (const std::string& summary : source.summaryLines) {
@@ -81,7 +105,8 @@ void DrawTitleBlock(ReportCanvas& canvas, const ReportFrame& frame, const Report
     }
     bool first = true;
     for (const ReportColumn& column : layout.columns) {
-        DrawInLine(canvas, frame, HeadingX(frame, column, first), line, column.heading);
+        DrawInLine(canvas, frame, HeadingX(frame, column, first), line,
+                   language.Text(layout.context, column.heading));
         first = false;
     }
 }
@@ -142,12 +167,14 @@ void DrawRuling(ReportCanvas& canvas, const ReportFrame& frame, const ReportLayo
     canvas.drawLine(frame.W, top, frame.W, bottom);
 }
 
-void DrawFooter(ReportCanvas& canvas, const ReportFrame& frame, const ReportLayout& layout,
+void DrawFooter(ReportCanvas& canvas, const ReportFrame& frame, const ReportSource& source,
                 const ReportPageRequest& request) {
     const int y = frame.H - 2 * frame.LH / 3;
-    canvas.drawText(DATE_X_UNITS * frame.u, y, DATE_LABEL + request.dateText);
+    canvas.drawText(DATE_X_UNITS * frame.u, y,
+                    Labelled(source.language, DATE_LABEL, request.dateText));
     canvas.drawText(frame.W - PAGE_NUMBER_LEFT_OF_RIGHT_UNITS * frame.u, y,
-                    PageNumberText(layout.pageNumbers, request.page, request.pageCount));
+                    PageNumberText(source.language, source.layout->pageNumbers, request.page,
+                                   request.pageCount));
 }
 
 }  // namespace
@@ -176,5 +203,5 @@ void DrawReportPage(ReportCanvas& canvas, const ReportFrame& frame, const Report
 
     const int topLine = firstPage ? REPORT_HEADING_LINE + summaryLines : 0;
     DrawRuling(canvas, frame, *source.layout, topLine, firstLine + rows.Count());
-    DrawFooter(canvas, frame, *source.layout, request);
+    DrawFooter(canvas, frame, source, request);
 }

@@ -112,7 +112,7 @@ ReportPdfOutcome WriteReportPdf(const std::string& path, const ReportSource& sou
         writer.setPageLayout(ReportPdfPageLayout());
         writer.setCreator(QString::fromLatin1(PDF_CREATOR));
         if (source.layout != nullptr) {
-            writer.setTitle(QString::fromLatin1(source.layout->title));
+            writer.setTitle(QString::fromStdString(ReportTitle(source)));
         }
         QPainter painter;
         if (!painter.begin(&writer)) {

@@ -25,7 +25,8 @@ std::string TargetProblem(const std::string& path) {
 
 ReportPdfWritten Write(const std::string& path, const ReportSource& source,
                        const ReportHeader& header, const std::atomic<bool>* stop) {
-    const ReportPdfOutcome outcome = WriteReportPdf(path, source, header, ReportDateText(), stop);
+    const ReportPdfOutcome outcome =
+        WriteReportPdf(path, source, header, ReportDateText(source.language), stop);
     if (outcome.result != ReportPdfResult::Ok) {
         return {0, ReportPdfMessage(outcome)};
     }

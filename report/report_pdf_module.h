@@ -15,7 +15,7 @@
 class QCoreApplication;
 
 // Raised whenever the table changes: a module of another build is refused, not called.
-inline constexpr int REPORT_PDF_MODULE_VERSION = 1;
+inline constexpr int REPORT_PDF_MODULE_VERSION = 2;
 inline constexpr char REPORT_PDF_MODULE_FILE[] = "report-pdf.so";
 inline constexpr char REPORT_PDF_MODULE_ENTRY[] = "lumaro_report_pdf_module";
 
@@ -32,8 +32,8 @@ struct ReportPdfModule {
     // "" when a PDF can be written to path (checked before any work whose result it would show);
     // else why not, one sentence.
     std::string (*targetProblem)(const std::string& path) = nullptr;
-    // Any report, with today's date in its footers, as report_pdf.h writes it (a stop set
-    // meanwhile keeps the older file).
+    // Any report, with today's date in its footers in the report's language, as report_pdf.h
+    // writes it (a stop set meanwhile keeps the older file).
     ReportPdfWritten (*write)(const std::string& path, const ReportSource& source,
                               const ReportHeader& header, const std::atomic<bool>* stop) = nullptr;
 };

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "csv/cell_text.h"
+#include "report/report_language.h"
 
 // The boundary of a column that reaches the table's right edge, whose rule is there anyway.
 inline constexpr int REPORT_RIGHT_EDGE = -1;
@@ -18,7 +19,7 @@ inline constexpr int REPORT_RIGHT_EDGE = -1;
 // One table column of a report. Offsets and boundaries are in layout units: cell texts start at
 // (6 + offset)·u, the rule at the column's right lies at (3 + boundary)·u.
 struct ReportColumn {
-    const char* heading;
+    const char* heading;  // in English, translated in the layout's context where it is drawn
     int offset;
     int boundary;
     const char* cellSuffix;  // appended to every cell text of the column
@@ -33,6 +34,8 @@ enum class ReportPageNumbers {
 };
 
 struct ReportLayout {
+    // The translation context of its title and headings ("PowerReport").
+    const char* context;
     const char* title;
     std::span<const ReportColumn> columns;
     ReportPageNumbers pageNumbers = ReportPageNumbers::NumSlash;
@@ -54,4 +57,13 @@ struct ReportSource {
     std::vector<std::string> summaryLines = {};
     // None: every cell in the body font.
     ReportCellBoldFn cellBold = {};
+    // What its fixed texts and its date are written in; the cells are the table's own.
+    ReportLanguage language = {};
 };
+
+// The title of the report in its language; "" when there is no report.
+inline std::string ReportTitle(const ReportSource& source) {
+    return source.layout == nullptr
+               ? std::string()
+               : source.language.Text(source.layout->context, source.layout->title);
+}

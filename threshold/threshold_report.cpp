@@ -3,6 +3,7 @@
 
 #include "threshold/threshold_report.h"
 
+#include <QtGlobal>
 #include <array>
 #include <utility>
 
@@ -12,20 +13,38 @@ namespace {
 
 constexpr const char* LIMIT_UNIT = "dBm";
 
+constexpr const char* TEXTS = "ThresholdReport";
+constexpr const char* TITLE = QT_TRANSLATE_NOOP("ThresholdReport", "Threshold Data Report");
+//: The threshold set's number.
+constexpr const char* NUMBER = QT_TRANSLATE_NOOP("ThresholdReport", "NO.");
+
+//: The Pass limit at 1310 nm, in capitals as the meter shows it; keep the wavelength.
+constexpr const char* PASS1310 = QT_TRANSLATE_NOOP("ThresholdReport", "PASS1310");
+constexpr const char* PASS1490 = QT_TRANSLATE_NOOP("ThresholdReport", "PASS1490");
+constexpr const char* PASS1550 = QT_TRANSLATE_NOOP("ThresholdReport", "PASS1550");
+//: The Warn limit at 1310 nm, in capitals as the meter shows it; keep the wavelength.
+constexpr const char* WARN1310 = QT_TRANSLATE_NOOP("ThresholdReport", "WARN1310");
+constexpr const char* WARN1490 = QT_TRANSLATE_NOOP("ThresholdReport", "WARN1490");
+constexpr const char* WARN1550 = QT_TRANSLATE_NOOP("ThresholdReport", "WARN1550");
+//: The Fail limit at 1310 nm, in capitals as the meter shows it; keep the wavelength.
+constexpr const char* FAIL1310 = QT_TRANSLATE_NOOP("ThresholdReport", "FAIL1310");
+constexpr const char* FAIL1490 = QT_TRANSLATE_NOOP("ThresholdReport", "FAIL1490");
+constexpr const char* FAIL1550 = QT_TRANSLATE_NOOP("ThresholdReport", "FAIL1550");
+
 constexpr std::array<ReportColumn, 10> THRESHOLD_COLUMNS = {{
-    {"NO.", 0, 40, ""},
-    {"PASS1310", 40, 108, LIMIT_UNIT},
-    {"WARN1310", 108, 180, LIMIT_UNIT},
-    {"FAIL1310", 180, 245, LIMIT_UNIT},
-    {"PASS1490", 245, 313, LIMIT_UNIT},
-    {"WARN1490", 313, 385, LIMIT_UNIT},
-    {"FAIL1490", 385, 450, LIMIT_UNIT},
-    {"PASS1550", 450, 518, LIMIT_UNIT},
-    {"WARN1550", 518, 590, LIMIT_UNIT},
-    {"FAIL1550", 590, 655, LIMIT_UNIT},
+    {NUMBER, 0, 40, ""},
+    {PASS1310, 40, 108, LIMIT_UNIT},
+    {WARN1310, 108, 180, LIMIT_UNIT},
+    {FAIL1310, 180, 245, LIMIT_UNIT},
+    {PASS1490, 245, 313, LIMIT_UNIT},
+    {WARN1490, 313, 385, LIMIT_UNIT},
+    {FAIL1490, 385, 450, LIMIT_UNIT},
+    {PASS1550, 450, 518, LIMIT_UNIT},
+    {WARN1550, 518, 590, LIMIT_UNIT},
+    {FAIL1550, 590, 655, LIMIT_UNIT},
 }};
 
-const ReportLayout THRESHOLD_LAYOUT{"Threshold Data Report", THRESHOLD_COLUMNS};
+const ReportLayout THRESHOLD_LAYOUT{TEXTS, TITLE, THRESHOLD_COLUMNS};
 
 }  // namespace
 
@@ -34,5 +53,7 @@ const ReportLayout& ThresholdReportLayout() {
 }
 
 ReportSource ThresholdReportSource(CellTextFn cellText) {
-    return {&THRESHOLD_LAYOUT, THRESHOLD_SETS, std::move(cellText)};
+    ReportSource source{&THRESHOLD_LAYOUT, THRESHOLD_SETS, std::move(cellText)};
+    source.language = CurrentReportLanguage();
+    return source;
 }

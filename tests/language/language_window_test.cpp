@@ -75,6 +75,10 @@ class LanguageMenuTest : public testing::Test {
                     seen.languageIndex = i;
                     seen.languageTitle = languages->title();
                     for (QAction* language : languages->actions()) {
+                        // The languages only: not the Report language submenu below them.
+                        if (language->isSeparator() || language->menu() != nullptr) {
+                            continue;
+                        }
                         seen.languages << language->text();
                         if (language->isChecked()) {
                             seen.checked << language->text();
