@@ -95,7 +95,7 @@ constexpr const char* LEVELS =
     QT_TRANSLATE_NOOP("AcceptanceReport", "min %1 / mean %2 / max %3 dBm");
 constexpr const char* NO_LEVEL = QT_TRANSLATE_NOOP("AcceptanceReport", "no level");
 //: The readings of one wavelength by verdict; %n readings in all.
-constexpr const char* COUNTS = QT_TRANSLATE_NOOP(
+constexpr const char* COUNTS = QT_TRANSLATE_N_NOOP(
     "AcceptanceReport",
     "%n readings: %1 Pass, %2 Warn, %3 Fail, %4 High, %5 no verdict (%6 relative)");
 //: %1 is the threshold set or preset, %2 the wavelength ("1490 nm"), %3 to %5 its limits.
@@ -105,15 +105,15 @@ constexpr const char* NOT_IN_ORDER = QT_TRANSLATE_NOOP(
     "verdict there.");
 //: The result over the records: %1 of %n records pass, %2 is their share in per cent (one
 //: decimal), %3 warn, %4 fail in all: %5 too weak and %6 too strong.
-constexpr const char* RESULT = QT_TRANSLATE_NOOP(
+constexpr const char* RESULT = QT_TRANSLATE_N_NOOP(
     "AcceptanceReport",
     "%1 of %n readings pass (%2 %); %3 warn; %4 fail (%5 too weak, %6 too strong)");
 //: Follows the result line where there are such records.
 constexpr const char* RELATIVE_ONLY =
-    QT_TRANSLATE_NOOP("AcceptanceReport", "; %n relative, not judged");
+    QT_TRANSLATE_N_NOOP("AcceptanceReport", "; %n relative, not judged");
 //: Follows the result line where there are such records.
 constexpr const char* WITHOUT_VERDICT =
-    QT_TRANSLATE_NOOP("AcceptanceReport", "; %n without a verdict");
+    QT_TRANSLATE_N_NOOP("AcceptanceReport", "; %n without a verdict");
 //: The rule, first line: the level window of each verdict.
 constexpr const char* RULE_1 =
     QT_TRANSLATE_NOOP("AcceptanceReport", "Pass: Warn ≤ level ≤ Pass. Warn: Fail ≤ level < Warn.");

@@ -18,30 +18,19 @@ constexpr const char* TITLE = QT_TRANSLATE_NOOP("ThresholdReport", "Threshold Da
 //: The threshold set's number.
 constexpr const char* NUMBER = QT_TRANSLATE_NOOP("ThresholdReport", "NO.");
 
-//: The Pass limit at 1310 nm, in capitals as the meter shows it; keep the wavelength.
-constexpr const char* PASS1310 = QT_TRANSLATE_NOOP("ThresholdReport", "PASS1310");
-constexpr const char* PASS1490 = QT_TRANSLATE_NOOP("ThresholdReport", "PASS1490");
-constexpr const char* PASS1550 = QT_TRANSLATE_NOOP("ThresholdReport", "PASS1550");
-//: The Warn limit at 1310 nm, in capitals as the meter shows it; keep the wavelength.
-constexpr const char* WARN1310 = QT_TRANSLATE_NOOP("ThresholdReport", "WARN1310");
-constexpr const char* WARN1490 = QT_TRANSLATE_NOOP("ThresholdReport", "WARN1490");
-constexpr const char* WARN1550 = QT_TRANSLATE_NOOP("ThresholdReport", "WARN1550");
-//: The Fail limit at 1310 nm, in capitals as the meter shows it; keep the wavelength.
-constexpr const char* FAIL1310 = QT_TRANSLATE_NOOP("ThresholdReport", "FAIL1310");
-constexpr const char* FAIL1490 = QT_TRANSLATE_NOOP("ThresholdReport", "FAIL1490");
-constexpr const char* FAIL1550 = QT_TRANSLATE_NOOP("ThresholdReport", "FAIL1550");
-
+// The limits' headings are the meter's own captions, which read the same in every language (as
+// its modes and its LO and HI do); no translation would fit their columns either.
 constexpr std::array<ReportColumn, 10> THRESHOLD_COLUMNS = {{
     {NUMBER, 0, 40, ""},
-    {PASS1310, 40, 108, LIMIT_UNIT},
-    {WARN1310, 108, 180, LIMIT_UNIT},
-    {FAIL1310, 180, 245, LIMIT_UNIT},
-    {PASS1490, 245, 313, LIMIT_UNIT},
-    {WARN1490, 313, 385, LIMIT_UNIT},
-    {FAIL1490, 385, 450, LIMIT_UNIT},
-    {PASS1550, 450, 518, LIMIT_UNIT},
-    {WARN1550, 518, 590, LIMIT_UNIT},
-    {FAIL1550, 590, 655, LIMIT_UNIT},
+    {"PASS1310", 40, 108, LIMIT_UNIT},
+    {"WARN1310", 108, 180, LIMIT_UNIT},
+    {"FAIL1310", 180, 245, LIMIT_UNIT},
+    {"PASS1490", 245, 313, LIMIT_UNIT},
+    {"WARN1490", 313, 385, LIMIT_UNIT},
+    {"FAIL1490", 385, 450, LIMIT_UNIT},
+    {"PASS1550", 450, 518, LIMIT_UNIT},
+    {"WARN1550", 518, 590, LIMIT_UNIT},
+    {"FAIL1550", 590, 655, LIMIT_UNIT},
 }};
 
 const ReportLayout THRESHOLD_LAYOUT{TEXTS, TITLE, THRESHOLD_COLUMNS};

@@ -10,6 +10,8 @@
 
 #include <QFontMetrics>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <array>
 #include <ctime>
 #include <memory>
 #include <string>
@@ -187,39 +189,44 @@ TEST_F(ReportLanguagePdfTest, AGermanPdfHoldsGermanTextsAndEnglishStaysAsItWas) 
 }
 
 // The page's calls in English are those of a report made before any language was chosen, after
-// another language was; in German every text call but the cells differs.
+// another language was; in German every fixed text differs, every cell is as it was.
 TEST(ReportLanguagePage, EnglishDrawsTheCallsOfBeforeGermanItsOwnTexts) {
     const ReportFrame frame = ComputeReportFrame(ReportReferenceFigures());
-    const auto draw = [&frame](const ReportSource& source) {
+    const auto draw = [&frame] {
+        const ReportSource source = PowerReportSource(3, PowerCell);
         RecordingCanvas canvas;
         DrawReportPage(canvas, frame, source, {1, 1, HEADER, ReportDateText(source.language)});
         return canvas.Calls();
     };
-    const std::vector<CanvasCall> before = draw(ThresholdReportSource(
-        [](int column, int row) { return column == 0 ? std::to_string(row) : "-8.00"; }));
+    const std::vector<CanvasCall> before = draw();
     std::vector<CanvasCall> german;
     {
         const ReportLanguageScope scope(LanguageOf(QStringLiteral("de")));
-        german = draw(ThresholdReportSource(
-            [](int column, int row) { return column == 0 ? std::to_string(row) : "-8.00"; }));
+        german = draw();
     }
-    const std::vector<CanvasCall> after = draw(ThresholdReportSource(
-        [](int column, int row) { return column == 0 ? std::to_string(row) : "-8.00"; }));
-    EXPECT_EQ(after, before);
+    EXPECT_EQ(draw(), before);
     ASSERT_EQ(german.size(), before.size());
+    std::vector<std::string> cells;
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 8; ++column) {
+            cells.push_back(PowerCell(column, row));
+        }
+    }
     int differing = 0;
     for (size_t i = 0; i < before.size(); ++i) {
         EXPECT_EQ(german[i].kind, before[i].kind) << i;
         EXPECT_EQ(german[i].x, before[i].x) << i;
         EXPECT_EQ(german[i].y, before[i].y) << i;
-        if (german[i].text != before[i].text) {
+        const bool cell = std::find(cells.begin(), cells.end(), before[i].text) != cells.end();
+        if (cell) {
+            EXPECT_EQ(german[i].text, before[i].text);
+        } else if (!before[i].text.empty()) {
+            EXPECT_NE(german[i].text, before[i].text);
             ++differing;
-            // Only fixed texts: a cell reads the same.
-            EXPECT_EQ(before[i].text.find("-8.00"), std::string::npos) << before[i].text;
         }
     }
-    // The title, three header labels, the headings but the number's, the date and the page.
-    EXPECT_GE(differing, 1 + 3 + 9 + 2);
+    // The title, three header labels, eight headings, the date and the page number.
+    EXPECT_EQ(differing, 1 + 3 + 8 + 2);
 }
 
 struct Checked {
@@ -293,71 +300,94 @@ TEST(ReportLanguageAcceptance, TheSummaryAndTheVerdictWordsAreInTheReportsLangua
               ReadFile(TestData("acceptance_verdicts_set0.csv")));
 }
 
-// What a page drew on its heading line, and where the rules stand.
-struct Headings {
-    std::vector<CanvasCall> headings;
-    std::vector<int> rules;
-};
-
-Headings HeadingsOf(const ReportFrame& frame, const ReportSource& source) {
-    RecordingCanvas canvas;
-    DrawReportPage(canvas, frame, source, {1, 1, HEADER, ReportDateText(source.language)});
-    const int top =
-        frame.LineTop(REPORT_HEADING_LINE + static_cast<int>(source.summaryLines.size()));
-    Headings seen;
-    for (const CanvasCall& call : canvas.Calls()) {
-        if (call.kind == CanvasCallKind::Band && call.y == top) {
-            seen.headings.push_back(call);
-        }
-        if (call.kind == CanvasCallKind::Line && call.x == call.x2) {
-            seen.rules.push_back(call.x);
-        }
+// The widest texts the cells of each report show: a limit as the meter takes it, a level with its
+// sign, and in the acceptance report each of the words its verdict cells hold, one a row.
+std::string WideThresholdCell(int column, int row) {
+    return column == 0 ? std::to_string(row) : "-50.00";
+}
+std::string WidePowerCell(int column, int row) {
+    return column == 0 ? std::to_string(row + 1) : column == 3 ? "Burst" : "-100.00dBm";
+}
+constexpr std::array<const char*, 8> VERDICT_WORDS = {
+    "Pass", "Warn", "Fail", "High", "relative", "no limit", "not in order", "no level"};
+constexpr std::array<const char*, 5> OVERALL_WORDS = {"Pass", "Warn", "Fail", "High", "none"};
+std::string WideAcceptanceCell(int column, int row) {
+    switch (column) {
+        case 0:
+            return std::to_string(row + 1);
+        case ACCEPTANCE_COL_VERDICT_1310:
+        case ACCEPTANCE_COL_VERDICT_1490:
+        case ACCEPTANCE_COL_VERDICT_1550:
+            return VERDICT_WORDS[static_cast<size_t>(row) % VERDICT_WORDS.size()];
+        case ACCEPTANCE_COL_OVERALL:
+            return OVERALL_WORDS[static_cast<size_t>(row) % OVERALL_WORDS.size()];
+        case 2:
+            return "Burst";
+        default:
+            return "-100.00dBm";
     }
-    return seen;
 }
 
-// In every language, on the reference page every report is laid out on: each heading ends short
-// of the rule on its right, the title and every summary line within the page.
-TEST(ReportLanguageFit, EveryHeadingFitsItsColumnInEveryLanguage) {
+// In every language, on the reference page every report is laid out on: each heading and each
+// cell ends short of the rule on its right, the title and every summary line within the page.
+TEST(ReportLanguageFit, EveryHeadingAndCellFitsItsColumnInEveryLanguage) {
     const ReportDeviceFigures figures = ReportReferenceFigures();
     const ReportFrame frame = ComputeReportFrame(figures);
     const QFontMetrics body(MakeReportFont(REPORT_BODY_POINTS, figures.dpiY));
+    const QFontMetrics bold(MakeReportFont(REPORT_BODY_POINTS, figures.dpiY, QFont::Bold));
     const QFontMetrics title(MakeReportFont(REPORT_TITLE_POINTS, figures.dpiY));
     const auto checked = CheckVerdictsFile();
     const ReadingLabels labels = {"port 1"};
+    const int rows = static_cast<int>(VERDICT_WORDS.size());
     for (const ProgramLanguage& spoken : ProgramLanguages()) {
         const QString code = QString::fromLatin1(spoken.code);
         SCOPED_TRACE(spoken.code);
         const ReportLanguageScope scope(LanguageOf(code));
         ASSERT_EQ(CurrentReportLanguage().IsEnglish(), code == QLatin1String("en"));
         const std::vector<ReportSource> sources = {
-            ThresholdReportSource(PowerCell),
-            PowerReportSource(3, PowerCell),
-            WithReadingLabels(PowerReportSource(3, PowerCell), labels),
+            ThresholdReportSource(WideThresholdCell),
+            PowerReportSource(rows, WidePowerCell),
+            WithReadingLabels(PowerReportSource(rows, WidePowerCell), labels),
+            AcceptanceTableReportSource(rows, WideAcceptanceCell),
+            WithReadingLabels(AcceptanceTableReportSource(rows, WideAcceptanceCell), labels),
             AcceptanceReportSource(checked->Cells(), checked->result),
-            WithReadingLabels(AcceptanceReportSource(checked->Cells(), checked->result), labels),
         };
         for (const ReportSource& source : sources) {
             const std::string name = ReportTitle(source);
             SCOPED_TRACE(name);
             EXPECT_LT(title.horizontalAdvance(QString::fromStdString(name)), frame.W / 2);
-            const Headings seen = HeadingsOf(frame, source);
-            ASSERT_EQ(seen.headings.size(), source.layout->columns.size());
-            for (const CanvasCall& heading : seen.headings) {
+            RecordingCanvas canvas;
+            DrawReportPage(canvas, frame, source, {1, 1, HEADER, ReportDateText(source.language)});
+            const int headingTop =
+                frame.LineTop(REPORT_HEADING_LINE + static_cast<int>(source.summaryLines.size()));
+            std::vector<int> rules;
+            for (const CanvasCall& call : canvas.Calls()) {
+                if (call.kind == CanvasCallKind::Line && call.x == call.x2) {
+                    rules.push_back(call.x);
+                }
+            }
+            int texts = 0;
+            for (const CanvasCall& call : canvas.Calls()) {
+                if (call.kind != CanvasCallKind::Band) {
+                    continue;
+                }
+                const int width = (call.font == ReportFontId::Bold ? bold : body)
+                                      .horizontalAdvance(QString::fromStdString(call.text));
+                if (call.y < headingTop) {
+                    // A summary line, across the page.
+                    EXPECT_LE(call.x + width, frame.W) << call.text;
+                    continue;
+                }
                 int rule = frame.W;
-                for (int x : seen.rules) {
-                    if (x > heading.x && x < rule) {
+                for (int x : rules) {
+                    if (x > call.x && x < rule) {
                         rule = x;
                     }
                 }
-                EXPECT_LE(heading.x + body.horizontalAdvance(QString::fromStdString(heading.text)),
-                          rule - frame.u)
-                    << heading.text;
+                EXPECT_LE(call.x + width, rule - frame.u) << call.text;
+                ++texts;
             }
-            for (const std::string& line : source.summaryLines) {
-                EXPECT_LE(frame.X0 + body.horizontalAdvance(QString::fromStdString(line)), frame.W)
-                    << line;
-            }
+            EXPECT_GE(texts, static_cast<int>(source.layout->columns.size()) * 2);
         }
     }
 }
