@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -16,6 +17,7 @@
 #include "csv/table_csv_writer.h"
 #include "tables/table_kinds.h"
 #include "tests/cli/cli_run.h"
+#include "tests/language/ts_file.h"
 #include "tests/support/pdf_text.h"
 #include "tests/support/test_files.h"
 
@@ -100,6 +102,48 @@ TEST_F(CliReportTest, HeaderTextsAreEmptyUnlessGiven) {
     for (const char* label : {"Company Name:\n", "User Name:\n", "Note:\n"}) {
         EXPECT_NE(text.find(label), std::string::npos) << label << "\n" << text;
     }
+}
+
+// The report in the locale's language, as every text of lumaro-cli: in German its title, its
+// header labels and its date in German, the cells as the file has them; under C the texts as
+// written, today's date as always.
+TEST_F(CliReportTest, TheReportIsInTheLanguageOfTheLocale) {
+    const std::string locale = "env -u LANGUAGE -u LC_MESSAGES -u LC_ALL ";
+    const TsFile de = ReadTsFile(TranslationsSourceFolder() + QStringLiteral("/lumaro_de.ts"));
+    ASSERT_EQ(de.error, QString());
+    const auto german = [&de](const char* context, const char* source) {
+        const QString text = TsTranslation(de, QLatin1String(context), QLatin1String(source));
+        EXPECT_FALSE(text.isEmpty()) << source;
+        EXPECT_NE(text, QLatin1String(source));
+        return text;
+    };
+    const std::vector<std::string> args = {
+        "report", "--csv", TestData("power_full.csv"), "--pdf", Pdf(), "--company", "ACME Fibre"};
+    CliRunResult run = RunCliProcess(args, locale + "LANG=de_DE.UTF-8");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string title = german("PowerReport", "Optical Power Data Report").toStdString();
+    EXPECT_EQ(PdfInfo(Pdf(), "Title"), title);
+    std::string text = PdfText(Pdf(), 1);
+    const QDate today = QDate::currentDate();
+    for (const QString& expected :
+         {QString::fromStdString(title),
+          german("ReportPage", "Company Name:%1").arg(QStringLiteral("ACME Fibre")),
+          german("ReportPage", "Date:%1").arg(today.toString(QStringLiteral("dd.MM.yyyy"))),
+          german("PowerReport", "Power(1310)"), QStringLiteral("-30.00dBm")}) {
+        EXPECT_NE(text.find(expected.toStdString()), std::string::npos)
+            << expected.toStdString() << "\n"
+            << text;
+    }
+    EXPECT_EQ(text.find("Optical Power Data Report"), std::string::npos) << text;
+
+    run = RunCliProcess(args, locale + "LANG=de_DE.UTF-8 LC_ALL=C");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(PdfInfo(Pdf(), "Title"), "Optical Power Data Report");
+    text = PdfText(Pdf(), 1);
+    EXPECT_NE(text.find("Date:" + today.toString(QStringLiteral("MM/dd/yyyy")).toStdString()),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("Company Name:ACME Fibre"), std::string::npos) << text;
 }
 
 // A file that is not a table Lumaro saved is refused at the line at fault; no PDF is written,
