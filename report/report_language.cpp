@@ -62,6 +62,9 @@ QString ReportLanguage::Translate(const char* context, const char* source, int n
 }
 
 std::string ReportLanguage::Text(const char* context, const char* source, int n) const {
+    if (!m_translation && n < 0) {
+        return source;  // English: the text as written, without a round trip
+    }
     return Translate(context, source, n).toStdString();
 }
 
