@@ -240,6 +240,164 @@
     </message>
 </context>
 <context>
+    <name>AcceptanceReport</name>
+    <message>
+        <source>Acceptance Report</source>
+        <translation>تقرير القبول</translation>
+    </message>
+    <message>
+        <source>NO.</source>
+        <extracomment>The record number&apos;s column.</extracomment>
+        <translation>رقم</translation>
+    </message>
+    <message>
+        <source>Power(1310)</source>
+        <extracomment>The level measured at 1310 nm; keep the wavelength in brackets.</extracomment>
+        <translation>القدرة(1310)</translation>
+    </message>
+    <message>
+        <source>Power(1490)</source>
+        <translation>القدرة(1490)</translation>
+    </message>
+    <message>
+        <source>Power(1550)</source>
+        <translation>القدرة(1550)</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <extracomment>The column of the record&apos;s overall verdict (a narrow column: one short word).</extracomment>
+        <translation>الإجمالي</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <extracomment>The user&apos;s labels of the readings (a port, an ONT serial).</extracomment>
+        <translation>التسمية</translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation>مقبول</translation>
+    </message>
+    <message>
+        <source>Warn</source>
+        <translation>تحذير</translation>
+    </message>
+    <message>
+        <source>Fail</source>
+        <translation>فشل</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <extracomment>The level is above the Pass limit (too strong).</extracomment>
+        <translation>مرتفع</translation>
+    </message>
+    <message>
+        <source>relative</source>
+        <extracomment>A reading relative to a reference (in dB): it is not judged.</extracomment>
+        <translation>نسبية</translation>
+    </message>
+    <message>
+        <source>no limit</source>
+        <translation>بلا حد</translation>
+    </message>
+    <message>
+        <source>not in order</source>
+        <extracomment>The limits are not in order (Pass &gt;= Warn &gt;= Fail does not hold).</extracomment>
+        <translation>معكوسة</translation>
+    </message>
+    <message>
+        <source>no level</source>
+        <translation>بلا مستوى</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <extracomment>The record&apos;s overall verdict when none of its readings has one.</extracomment>
+        <translation>لا شيء</translation>
+    </message>
+    <message>
+        <source>Checked against: %1</source>
+        <extracomment>The first line of the summary; %1 is the threshold set or the preset, as named.</extracomment>
+        <translation>التحقق وفق: %1</translation>
+    </message>
+    <message>
+        <source>%1 Pass %2 / Warn %3 / Fail %4 dBm</source>
+        <extracomment>The limits of one wavelength; %1 is the wavelength (&quot;1310 nm&quot;), %2 to %4 the limits.</extracomment>
+        <translation>الحدود عند %1: مقبول %2 / تحذير %3 / مرفوض %4 dBm</translation>
+    </message>
+    <message>
+        <source>%1 no limit</source>
+        <extracomment>%1 is the wavelength (&quot;1310 nm&quot;).</extracomment>
+        <translation>لا حد عند %1</translation>
+    </message>
+    <message>
+        <source>min %1 / mean %2 / max %3 dBm</source>
+        <extracomment>The lowest, the mean and the highest level of a wavelength.</extracomment>
+        <translation>الأدنى %1 / المتوسط %2 / الأعلى %3 dBm</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n readings: %1 Pass, %2 Warn, %3 Fail, %4 High, %5 no verdict (%6 relative)</source>
+        <extracomment>The readings of one wavelength by verdict; %n readings in all.</extracomment>
+        <translation>
+            <numerusform>القراءات: %n؛ مقبول %1، تحذير %2، مرفوض %3، مرتفع %4، بلا نتيجة %5 (نسبية %6)</numerusform>
+            <numerusform>القراءات: %n؛ مقبول %1، تحذير %2، مرفوض %3، مرتفع %4، بلا نتيجة %5 (نسبية %6)</numerusform>
+            <numerusform>القراءات: %n؛ مقبول %1، تحذير %2، مرفوض %3، مرتفع %4، بلا نتيجة %5 (نسبية %6)</numerusform>
+            <numerusform>القراءات: %n؛ مقبول %1، تحذير %2، مرفوض %3، مرتفع %4، بلا نتيجة %5 (نسبية %6)</numerusform>
+            <numerusform>القراءات: %n؛ مقبول %1، تحذير %2، مرفوض %3، مرتفع %4، بلا نتيجة %5 (نسبية %6)</numerusform>
+            <numerusform>القراءات: %n؛ مقبول %1، تحذير %2، مرفوض %3، مرتفع %4، بلا نتيجة %5 (نسبية %6)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is not in order at %2 (Pass %3, Warn %4, Fail %5 dBm; Pass &gt;= Warn &gt;= Fail is needed): no verdict there.</source>
+        <extracomment>%1 is the threshold set or preset, %2 the wavelength (&quot;1490 nm&quot;), %3 to %5 its limits.</extracomment>
+        <translation>حدود %1 غير مرتبة عند %2 (مقبول %3، تحذير %4، مرفوض %5 dBm؛ المطلوب مقبول &gt;= تحذير &gt;= مرفوض): لا نتيجة هناك.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n readings pass (%2 %); %3 warn; %4 fail (%5 too weak, %6 too strong)</source>
+        <extracomment>The result over the records: %1 of %n records pass, %2 is their share in per cent (one decimal), %3 warn, %4 fail in all: %5 too weak and %6 too strong.</extracomment>
+        <translation>
+            <numerusform>مقبول %1 من %n قراءة (%2 %)؛ تحذير %3؛ مرفوض %4 (ضعيف جدًا %5، قوي جدًا %6)</numerusform>
+            <numerusform>مقبول %1 من %n قراءة (%2 %)؛ تحذير %3؛ مرفوض %4 (ضعيف جدًا %5، قوي جدًا %6)</numerusform>
+            <numerusform>مقبول %1 من %n قراءة (%2 %)؛ تحذير %3؛ مرفوض %4 (ضعيف جدًا %5، قوي جدًا %6)</numerusform>
+            <numerusform>مقبول %1 من %n قراءة (%2 %)؛ تحذير %3؛ مرفوض %4 (ضعيف جدًا %5، قوي جدًا %6)</numerusform>
+            <numerusform>مقبول %1 من %n قراءة (%2 %)؛ تحذير %3؛ مرفوض %4 (ضعيف جدًا %5، قوي جدًا %6)</numerusform>
+            <numerusform>مقبول %1 من %n قراءة (%2 %)؛ تحذير %3؛ مرفوض %4 (ضعيف جدًا %5، قوي جدًا %6)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n relative, not judged</source>
+        <extracomment>Follows the result line where there are such records.</extracomment>
+        <translation>
+            <numerusform>؛ نسبية غير مقيَّمة: %n</numerusform>
+            <numerusform>؛ نسبية غير مقيَّمة: %n</numerusform>
+            <numerusform>؛ نسبية غير مقيَّمة: %n</numerusform>
+            <numerusform>؛ نسبية غير مقيَّمة: %n</numerusform>
+            <numerusform>؛ نسبية غير مقيَّمة: %n</numerusform>
+            <numerusform>؛ نسبية غير مقيَّمة: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n without a verdict</source>
+        <extracomment>Follows the result line where there are such records.</extracomment>
+        <translation>
+            <numerusform>؛ بلا نتيجة: %n</numerusform>
+            <numerusform>؛ بلا نتيجة: %n</numerusform>
+            <numerusform>؛ بلا نتيجة: %n</numerusform>
+            <numerusform>؛ بلا نتيجة: %n</numerusform>
+            <numerusform>؛ بلا نتيجة: %n</numerusform>
+            <numerusform>؛ بلا نتيجة: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Pass: Warn ≤ level ≤ Pass. Warn: Fail ≤ level &lt; Warn.</source>
+        <extracomment>The rule, first line: the level window of each verdict.</extracomment>
+        <translation>مقبول: تحذير ≤ المستوى ≤ مقبول. تحذير: مرفوض ≤ المستوى &lt; تحذير.</translation>
+    </message>
+    <message>
+        <source>Fail: below Fail or LO. High: above Pass or HI.</source>
+        <extracomment>The rule, second line.</extracomment>
+        <translation>مرفوض: أدنى من حد مرفوض أو LO. مرتفع: أعلى من حد مقبول أو HI.</translation>
+    </message>
+</context>
+<context>
     <name>AcceptanceRule</name>
     <message>
         <source>Pass</source>
@@ -330,6 +488,16 @@
     <message>
         <source>The translation into %1 is not installed: the texts stay as they are.</source>
         <translation>الترجمة إلى %1 غير مثبتة: تبقى النصوص كما هي.</translation>
+    </message>
+    <message>
+        <source>&amp;Report language</source>
+        <extracomment>The language the reports are printed in, when it is not the window&apos;s.</extracomment>
+        <translation>لغة الت&amp;قارير</translation>
+    </message>
+    <message>
+        <source>&amp;Same as the window</source>
+        <extracomment>Reports are printed in the window&apos;s language.</extracomment>
+        <translation>مثل ال&amp;نافذة</translation>
     </message>
 </context>
 <context>
@@ -1066,6 +1234,53 @@ Now: %2</source>
     </message>
 </context>
 <context>
+    <name>PowerReport</name>
+    <message>
+        <source>Optical Power Data Report</source>
+        <translation>تقرير القدرة الضوئية</translation>
+    </message>
+    <message>
+        <source>NO.</source>
+        <extracomment>The record number&apos;s column.</extracomment>
+        <translation>رقم</translation>
+    </message>
+    <message>
+        <source>REF(1310)</source>
+        <extracomment>The reference level at 1310 nm; keep the wavelength in brackets.</extracomment>
+        <translation>مرجع(1310)</translation>
+    </message>
+    <message>
+        <source>Power(1310)</source>
+        <translation>القدرة(1310)</translation>
+    </message>
+    <message>
+        <source>CW/Pluse(1310)</source>
+        <extracomment>The meter&apos;s mode at 1310 nm, CW or Burst (the heading&apos;s spelling is the meter&apos;s own).</extracomment>
+        <translation>CW/Burst(1310)</translation>
+    </message>
+    <message>
+        <source>REF(1490)</source>
+        <translation>مرجع(1490)</translation>
+    </message>
+    <message>
+        <source>Power(1490)</source>
+        <translation>القدرة(1490)</translation>
+    </message>
+    <message>
+        <source>REF(1550)</source>
+        <translation>مرجع(1550)</translation>
+    </message>
+    <message>
+        <source>Power(1550)</source>
+        <translation>القدرة(1550)</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <extracomment>The user&apos;s labels of the readings (a port, an ONT serial).</extracomment>
+        <translation>التسمية</translation>
+    </message>
+</context>
+<context>
     <name>PowerUpload</name>
     <message>
         <source>No Data</source>
@@ -1089,6 +1304,39 @@ Now: %2</source>
     <message>
         <source>Upload stopped: no records read</source>
         <translation>توقف النقل: لم يُقرأ أي سجل</translation>
+    </message>
+</context>
+<context>
+    <name>ReportPage</name>
+    <message>
+        <source>Company Name:%1</source>
+        <extracomment>The header field of the company, as the window&apos;s header names it; %1 is what the user typed.</extracomment>
+        <translation>الشركة: %1</translation>
+    </message>
+    <message>
+        <source>User Name:%1</source>
+        <extracomment>%1 is the user&apos;s name as typed in the window&apos;s header.</extracomment>
+        <translation>المستخدم: %1</translation>
+    </message>
+    <message>
+        <source>Note:%1</source>
+        <extracomment>%1 is the note typed in the window&apos;s header.</extracomment>
+        <translation>ملاحظة: %1</translation>
+    </message>
+    <message>
+        <source>Date:%1</source>
+        <extracomment>The footer&apos;s date; %1 is the date, written the way this language writes dates.</extracomment>
+        <translation>التاريخ: %1</translation>
+    </message>
+    <message>
+        <source>Page Num:%1/%2</source>
+        <extracomment>The footer of the optical power and threshold reports: page %1 of %2 pages.</extracomment>
+        <translation>الصفحة %1/%2</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <extracomment>The footer of the acceptance report: page %1 of %2 pages.</extracomment>
+        <translation>الصفحة %1 من %2</translation>
     </message>
 </context>
 <context>
@@ -1164,6 +1412,18 @@ Now: %2</source>
         <source>VIDEO:1550nm</source>
         <extracomment>The caption over the three limits of the video overlay&apos;s wavelength.</extracomment>
         <translation>VIDEO:1550nm</translation>
+    </message>
+</context>
+<context>
+    <name>ThresholdReport</name>
+    <message>
+        <source>Threshold Data Report</source>
+        <translation>تقرير العتبات</translation>
+    </message>
+    <message>
+        <source>NO.</source>
+        <extracomment>The threshold set&apos;s number.</extracomment>
+        <translation>رقم</translation>
     </message>
 </context>
 <context>

@@ -220,6 +220,148 @@
     </message>
 </context>
 <context>
+    <name>AcceptanceReport</name>
+    <message>
+        <source>Acceptance Report</source>
+        <translation>Rapport de réception</translation>
+    </message>
+    <message>
+        <source>NO.</source>
+        <extracomment>The record number&apos;s column.</extracomment>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>Power(1310)</source>
+        <extracomment>The level measured at 1310 nm; keep the wavelength in brackets.</extracomment>
+        <translation>Puiss.(1310)</translation>
+    </message>
+    <message>
+        <source>Power(1490)</source>
+        <translation>Puiss.(1490)</translation>
+    </message>
+    <message>
+        <source>Power(1550)</source>
+        <translation>Puiss.(1550)</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <extracomment>The column of the record&apos;s overall verdict (a narrow column: one short word).</extracomment>
+        <translation>Global</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <extracomment>The user&apos;s labels of the readings (a port, an ONT serial).</extracomment>
+        <translation>Repère</translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation>Réussi</translation>
+    </message>
+    <message>
+        <source>Warn</source>
+        <translation>Alerte</translation>
+    </message>
+    <message>
+        <source>Fail</source>
+        <translation>Échec</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <extracomment>The level is above the Pass limit (too strong).</extracomment>
+        <translation>Élevé</translation>
+    </message>
+    <message>
+        <source>relative</source>
+        <extracomment>A reading relative to a reference (in dB): it is not judged.</extracomment>
+        <translation>relative</translation>
+    </message>
+    <message>
+        <source>no limit</source>
+        <translation>sans limite</translation>
+    </message>
+    <message>
+        <source>not in order</source>
+        <extracomment>The limits are not in order (Pass &gt;= Warn &gt;= Fail does not hold).</extracomment>
+        <translation>inversé</translation>
+    </message>
+    <message>
+        <source>no level</source>
+        <translation>sans valeur</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <extracomment>The record&apos;s overall verdict when none of its readings has one.</extracomment>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>Checked against: %1</source>
+        <extracomment>The first line of the summary; %1 is the threshold set or the preset, as named.</extracomment>
+        <translation>Vérifié avec&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1 Pass %2 / Warn %3 / Fail %4 dBm</source>
+        <extracomment>The limits of one wavelength; %1 is the wavelength (&quot;1310 nm&quot;), %2 to %4 the limits.</extracomment>
+        <translation>%1 Réussi %2 / Alerte %3 / Échec %4 dBm</translation>
+    </message>
+    <message>
+        <source>%1 no limit</source>
+        <extracomment>%1 is the wavelength (&quot;1310 nm&quot;).</extracomment>
+        <translation>%1 sans limite</translation>
+    </message>
+    <message>
+        <source>min %1 / mean %2 / max %3 dBm</source>
+        <extracomment>The lowest, the mean and the highest level of a wavelength.</extracomment>
+        <translation>min %1 / moy. %2 / max %3 dBm</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n readings: %1 Pass, %2 Warn, %3 Fail, %4 High, %5 no verdict (%6 relative)</source>
+        <extracomment>The readings of one wavelength by verdict; %n readings in all.</extracomment>
+        <translation>
+            <numerusform>%n mesure&#xa0;: %1 Réussi, %2 Alerte, %3 Échec, %4 Trop élevé, %5 sans verdict (%6 relatives)</numerusform>
+            <numerusform>%n mesures&#xa0;: %1 Réussi, %2 Alerte, %3 Échec, %4 Trop élevé, %5 sans verdict (%6 relatives)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is not in order at %2 (Pass %3, Warn %4, Fail %5 dBm; Pass &gt;= Warn &gt;= Fail is needed): no verdict there.</source>
+        <extracomment>%1 is the threshold set or preset, %2 the wavelength (&quot;1490 nm&quot;), %3 to %5 its limits.</extracomment>
+        <translation>%1 n’est pas dans l’ordre à %2 (Réussi %3, Alerte %4, Échec %5 dBm&#xa0;; il faut Réussi &gt;= Alerte &gt;= Échec)&#xa0;: pas de verdict à cette longueur d’onde.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n readings pass (%2 %); %3 warn; %4 fail (%5 too weak, %6 too strong)</source>
+        <extracomment>The result over the records: %1 of %n records pass, %2 is their share in per cent (one decimal), %3 warn, %4 fail in all: %5 too weak and %6 too strong.</extracomment>
+        <translation>
+            <numerusform>%1 mesure sur %n réussit (%2 %)&#xa0;; %3 en alerte&#xa0;; %4 en échec (%5 trop faibles, %6 trop fortes)</numerusform>
+            <numerusform>%1 mesures sur %n réussissent (%2 %)&#xa0;; %3 en alerte&#xa0;; %4 en échec (%5 trop faibles, %6 trop fortes)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n relative, not judged</source>
+        <extracomment>Follows the result line where there are such records.</extracomment>
+        <translation>
+            <numerusform>&#xa0;; %n relative, non jugée</numerusform>
+            <numerusform>&#xa0;; %n relatives, non jugées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n without a verdict</source>
+        <extracomment>Follows the result line where there are such records.</extracomment>
+        <translation>
+            <numerusform>&#xa0;; %n sans verdict</numerusform>
+            <numerusform>&#xa0;; %n sans verdict</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Pass: Warn ≤ level ≤ Pass. Warn: Fail ≤ level &lt; Warn.</source>
+        <extracomment>The rule, first line: the level window of each verdict.</extracomment>
+        <translation>Réussi&#xa0;: Alerte ≤ niveau ≤ Réussi. Alerte&#xa0;: Échec ≤ niveau &lt; Alerte.</translation>
+    </message>
+    <message>
+        <source>Fail: below Fail or LO. High: above Pass or HI.</source>
+        <extracomment>The rule, second line.</extracomment>
+        <translation>Échec&#xa0;: sous Échec ou LO. Trop élevé&#xa0;: au-dessus de Réussi ou HI.</translation>
+    </message>
+</context>
+<context>
     <name>AcceptanceRule</name>
     <message>
         <source>Pass</source>
@@ -310,6 +452,16 @@
     <message>
         <source>The translation into %1 is not installed: the texts stay as they are.</source>
         <translation>La traduction «&#xa0;%1&#xa0;» n’est pas installée&#xa0;: les textes restent tels quels.</translation>
+    </message>
+    <message>
+        <source>&amp;Report language</source>
+        <extracomment>The language the reports are printed in, when it is not the window&apos;s.</extracomment>
+        <translation>Langue des &amp;rapports</translation>
+    </message>
+    <message>
+        <source>&amp;Same as the window</source>
+        <extracomment>Reports are printed in the window&apos;s language.</extracomment>
+        <translation>&amp;Comme la fenêtre</translation>
     </message>
 </context>
 <context>
@@ -1026,6 +1178,53 @@ Maintenant&#xa0;: %2</translation>
     </message>
 </context>
 <context>
+    <name>PowerReport</name>
+    <message>
+        <source>Optical Power Data Report</source>
+        <translation>Rapport de puissance optique</translation>
+    </message>
+    <message>
+        <source>NO.</source>
+        <extracomment>The record number&apos;s column.</extracomment>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>REF(1310)</source>
+        <extracomment>The reference level at 1310 nm; keep the wavelength in brackets.</extracomment>
+        <translation>Réf.(1310)</translation>
+    </message>
+    <message>
+        <source>Power(1310)</source>
+        <translation>Puiss.(1310)</translation>
+    </message>
+    <message>
+        <source>CW/Pluse(1310)</source>
+        <extracomment>The meter&apos;s mode at 1310 nm, CW or Burst (the heading&apos;s spelling is the meter&apos;s own).</extracomment>
+        <translation>CW/Burst(1310)</translation>
+    </message>
+    <message>
+        <source>REF(1490)</source>
+        <translation>Réf.(1490)</translation>
+    </message>
+    <message>
+        <source>Power(1490)</source>
+        <translation>Puiss.(1490)</translation>
+    </message>
+    <message>
+        <source>REF(1550)</source>
+        <translation>Réf.(1550)</translation>
+    </message>
+    <message>
+        <source>Power(1550)</source>
+        <translation>Puiss.(1550)</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <extracomment>The user&apos;s labels of the readings (a port, an ONT serial).</extracomment>
+        <translation>Repère</translation>
+    </message>
+</context>
+<context>
     <name>PowerUpload</name>
     <message>
         <source>No Data</source>
@@ -1045,6 +1244,39 @@ Maintenant&#xa0;: %2</translation>
     <message>
         <source>Upload stopped: no records read</source>
         <translation>Transfert arrêté&#xa0;: aucun enregistrement lu</translation>
+    </message>
+</context>
+<context>
+    <name>ReportPage</name>
+    <message>
+        <source>Company Name:%1</source>
+        <extracomment>The header field of the company, as the window&apos;s header names it; %1 is what the user typed.</extracomment>
+        <translation>Société&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>User Name:%1</source>
+        <extracomment>%1 is the user&apos;s name as typed in the window&apos;s header.</extracomment>
+        <translation>Utilisateur&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Note:%1</source>
+        <extracomment>%1 is the note typed in the window&apos;s header.</extracomment>
+        <translation>Remarque&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Date:%1</source>
+        <extracomment>The footer&apos;s date; %1 is the date, written the way this language writes dates.</extracomment>
+        <translation>Date&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Page Num:%1/%2</source>
+        <extracomment>The footer of the optical power and threshold reports: page %1 of %2 pages.</extracomment>
+        <translation>Page %1/%2</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <extracomment>The footer of the acceptance report: page %1 of %2 pages.</extracomment>
+        <translation>Page %1 sur %2</translation>
     </message>
 </context>
 <context>
@@ -1120,6 +1352,18 @@ Maintenant&#xa0;: %2</translation>
         <source>VIDEO:1550nm</source>
         <extracomment>The caption over the three limits of the video overlay&apos;s wavelength.</extracomment>
         <translation>VIDÉO:1550nm</translation>
+    </message>
+</context>
+<context>
+    <name>ThresholdReport</name>
+    <message>
+        <source>Threshold Data Report</source>
+        <translation>Rapport des seuils</translation>
+    </message>
+    <message>
+        <source>NO.</source>
+        <extracomment>The threshold set&apos;s number.</extracomment>
+        <translation>N°</translation>
     </message>
 </context>
 <context>

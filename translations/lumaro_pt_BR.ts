@@ -220,6 +220,148 @@
     </message>
 </context>
 <context>
+    <name>AcceptanceReport</name>
+    <message>
+        <source>Acceptance Report</source>
+        <translation>Relatório de aceitação</translation>
+    </message>
+    <message>
+        <source>NO.</source>
+        <extracomment>The record number&apos;s column.</extracomment>
+        <translation>Nº</translation>
+    </message>
+    <message>
+        <source>Power(1310)</source>
+        <extracomment>The level measured at 1310 nm; keep the wavelength in brackets.</extracomment>
+        <translation>Pot.(1310)</translation>
+    </message>
+    <message>
+        <source>Power(1490)</source>
+        <translation>Pot.(1490)</translation>
+    </message>
+    <message>
+        <source>Power(1550)</source>
+        <translation>Pot.(1550)</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <extracomment>The column of the record&apos;s overall verdict (a narrow column: one short word).</extracomment>
+        <translation>Geral</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <extracomment>The user&apos;s labels of the readings (a port, an ONT serial).</extracomment>
+        <translation>Etiqueta</translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation>Aprov</translation>
+    </message>
+    <message>
+        <source>Warn</source>
+        <translation>Alerta</translation>
+    </message>
+    <message>
+        <source>Fail</source>
+        <translation>Reprov</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <extracomment>The level is above the Pass limit (too strong).</extracomment>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>relative</source>
+        <extracomment>A reading relative to a reference (in dB): it is not judged.</extracomment>
+        <translation>relativa</translation>
+    </message>
+    <message>
+        <source>no limit</source>
+        <translation>sem limite</translation>
+    </message>
+    <message>
+        <source>not in order</source>
+        <extracomment>The limits are not in order (Pass &gt;= Warn &gt;= Fail does not hold).</extracomment>
+        <translation>invertido</translation>
+    </message>
+    <message>
+        <source>no level</source>
+        <translation>sem nível</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <extracomment>The record&apos;s overall verdict when none of its readings has one.</extracomment>
+        <translation>nulo</translation>
+    </message>
+    <message>
+        <source>Checked against: %1</source>
+        <extracomment>The first line of the summary; %1 is the threshold set or the preset, as named.</extracomment>
+        <translation>Verificado com: %1</translation>
+    </message>
+    <message>
+        <source>%1 Pass %2 / Warn %3 / Fail %4 dBm</source>
+        <extracomment>The limits of one wavelength; %1 is the wavelength (&quot;1310 nm&quot;), %2 to %4 the limits.</extracomment>
+        <translation>%1 Aprovado %2 / Alerta %3 / Reprovado %4 dBm</translation>
+    </message>
+    <message>
+        <source>%1 no limit</source>
+        <extracomment>%1 is the wavelength (&quot;1310 nm&quot;).</extracomment>
+        <translation>%1 sem limite</translation>
+    </message>
+    <message>
+        <source>min %1 / mean %2 / max %3 dBm</source>
+        <extracomment>The lowest, the mean and the highest level of a wavelength.</extracomment>
+        <translation>mín. %1 / média %2 / máx. %3 dBm</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n readings: %1 Pass, %2 Warn, %3 Fail, %4 High, %5 no verdict (%6 relative)</source>
+        <extracomment>The readings of one wavelength by verdict; %n readings in all.</extracomment>
+        <translation>
+            <numerusform>%n leitura: %1 Aprovado, %2 Alerta, %3 Reprovado, %4 Alto, %5 sem veredito (%6 relativas)</numerusform>
+            <numerusform>%n leituras: %1 Aprovado, %2 Alerta, %3 Reprovado, %4 Alto, %5 sem veredito (%6 relativas)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is not in order at %2 (Pass %3, Warn %4, Fail %5 dBm; Pass &gt;= Warn &gt;= Fail is needed): no verdict there.</source>
+        <extracomment>%1 is the threshold set or preset, %2 the wavelength (&quot;1490 nm&quot;), %3 to %5 its limits.</extracomment>
+        <translation>%1 está fora de ordem em %2 (Aprovado %3, Alerta %4, Reprovado %5 dBm; é preciso Aprovado &gt;= Alerta &gt;= Reprovado): sem veredito ali.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n readings pass (%2 %); %3 warn; %4 fail (%5 too weak, %6 too strong)</source>
+        <extracomment>The result over the records: %1 of %n records pass, %2 is their share in per cent (one decimal), %3 warn, %4 fail in all: %5 too weak and %6 too strong.</extracomment>
+        <translation>
+            <numerusform>%1 de %n leitura aprovada (%2 %); %3 com alerta; %4 reprovadas (%5 fracas demais, %6 fortes demais)</numerusform>
+            <numerusform>%1 de %n leituras aprovadas (%2 %); %3 com alerta; %4 reprovadas (%5 fracas demais, %6 fortes demais)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n relative, not judged</source>
+        <extracomment>Follows the result line where there are such records.</extracomment>
+        <translation>
+            <numerusform>; %n relativa, não avaliada</numerusform>
+            <numerusform>; %n relativas, não avaliadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n without a verdict</source>
+        <extracomment>Follows the result line where there are such records.</extracomment>
+        <translation>
+            <numerusform>; %n sem veredito</numerusform>
+            <numerusform>; %n sem veredito</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Pass: Warn ≤ level ≤ Pass. Warn: Fail ≤ level &lt; Warn.</source>
+        <extracomment>The rule, first line: the level window of each verdict.</extracomment>
+        <translation>Aprovado: Alerta ≤ nível ≤ Aprovado. Alerta: Reprovado ≤ nível &lt; Alerta.</translation>
+    </message>
+    <message>
+        <source>Fail: below Fail or LO. High: above Pass or HI.</source>
+        <extracomment>The rule, second line.</extracomment>
+        <translation>Reprovado: abaixo de Reprovado ou LO. Alto: acima de Aprovado ou HI.</translation>
+    </message>
+</context>
+<context>
     <name>AcceptanceRule</name>
     <message>
         <source>Pass</source>
@@ -310,6 +452,16 @@
     <message>
         <source>The translation into %1 is not installed: the texts stay as they are.</source>
         <translation>A tradução “%1” não está instalada: os textos ficam como estão.</translation>
+    </message>
+    <message>
+        <source>&amp;Report language</source>
+        <extracomment>The language the reports are printed in, when it is not the window&apos;s.</extracomment>
+        <translation>Idioma dos &amp;relatórios</translation>
+    </message>
+    <message>
+        <source>&amp;Same as the window</source>
+        <extracomment>Reports are printed in the window&apos;s language.</extracomment>
+        <translation>&amp;Igual à janela</translation>
     </message>
 </context>
 <context>
@@ -1026,6 +1178,53 @@ Agora: %2</translation>
     </message>
 </context>
 <context>
+    <name>PowerReport</name>
+    <message>
+        <source>Optical Power Data Report</source>
+        <translation>Relatório de potência óptica</translation>
+    </message>
+    <message>
+        <source>NO.</source>
+        <extracomment>The record number&apos;s column.</extracomment>
+        <translation>Nº</translation>
+    </message>
+    <message>
+        <source>REF(1310)</source>
+        <extracomment>The reference level at 1310 nm; keep the wavelength in brackets.</extracomment>
+        <translation>Ref.(1310)</translation>
+    </message>
+    <message>
+        <source>Power(1310)</source>
+        <translation>Pot.(1310)</translation>
+    </message>
+    <message>
+        <source>CW/Pluse(1310)</source>
+        <extracomment>The meter&apos;s mode at 1310 nm, CW or Burst (the heading&apos;s spelling is the meter&apos;s own).</extracomment>
+        <translation>CW/Burst(1310)</translation>
+    </message>
+    <message>
+        <source>REF(1490)</source>
+        <translation>Ref.(1490)</translation>
+    </message>
+    <message>
+        <source>Power(1490)</source>
+        <translation>Pot.(1490)</translation>
+    </message>
+    <message>
+        <source>REF(1550)</source>
+        <translation>Ref.(1550)</translation>
+    </message>
+    <message>
+        <source>Power(1550)</source>
+        <translation>Pot.(1550)</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <extracomment>The user&apos;s labels of the readings (a port, an ONT serial).</extracomment>
+        <translation>Etiqueta</translation>
+    </message>
+</context>
+<context>
     <name>PowerUpload</name>
     <message>
         <source>No Data</source>
@@ -1045,6 +1244,39 @@ Agora: %2</translation>
     <message>
         <source>Upload stopped: no records read</source>
         <translation>Download interrompido: nenhum registro lido</translation>
+    </message>
+</context>
+<context>
+    <name>ReportPage</name>
+    <message>
+        <source>Company Name:%1</source>
+        <extracomment>The header field of the company, as the window&apos;s header names it; %1 is what the user typed.</extracomment>
+        <translation>Empresa: %1</translation>
+    </message>
+    <message>
+        <source>User Name:%1</source>
+        <extracomment>%1 is the user&apos;s name as typed in the window&apos;s header.</extracomment>
+        <translation>Usuário: %1</translation>
+    </message>
+    <message>
+        <source>Note:%1</source>
+        <extracomment>%1 is the note typed in the window&apos;s header.</extracomment>
+        <translation>Observação: %1</translation>
+    </message>
+    <message>
+        <source>Date:%1</source>
+        <extracomment>The footer&apos;s date; %1 is the date, written the way this language writes dates.</extracomment>
+        <translation>Data: %1</translation>
+    </message>
+    <message>
+        <source>Page Num:%1/%2</source>
+        <extracomment>The footer of the optical power and threshold reports: page %1 of %2 pages.</extracomment>
+        <translation>Página %1/%2</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <extracomment>The footer of the acceptance report: page %1 of %2 pages.</extracomment>
+        <translation>Página %1 de %2</translation>
     </message>
 </context>
 <context>
@@ -1120,6 +1352,18 @@ Agora: %2</translation>
         <source>VIDEO:1550nm</source>
         <extracomment>The caption over the three limits of the video overlay&apos;s wavelength.</extracomment>
         <translation>VÍDEO:1550nm</translation>
+    </message>
+</context>
+<context>
+    <name>ThresholdReport</name>
+    <message>
+        <source>Threshold Data Report</source>
+        <translation>Relatório de limiares</translation>
+    </message>
+    <message>
+        <source>NO.</source>
+        <extracomment>The threshold set&apos;s number.</extracomment>
+        <translation>Nº</translation>
     </message>
 </context>
 <context>

@@ -215,6 +215,144 @@
     </message>
 </context>
 <context>
+    <name>AcceptanceReport</name>
+    <message>
+        <source>Acceptance Report</source>
+        <translation>验收报告</translation>
+    </message>
+    <message>
+        <source>NO.</source>
+        <extracomment>The record number&apos;s column.</extracomment>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>Power(1310)</source>
+        <extracomment>The level measured at 1310 nm; keep the wavelength in brackets.</extracomment>
+        <translation>功率(1310)</translation>
+    </message>
+    <message>
+        <source>Power(1490)</source>
+        <translation>功率(1490)</translation>
+    </message>
+    <message>
+        <source>Power(1550)</source>
+        <translation>功率(1550)</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <extracomment>The column of the record&apos;s overall verdict (a narrow column: one short word).</extracomment>
+        <translation>总体</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <extracomment>The user&apos;s labels of the readings (a port, an ONT serial).</extracomment>
+        <translation>标签</translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation>合格</translation>
+    </message>
+    <message>
+        <source>Warn</source>
+        <translation>告警</translation>
+    </message>
+    <message>
+        <source>Fail</source>
+        <translation>不合格</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <extracomment>The level is above the Pass limit (too strong).</extracomment>
+        <translation>过高</translation>
+    </message>
+    <message>
+        <source>relative</source>
+        <extracomment>A reading relative to a reference (in dB): it is not judged.</extracomment>
+        <translation>相对值</translation>
+    </message>
+    <message>
+        <source>no limit</source>
+        <translation>无限值</translation>
+    </message>
+    <message>
+        <source>not in order</source>
+        <extracomment>The limits are not in order (Pass &gt;= Warn &gt;= Fail does not hold).</extracomment>
+        <translation>顺序错误</translation>
+    </message>
+    <message>
+        <source>no level</source>
+        <translation>无电平</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <extracomment>The record&apos;s overall verdict when none of its readings has one.</extracomment>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Checked against: %1</source>
+        <extracomment>The first line of the summary; %1 is the threshold set or the preset, as named.</extracomment>
+        <translation>判定依据：%1</translation>
+    </message>
+    <message>
+        <source>%1 Pass %2 / Warn %3 / Fail %4 dBm</source>
+        <extracomment>The limits of one wavelength; %1 is the wavelength (&quot;1310 nm&quot;), %2 to %4 the limits.</extracomment>
+        <translation>%1 合格 %2 / 告警 %3 / 不合格 %4 dBm</translation>
+    </message>
+    <message>
+        <source>%1 no limit</source>
+        <extracomment>%1 is the wavelength (&quot;1310 nm&quot;).</extracomment>
+        <translation>%1 无限值</translation>
+    </message>
+    <message>
+        <source>min %1 / mean %2 / max %3 dBm</source>
+        <extracomment>The lowest, the mean and the highest level of a wavelength.</extracomment>
+        <translation>最小 %1 / 平均 %2 / 最大 %3 dBm</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n readings: %1 Pass, %2 Warn, %3 Fail, %4 High, %5 no verdict (%6 relative)</source>
+        <extracomment>The readings of one wavelength by verdict; %n readings in all.</extracomment>
+        <translation>
+            <numerusform>%n 个读数：%1 合格，%2 告警，%3 不合格，%4 过高，%5 无判定（%6 个相对值）</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is not in order at %2 (Pass %3, Warn %4, Fail %5 dBm; Pass &gt;= Warn &gt;= Fail is needed): no verdict there.</source>
+        <extracomment>%1 is the threshold set or preset, %2 the wavelength (&quot;1490 nm&quot;), %3 to %5 its limits.</extracomment>
+        <translation>%1 在 %2 的限值顺序有误（合格 %3，告警 %4，不合格 %5 dBm；须满足 合格 &gt;= 告警 &gt;= 不合格）：该波长不作判定。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n readings pass (%2 %); %3 warn; %4 fail (%5 too weak, %6 too strong)</source>
+        <extracomment>The result over the records: %1 of %n records pass, %2 is their share in per cent (one decimal), %3 warn, %4 fail in all: %5 too weak and %6 too strong.</extracomment>
+        <translation>
+            <numerusform>%n 个读数中 %1 个合格（%2 %）；%3 个告警；%4 个不合格（%5 个过弱，%6 个过强）</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n relative, not judged</source>
+        <extracomment>Follows the result line where there are such records.</extracomment>
+        <translation>
+            <numerusform>；%n 个相对值，未判定</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n without a verdict</source>
+        <extracomment>Follows the result line where there are such records.</extracomment>
+        <translation>
+            <numerusform>；%n 个无判定</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Pass: Warn ≤ level ≤ Pass. Warn: Fail ≤ level &lt; Warn.</source>
+        <extracomment>The rule, first line: the level window of each verdict.</extracomment>
+        <translation>合格：告警 ≤ 电平 ≤ 合格。告警：不合格 ≤ 电平 &lt; 告警。</translation>
+    </message>
+    <message>
+        <source>Fail: below Fail or LO. High: above Pass or HI.</source>
+        <extracomment>The rule, second line.</extracomment>
+        <translation>不合格：低于不合格限值或 LO。过高：高于合格限值或 HI。</translation>
+    </message>
+</context>
+<context>
     <name>AcceptanceRule</name>
     <message>
         <source>Pass</source>
@@ -305,6 +443,16 @@
     <message>
         <source>The translation into %1 is not installed: the texts stay as they are.</source>
         <translation>未安装“%1”翻译：文字保持不变。</translation>
+    </message>
+    <message>
+        <source>&amp;Report language</source>
+        <extracomment>The language the reports are printed in, when it is not the window&apos;s.</extracomment>
+        <translation>报告语言(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Same as the window</source>
+        <extracomment>Reports are printed in the window&apos;s language.</extracomment>
+        <translation>与窗口相同(&amp;S)</translation>
     </message>
 </context>
 <context>
@@ -1016,6 +1164,53 @@ Now: %2</source>
     </message>
 </context>
 <context>
+    <name>PowerReport</name>
+    <message>
+        <source>Optical Power Data Report</source>
+        <translation>光功率数据报告</translation>
+    </message>
+    <message>
+        <source>NO.</source>
+        <extracomment>The record number&apos;s column.</extracomment>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>REF(1310)</source>
+        <extracomment>The reference level at 1310 nm; keep the wavelength in brackets.</extracomment>
+        <translation>参考(1310)</translation>
+    </message>
+    <message>
+        <source>Power(1310)</source>
+        <translation>功率(1310)</translation>
+    </message>
+    <message>
+        <source>CW/Pluse(1310)</source>
+        <extracomment>The meter&apos;s mode at 1310 nm, CW or Burst (the heading&apos;s spelling is the meter&apos;s own).</extracomment>
+        <translation>CW/Burst(1310)</translation>
+    </message>
+    <message>
+        <source>REF(1490)</source>
+        <translation>参考(1490)</translation>
+    </message>
+    <message>
+        <source>Power(1490)</source>
+        <translation>功率(1490)</translation>
+    </message>
+    <message>
+        <source>REF(1550)</source>
+        <translation>参考(1550)</translation>
+    </message>
+    <message>
+        <source>Power(1550)</source>
+        <translation>功率(1550)</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <extracomment>The user&apos;s labels of the readings (a port, an ONT serial).</extracomment>
+        <translation>标签</translation>
+    </message>
+</context>
+<context>
     <name>PowerUpload</name>
     <message>
         <source>No Data</source>
@@ -1034,6 +1229,39 @@ Now: %2</source>
     <message>
         <source>Upload stopped: no records read</source>
         <translation>上传已停止：未读取任何记录</translation>
+    </message>
+</context>
+<context>
+    <name>ReportPage</name>
+    <message>
+        <source>Company Name:%1</source>
+        <extracomment>The header field of the company, as the window&apos;s header names it; %1 is what the user typed.</extracomment>
+        <translation>公司名称：%1</translation>
+    </message>
+    <message>
+        <source>User Name:%1</source>
+        <extracomment>%1 is the user&apos;s name as typed in the window&apos;s header.</extracomment>
+        <translation>用户名：%1</translation>
+    </message>
+    <message>
+        <source>Note:%1</source>
+        <extracomment>%1 is the note typed in the window&apos;s header.</extracomment>
+        <translation>备注：%1</translation>
+    </message>
+    <message>
+        <source>Date:%1</source>
+        <extracomment>The footer&apos;s date; %1 is the date, written the way this language writes dates.</extracomment>
+        <translation>日期：%1</translation>
+    </message>
+    <message>
+        <source>Page Num:%1/%2</source>
+        <extracomment>The footer of the optical power and threshold reports: page %1 of %2 pages.</extracomment>
+        <translation>页码：%1/%2</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <extracomment>The footer of the acceptance report: page %1 of %2 pages.</extracomment>
+        <translation>第 %1 页，共 %2 页</translation>
     </message>
 </context>
 <context>
@@ -1109,6 +1337,18 @@ Now: %2</source>
         <source>VIDEO:1550nm</source>
         <extracomment>The caption over the three limits of the video overlay&apos;s wavelength.</extracomment>
         <translation>视频:1550nm</translation>
+    </message>
+</context>
+<context>
+    <name>ThresholdReport</name>
+    <message>
+        <source>Threshold Data Report</source>
+        <translation>阈值数据报告</translation>
+    </message>
+    <message>
+        <source>NO.</source>
+        <extracomment>The threshold set&apos;s number.</extracomment>
+        <translation>序号</translation>
     </message>
 </context>
 <context>
