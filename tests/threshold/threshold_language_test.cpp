@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QPointer>
 #include <QStyleHints>
 #include <QTimer>
 #include <vector>
@@ -240,7 +241,8 @@ TEST_F(ThresholdLanguageTest, TheEditorsMenuInGermanShowsNoShortcutTheFilterHold
     ASSERT_TRUE(Grid()->SetFocusedCell(2, 3));
     Grid()->setFocus();
     QTest::keyClick(Grid(), '7');
-    QLineEdit* editor = Editor();
+    // The editor may be gone once its menu closed (the grid ends an edit that lost its focus).
+    const QPointer<QLineEdit> editor = Editor();
     ASSERT_NE(editor, nullptr);
     QStringList entries;
     WhenShown([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); },
@@ -259,7 +261,9 @@ TEST_F(ThresholdLanguageTest, TheEditorsMenuInGermanShowsNoShortcutTheFilterHold
     for (const QString& entry : entries) {
         EXPECT_FALSE(entry.contains(u'\t')) << entry.toStdString();
     }
-    QTest::keyClick(editor, Qt::Key_Escape);
+    if (editor) {
+        QTest::keyClick(editor, Qt::Key_Escape);
+    }
 }
 
 }  // namespace
