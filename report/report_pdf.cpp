@@ -7,6 +7,7 @@
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QMarginsF>
 #include <QPageSize>
 #include <QPainter>
@@ -141,49 +142,88 @@ const char* ReportPdfMessage(ReportPdfResult result) {
         case ReportPdfResult::Ok:
             return "";
         case ReportPdfResult::FolderMissing:
-            return "The folder for the PDF file does not exist.";
+            return QT_TRANSLATE_NOOP("ReportPdf", "The folder for the PDF file does not exist.");
         case ReportPdfResult::DirectoryInTheWay:
-            return "There is a folder of that name: it is not a file, and the PDF file cannot "
-                   "take its place.";
+            return QT_TRANSLATE_NOOP(
+                "ReportPdf",
+                "There is a folder of that name: it is not a file, and the PDF file cannot "
+                "take its place.");
         case ReportPdfResult::DeviceInTheWay:
-            return "There is a device of that name: it is not a file, and the PDF file cannot "
-                   "take its place.";
+            return QT_TRANSLATE_NOOP(
+                "ReportPdf",
+                "There is a device of that name: it is not a file, and the PDF file cannot "
+                "take its place.");
         case ReportPdfResult::PipeInTheWay:
-            return "There is a named pipe of that name: it is not a file, and the PDF file cannot "
-                   "take its place.";
+            return QT_TRANSLATE_NOOP(
+                "ReportPdf",
+                "There is a named pipe of that name: it is not a file, and the PDF file cannot "
+                "take its place.");
         case ReportPdfResult::SocketInTheWay:
-            return "There is a socket of that name: it is not a file, and the PDF file cannot "
-                   "take its place.";
+            return QT_TRANSLATE_NOOP(
+                "ReportPdf",
+                "There is a socket of that name: it is not a file, and the PDF file cannot "
+                "take its place.");
         case ReportPdfResult::OtherInTheWay:
-            return "What is at that name is not a file (links that go round in a circle?); the "
-                   "PDF file cannot take its place.";
+            return QT_TRANSLATE_NOOP(
+                "ReportPdf",
+                "What is at that name is not a file (links that go round in a circle?); the "
+                "PDF file cannot take its place.");
         case ReportPdfResult::NotWritable:
-            return "The PDF file cannot be created in that folder: it is not writable.";
+            return QT_TRANSLATE_NOOP(
+                "ReportPdf", "The PDF file cannot be created in that folder: it is not writable.");
         case ReportPdfResult::NameTooLong:
-            return "The name of the PDF file is longer than its folder takes.";
+            return QT_TRANSLATE_NOOP("ReportPdf",
+                                     "The name of the PDF file is longer than its folder takes.");
         case ReportPdfResult::Locked:
-            return "The PDF file there is locked by another program or read-only; it is kept as "
-                   "it is.";
+            return QT_TRANSLATE_NOOP(
+                "ReportPdf",
+                "The PDF file there is locked by another program or read-only; it is kept as "
+                "it is.");
         case ReportPdfResult::OwnedByOther:
-            return "The PDF file there belongs to another user, and only they may replace it in "
-                   "that folder.";
+            return QT_TRANSLATE_NOOP(
+                "ReportPdf",
+                "The PDF file there belongs to another user, and only they may replace it in "
+                "that folder.");
         case ReportPdfResult::LinkOfOther:
-            return "The name of the PDF file leads through a link of another user in a shared "
-                   "folder; such a link is not followed.";
+            return QT_TRANSLATE_NOOP(
+                "ReportPdf",
+                "The name of the PDF file leads through a link of another user in a shared "
+                "folder; such a link is not followed.");
         case ReportPdfResult::WriteFailed:
-            return "The PDF file could not be written completely.";
+            return QT_TRANSLATE_NOOP("ReportPdf", "The PDF file could not be written completely.");
     }
     return "";
 }
 
 std::string ReportPdfMessage(const ReportPdfOutcome& outcome) {
     if (outcome.result != ReportPdfResult::WriteFailed) {
-        return ReportPdfMessage(outcome.result);
+        return QCoreApplication::translate("ReportPdf", ReportPdfMessage(outcome.result))
+            .toStdString();
     }
-    std::string message = "The PDF file could not be written completely";
-    if (outcome.error != 0) {
-        message += std::string(" (") + std::strerror(outcome.error) + ")";
+    // The system's reason as the system words it.
+    const QString reason =
+        outcome.error != 0 ? QString::fromLocal8Bit(std::strerror(outcome.error)) : QString();
+    QString message;
+    if (reason.isEmpty()) {
+        message = outcome.oldFileKept
+                      ? QCoreApplication::translate(
+                            "ReportPdf",
+                            "The PDF file could not be written completely; the file that was "
+                            "there is kept.")
+                      : QCoreApplication::translate(
+                            "ReportPdf",
+                            "The PDF file could not be written completely; no file was made.");
+    } else {
+        //: %1 is the system's reason ("No space left on device").
+        message = outcome.oldFileKept
+                      ? QCoreApplication::translate(
+                            "ReportPdf",
+                            "The PDF file could not be written completely (%1); the file that was "
+                            "there is kept.")
+                      : QCoreApplication::translate(
+                            "ReportPdf",
+                            "The PDF file could not be written completely (%1); no file was made.");
+        message = message.arg(reason);
     }
-    return message +
-           (outcome.oldFileKept ? "; the file that was there is kept." : "; no file was made.");
+    return message.toStdString();
 }

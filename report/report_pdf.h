@@ -53,7 +53,9 @@ ReportPdfOutcome WriteReportPdf(const std::string& path, const ReportSource& sou
                                 const ReportHeader& header, const std::string& dateText,
                                 const std::atomic<bool>* stop = nullptr);
 
-// One sentence for the user; "" for Ok.
+// One sentence for the user in English, "" for Ok; translated in the context "ReportPdf" where it
+// is shown.
 const char* ReportPdfMessage(ReportPdfResult result);
-// The same for a write, saying why it failed and whether a file that was there is kept.
+// The same for a write in the program's language, saying why it failed and whether a file that
+// was there is kept.
 std::string ReportPdfMessage(const ReportPdfOutcome& outcome);

@@ -19,8 +19,10 @@ QCoreApplication* MakeApplication(int& argc, char** argv) {
     return new QGuiApplication(argc, argv);
 }
 
+// In the program's language, which lumaro-cli installs in the application made here.
 std::string TargetProblem(const std::string& path) {
-    return ReportPdfMessage(CheckReportPdfTarget(path));
+    return QCoreApplication::translate("ReportPdf", ReportPdfMessage(CheckReportPdfTarget(path)))
+        .toStdString();
 }
 
 ReportPdfWritten Write(const std::string& path, const ReportSource& source,

@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <memory>
 #include <string>
@@ -390,6 +392,36 @@ TEST(ReportLanguageFit, EveryHeadingAndCellFitsItsColumnInEveryLanguage) {
             EXPECT_GE(texts, static_cast<int>(source.layout->columns.size()) * 2);
         }
     }
+}
+
+// The messages of a PDF that cannot be written are the user's: in the program's language, whatever
+// the report's.
+TEST(ReportPdfMessages, AreInTheProgramsLanguage) {
+    QTemporaryDir dir;
+    const std::string missing = dir.filePath(QStringLiteral("missing/report.pdf")).toStdString();
+    const ReportPdfOutcome notThere =
+        WriteReportPdf(missing, PowerReportSource(1, PowerCell), HEADER, "03/07/2011");
+    ASSERT_EQ(notThere.result, ReportPdfResult::FolderMissing);
+    const ReportPdfOutcome full{ReportPdfResult::WriteFailed, 0, true, ENOSPC};
+    const char* fullSource =
+        "The PDF file could not be written completely (%1); the file that was there is kept.";
+    const std::string english = ReportPdfMessage(full);
+    EXPECT_EQ(english, QString::fromLatin1(fullSource)
+                           .arg(QString::fromLocal8Bit(std::strerror(ENOSPC)))
+                           .toStdString());
+
+    const TsFile de = ShippedFile("de");
+    ASSERT_TRUE(InstallLanguage(QStringLiteral("de")));
+    const ReportLanguageScope scope(LanguageOf(QStringLiteral("fr")));
+    EXPECT_EQ(
+        ReportPdfMessage(notThere),
+        Shipped(de, "ReportPdf", "The folder for the PDF file does not exist.").toStdString());
+    EXPECT_EQ(ReportPdfMessage(full), Shipped(de, "ReportPdf", fullSource)
+                                          .arg(QString::fromLocal8Bit(std::strerror(ENOSPC)))
+                                          .toStdString());
+    ASSERT_TRUE(InstallLanguage(QStringLiteral("en")));
+    EXPECT_EQ(ReportPdfMessage(notThere), "The folder for the PDF file does not exist.");
+    EXPECT_EQ(ReportPdfMessage(full), english);
 }
 
 }  // namespace
