@@ -1340,6 +1340,74 @@ Now: %2</source>
     </message>
 </context>
 <context>
+    <name>ReportPdf</name>
+    <message>
+        <source>The folder for the PDF file does not exist.</source>
+        <translation>المجلد المخصص لملف PDF غير موجود.</translation>
+    </message>
+    <message>
+        <source>There is a folder of that name: it is not a file, and the PDF file cannot take its place.</source>
+        <translation>يوجد مجلد بهذا الاسم: ليس ملفًا، ولا يمكن لملف PDF أن يحل محله.</translation>
+    </message>
+    <message>
+        <source>There is a device of that name: it is not a file, and the PDF file cannot take its place.</source>
+        <translation>يوجد جهاز بهذا الاسم: ليس ملفًا، ولا يمكن لملف PDF أن يحل محله.</translation>
+    </message>
+    <message>
+        <source>There is a named pipe of that name: it is not a file, and the PDF file cannot take its place.</source>
+        <translation>يوجد أنبوب مسمّى بهذا الاسم: ليس ملفًا، ولا يمكن لملف PDF أن يحل محله.</translation>
+    </message>
+    <message>
+        <source>There is a socket of that name: it is not a file, and the PDF file cannot take its place.</source>
+        <translation>يوجد مقبس بهذا الاسم: ليس ملفًا، ولا يمكن لملف PDF أن يحل محله.</translation>
+    </message>
+    <message>
+        <source>What is at that name is not a file (links that go round in a circle?); the PDF file cannot take its place.</source>
+        <translation>ما يحمل هذا الاسم ليس ملفًا (روابط تدور في حلقة؟)؛ لا يمكن لملف PDF أن يحل محله.</translation>
+    </message>
+    <message>
+        <source>The PDF file cannot be created in that folder: it is not writable.</source>
+        <translation>تعذّر إنشاء ملف PDF في هذا المجلد: المجلد غير قابل للكتابة.</translation>
+    </message>
+    <message>
+        <source>The name of the PDF file is longer than its folder takes.</source>
+        <translation>اسم ملف PDF أطول مما يقبله مجلده.</translation>
+    </message>
+    <message>
+        <source>The PDF file there is locked by another program or read-only; it is kept as it is.</source>
+        <translation>ملف PDF الموجود هناك مقفل من برنامج آخر أو للقراءة فقط؛ يبقى كما هو.</translation>
+    </message>
+    <message>
+        <source>The PDF file there belongs to another user, and only they may replace it in that folder.</source>
+        <translation>ملف PDF الموجود هناك يخص مستخدمًا آخر، ولا يحق إلا له استبداله في هذا المجلد.</translation>
+    </message>
+    <message>
+        <source>The name of the PDF file leads through a link of another user in a shared folder; such a link is not followed.</source>
+        <translation>يمر اسم ملف PDF عبر رابط لمستخدم آخر في مجلد مشترك؛ لا يُتَّبع مثل هذا الرابط.</translation>
+    </message>
+    <message>
+        <source>The PDF file could not be written completely.</source>
+        <translation>تعذّر كتابة ملف PDF كاملًا.</translation>
+    </message>
+    <message>
+        <source>The PDF file could not be written completely; the file that was there is kept.</source>
+        <translation>تعذّر كتابة ملف PDF كاملًا؛ يبقى الملف الذي كان موجودًا.</translation>
+    </message>
+    <message>
+        <source>The PDF file could not be written completely; no file was made.</source>
+        <translation>تعذّر كتابة ملف PDF كاملًا؛ لم يُنشأ أي ملف.</translation>
+    </message>
+    <message>
+        <source>The PDF file could not be written completely (%1); the file that was there is kept.</source>
+        <extracomment>%1 is the system&apos;s reason (&quot;No space left on device&quot;).</extracomment>
+        <translation>تعذّر كتابة ملف PDF كاملًا (%1)؛ يبقى الملف الذي كان موجودًا.</translation>
+    </message>
+    <message>
+        <source>The PDF file could not be written completely (%1); no file was made.</source>
+        <translation>تعذّر كتابة ملف PDF كاملًا (%1)؛ لم يُنشأ أي ملف.</translation>
+    </message>
+</context>
+<context>
     <name>ThresholdMessages</name>
     <message>
         <source>Are you sure to set the threshold?</source>

@@ -1280,6 +1280,74 @@ Jetzt: %2</translation>
     </message>
 </context>
 <context>
+    <name>ReportPdf</name>
+    <message>
+        <source>The folder for the PDF file does not exist.</source>
+        <translation>Der Ordner für die PDF-Datei existiert nicht.</translation>
+    </message>
+    <message>
+        <source>There is a folder of that name: it is not a file, and the PDF file cannot take its place.</source>
+        <translation>Es gibt einen Ordner dieses Namens: Er ist keine Datei, und die PDF-Datei kann nicht an seine Stelle treten.</translation>
+    </message>
+    <message>
+        <source>There is a device of that name: it is not a file, and the PDF file cannot take its place.</source>
+        <translation>Es gibt ein Gerät dieses Namens: Es ist keine Datei, und die PDF-Datei kann nicht an seine Stelle treten.</translation>
+    </message>
+    <message>
+        <source>There is a named pipe of that name: it is not a file, and the PDF file cannot take its place.</source>
+        <translation>Es gibt eine benannte Pipe dieses Namens: Sie ist keine Datei, und die PDF-Datei kann nicht an ihre Stelle treten.</translation>
+    </message>
+    <message>
+        <source>There is a socket of that name: it is not a file, and the PDF file cannot take its place.</source>
+        <translation>Es gibt einen Socket dieses Namens: Er ist keine Datei, und die PDF-Datei kann nicht an seine Stelle treten.</translation>
+    </message>
+    <message>
+        <source>What is at that name is not a file (links that go round in a circle?); the PDF file cannot take its place.</source>
+        <translation>Was unter diesem Namen liegt, ist keine Datei (Links, die im Kreis verweisen?); die PDF-Datei kann nicht an seine Stelle treten.</translation>
+    </message>
+    <message>
+        <source>The PDF file cannot be created in that folder: it is not writable.</source>
+        <translation>Die PDF-Datei kann in diesem Ordner nicht angelegt werden: Er ist nicht beschreibbar.</translation>
+    </message>
+    <message>
+        <source>The name of the PDF file is longer than its folder takes.</source>
+        <translation>Der Name der PDF-Datei ist länger, als ihr Ordner zulässt.</translation>
+    </message>
+    <message>
+        <source>The PDF file there is locked by another program or read-only; it is kept as it is.</source>
+        <translation>Die PDF-Datei dort ist von einem anderen Programm gesperrt oder schreibgeschützt; sie bleibt, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>The PDF file there belongs to another user, and only they may replace it in that folder.</source>
+        <translation>Die PDF-Datei dort gehört einem anderen Benutzer, und nur dieser darf sie in diesem Ordner ersetzen.</translation>
+    </message>
+    <message>
+        <source>The name of the PDF file leads through a link of another user in a shared folder; such a link is not followed.</source>
+        <translation>Der Name der PDF-Datei führt über einen Link eines anderen Benutzers in einem gemeinsamen Ordner; einem solchen Link wird nicht gefolgt.</translation>
+    </message>
+    <message>
+        <source>The PDF file could not be written completely.</source>
+        <translation>Die PDF-Datei konnte nicht vollständig geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The PDF file could not be written completely; the file that was there is kept.</source>
+        <translation>Die PDF-Datei konnte nicht vollständig geschrieben werden; die Datei, die dort war, bleibt erhalten.</translation>
+    </message>
+    <message>
+        <source>The PDF file could not be written completely; no file was made.</source>
+        <translation>Die PDF-Datei konnte nicht vollständig geschrieben werden; es wurde keine Datei angelegt.</translation>
+    </message>
+    <message>
+        <source>The PDF file could not be written completely (%1); the file that was there is kept.</source>
+        <extracomment>%1 is the system&apos;s reason (&quot;No space left on device&quot;).</extracomment>
+        <translation>Die PDF-Datei konnte nicht vollständig geschrieben werden (%1); die Datei, die dort war, bleibt erhalten.</translation>
+    </message>
+    <message>
+        <source>The PDF file could not be written completely (%1); no file was made.</source>
+        <translation>Die PDF-Datei konnte nicht vollständig geschrieben werden (%1); es wurde keine Datei angelegt.</translation>
+    </message>
+</context>
+<context>
     <name>ThresholdMessages</name>
     <message>
         <source>Are you sure to set the threshold?</source>

@@ -1280,6 +1280,74 @@ Ahora: %2</translation>
     </message>
 </context>
 <context>
+    <name>ReportPdf</name>
+    <message>
+        <source>The folder for the PDF file does not exist.</source>
+        <translation>La carpeta del archivo PDF no existe.</translation>
+    </message>
+    <message>
+        <source>There is a folder of that name: it is not a file, and the PDF file cannot take its place.</source>
+        <translation>Ya hay una carpeta con ese nombre: no es un archivo y el archivo PDF no puede ocupar su lugar.</translation>
+    </message>
+    <message>
+        <source>There is a device of that name: it is not a file, and the PDF file cannot take its place.</source>
+        <translation>Ya hay un dispositivo con ese nombre: no es un archivo y el archivo PDF no puede ocupar su lugar.</translation>
+    </message>
+    <message>
+        <source>There is a named pipe of that name: it is not a file, and the PDF file cannot take its place.</source>
+        <translation>Ya hay una tubería con nombre con ese nombre: no es un archivo y el archivo PDF no puede ocupar su lugar.</translation>
+    </message>
+    <message>
+        <source>There is a socket of that name: it is not a file, and the PDF file cannot take its place.</source>
+        <translation>Ya hay un socket con ese nombre: no es un archivo y el archivo PDF no puede ocupar su lugar.</translation>
+    </message>
+    <message>
+        <source>What is at that name is not a file (links that go round in a circle?); the PDF file cannot take its place.</source>
+        <translation>Lo que hay con ese nombre no es un archivo (¿enlaces que forman un círculo?); el archivo PDF no puede ocupar su lugar.</translation>
+    </message>
+    <message>
+        <source>The PDF file cannot be created in that folder: it is not writable.</source>
+        <translation>No se puede crear el archivo PDF en esa carpeta: no tiene permiso de escritura.</translation>
+    </message>
+    <message>
+        <source>The name of the PDF file is longer than its folder takes.</source>
+        <translation>El nombre del archivo PDF es más largo de lo que admite su carpeta.</translation>
+    </message>
+    <message>
+        <source>The PDF file there is locked by another program or read-only; it is kept as it is.</source>
+        <translation>El archivo PDF que hay allí está bloqueado por otro programa o es de solo lectura; se conserva como está.</translation>
+    </message>
+    <message>
+        <source>The PDF file there belongs to another user, and only they may replace it in that folder.</source>
+        <translation>El archivo PDF que hay allí pertenece a otro usuario, y solo él puede reemplazarlo en esa carpeta.</translation>
+    </message>
+    <message>
+        <source>The name of the PDF file leads through a link of another user in a shared folder; such a link is not followed.</source>
+        <translation>El nombre del archivo PDF pasa por un enlace de otro usuario en una carpeta compartida; no se sigue un enlace así.</translation>
+    </message>
+    <message>
+        <source>The PDF file could not be written completely.</source>
+        <translation>No se pudo escribir el archivo PDF completo.</translation>
+    </message>
+    <message>
+        <source>The PDF file could not be written completely; the file that was there is kept.</source>
+        <translation>No se pudo escribir el archivo PDF completo; se conserva el archivo que había.</translation>
+    </message>
+    <message>
+        <source>The PDF file could not be written completely; no file was made.</source>
+        <translation>No se pudo escribir el archivo PDF completo; no se creó ningún archivo.</translation>
+    </message>
+    <message>
+        <source>The PDF file could not be written completely (%1); the file that was there is kept.</source>
+        <extracomment>%1 is the system&apos;s reason (&quot;No space left on device&quot;).</extracomment>
+        <translation>No se pudo escribir el archivo PDF completo (%1); se conserva el archivo que había.</translation>
+    </message>
+    <message>
+        <source>The PDF file could not be written completely (%1); no file was made.</source>
+        <translation>No se pudo escribir el archivo PDF completo (%1); no se creó ningún archivo.</translation>
+    </message>
+</context>
+<context>
     <name>ThresholdMessages</name>
     <message>
         <source>Are you sure to set the threshold?</source>

@@ -1280,6 +1280,74 @@ Maintenant&#xa0;: %2</translation>
     </message>
 </context>
 <context>
+    <name>ReportPdf</name>
+    <message>
+        <source>The folder for the PDF file does not exist.</source>
+        <translation>Le dossier du fichier PDF n’existe pas.</translation>
+    </message>
+    <message>
+        <source>There is a folder of that name: it is not a file, and the PDF file cannot take its place.</source>
+        <translation>Un dossier porte ce nom&#xa0;: ce n’est pas un fichier, et le fichier PDF ne peut pas prendre sa place.</translation>
+    </message>
+    <message>
+        <source>There is a device of that name: it is not a file, and the PDF file cannot take its place.</source>
+        <translation>Un périphérique porte ce nom&#xa0;: ce n’est pas un fichier, et le fichier PDF ne peut pas prendre sa place.</translation>
+    </message>
+    <message>
+        <source>There is a named pipe of that name: it is not a file, and the PDF file cannot take its place.</source>
+        <translation>Un tube nommé porte ce nom&#xa0;: ce n’est pas un fichier, et le fichier PDF ne peut pas prendre sa place.</translation>
+    </message>
+    <message>
+        <source>There is a socket of that name: it is not a file, and the PDF file cannot take its place.</source>
+        <translation>Une socket porte ce nom&#xa0;: ce n’est pas un fichier, et le fichier PDF ne peut pas prendre sa place.</translation>
+    </message>
+    <message>
+        <source>What is at that name is not a file (links that go round in a circle?); the PDF file cannot take its place.</source>
+        <translation>Ce qui porte ce nom n’est pas un fichier (des liens qui tournent en rond&#xa0;?)&#xa0;; le fichier PDF ne peut pas prendre sa place.</translation>
+    </message>
+    <message>
+        <source>The PDF file cannot be created in that folder: it is not writable.</source>
+        <translation>Impossible de créer le fichier PDF dans ce dossier&#xa0;: il n’est pas accessible en écriture.</translation>
+    </message>
+    <message>
+        <source>The name of the PDF file is longer than its folder takes.</source>
+        <translation>Le nom du fichier PDF est plus long que son dossier ne l’accepte.</translation>
+    </message>
+    <message>
+        <source>The PDF file there is locked by another program or read-only; it is kept as it is.</source>
+        <translation>Le fichier PDF existant est verrouillé par un autre programme ou en lecture seule&#xa0;; il est conservé tel quel.</translation>
+    </message>
+    <message>
+        <source>The PDF file there belongs to another user, and only they may replace it in that folder.</source>
+        <translation>Le fichier PDF existant appartient à un autre utilisateur, et lui seul peut le remplacer dans ce dossier.</translation>
+    </message>
+    <message>
+        <source>The name of the PDF file leads through a link of another user in a shared folder; such a link is not followed.</source>
+        <translation>Le nom du fichier PDF passe par un lien d’un autre utilisateur dans un dossier partagé&#xa0;; un tel lien n’est pas suivi.</translation>
+    </message>
+    <message>
+        <source>The PDF file could not be written completely.</source>
+        <translation>Impossible d’écrire le fichier PDF en entier.</translation>
+    </message>
+    <message>
+        <source>The PDF file could not be written completely; the file that was there is kept.</source>
+        <translation>Impossible d’écrire le fichier PDF en entier&#xa0;; le fichier existant est conservé.</translation>
+    </message>
+    <message>
+        <source>The PDF file could not be written completely; no file was made.</source>
+        <translation>Impossible d’écrire le fichier PDF en entier&#xa0;; aucun fichier n’a été créé.</translation>
+    </message>
+    <message>
+        <source>The PDF file could not be written completely (%1); the file that was there is kept.</source>
+        <extracomment>%1 is the system&apos;s reason (&quot;No space left on device&quot;).</extracomment>
+        <translation>Impossible d’écrire le fichier PDF en entier (%1)&#xa0;; le fichier existant est conservé.</translation>
+    </message>
+    <message>
+        <source>The PDF file could not be written completely (%1); no file was made.</source>
+        <translation>Impossible d’écrire le fichier PDF en entier (%1)&#xa0;; aucun fichier n’a été créé.</translation>
+    </message>
+</context>
+<context>
     <name>ThresholdMessages</name>
     <message>
         <source>Are you sure to set the threshold?</source>

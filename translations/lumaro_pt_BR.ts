@@ -1280,6 +1280,74 @@ Agora: %2</translation>
     </message>
 </context>
 <context>
+    <name>ReportPdf</name>
+    <message>
+        <source>The folder for the PDF file does not exist.</source>
+        <translation>A pasta do arquivo PDF não existe.</translation>
+    </message>
+    <message>
+        <source>There is a folder of that name: it is not a file, and the PDF file cannot take its place.</source>
+        <translation>Já existe uma pasta com esse nome: não é um arquivo, e o arquivo PDF não pode ocupar o lugar dela.</translation>
+    </message>
+    <message>
+        <source>There is a device of that name: it is not a file, and the PDF file cannot take its place.</source>
+        <translation>Já existe um dispositivo com esse nome: não é um arquivo, e o arquivo PDF não pode ocupar o lugar dele.</translation>
+    </message>
+    <message>
+        <source>There is a named pipe of that name: it is not a file, and the PDF file cannot take its place.</source>
+        <translation>Já existe um pipe nomeado com esse nome: não é um arquivo, e o arquivo PDF não pode ocupar o lugar dele.</translation>
+    </message>
+    <message>
+        <source>There is a socket of that name: it is not a file, and the PDF file cannot take its place.</source>
+        <translation>Já existe um socket com esse nome: não é um arquivo, e o arquivo PDF não pode ocupar o lugar dele.</translation>
+    </message>
+    <message>
+        <source>What is at that name is not a file (links that go round in a circle?); the PDF file cannot take its place.</source>
+        <translation>O que existe com esse nome não é um arquivo (links que andam em círculo?); o arquivo PDF não pode ocupar o lugar dele.</translation>
+    </message>
+    <message>
+        <source>The PDF file cannot be created in that folder: it is not writable.</source>
+        <translation>Não é possível criar o arquivo PDF nessa pasta: ela não permite gravação.</translation>
+    </message>
+    <message>
+        <source>The name of the PDF file is longer than its folder takes.</source>
+        <translation>O nome do arquivo PDF é mais longo do que a pasta aceita.</translation>
+    </message>
+    <message>
+        <source>The PDF file there is locked by another program or read-only; it is kept as it is.</source>
+        <translation>O arquivo PDF ali está bloqueado por outro programa ou é somente leitura; ele é mantido como está.</translation>
+    </message>
+    <message>
+        <source>The PDF file there belongs to another user, and only they may replace it in that folder.</source>
+        <translation>O arquivo PDF ali pertence a outro usuário, e só ele pode substituí-lo nessa pasta.</translation>
+    </message>
+    <message>
+        <source>The name of the PDF file leads through a link of another user in a shared folder; such a link is not followed.</source>
+        <translation>O nome do arquivo PDF passa por um link de outro usuário em uma pasta compartilhada; um link assim não é seguido.</translation>
+    </message>
+    <message>
+        <source>The PDF file could not be written completely.</source>
+        <translation>Não foi possível gravar o arquivo PDF por completo.</translation>
+    </message>
+    <message>
+        <source>The PDF file could not be written completely; the file that was there is kept.</source>
+        <translation>Não foi possível gravar o arquivo PDF por completo; o arquivo que existia é mantido.</translation>
+    </message>
+    <message>
+        <source>The PDF file could not be written completely; no file was made.</source>
+        <translation>Não foi possível gravar o arquivo PDF por completo; nenhum arquivo foi criado.</translation>
+    </message>
+    <message>
+        <source>The PDF file could not be written completely (%1); the file that was there is kept.</source>
+        <extracomment>%1 is the system&apos;s reason (&quot;No space left on device&quot;).</extracomment>
+        <translation>Não foi possível gravar o arquivo PDF por completo (%1); o arquivo que existia é mantido.</translation>
+    </message>
+    <message>
+        <source>The PDF file could not be written completely (%1); no file was made.</source>
+        <translation>Não foi possível gravar o arquivo PDF por completo (%1); nenhum arquivo foi criado.</translation>
+    </message>
+</context>
+<context>
     <name>ThresholdMessages</name>
     <message>
         <source>Are you sure to set the threshold?</source>

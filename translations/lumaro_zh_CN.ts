@@ -1265,6 +1265,74 @@ Now: %2</source>
     </message>
 </context>
 <context>
+    <name>ReportPdf</name>
+    <message>
+        <source>The folder for the PDF file does not exist.</source>
+        <translation>PDF 文件所在的文件夹不存在。</translation>
+    </message>
+    <message>
+        <source>There is a folder of that name: it is not a file, and the PDF file cannot take its place.</source>
+        <translation>已有同名文件夹：它不是文件，PDF 文件无法取代它。</translation>
+    </message>
+    <message>
+        <source>There is a device of that name: it is not a file, and the PDF file cannot take its place.</source>
+        <translation>已有同名设备：它不是文件，PDF 文件无法取代它。</translation>
+    </message>
+    <message>
+        <source>There is a named pipe of that name: it is not a file, and the PDF file cannot take its place.</source>
+        <translation>已有同名命名管道：它不是文件，PDF 文件无法取代它。</translation>
+    </message>
+    <message>
+        <source>There is a socket of that name: it is not a file, and the PDF file cannot take its place.</source>
+        <translation>已有同名套接字：它不是文件，PDF 文件无法取代它。</translation>
+    </message>
+    <message>
+        <source>What is at that name is not a file (links that go round in a circle?); the PDF file cannot take its place.</source>
+        <translation>该名称指向的不是文件（链接是否循环？）；PDF 文件无法取代它。</translation>
+    </message>
+    <message>
+        <source>The PDF file cannot be created in that folder: it is not writable.</source>
+        <translation>无法在该文件夹中创建 PDF 文件：该文件夹不可写。</translation>
+    </message>
+    <message>
+        <source>The name of the PDF file is longer than its folder takes.</source>
+        <translation>PDF 文件名超出了该文件夹允许的长度。</translation>
+    </message>
+    <message>
+        <source>The PDF file there is locked by another program or read-only; it is kept as it is.</source>
+        <translation>该处的 PDF 文件被其他程序锁定或为只读；它保持原样。</translation>
+    </message>
+    <message>
+        <source>The PDF file there belongs to another user, and only they may replace it in that folder.</source>
+        <translation>该处的 PDF 文件属于其他用户，在该文件夹中只有其本人可以替换它。</translation>
+    </message>
+    <message>
+        <source>The name of the PDF file leads through a link of another user in a shared folder; such a link is not followed.</source>
+        <translation>PDF 文件名经过共享文件夹中其他用户的链接；不跟随这样的链接。</translation>
+    </message>
+    <message>
+        <source>The PDF file could not be written completely.</source>
+        <translation>无法完整写入 PDF 文件。</translation>
+    </message>
+    <message>
+        <source>The PDF file could not be written completely; the file that was there is kept.</source>
+        <translation>无法完整写入 PDF 文件；原有文件保留。</translation>
+    </message>
+    <message>
+        <source>The PDF file could not be written completely; no file was made.</source>
+        <translation>无法完整写入 PDF 文件；未生成文件。</translation>
+    </message>
+    <message>
+        <source>The PDF file could not be written completely (%1); the file that was there is kept.</source>
+        <extracomment>%1 is the system&apos;s reason (&quot;No space left on device&quot;).</extracomment>
+        <translation>无法完整写入 PDF 文件（%1）；原有文件保留。</translation>
+    </message>
+    <message>
+        <source>The PDF file could not be written completely (%1); no file was made.</source>
+        <translation>无法完整写入 PDF 文件（%1）；未生成文件。</translation>
+    </message>
+</context>
+<context>
     <name>ThresholdMessages</name>
     <message>
         <source>Are you sure to set the threshold?</source>
