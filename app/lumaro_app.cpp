@@ -113,8 +113,10 @@ int LumaroApp::RunForScreenshot(MainWindow& window, const QString& path,
     window.SelectTab(plan.tab);
     Run(window);
     if (!saved) {
-        std::fprintf(stderr, "lumaro: could not write the screenshot to %s\n",
-                     path.toLocal8Bit().constData());
+        //: On the terminal, after "lumaro: "; %1 is the file.
+        std::fprintf(
+            stderr, "lumaro: %s\n",
+            tr("could not write the screenshot to %1").arg(path).toLocal8Bit().constData());
         return 1;
     }
     return 0;

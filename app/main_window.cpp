@@ -61,9 +61,17 @@ struct HeaderField {
 
 constexpr int HEADER_FIELDS = 3;
 
-// Open... and Library... in the right-click menu.
-constexpr const char* ACTION_OPEN = "&Open...";
-constexpr const char* ACTION_LIBRARY = "&Library...";
+const HeaderField HEADER[HEADER_FIELDS] = {
+    {WindowControl::CompanyLabel, QT_TRANSLATE_NOOP("MainWindow", "Company Name:"),
+     QRect(9, 20, 54, 8), WindowControl::CompanyEdit, QRect(71, 18, 400, 14)},
+    {WindowControl::UserLabel, QT_TRANSLATE_NOOP("MainWindow", "User Name:"), QRect(9, 40, 38, 8),
+     WindowControl::UserEdit, QRect(71, 38, 400, 14)},
+    {WindowControl::NoteLabel, QT_TRANSLATE_NOOP("MainWindow", "Note:"), QRect(9, 60, 19, 8),
+     WindowControl::NoteEdit, QRect(71, 58, 400, 14)},
+};
+
+// The pattern of the table files in the open dialog, after the name of their type.
+constexpr const char* TABLE_FILE_PATTERN = "(*.csv)";
 
 // The one local file a drag carries, or "".
 QString DroppedFile(const QMimeData* mime) {
@@ -98,7 +106,6 @@ MainWindow::MainWindow(QWidget* parent)
     : QWidget(parent), m_tabBackColour(LOOK_GREY, LOOK_GREY, LOOK_GREY) {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(QStringLiteral("Data Manager"));
     // The application's icon, one for every window; an application that has none (a test's) gets
     // one here.
     setWindowIcon(QApplication::windowIcon().isNull() ? MakeAppIcon() : QApplication::windowIcon());
@@ -127,6 +134,7 @@ MainWindow::MainWindow(QWidget* parent)
     CreatePages();
     setAcceptDrops(true);
     m_tabsLayout.Remember(m_tabs);
+    Retranslate();
 }
 
 MainWindow::~MainWindow() {
@@ -137,33 +145,44 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::CreateHeader() {
-    const HeaderField fields[HEADER_FIELDS] = {
-        {WindowControl::CompanyLabel, "Company Name:", QRect(9, 20, 54, 8),
-         WindowControl::CompanyEdit, QRect(71, 18, 400, 14)},
-        {WindowControl::UserLabel, "User Name:", QRect(9, 40, 38, 8), WindowControl::UserEdit,
-         QRect(71, 38, 400, 14)},
-        {WindowControl::NoteLabel, "Note:", QRect(9, 60, 19, 8), WindowControl::NoteEdit,
-         QRect(71, 58, 400, 14)},
-    };
     QLineEdit** edits[HEADER_FIELDS] = {&m_companyEdit, &m_userEdit, &m_noteEdit};
     const DialogUnits units(font());
     for (int i = 0; i < HEADER_FIELDS; ++i) {
         // Siblings of the group box, made after it so that they lie above its frame.
-        QLabel* label = new QLabel(QString::fromLatin1(fields[i].label), this);
+        QLabel* label = new QLabel(this);
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        SetControlId(label, fields[i].staticId);
-        // A label grows to show all of its text rather than clip it, where the face in use runs
-        // wider than the label's place (there is room before the edits).
-        QRect box = ToPixels(units, fields[i].labelDu);
-        box.setWidth(std::max(box.width(), label->fontMetrics().horizontalAdvance(label->text())));
-        label->setGeometry(box);
+        SetControlId(label, HEADER[i].staticId);
+        m_headerLabels[i] = label;
 
         QLineEdit* edit = new QLineEdit(this);
-        SetControlId(edit, fields[i].editId);
-        edit->setGeometry(ToPixels(units, fields[i].editDu));
+        SetControlId(edit, HEADER[i].editId);
+        edit->setGeometry(ToPixels(units, HEADER[i].editDu));
         *edits[i] = edit;
     }
+}
+
+void MainWindow::RetranslateHeader() {
+    const DialogUnits units(font());
+    for (int i = 0; i < HEADER_FIELDS; ++i) {
+        QLabel* label = m_headerLabels[i];
+        label->setText(tr(HEADER[i].label));
+        // A label grows to show all of its text rather than clip it, where the face in use runs
+        // wider than the label's place (there is room before the edits).
+        QRect box = ToPixels(units, HEADER[i].labelDu);
+        box.setWidth(std::max(box.width(), label->fontMetrics().horizontalAdvance(label->text())));
+        label->setGeometry(box);
+    }
+}
+
+void MainWindow::Retranslate() {
+    //: The main window's title.
+    setWindowTitle(tr("Data Manager"));
+    RetranslateHeader();
+    for (size_t tab = 0; tab < m_pages.size(); ++tab) {
+        m_tabs->tabBar()->setTabText(static_cast<int>(tab), PageTitle(*m_pages[tab].kind));
+    }
+    RetranslateActions();
 }
 
 void MainWindow::CreateAboutAction() {
@@ -173,15 +192,19 @@ void MainWindow::CreateAboutAction() {
     m_aboutAction->setShortcutContext(Qt::WindowShortcut);
     connect(m_aboutAction, &QAction::triggered, this, &MainWindow::showAbout);
     addAction(m_aboutAction);
-    RetranslateActions();
 }
 
 void MainWindow::RetranslateActions() {
+    m_openAction->setText(tr("&Open..."));
+    m_libraryAction->setText(tr("&Library..."));
+    if (m_nameMeterAction) {
+        m_nameMeterAction->setText(tr("&Name this meter..."));
+    }
     m_aboutAction->setText(tr("&About Lumaro..."));
 }
 
 void MainWindow::CreateOpenAction() {
-    m_openAction = new QAction(QString::fromLatin1(ACTION_OPEN), this);
+    m_openAction = new QAction(this);
     m_openAction->setObjectName(QStringLiteral("openAction"));
     m_openAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     m_openAction->setShortcutContext(Qt::WindowShortcut);
@@ -190,7 +213,7 @@ void MainWindow::CreateOpenAction() {
 }
 
 void MainWindow::CreateLibraryAction() {
-    m_libraryAction = new QAction(QString::fromLatin1(ACTION_LIBRARY), this);
+    m_libraryAction = new QAction(this);
     m_libraryAction->setObjectName(QStringLiteral("libraryAction"));
     m_libraryAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
     m_libraryAction->setShortcutContext(Qt::WindowShortcut);
@@ -207,7 +230,8 @@ void MainWindow::showLibrary() {
                 return m_library->Writer().Url();
             }
             LibraryUrl none;
-            none.error = QStringLiteral("this run keeps none (--no-library)");
+            //: Why there is no library: the program was started with --no-library.
+            none.error = tr("this run keeps none (--no-library)");
             return none;
         };
         host.open = [this](const LibraryEntry& entry, QString* refusal) {
@@ -226,7 +250,7 @@ void MainWindow::showLibrary() {
 
 void MainWindow::CreatePages() {
     for (const PageKind& kind : PageKinds()) {
-        m_tabs->addTab(kind.title);
+        m_tabs->addTab(PageTitle(kind));
         m_pages.push_back({&kind, kind.make(m_tabs)});
         m_pages.back().page->SetWindowShortcuts({m_openAction, m_libraryAction});
     }
@@ -277,7 +301,7 @@ void MainWindow::SetLibrary(const LibraryUrl& url) {
     if (m_nameMeterAction) {
         return;
     }
-    m_nameMeterAction = new QAction(QStringLiteral("&Name this meter..."), this);
+    m_nameMeterAction = new QAction(tr("&Name this meter..."), this);
     m_nameMeterAction->setObjectName(QStringLiteral("nameMeterAction"));
     m_nameMeterAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
     m_nameMeterAction->setShortcutContext(Qt::WindowShortcut);
@@ -412,7 +436,7 @@ void MainWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::WindowStateChange) {
         FollowWindowState();
     } else if (event->type() == QEvent::LanguageChange) {
-        RetranslateActions();
+        Retranslate();
     }
 }
 
@@ -514,7 +538,8 @@ bool MainWindow::OpenTableFile(const QString& path, QString* refusal) {
             *refusal = path + QStringLiteral(": ") + reason;
         } else {
             QMessageBox::warning(this, QApplication::applicationName(),
-                                 QStringLiteral("%1 could not be opened: %2.").arg(path, reason));
+                                 //: %1 is the file, %2 why it is refused.
+                                 tr("%1 could not be opened: %2.").arg(path, reason));
         }
         return false;
     }
@@ -530,7 +555,8 @@ bool MainWindow::OpenTableFile(const QString& path, QString* refusal) {
 bool MainWindow::OpenLibraryEntry(const LibraryEntry& entry, QString* refusal) {
     const TableCsvReadResult read = ParseTableCsv(entry.table.toStdString(), PageFormats());
     if (!read.table) {
-        *refusal = QStringLiteral("its table does not read (%1)")
+        //: Why a library entry cannot be opened; %1 is what is wrong with its table.
+        *refusal = tr("its table does not read (%1)")
                        .arg(QString::fromStdString(DescribeTableCsvError(read.error)));
         return false;
     }
@@ -550,7 +576,8 @@ QString MainWindow::ChooseOpenPathWithDialog() {
     QFileDialog dialog(this);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilter(QStringLiteral("csv (comma separated files)(*.csv)"));
+    //: The type of the table files in the open dialog, before their pattern "(*.csv)".
+    dialog.setNameFilter(tr("csv (comma separated files)") + QLatin1String(TABLE_FILE_PATTERN));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return {};
     }

@@ -129,7 +129,10 @@ class MainWindow : public QWidget {
 
     void CreateHeader();
     void CreateAboutAction();
-    // The texts of the window's own actions, in the language in use.
+    // The window's texts in the language in use: its title, the header labels (widened to
+    // their text), the tabs and the actions.
+    void Retranslate();
+    void RetranslateHeader();
     void RetranslateActions();
     void CreateOpenAction();
     void CreateLibraryAction();
@@ -156,6 +159,7 @@ class MainWindow : public QWidget {
     bool ShortcutActs(const QAction& action, const MeterPage* page) const;
 
     GroupFrame* m_headerGroup = nullptr;
+    QLabel* m_headerLabels[3] = {};
     QLineEdit* m_companyEdit = nullptr;
     QLineEdit* m_userEdit = nullptr;
     QLineEdit* m_noteEdit = nullptr;

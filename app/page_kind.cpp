@@ -3,6 +3,8 @@
 
 #include "app/page_kind.h"
 
+#include <QCoreApplication>
+
 #include "acceptance/acceptance_page.h"
 #include "app/report_print_host.h"
 #include "page/meter_page.h"
@@ -21,7 +23,7 @@ template <class Page>
 PageKind KindOf(const char* title, const char* name, const TableKind& table,
                 void (*followReport)(Page& page, ReportPrintHost& host) = nullptr) {
     PageKind kind;
-    kind.title = QString::fromLatin1(title);
+    kind.title = title;
     kind.name = name;
     kind.make = [](QWidget* parent) -> MeterPage* { return new Page(parent); };
     kind.report = [&table](const MeterPage& page) {
@@ -40,7 +42,8 @@ PageKind KindOf(const char* title, const char* name, const TableKind& table,
 // it judges again; it judges the power page's records against the threshold page's sets.
 PageKind AcceptanceKind() {
     PageKind kind;
-    kind.title = QStringLiteral("Acceptance");
+    //: The tab of the acceptance page.
+    kind.title = QT_TRANSLATE_NOOP("PageKind", "Acceptance");
     kind.name = "acceptance";
     kind.make = [](QWidget* parent) -> MeterPage* { return new AcceptancePage(parent); };
     kind.report = [](const MeterPage& page) {
@@ -61,11 +64,14 @@ PageKind AcceptanceKind() {
 
 const std::vector<PageKind>& PageKinds() {
     static const std::vector<PageKind> kinds = {
-        KindOf<ThresholdPage>("Threshold", "threshold", THRESHOLD_TABLE_KIND),
+        //: The tab of the threshold page.
+        KindOf<ThresholdPage>(QT_TRANSLATE_NOOP("PageKind", "Threshold"), "threshold",
+                              THRESHOLD_TABLE_KIND),
         // The power report counts the table's records; the count is set before any row arrives,
         // and an upload may end without another row, so the end of an upload is a change of the
         // report too.
-        KindOf<PowerPage>("Optical Power", "power", POWER_TABLE_KIND,
+        //: The tab of the optical power page.
+        KindOf<PowerPage>(QT_TRANSLATE_NOOP("PageKind", "Optical Power"), "power", POWER_TABLE_KIND,
                           [](PowerPage& page, ReportPrintHost& host) {
                               QObject::connect(&page, &PowerPage::uploadFinished, &host,
                                                &ReportPrintHost::scheduleRefresh);
@@ -73,6 +79,10 @@ const std::vector<PageKind>& PageKinds() {
         AcceptanceKind(),
     };
     return kinds;
+}
+
+QString PageTitle(const PageKind& kind) {
+    return QCoreApplication::translate("PageKind", kind.title);
 }
 
 int PageTabNamed(std::string_view name) {

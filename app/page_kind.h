@@ -20,8 +20,9 @@ class QWidget;
 class ReportPrintHost;
 
 struct PageKind {
-    // The tab's text.
-    QString title;
+    // The tab's text in English, marked for the translations (context "PageKind"); shown
+    // through PageTitle.
+    const char* title = "";
     // What --tab calls the page.
     std::string name;
     // Makes the page as a child of parent (the tab control).
@@ -35,6 +36,9 @@ struct PageKind {
     // tab order). May be empty.
     std::function<void(MeterPage& page, const std::vector<MeterPage*>& pages)> joinPages;
 };
+
+// The tab's text in the language in use.
+QString PageTitle(const PageKind& kind);
 
 // The main window's pages, in the order of their tabs.
 const std::vector<PageKind>& PageKinds();

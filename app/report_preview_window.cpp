@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -25,7 +26,6 @@ constexpr int STATUS_MARGIN = 4;
 
 ReportPreviewWindow::ReportPreviewWindow(const QIcon& icon) {
     setObjectName(QStringLiteral("ReportPreviewWindow"));
-    setWindowTitle(QStringLiteral("Print"));
     setWindowIcon(icon);
     // While it stands in for the main window, closing it only ends the preview.
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -35,6 +35,7 @@ ReportPreviewWindow::ReportPreviewWindow(const QIcon& icon) {
     m_toolBar->setMovable(false);
     m_view = new ReportPreviewView(this);
     m_status = new QLabel(this);
+    m_status->setObjectName(QStringLiteral("previewStatus"));
     m_status->setContentsMargins(STATUS_MARGIN, STATUS_MARGIN, STATUS_MARGIN, STATUS_MARGIN);
 
     auto* layout = new QVBoxLayout(this);
@@ -44,14 +45,13 @@ ReportPreviewWindow::ReportPreviewWindow(const QIcon& icon) {
     layout->addWidget(m_view, 1);
     layout->addWidget(m_status);
 
-    QAction* print = AddAction(PRINT_ACTION, QStringLiteral("&Print..."), QKeySequence::Print);
-    QAction* next = AddAction(NEXT_ACTION, QStringLiteral("&Next Page"), Qt::Key_PageDown);
-    QAction* prev = AddAction(PREV_ACTION, QStringLiteral("Pre&v Page"), Qt::Key_PageUp);
-    QAction* numPage = AddAction(NUMPAGE_ACTION, QStringLiteral("&Two Page"), {});
-    QAction* zoomIn = AddAction(ZOOM_IN_ACTION, QStringLiteral("Zoom &In"), QKeySequence::ZoomIn);
-    QAction* zoomOut =
-        AddAction(ZOOM_OUT_ACTION, QStringLiteral("Zoom &Out"), QKeySequence::ZoomOut);
-    QAction* close = AddAction(CLOSE_ACTION, QStringLiteral("&Close"), Qt::Key_Escape);
+    QAction* print = AddAction(PRINT_ACTION, QKeySequence::Print);
+    QAction* next = AddAction(NEXT_ACTION, Qt::Key_PageDown);
+    QAction* prev = AddAction(PREV_ACTION, Qt::Key_PageUp);
+    QAction* numPage = AddAction(NUMPAGE_ACTION, {});
+    QAction* zoomIn = AddAction(ZOOM_IN_ACTION, QKeySequence::ZoomIn);
+    QAction* zoomOut = AddAction(ZOOM_OUT_ACTION, QKeySequence::ZoomOut);
+    QAction* close = AddAction(CLOSE_ACTION, Qt::Key_Escape);
     connect(print, &QAction::triggered, this, &ReportPreviewWindow::printFromPreviewRequested);
     connect(next, &QAction::triggered, m_view, &ReportPreviewView::nextPage);
     connect(prev, &QAction::triggered, m_view, &ReportPreviewView::prevPage);
@@ -66,14 +66,13 @@ ReportPreviewWindow::ReportPreviewWindow(const QIcon& icon) {
         screen ? static_cast<int>(screen->availableGeometry().height() * FRAME_SCREEN_HEIGHT_SHARE)
                : FRAME_FALLBACK_HEIGHT;
     resize(static_cast<int>(height * FRAME_WIDTH_PER_HEIGHT), height);
-    UpdateControls();
+    Retranslate();
 }
 
 ReportPreviewWindow::~ReportPreviewWindow() = default;
 
-QAction* ReportPreviewWindow::AddAction(const char* name, const QString& text,
-                                        const QKeySequence& key) {
-    QAction* action = m_toolBar->addAction(text);
+QAction* ReportPreviewWindow::AddAction(const char* name, const QKeySequence& key) {
+    QAction* action = m_toolBar->addAction(QString());
     action->setObjectName(QString::fromLatin1(name));
     action->setShortcut(key);
     action->setShortcutContext(Qt::WindowShortcut);
@@ -84,13 +83,33 @@ QAction* ReportPreviewWindow::Action(const char* name) const {
     return m_toolBar->findChild<QAction*>(QString::fromLatin1(name));
 }
 
+void ReportPreviewWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        Retranslate();
+    }
+}
+
+void ReportPreviewWindow::Retranslate() {
+    //: The print preview window's title.
+    setWindowTitle(tr("Print"));
+    Action(PRINT_ACTION)->setText(tr("&Print..."));
+    Action(NEXT_ACTION)->setText(tr("&Next Page"));
+    Action(PREV_ACTION)->setText(tr("Pre&v Page"));
+    Action(ZOOM_IN_ACTION)->setText(tr("Zoom &In"));
+    Action(ZOOM_OUT_ACTION)->setText(tr("Zoom &Out"));
+    Action(CLOSE_ACTION)->setText(tr("&Close"));
+    // The page button and the status line, which follow the view.
+    UpdateControls();
+}
+
 void ReportPreviewWindow::UpdateControls() {
     Action(NEXT_ACTION)->setEnabled(m_view->CanGoNext());
     Action(PREV_ACTION)->setEnabled(m_view->CanGoPrev());
     QAction* numPage = Action(NUMPAGE_ACTION);
     numPage->setEnabled(m_view->CanToggleTwoPages());
-    numPage->setText(m_view->IsTwoPageMode() ? QStringLiteral("&One Page")
-                                             : QStringLiteral("&Two Page"));
+    //: The button that shows one page again, beside "Pre&v Page"; "&Two Page" shows two.
+    numPage->setText(m_view->IsTwoPageMode() ? tr("&One Page") : tr("&Two Page"));
     Action(ZOOM_IN_ACTION)->setEnabled(m_view->CanZoomIn());
     Action(ZOOM_OUT_ACTION)->setEnabled(m_view->CanZoomOut());
 
@@ -99,9 +118,10 @@ void ReportPreviewWindow::UpdateControls() {
     if (!m_view->HasJob()) {
         m_status->clear();
     } else if (m_view->PagesShown() == 2) {
-        m_status->setText(QStringLiteral("Pages %1-%2 of %3").arg(first).arg(first + 1).arg(count));
+        //: The status line of the preview: the two pages in sight, of all the report's pages.
+        m_status->setText(tr("Pages %1-%2 of %3").arg(first).arg(first + 1).arg(count));
     } else {
-        m_status->setText(QStringLiteral("Page %1 of %2").arg(first).arg(count));
+        m_status->setText(tr("Page %1 of %2").arg(first).arg(count));
     }
 }
 

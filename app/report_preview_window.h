@@ -38,9 +38,12 @@ class ReportPreviewWindow : public QWidget {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
-    QAction* AddAction(const char* name, const QString& text, const QKeySequence& key);
+    QAction* AddAction(const char* name, const QKeySequence& key);
+    // The window's texts in the language in use.
+    void Retranslate();
     void UpdateControls();
 
     QToolBar* m_toolBar = nullptr;

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFile>
 #include <QMessageBox>
 #include <QPageLayout>
@@ -25,8 +26,9 @@
 
 namespace {
 
-constexpr const char* PRINT_FAILED_MESSAGE =
-    "The report could not be printed; please check the printer or the file name.";
+constexpr const char* PRINT_FAILED_MESSAGE = QT_TRANSLATE_NOOP(
+    "ReportPrintHost",
+    "The report could not be printed; please check the printer or the file name.");
 constexpr const char* PDF_CREATOR = "Lumaro";
 
 PreviewPaper PaperOf(ReportPrinter& printer) {
@@ -37,12 +39,20 @@ PreviewPaper PaperOf(ReportPrinter& printer) {
     return {sheet.size(), printable.topLeft() - sheet.topLeft(), dpi};
 }
 
+QString PrintFailedMessage() {
+    return QCoreApplication::translate("ReportPrintHost", PRINT_FAILED_MESSAGE);
+}
+
 QString NothingInRangeMessage(int pageCount) {
-    const QString pages =
-        pageCount == 1 ? QStringLiteral("1 page") : QStringLiteral("%1 pages").arg(pageCount);
-    return QStringLiteral(
-               "Nothing was printed: the pages chosen are not in the report, which has %1.")
-        .arg(pages);
+    if (pageCount == 1) {
+        return QCoreApplication::translate(
+            "ReportPrintHost",
+            "Nothing was printed: the pages chosen are not in the report, which has 1 page.");
+    }
+    return QCoreApplication::translate(
+        "ReportPrintHost",
+        "Nothing was printed: the pages chosen are not in the report, which has %n pages.", nullptr,
+        pageCount);
 }
 
 void ShowMessage(QWidget* parent, const QString& text) {
@@ -104,7 +114,8 @@ const ReportPrintModule* ReportPrintHost::Printing(QWidget* parent) {
             m_moduleFolder, REPORT_PRINT_MODULE_FILE, REPORT_PRINT_MODULE_ENTRY,
             REPORT_PRINT_MODULE_VERSION, "lumaro");
         if (opened.table == nullptr) {
-            ShowMessage(parent, QStringLiteral("The report cannot be printed or previewed: %1")
+            //: %1 says why the printing module could not be opened.
+            ShowMessage(parent, tr("The report cannot be printed or previewed: %1")
                                     .arg(QString::fromStdString(opened.problem)));
         }
         m_printing = opened.table;
@@ -141,14 +152,14 @@ QString ReportPrintHost::PrintPages(ReportPrinter& printer, const ReportJob& job
     const std::optional<QString> pdfFile = printer.PdfFile();
     if (!pdfFile) {
         const bool printed = PrintReportJob(printer.Device(), job, pages) && !printer.Failed();
-        return printed ? QString() : QString::fromLatin1(PRINT_FAILED_MESSAGE);
+        return printed ? QString() : PrintFailedMessage();
     }
     // A PDF file: made whole in memory, then saved as every file of the program is, so that a
     // failed write keeps the file that was there.
     const QString& fileName = *pdfFile;
     const QByteArray bytes = PdfBytesOf(printer, job, pages);
     if (fileName.isEmpty() || bytes.isEmpty()) {
-        return QString::fromLatin1(PRINT_FAILED_MESSAGE);
+        return PrintFailedMessage();
     }
     const SaveOutcome saved = SaveWhole(QFile::encodeName(fileName).toStdString(),
                                         std::string(bytes.constData(), bytes.size()));

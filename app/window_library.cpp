@@ -3,6 +3,7 @@
 
 #include "app/window_library.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QInputDialog>
 #include <algorithm>
@@ -14,19 +15,37 @@
 
 namespace {
 
+QString Text(const char* source, int count = -1) {
+    return QCoreApplication::translate("WindowLibrary", source, nullptr, count);
+}
+
 // What the status line says of an entry.
 QString LibraryNote(const StoreOutcome& outcome, int readings) {
     if (!outcome.error.isEmpty()) {
-        return QStringLiteral("not stored in the library: ") + outcome.error;
+        //: On a page's status line; %1 says why the library did not store the table.
+        return Text(QT_TRANSLATE_NOOP("WindowLibrary", "not stored in the library: %1"))
+            .arg(outcome.error);
     }
     if (outcome.held) {
-        return QStringLiteral("already in the library as entry %1").arg(outcome.id);
+        return Text(QT_TRANSLATE_NOOP("WindowLibrary", "already in the library as entry %1"))
+            .arg(outcome.id);
     }
-    QString note = QStringLiteral("kept in the library as entry %1").arg(outcome.id);
     if (outcome.newCount >= 0 && readings > 0) {
-        note += QStringLiteral(", %1 of %2 readings new").arg(outcome.newCount).arg(readings);
+        //: %1 is the entry's number, %2 how many of the upload's %n readings the library did
+        //: not hold yet.
+        return Text(QT_TRANSLATE_NOOP("WindowLibrary",
+                                      "kept in the library as entry %1, %2 of %n readings new"),
+                    readings)
+            .arg(outcome.id)
+            .arg(outcome.newCount);
     }
-    return note;
+    return Text(QT_TRANSLATE_NOOP("WindowLibrary", "kept in the library as entry %1"))
+        .arg(outcome.id);
+}
+
+QString NotNamedNote(const QString& error) {
+    //: On a page's status line; %1 says why the library did not keep the meter's name.
+    return Text(QT_TRANSLATE_NOOP("WindowLibrary", "the meter was not named: %1")).arg(error);
 }
 
 }  // namespace
@@ -71,12 +90,15 @@ void WindowLibrary::AskMeterName(MeterPage& page, QWidget* dialogParent) {
         context,
         [this, key, context, dialogParent](const StoreOutcome& named) {
             if (!named.error.isEmpty()) {
-                context->ShowLibraryNote(QStringLiteral("the meter was not named: ") + named.error);
+                context->ShowLibraryNote(NotNamedNote(named.error));
                 return;
             }
             QInputDialog ask(dialogParent);
-            ask.setWindowTitle(QStringLiteral("Name this meter"));
-            ask.setLabelText(QStringLiteral("The name of meter %1 in the library:").arg(key));
+            ask.setWindowTitle(Text(QT_TRANSLATE_NOOP("WindowLibrary", "Name this meter")));
+            //: %1 is the meter's key: its USB serial number, or its port.
+            ask.setLabelText(
+                Text(QT_TRANSLATE_NOOP("WindowLibrary", "The name of meter %1 in the library:"))
+                    .arg(key));
             ask.setTextValue(named.text);
             // Wide enough for its title and a name of some length.
             ask.resize(std::max(ask.sizeHint().width(), ask.fontMetrics().averageCharWidth() * 60),
@@ -97,8 +119,10 @@ void WindowLibrary::AskMeterName(MeterPage& page, QWidget* dialogParent) {
                 [context, name](const StoreOutcome& outcome) {
                     context->ShowLibraryNote(
                         !outcome.error.isEmpty()
-                            ? QStringLiteral("the meter was not named: ") + outcome.error
-                            : QStringLiteral("the meter is named \"%1\" in the library")
+                            ? NotNamedNote(outcome.error)
+                            //: %1 is the name the user gave the meter.
+                            : Text(QT_TRANSLATE_NOOP("WindowLibrary",
+                                                     "the meter is named \"%1\" in the library"))
                                   .arg(name.trimmed()));
                 });
         });

@@ -13,7 +13,9 @@
 #include <span>
 #include <utility>
 
+#include "files/file_kind.h"
 #include "files/safe_save.h"
+#include "files/translated_text.h"
 
 namespace {
 
@@ -25,6 +27,28 @@ constexpr unsigned char LAST_PRINTABLE = 0x7E;
 constexpr int HEADER_LINES = 2;
 // Quoted field texts in messages are cut here, so that a message stays one readable line.
 constexpr size_t QUOTE_LIMIT = 40;
+
+constexpr const char* TABLE_CSV_READER = "TableCsvReader";
+constexpr const char* TABLE_CSV_FORMAT = "TableCsvFormat";
+
+// The formats' names, which the pages give their formats, for the translations.
+[[maybe_unused]] constexpr const char* FORMAT_NAMES[] = {
+    //: The kind of a table file, in "a %1 table".
+    QT_TRANSLATE_NOOP("TableCsvFormat", "power"),
+    //: The kind of a table file, in "a %1 table".
+    QT_TRANSLATE_NOOP("TableCsvFormat", "threshold"),
+    //: The kind of a table file, in "a %1 table".
+    QT_TRANSLATE_NOOP("TableCsvFormat", "verdict"),
+};
+
+std::string Text(const char* source, std::initializer_list<std::string_view> args = {},
+                 int count = -1) {
+    return TranslatedText(TABLE_CSV_READER, source, args, count);
+}
+
+std::string FormatName(const TableCsvFormat& format) {
+    return TranslatedText(TABLE_CSV_FORMAT, format.name);
+}
 
 using Fields = std::vector<std::string>;
 using Failure = std::optional<TableCsvError>;
@@ -68,7 +92,9 @@ Failure TakeLine(std::string_view& rest, int number, Fields& fields) {
                 continue;
             }
             if (c == '\n' || (c == '\r' && lastOfLine)) {
-                return TableCsvError{number, fieldNumber, "the quoted field is not closed"};
+                return TableCsvError{
+                    number, fieldNumber,
+                    Text(QT_TRANSLATE_NOOP("TableCsvReader", "the quoted field is not closed"))};
             }
         } else if (c == '\n' || (c == '\r' && i + 1 < rest.size() && rest[i + 1] == '\n')) {
             lineBreak = c == '\n' ? 1 : 2;
@@ -78,21 +104,26 @@ Failure TakeLine(std::string_view& rest, int number, Fields& fields) {
             quoteClosed = false;
             continue;
         } else if (quoteClosed) {
-            return TableCsvError{number, fieldNumber, "there is more after the closing quote"};
+            return TableCsvError{
+                number, fieldNumber,
+                Text(QT_TRANSLATE_NOOP("TableCsvReader", "there is more after the closing quote"))};
         } else if (c == FIELD_QUOTE && field.empty()) {
             inQuotes = true;
             continue;
         }
         const auto byte = static_cast<unsigned char>(c);
         if (byte < FIRST_PRINTABLE || byte > LAST_PRINTABLE) {
-            return TableCsvError{number, fieldNumber,
-                                 "character " + Hex(byte) + " is not printable ASCII"};
+            return TableCsvError{
+                number, fieldNumber,
+                Text(QT_TRANSLATE_NOOP("TableCsvReader", "character %1 is not printable ASCII"),
+                     {Hex(byte)})};
         }
         field += c;
     }
     if (inQuotes) {
-        return TableCsvError{number, static_cast<int>(fields.size()),
-                             "the quoted field is not closed"};
+        return TableCsvError{
+            number, static_cast<int>(fields.size()),
+            Text(QT_TRANSLATE_NOOP("TableCsvReader", "the quoted field is not closed"))};
     }
     rest.remove_prefix(i + lineBreak);
     return std::nullopt;
@@ -117,9 +148,11 @@ Failure CheckFieldCount(Fields& fields, size_t expected, int number) {
     if (FitsWidth(fields, expected)) {
         fields.resize(expected);
     } else {
-        return TableCsvError{number, 0,
-                             "the line has " + std::to_string(fields.size()) + " fields, " +
-                                 std::to_string(expected) + " expected"};
+        //: %n fields the line has, %1 the fields it should have.
+        return TableCsvError{
+            number, 0,
+            Text(QT_TRANSLATE_NOOP("TableCsvReader", "the line has %n fields, %1 expected"),
+                 {std::to_string(expected)}, static_cast<int>(fields.size()))};
     }
     return std::nullopt;
 }
@@ -132,7 +165,9 @@ Failure CheckHeader(Fields& fields, std::span<const std::string_view> expected, 
         if (fields[i] != expected[i]) {
             return TableCsvError{
                 number, static_cast<int>(i) + 1,
-                "the header is " + Quote(fields[i]) + ", " + Quote(expected[i]) + " expected"};
+                //: %1 is the header in the file, %2 the one expected.
+                Text(QT_TRANSLATE_NOOP("TableCsvReader", "the header is %1, %2 expected"),
+                     {Quote(fields[i]), Quote(expected[i])})};
         }
     }
     return std::nullopt;
@@ -147,10 +182,16 @@ Failure IdentifyTable(Fields& fields, TableCsvFormats formats, const TableCsvFor
         }
     }
     // "...; a power table has 8, a threshold table 10"
-    std::string what = "the header line has " + std::to_string(fields.size()) + " fields";
+    std::string what = Text(QT_TRANSLATE_NOOP("TableCsvReader", "the header line has %n fields"),
+                            {}, static_cast<int>(fields.size()));
     for (size_t i = 0; i < formats.size(); ++i) {
-        what += std::string(i == 0 ? "; a " : ", a ") + formats[i]->name + " table " +
-                (i == 0 ? "has " : "") + std::to_string(formats[i]->firstHeader.size());
+        const std::string name = FormatName(*formats[i]);
+        const std::string count = std::to_string(formats[i]->firstHeader.size());
+        //: After "the header line has 9 fields": %1 is the kind of table, %2 its fields.
+        what +=
+            i == 0 ? Text(QT_TRANSLATE_NOOP("TableCsvReader", "; a %1 table has %2"), {name, count})
+                   //: After "; a power table has 8": %1 is the kind of table, %2 its fields.
+                   : Text(QT_TRANSLATE_NOOP("TableCsvReader", ", a %1 table %2"), {name, count});
     }
     return TableCsvError{1, 0, what};
 }
@@ -195,8 +236,10 @@ Failure ReadDataLine(Fields& fields, const TableCsvFormat& format, int rowIndex,
     }
     const std::string expectedNumber = std::to_string(format.firstNumber + rowIndex);
     if (format.numbered && fields[0] != expectedNumber) {
+        //: NO. is the table's number column, as its header names it.
         return TableCsvError{number, 1,
-                             "NO. is " + Quote(fields[0]) + ", " + expectedNumber + " expected"};
+                             Text(QT_TRANSLATE_NOOP("TableCsvReader", "NO. is %1, %2 expected"),
+                                  {Quote(fields[0]), expectedNumber})};
     }
     row.assign(fields.begin(), fields.end());
     const std::string_view unit = format.limitUnit;
@@ -211,8 +254,11 @@ Failure ReadDataLine(Fields& fields, const TableCsvFormat& format, int rowIndex,
         const std::string_view limit =
             hasUnit ? field.substr(0, field.size() - unit.size()) : field;
         if (!IsNumber(limit)) {
-            return TableCsvError{number, static_cast<int>(i) + 1,
-                                 Quote(field) + " is not a number in " + std::string(unit)};
+            return TableCsvError{
+                number, static_cast<int>(i) + 1,
+                //: %1 is the field, %2 the unit (dBm).
+                Text(QT_TRANSLATE_NOOP("TableCsvReader", "%1 is not a number in %2"),
+                     {Quote(field), unit})};
         }
         row[i] = std::string(limit);
     }
@@ -243,30 +289,37 @@ std::string DescribeTableCsvError(const TableCsvError& error) {
     if (error.line == 0) {
         return error.what;
     }
-    std::string where = "line " + std::to_string(error.line);
+    const std::string line = std::to_string(error.line);
     if (error.field > 0) {
-        where += ", field " + std::to_string(error.field);
+        //: %1 is the line, %2 the field, %3 what is wrong there.
+        return Text(QT_TRANSLATE_NOOP("TableCsvReader", "line %1, field %2: %3"),
+                    {line, std::to_string(error.field), error.what});
     }
-    return where + ": " + error.what;
+    //: %1 is the line, %2 what is wrong there.
+    return Text(QT_TRANSLATE_NOOP("TableCsvReader", "line %1: %2"), {line, error.what});
 }
 
 TableCsvReadResult ParseTableCsv(std::string_view bytes, TableCsvFormats formats) {
     if (bytes.size() > TABLE_CSV_MAX_BYTES) {
-        return Refused({0, 0, "the file is larger than any table file"});
+        return Refused(
+            {0, 0,
+             Text(QT_TRANSLATE_NOOP("TableCsvReader", "the file is larger than any table file"))});
     }
     // What some editors put before the text of a UTF-8 file.
     if (bytes.starts_with(BYTE_ORDER_MARK)) {
         bytes.remove_prefix(BYTE_ORDER_MARK.size());
     }
     if (bytes.empty()) {
-        return Refused({1, 0, "the file is empty"});
+        return Refused({1, 0, Text(QT_TRANSLATE_NOOP("TableCsvReader", "the file is empty"))});
     }
     std::string_view rest = bytes;
     Fields fields;
     const TableCsvFormat* format = nullptr;
     for (int number = 1; number <= HEADER_LINES; ++number) {
         if (rest.empty()) {
-            return Refused({number, 0, "the second header line is missing"});
+            return Refused(
+                {number, 0,
+                 Text(QT_TRANSLATE_NOOP("TableCsvReader", "the second header line is missing"))});
         }
         if (Failure failure = TakeLine(rest, number, fields)) {
             return Refused(*failure);
@@ -282,9 +335,11 @@ TableCsvReadResult ParseTableCsv(std::string_view bytes, TableCsvFormats formats
     table.format = format;
     for (int rowIndex = 0; !OnlyEmptyLines(rest); ++rowIndex) {
         const int number = HEADER_LINES + 1 + rowIndex;
-        const TableCsvError tooMany{number, 0,
-                                    std::string("a ") + format->name + " table has at most " +
-                                        std::to_string(format->maxRows) + " data lines"};
+        //: %1 is the kind of table.
+        const TableCsvError tooMany{
+            number, 0,
+            Text(QT_TRANSLATE_NOOP("TableCsvReader", "a %1 table has at most %n data lines"),
+                 {FormatName(*format)}, format->maxRows)};
         if (rowIndex == format->maxRows && !format->endsAtEmptyLine) {
             return Refused(tooMany);
         }
@@ -305,8 +360,10 @@ TableCsvReadResult ParseTableCsv(std::string_view bytes, TableCsvFormats formats
     }
     if (table.RowCount() < format->minRows) {
         return Refused({HEADER_LINES + 1 + table.RowCount(), 0,
-                        std::string("the file ends here; a ") + format->name + " table has " +
-                            std::to_string(format->minRows) + " data lines"});
+                        //: %1 is the kind of table.
+                        Text(QT_TRANSLATE_NOOP("TableCsvReader",
+                                               "the file ends here; a %1 table has %n data lines"),
+                             {FormatName(*format)}, format->minRows)});
     }
     return {std::move(table), {}};
 }
@@ -314,16 +371,21 @@ TableCsvReadResult ParseTableCsv(std::string_view bytes, TableCsvFormats formats
 TableCsvReadResult ReadTableCsv(const std::string& path, TableCsvFormats formats) {
     // A pipe would keep the program waiting for a writer, a device might never end.
     if (const std::string kind = NonFileAt(path); !kind.empty()) {
-        return Refused({0, 0, "the path names " + kind + ", not a file"});
+        return Refused({0, 0,
+                        Text(QT_TRANSLATE_NOOP("TableCsvReader", "the path names %1, not a file"),
+                             {ShownKind(kind)})});
     }
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
-        return Refused({0, 0, std::string("the file cannot be opened: ") + std::strerror(errno)});
+        return Refused({0, 0,
+                        //: %1 is the system's reason.
+                        Text(QT_TRANSLATE_NOOP("TableCsvReader", "the file cannot be opened: %1"),
+                             {std::strerror(errno)})});
     }
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
-        return Refused({0, 0, "the path names no file"});
+        return Refused({0, 0, Text(QT_TRANSLATE_NOOP("TableCsvReader", "the path names no file"))});
     }
     // One byte past the limit is enough to know the file is too big. Room for what the file
     // holds by its size and a byte more, grown while it holds more (a file still written to, one
@@ -343,7 +405,10 @@ TableCsvReadResult ReadTableCsv(const std::string& path, TableCsvFormats formats
         if (n < 0) {
             const int error = errno;
             ::close(fd);
-            return Refused({0, 0, std::string("the file cannot be read: ") + std::strerror(error)});
+            return Refused({0, 0,
+                            //: %1 is the system's reason.
+                            Text(QT_TRANSLATE_NOOP("TableCsvReader", "the file cannot be read: %1"),
+                                 {std::strerror(error)})});
         }
         if (n == 0) {
             break;

@@ -4,6 +4,7 @@
 #include "files/safe_save.h"
 
 #include "files/file_kind.h"
+#include "files/translated_text.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -223,7 +224,7 @@ SaveTargetCheck CheckTarget(const std::string& path, bool tryCreating, struct st
     check.file = resolved.file;
     if (check.file.empty()) {
         check.issue = SaveTargetIssue::NotAFile;
-        check.inTheWay = "a circle of symbolic links";
+        check.inTheWay = QT_TRANSLATE_NOOP("FileKind", "a circle of symbolic links");
         return check;
     }
     check.folder = fs::path(check.file).parent_path().string();
@@ -376,12 +377,22 @@ SaveOutcome SaveWhole(const std::string& path, const std::string& bytes,
     return outcome;
 }
 
-const char* SaveFailureMessage(SaveResult result) {
+namespace {
+
+constexpr const char* SAFE_SAVE = "SafeSave";
+
+std::string Text(const char* source, std::initializer_list<std::string_view> args = {}) {
+    return TranslatedText(SAFE_SAVE, source, args);
+}
+
+}  // namespace
+
+std::string SaveFailureMessage(SaveResult result) {
     switch (result) {
         case SaveResult::Locked:
-            return SAVE_MSG_LOCKED;
+            return Text(SAVE_MSG_LOCKED);
         case SaveResult::CannotWrite:
-            return SAVE_MSG_CANNOT_WRITE;
+            return Text(SAVE_MSG_CANNOT_WRITE);
         case SaveResult::Ok:
             break;
     }
@@ -396,30 +407,37 @@ std::string OutcomeReason(const std::string& path, const SaveOutcome& outcome) {
         case SaveTargetIssue::None:
             break;
         case SaveTargetIssue::NoName:
-            return "no file name was given";
+            return Text(QT_TRANSLATE_NOOP("SafeSave", "no file name was given"));
         case SaveTargetIssue::NotAFile: {
             const std::string inTheWay = NonFileAt(path);
-            return inTheWay.empty() ? "it is no file" : "it is " + inTheWay + ", not a file";
+            return inTheWay.empty() ? Text(QT_TRANSLATE_NOOP("SafeSave", "it is no file"))
+                                    : Text(QT_TRANSLATE_NOOP("SafeSave", "it is %1, not a file"),
+                                           {ShownKind(inTheWay)});
         }
         case SaveTargetIssue::FolderMissing:
-            return "its folder does not exist";
+            return Text(QT_TRANSLATE_NOOP("SafeSave", "its folder does not exist"));
         case SaveTargetIssue::Locked:
-            return "it is locked by another program or read-only";
+            return Text(
+                QT_TRANSLATE_NOOP("SafeSave", "it is locked by another program or read-only"));
         case SaveTargetIssue::OwnedByOther:
-            return "it belongs to another user, and only they may replace it in that folder";
+            return Text(QT_TRANSLATE_NOOP(
+                "SafeSave",
+                "it belongs to another user, and only they may replace it in that folder"));
         case SaveTargetIssue::LinkOfOther:
-            return "its name leads through a link of another user in a shared folder, which is "
-                   "not followed";
+            return Text(QT_TRANSLATE_NOOP("SafeSave",
+                                          "its name leads through a link of another user in a "
+                                          "shared folder, which is not followed"));
         case SaveTargetIssue::CannotCreate:
-            return "no file can be made in its folder";
+            return Text(QT_TRANSLATE_NOOP("SafeSave", "no file can be made in its folder"));
         case SaveTargetIssue::NameTooLong:
-            return "its name is longer than its folder takes";
+            return Text(QT_TRANSLATE_NOOP("SafeSave", "its name is longer than its folder takes"));
     }
     if (outcome.error != 0) {
         return std::strerror(outcome.error);
     }
-    return outcome.result == SaveResult::Locked ? "it is locked by another program or read-only"
-                                                : "it could not be written";
+    return outcome.result == SaveResult::Locked
+               ? Text(QT_TRANSLATE_NOOP("SafeSave", "it is locked by another program or read-only"))
+               : Text(QT_TRANSLATE_NOOP("SafeSave", "it could not be written"));
 }
 
 }  // namespace
@@ -428,8 +446,14 @@ std::string SaveOutcomeMessage(const std::string& path, const SaveOutcome& outco
     if (outcome.result == SaveResult::Ok) {
         return "";
     }
-    return path + " could not be saved: " + OutcomeReason(path, outcome) +
-           (outcome.oldFileKept ? "; the file that was there is kept." : ".");
+    const std::string reason = OutcomeReason(path, outcome);
+    //: %1 is the file, %2 why it could not be saved.
+    return outcome.oldFileKept
+               ? Text(
+                     QT_TRANSLATE_NOOP(
+                         "SafeSave", "%1 could not be saved: %2; the file that was there is kept."),
+                     {path, reason})
+               : Text(QT_TRANSLATE_NOOP("SafeSave", "%1 could not be saved: %2."), {path, reason});
 }
 
 namespace {
@@ -442,21 +466,32 @@ std::string IssueReason(const SaveTargetCheck& check) {
         case SaveTargetIssue::Locked:
             break;
         case SaveTargetIssue::NotAFile:
-            return "it is " + check.inTheWay + ", not a file";
+            return Text(QT_TRANSLATE_NOOP("SafeSave", "it is %1, not a file"),
+                        {ShownKind(check.inTheWay)});
         case SaveTargetIssue::FolderMissing:
-            return "the folder " + check.folder + " does not exist";
+            return Text(QT_TRANSLATE_NOOP("SafeSave", "the folder %1 does not exist"),
+                        {check.folder});
         case SaveTargetIssue::OwnedByOther:
-            return "the file there belongs to another user, and in " + check.folder +
-                   " only its owner may replace it";
+            return Text(QT_TRANSLATE_NOOP("SafeSave",
+                                          "the file there belongs to another user, and in %1 only "
+                                          "its owner may replace it"),
+                        {check.folder});
         case SaveTargetIssue::LinkOfOther:
-            return check.link + " is a link of another user in the shared folder " + check.folder +
-                   ", and is not followed";
+            //: %1 is the link, %2 the folder it is in.
+            return Text(
+                QT_TRANSLATE_NOOP(
+                    "SafeSave",
+                    "%1 is a link of another user in the shared folder %2, and is not followed"),
+                {check.link, check.folder});
         case SaveTargetIssue::CannotCreate:
-            return "files cannot be created in " + check.folder;
+            return Text(QT_TRANSLATE_NOOP("SafeSave", "files cannot be created in %1"),
+                        {check.folder});
         case SaveTargetIssue::NameTooLong:
-            return "the name is longer than " +
-                   std::to_string(::pathconf(check.folder.c_str(), _PC_NAME_MAX)) +
-                   " bytes, the longest the folder takes";
+            //: %1 is a number of bytes.
+            return Text(
+                QT_TRANSLATE_NOOP("SafeSave",
+                                  "the name is longer than %1 bytes, the longest the folder takes"),
+                {std::to_string(::pathconf(check.folder.c_str(), _PC_NAME_MAX))});
     }
     return "";
 }
@@ -469,12 +504,14 @@ std::string SaveTargetProblem(const std::string& path) {
         return "";
     }
     if (check.issue == SaveTargetIssue::NoName) {
-        return "No file name was given.";
+        return Text(QT_TRANSLATE_NOOP("SafeSave", "No file name was given."));
     }
     if (check.issue == SaveTargetIssue::Locked) {
-        return SAVE_MSG_LOCKED;
+        return Text(SAVE_MSG_LOCKED);
     }
-    return "Cannot save to " + path + ": " + IssueReason(check) + ".";
+    //: %1 is the file, %2 what is in the way.
+    return Text(QT_TRANSLATE_NOOP("SafeSave", "Cannot save to %1: %2."),
+                {path, IssueReason(check)});
 }
 
 std::string InPlaceTargetProblem(const std::string& path, std::string* file) {

@@ -13,6 +13,7 @@
 // the PDF reports and Print to File; the link trace, written as it goes, is refused the same
 // places.
 
+#include <QtGlobal>
 #include <atomic>
 #include <string>
 
@@ -22,11 +23,13 @@ enum class SaveResult {
     CannotWrite,  // the new file could not be created or written (no folder, disk full)
 };
 
-inline constexpr const char* SAVE_MSG_LOCKED =
+// The messages of a failed save in English; shown translated (context "SafeSave").
+inline constexpr const char* SAVE_MSG_LOCKED = QT_TRANSLATE_NOOP(
+    "SafeSave",
     "Document has been locked by another application!Please close the other application and try "
-    "again later.";
-inline constexpr const char* SAVE_MSG_CANNOT_WRITE =
-    "The file could not be saved. Please check the folder and the free disk space.";
+    "again later.");
+inline constexpr const char* SAVE_MSG_CANNOT_WRITE = QT_TRANSLATE_NOOP(
+    "SafeSave", "The file could not be saved. Please check the folder and the free disk space.");
 
 // What stands in the way of a save, found before anything is written.
 enum class SaveTargetIssue {
@@ -68,8 +71,8 @@ struct SaveOutcome {
 SaveOutcome SaveWhole(const std::string& path, const std::string& bytes,
                       const std::atomic<bool>* stop = nullptr);
 
-// The message to show for a result ("" for Ok).
-const char* SaveFailureMessage(SaveResult result);
+// The message to show for a result ("" for Ok), in the language in use. Every message here is.
+std::string SaveFailureMessage(SaveResult result);
 
 // The message for a failed save that names the file, says why and whether the file that was
 // there is kept ("" for a save that succeeded): "PATH could not be saved: REASON; the file that

@@ -51,11 +51,11 @@ TEST_F(SafeSaveTest, NewFileAndCompleteReplacement) {
 }
 
 TEST(SaveFailureMessage, NamesEachFailure) {
-    EXPECT_STREQ(SaveFailureMessage(SaveResult::Ok), "");
-    EXPECT_STREQ(SaveFailureMessage(SaveResult::Locked),
-                 "Document has been locked by another application!Please close the other "
-                 "application and try again later.");
-    EXPECT_STRNE(SaveFailureMessage(SaveResult::CannotWrite), "");
+    EXPECT_EQ(SaveFailureMessage(SaveResult::Ok), "");
+    EXPECT_EQ(SaveFailureMessage(SaveResult::Locked),
+              "Document has been locked by another application!Please close the other "
+              "application and try again later.");
+    EXPECT_NE(SaveFailureMessage(SaveResult::CannotWrite), "");
 }
 
 // Another program's hold on the file, in each of the forms it takes on Linux, and a file without
