@@ -454,6 +454,33 @@
     </message>
 </context>
 <context>
+    <name>FileKind</name>
+    <message>
+        <source>a folder</source>
+        <translation>مجلد</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>جهاز طرفي</translation>
+    </message>
+    <message>
+        <source>a pipe</source>
+        <translation>أنبوب</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>مقبس</translation>
+    </message>
+    <message>
+        <source>no regular file</source>
+        <translation>ملف غير عادي</translation>
+    </message>
+    <message>
+        <source>a circle of symbolic links</source>
+        <translation>حلقة من الروابط الرمزية</translation>
+    </message>
+</context>
+<context>
     <name>JobTexts</name>
     <message>
         <source>Please check USB connection or state of meter!</source>
@@ -1147,10 +1174,67 @@ Now: %2</source>
     </message>
 </context>
 <context>
+    <name>LumaroApp</name>
+    <message>
+        <source>could not write the screenshot to %1</source>
+        <extracomment>On the terminal, after &quot;lumaro: &quot;; %1 is the file.</extracomment>
+        <translation>تعذّرت كتابة لقطة الشاشة في %1</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>&amp;About Lumaro...</source>
         <translation>&amp;حول Lumaro...</translation>
+    </message>
+    <message>
+        <source>Company Name:</source>
+        <translation>الشركة:</translation>
+    </message>
+    <message>
+        <source>User Name:</source>
+        <translation>المستخدم:</translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation>ملاحظة:</translation>
+    </message>
+    <message>
+        <source>Data Manager</source>
+        <extracomment>The main window&apos;s title.</extracomment>
+        <translation>مدير البيانات</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;فتح...</translation>
+    </message>
+    <message>
+        <source>&amp;Library...</source>
+        <translation>&amp;أرشيف النتائج...</translation>
+    </message>
+    <message>
+        <source>&amp;Name this meter...</source>
+        <translation>&amp;تسمية هذا الجهاز...</translation>
+    </message>
+    <message>
+        <source>this run keeps none (--no-library)</source>
+        <extracomment>Why there is no library: the program was started with --no-library.</extracomment>
+        <translation>هذا التشغيل لا يحتفظ بأرشيف (--no-library)</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2.</source>
+        <extracomment>%1 is the file, %2 why it is refused.</extracomment>
+        <translation>تعذّر فتح %1: %2.</translation>
+    </message>
+    <message>
+        <source>its table does not read (%1)</source>
+        <extracomment>Why a library entry cannot be opened; %1 is what is wrong with its table.</extracomment>
+        <translation>تعذّرت قراءة جدوله (%1)</translation>
+    </message>
+    <message>
+        <source>csv (comma separated files)</source>
+        <extracomment>The type of the table files in the open dialog, before their pattern &quot;(*.csv)&quot;.</extracomment>
+        <translation>csv (ملفات مفصولة بفواصل)</translation>
     </message>
 </context>
 <context>
@@ -1186,6 +1270,24 @@ Now: %2</source>
         <source>%1 — %2</source>
         <extracomment>The status line: a job&apos;s own text, then what became of its entry in the results library.</extracomment>
         <translation>%1 — %2</translation>
+    </message>
+</context>
+<context>
+    <name>PageKind</name>
+    <message>
+        <source>Acceptance</source>
+        <extracomment>The tab of the acceptance page.</extracomment>
+        <translation>القبول</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <extracomment>The tab of the threshold page.</extracomment>
+        <translation>العتبات</translation>
+    </message>
+    <message>
+        <source>Optical Power</source>
+        <extracomment>The tab of the optical power page.</extracomment>
+        <translation>القدرة الضوئية</translation>
     </message>
 </context>
 <context>
@@ -1408,6 +1510,291 @@ Now: %2</source>
     </message>
 </context>
 <context>
+    <name>ReportPreviewWindow</name>
+    <message>
+        <source>Print</source>
+        <extracomment>The print preview window&apos;s title.</extracomment>
+        <translation>طباعة</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;طباعة...</translation>
+    </message>
+    <message>
+        <source>&amp;Next Page</source>
+        <translation>الصفحة ال&amp;تالية</translation>
+    </message>
+    <message>
+        <source>Pre&amp;v Page</source>
+        <translation>الصفحة ال&amp;سابقة</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>ت&amp;كبير</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>ت&amp;صغير</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>إ&amp;غلاق</translation>
+    </message>
+    <message>
+        <source>&amp;One Page</source>
+        <extracomment>The button that shows one page again, beside &quot;Pre&amp;v Page&quot;; &quot;&amp;Two Page&quot; shows two.</extracomment>
+        <translation>صفحة &amp;واحدة</translation>
+    </message>
+    <message>
+        <source>&amp;Two Page</source>
+        <translation>صف&amp;حتان</translation>
+    </message>
+    <message>
+        <source>Pages %1-%2 of %3</source>
+        <extracomment>The status line of the preview: the two pages in sight, of all the report&apos;s pages.</extracomment>
+        <translation>الصفحتان %1-%2 من %3</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>الصفحة %1 من %2</translation>
+    </message>
+</context>
+<context>
+    <name>ReportPrintHost</name>
+    <message>
+        <source>The report could not be printed; please check the printer or the file name.</source>
+        <translation>تعذّرت طباعة التقرير؛ يُرجى التحقق من الطابعة أو من اسم الملف.</translation>
+    </message>
+    <message>
+        <source>Nothing was printed: the pages chosen are not in the report, which has 1 page.</source>
+        <translation>لم يُطبع شيء: الصفحات المختارة ليست في التقرير، وهو صفحة واحدة.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Nothing was printed: the pages chosen are not in the report, which has %n pages.</source>
+        <translation>
+            <numerusform>لم يُطبع شيء: الصفحات المختارة ليست في التقرير، ولا صفحات فيه (%n).</numerusform>
+            <numerusform>لم يُطبع شيء: الصفحات المختارة ليست في التقرير، وهو صفحة واحدة (%n).</numerusform>
+            <numerusform>لم يُطبع شيء: الصفحات المختارة ليست في التقرير، وهو صفحتان (%n).</numerusform>
+            <numerusform>لم يُطبع شيء: الصفحات المختارة ليست في التقرير، وفيه %n صفحات.</numerusform>
+            <numerusform>لم يُطبع شيء: الصفحات المختارة ليست في التقرير، وفيه %n صفحة.</numerusform>
+            <numerusform>لم يُطبع شيء: الصفحات المختارة ليست في التقرير، وفيه %n صفحة.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The report cannot be printed or previewed: %1</source>
+        <extracomment>%1 says why the printing module could not be opened.</extracomment>
+        <translation>تعذّرت طباعة التقرير أو معاينته: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SafeSave</name>
+    <message>
+        <source>no file name was given</source>
+        <translation>لم يُحدَّد اسم ملف</translation>
+    </message>
+    <message>
+        <source>it is no file</source>
+        <translation>ليس ملفًا</translation>
+    </message>
+    <message>
+        <source>it is %1, not a file</source>
+        <translation>إنه %1 وليس ملفًا</translation>
+    </message>
+    <message>
+        <source>its folder does not exist</source>
+        <translation>مجلده غير موجود</translation>
+    </message>
+    <message>
+        <source>it is locked by another program or read-only</source>
+        <translation>مقفل من قِبل برنامج آخر أو للقراءة فقط</translation>
+    </message>
+    <message>
+        <source>it belongs to another user, and only they may replace it in that folder</source>
+        <translation>يخص مستخدمًا آخر، ولا يجوز استبداله في ذلك المجلد إلا له</translation>
+    </message>
+    <message>
+        <source>its name leads through a link of another user in a shared folder, which is not followed</source>
+        <translation>يمر اسمه عبر رابط لمستخدم آخر في مجلد مشترك، ولا يُتَّبع هذا الرابط</translation>
+    </message>
+    <message>
+        <source>no file can be made in its folder</source>
+        <translation>تعذّر إنشاء ملف في مجلده</translation>
+    </message>
+    <message>
+        <source>its name is longer than its folder takes</source>
+        <translation>اسمه أطول مما يقبله مجلده</translation>
+    </message>
+    <message>
+        <source>it could not be written</source>
+        <translation>تعذّرت الكتابة فيه</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2; the file that was there is kept.</source>
+        <extracomment>%1 is the file, %2 why it could not be saved.</extracomment>
+        <translation>تعذّر حفظ %1: %2؛ بقي الملف الموجود كما هو.</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2.</source>
+        <translation>تعذّر حفظ %1: %2.</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>المجلد %1 غير موجود</translation>
+    </message>
+    <message>
+        <source>the file there belongs to another user, and in %1 only its owner may replace it</source>
+        <translation>الملف الموجود يخص مستخدمًا آخر، ولا يجوز استبداله في %1 إلا لمالكه</translation>
+    </message>
+    <message>
+        <source>%1 is a link of another user in the shared folder %2, and is not followed</source>
+        <extracomment>%1 is the link, %2 the folder it is in.</extracomment>
+        <translation>%1 رابط لمستخدم آخر في المجلد المشترك %2، ولا يُتَّبع</translation>
+    </message>
+    <message>
+        <source>files cannot be created in %1</source>
+        <translation>تعذّر إنشاء ملفات في %1</translation>
+    </message>
+    <message>
+        <source>the name is longer than %1 bytes, the longest the folder takes</source>
+        <extracomment>%1 is a number of bytes.</extracomment>
+        <translation>الاسم أطول من %1 بايت، وهو أقصى ما يقبله المجلد</translation>
+    </message>
+    <message>
+        <source>No file name was given.</source>
+        <translation>لم يُحدَّد اسم ملف.</translation>
+    </message>
+    <message>
+        <source>Cannot save to %1: %2.</source>
+        <extracomment>%1 is the file, %2 what is in the way.</extracomment>
+        <translation>تعذّر الحفظ في %1: %2.</translation>
+    </message>
+    <message>
+        <source>Document has been locked by another application!Please close the other application and try again later.</source>
+        <translation>المستند مقفل من قِبل تطبيق آخر! يُرجى إغلاق التطبيق الآخر والمحاولة لاحقًا.</translation>
+    </message>
+    <message>
+        <source>The file could not be saved. Please check the folder and the free disk space.</source>
+        <translation>تعذّر حفظ الملف. يُرجى التحقق من المجلد والمساحة الحرة على القرص.</translation>
+    </message>
+</context>
+<context>
+    <name>TableCsvFormat</name>
+    <message>
+        <source>power</source>
+        <extracomment>The kind of a table file, in &quot;a %1 table&quot;.</extracomment>
+        <translation>القدرة</translation>
+    </message>
+    <message>
+        <source>threshold</source>
+        <extracomment>The kind of a table file, in &quot;a %1 table&quot;.</extracomment>
+        <translation>العتبات</translation>
+    </message>
+    <message>
+        <source>verdict</source>
+        <extracomment>The kind of a table file, in &quot;a %1 table&quot;.</extracomment>
+        <translation>النتائج</translation>
+    </message>
+</context>
+<context>
+    <name>TableCsvReader</name>
+    <message>
+        <source>the quoted field is not closed</source>
+        <translation>الحقل المقتبس غير مغلق</translation>
+    </message>
+    <message>
+        <source>there is more after the closing quote</source>
+        <translation>يوجد نص بعد علامة الاقتباس الختامية</translation>
+    </message>
+    <message>
+        <source>character %1 is not printable ASCII</source>
+        <translation>المحرف %1 ليس من محارف ASCII القابلة للطباعة</translation>
+    </message>
+    <message>
+        <source>the line has %n fields, %1 expected</source>
+        <extracomment>%n fields the line has, %1 the fields it should have.</extracomment>
+        <translation>السطر لا يحوي أي حقل (%n)، والمتوقع %1</translation>
+    </message>
+    <message>
+        <source>the header is %1, %2 expected</source>
+        <extracomment>%1 is the header in the file, %2 the one expected.</extracomment>
+        <translation>الترويسة هي %1، والمتوقع %2</translation>
+    </message>
+    <message>
+        <source>the header line has %n fields</source>
+        <translation>سطر الترويسة لا يحوي أي حقل (%n)</translation>
+    </message>
+    <message>
+        <source>; a %1 table has %2</source>
+        <extracomment>After &quot;the header line has 9 fields&quot;: %1 is the kind of table, %2 its fields.</extracomment>
+        <translation>؛ جدول %1 يحوي %2</translation>
+    </message>
+    <message>
+        <source>, a %1 table %2</source>
+        <extracomment>After &quot;; a power table has 8&quot;: %1 is the kind of table, %2 its fields.</extracomment>
+        <translation>، وجدول %1 يحوي %2</translation>
+    </message>
+    <message>
+        <source>NO. is %1, %2 expected</source>
+        <extracomment>NO. is the table&apos;s number column, as its header names it.</extracomment>
+        <translation>NO. هو %1، والمتوقع %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a number in %2</source>
+        <extracomment>%1 is the field, %2 the unit (dBm).</extracomment>
+        <translation>%1 ليس رقمًا بوحدة %2</translation>
+    </message>
+    <message>
+        <source>line %1, field %2: %3</source>
+        <extracomment>%1 is the line, %2 the field, %3 what is wrong there.</extracomment>
+        <translation>السطر %1، الحقل %2: %3</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <extracomment>%1 is the line, %2 what is wrong there.</extracomment>
+        <translation>السطر %1: %2</translation>
+    </message>
+    <message>
+        <source>the file is larger than any table file</source>
+        <translation>الملف أكبر من أي ملف جدول</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>الملف فارغ</translation>
+    </message>
+    <message>
+        <source>the second header line is missing</source>
+        <translation>سطر الترويسة الثاني مفقود</translation>
+    </message>
+    <message>
+        <source>a %1 table has at most %n data lines</source>
+        <extracomment>%1 is the kind of table.</extracomment>
+        <translation>جدول %1 لا يحوي أي سطر بيانات (%n)</translation>
+    </message>
+    <message>
+        <source>the file ends here; a %1 table has %n data lines</source>
+        <extracomment>%1 is the kind of table.</extracomment>
+        <translation>ينتهي الملف هنا؛ جدول %1 لا يحوي أي سطر بيانات (%n)</translation>
+    </message>
+    <message>
+        <source>the path names %1, not a file</source>
+        <translation>يشير المسار إلى %1 وليس إلى ملف</translation>
+    </message>
+    <message>
+        <source>the file cannot be opened: %1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>تعذّر فتح الملف: %1</translation>
+    </message>
+    <message>
+        <source>the path names no file</source>
+        <translation>لا يشير المسار إلى أي ملف</translation>
+    </message>
+    <message>
+        <source>the file cannot be read: %1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>تعذّرت قراءة الملف: %1</translation>
+    </message>
+</context>
+<context>
     <name>ThresholdMessages</name>
     <message>
         <source>Are you sure to set the threshold?</source>
@@ -1590,6 +1977,45 @@ Now: %2</source>
         <source>%1.</source>
         <extracomment>The end of the summary of a write: the clauses as one sentence.</extracomment>
         <translation>%1.</translation>
+    </message>
+</context>
+<context>
+    <name>WindowLibrary</name>
+    <message>
+        <source>not stored in the library: %1</source>
+        <extracomment>On a page&apos;s status line; %1 says why the library did not store the table.</extracomment>
+        <translation>لم يُحفظ في الأرشيف: %1</translation>
+    </message>
+    <message>
+        <source>already in the library as entry %1</source>
+        <translation>موجود في الأرشيف بالفعل كالإدخال %1</translation>
+    </message>
+    <message>
+        <source>kept in the library as entry %1, %2 of %n readings new</source>
+        <extracomment>%1 is the entry&apos;s number, %2 how many of the upload&apos;s %n readings the library did not hold yet.</extracomment>
+        <translation>حُفظ في الأرشيف كالإدخال %1، والجديد %2 من %n قراءة</translation>
+    </message>
+    <message>
+        <source>kept in the library as entry %1</source>
+        <translation>حُفظ في الأرشيف كالإدخال %1</translation>
+    </message>
+    <message>
+        <source>the meter was not named: %1</source>
+        <extracomment>On a page&apos;s status line; %1 says why the library did not keep the meter&apos;s name.</extracomment>
+        <translation>لم تُحفظ تسمية الجهاز: %1</translation>
+    </message>
+    <message>
+        <source>Name this meter</source>
+        <translation>تسمية هذا الجهاز</translation>
+    </message>
+    <message>
+        <source>The name of meter %1 in the library:</source>
+        <extracomment>%1 is the meter&apos;s key: its USB serial number, or its port.</extracomment>
+        <translation>اسم الجهاز %1 في الأرشيف:</translation>
+    </message>
+    <message>
+        <source>the meter is named &quot;%1&quot; in the library</source>
+        <translation>اسم الجهاز في الأرشيف «%1»</translation>
     </message>
 </context>
 </TS>

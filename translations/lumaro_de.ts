@@ -418,6 +418,33 @@
     </message>
 </context>
 <context>
+    <name>FileKind</name>
+    <message>
+        <source>a folder</source>
+        <translation>ein Ordner</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>ein Gerät</translation>
+    </message>
+    <message>
+        <source>a pipe</source>
+        <translation>eine Pipe</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>ein Socket</translation>
+    </message>
+    <message>
+        <source>no regular file</source>
+        <translation>keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>a circle of symbolic links</source>
+        <translation>ein Kreis symbolischer Links</translation>
+    </message>
+</context>
+<context>
     <name>JobTexts</name>
     <message>
         <source>Please check USB connection or state of meter!</source>
@@ -1091,10 +1118,67 @@ Jetzt: %2</translation>
     </message>
 </context>
 <context>
+    <name>LumaroApp</name>
+    <message>
+        <source>could not write the screenshot to %1</source>
+        <extracomment>On the terminal, after &quot;lumaro: &quot;; %1 is the file.</extracomment>
+        <translation>das Bildschirmfoto konnte nicht nach %1 geschrieben werden</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>&amp;About Lumaro...</source>
         <translation>Ü&amp;ber Lumaro...</translation>
+    </message>
+    <message>
+        <source>Company Name:</source>
+        <translation>Firma:</translation>
+    </message>
+    <message>
+        <source>User Name:</source>
+        <translation>Benutzer:</translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation>Notiz:</translation>
+    </message>
+    <message>
+        <source>Data Manager</source>
+        <extracomment>The main window&apos;s title.</extracomment>
+        <translation>Datenverwaltung</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>Ö&amp;ffnen...</translation>
+    </message>
+    <message>
+        <source>&amp;Library...</source>
+        <translation>&amp;Archiv...</translation>
+    </message>
+    <message>
+        <source>&amp;Name this meter...</source>
+        <translation>Messgerät be&amp;nennen...</translation>
+    </message>
+    <message>
+        <source>this run keeps none (--no-library)</source>
+        <extracomment>Why there is no library: the program was started with --no-library.</extracomment>
+        <translation>dieser Lauf führt keines (--no-library)</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2.</source>
+        <extracomment>%1 is the file, %2 why it is refused.</extracomment>
+        <translation>%1 konnte nicht geöffnet werden: %2.</translation>
+    </message>
+    <message>
+        <source>its table does not read (%1)</source>
+        <extracomment>Why a library entry cannot be opened; %1 is what is wrong with its table.</extracomment>
+        <translation>seine Tabelle ist nicht lesbar (%1)</translation>
+    </message>
+    <message>
+        <source>csv (comma separated files)</source>
+        <extracomment>The type of the table files in the open dialog, before their pattern &quot;(*.csv)&quot;.</extracomment>
+        <translation>csv (kommagetrennte Dateien)</translation>
     </message>
 </context>
 <context>
@@ -1130,6 +1214,24 @@ Jetzt: %2</translation>
         <source>%1 — %2</source>
         <extracomment>The status line: a job&apos;s own text, then what became of its entry in the results library.</extracomment>
         <translation>%1 — %2</translation>
+    </message>
+</context>
+<context>
+    <name>PageKind</name>
+    <message>
+        <source>Acceptance</source>
+        <extracomment>The tab of the acceptance page.</extracomment>
+        <translation>Abnahme</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <extracomment>The tab of the threshold page.</extracomment>
+        <translation>Schwellwerte</translation>
+    </message>
+    <message>
+        <source>Optical Power</source>
+        <extracomment>The tab of the optical power page.</extracomment>
+        <translation>Optische Leistung</translation>
     </message>
 </context>
 <context>
@@ -1348,6 +1450,287 @@ Jetzt: %2</translation>
     </message>
 </context>
 <context>
+    <name>ReportPreviewWindow</name>
+    <message>
+        <source>Print</source>
+        <extracomment>The print preview window&apos;s title.</extracomment>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <source>&amp;Next Page</source>
+        <translation>&amp;Nächste Seite</translation>
+    </message>
+    <message>
+        <source>Pre&amp;v Page</source>
+        <translation>&amp;Vorherige Seite</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Ver&amp;größern</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>&amp;One Page</source>
+        <extracomment>The button that shows one page again, beside &quot;Pre&amp;v Page&quot;; &quot;&amp;Two Page&quot; shows two.</extracomment>
+        <translation>&amp;Eine Seite</translation>
+    </message>
+    <message>
+        <source>&amp;Two Page</source>
+        <translation>&amp;Zwei Seiten</translation>
+    </message>
+    <message>
+        <source>Pages %1-%2 of %3</source>
+        <extracomment>The status line of the preview: the two pages in sight, of all the report&apos;s pages.</extracomment>
+        <translation>Seiten %1-%2 von %3</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+</context>
+<context>
+    <name>ReportPrintHost</name>
+    <message>
+        <source>The report could not be printed; please check the printer or the file name.</source>
+        <translation>Der Bericht konnte nicht gedruckt werden; bitte prüfen Sie den Drucker oder den Dateinamen.</translation>
+    </message>
+    <message>
+        <source>Nothing was printed: the pages chosen are not in the report, which has 1 page.</source>
+        <translation>Es wurde nichts gedruckt: Die gewählten Seiten sind nicht im Bericht, der 1 Seite hat.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Nothing was printed: the pages chosen are not in the report, which has %n pages.</source>
+        <translation>
+            <numerusform>Es wurde nichts gedruckt: Die gewählten Seiten sind nicht im Bericht, der %n Seite hat.</numerusform>
+            <numerusform>Es wurde nichts gedruckt: Die gewählten Seiten sind nicht im Bericht, der %n Seiten hat.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The report cannot be printed or previewed: %1</source>
+        <extracomment>%1 says why the printing module could not be opened.</extracomment>
+        <translation>Der Bericht kann weder gedruckt noch in der Vorschau gezeigt werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SafeSave</name>
+    <message>
+        <source>no file name was given</source>
+        <translation>es wurde kein Dateiname angegeben</translation>
+    </message>
+    <message>
+        <source>it is no file</source>
+        <translation>es ist keine Datei</translation>
+    </message>
+    <message>
+        <source>it is %1, not a file</source>
+        <translation>es ist %1, keine Datei</translation>
+    </message>
+    <message>
+        <source>its folder does not exist</source>
+        <translation>sein Ordner existiert nicht</translation>
+    </message>
+    <message>
+        <source>it is locked by another program or read-only</source>
+        <translation>es ist von einem anderen Programm gesperrt oder schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>it belongs to another user, and only they may replace it in that folder</source>
+        <translation>sie gehört einem anderen Benutzer, und nur dieser darf sie in diesem Ordner ersetzen</translation>
+    </message>
+    <message>
+        <source>its name leads through a link of another user in a shared folder, which is not followed</source>
+        <translation>sein Name führt über einen Link eines anderen Benutzers in einem gemeinsamen Ordner, dem nicht gefolgt wird</translation>
+    </message>
+    <message>
+        <source>no file can be made in its folder</source>
+        <translation>in seinem Ordner kann keine Datei angelegt werden</translation>
+    </message>
+    <message>
+        <source>its name is longer than its folder takes</source>
+        <translation>sein Name ist länger, als sein Ordner erlaubt</translation>
+    </message>
+    <message>
+        <source>it could not be written</source>
+        <translation>sie konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2; the file that was there is kept.</source>
+        <extracomment>%1 is the file, %2 why it could not be saved.</extracomment>
+        <translation>%1 konnte nicht gespeichert werden: %2; die vorhandene Datei bleibt erhalten.</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2.</source>
+        <translation>%1 konnte nicht gespeichert werden: %2.</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>der Ordner %1 existiert nicht</translation>
+    </message>
+    <message>
+        <source>the file there belongs to another user, and in %1 only its owner may replace it</source>
+        <translation>die Datei dort gehört einem anderen Benutzer, und in %1 darf nur ihr Besitzer sie ersetzen</translation>
+    </message>
+    <message>
+        <source>%1 is a link of another user in the shared folder %2, and is not followed</source>
+        <extracomment>%1 is the link, %2 the folder it is in.</extracomment>
+        <translation>%1 ist ein Link eines anderen Benutzers im gemeinsamen Ordner %2, dem nicht gefolgt wird</translation>
+    </message>
+    <message>
+        <source>files cannot be created in %1</source>
+        <translation>in %1 können keine Dateien angelegt werden</translation>
+    </message>
+    <message>
+        <source>the name is longer than %1 bytes, the longest the folder takes</source>
+        <extracomment>%1 is a number of bytes.</extracomment>
+        <translation>der Name ist länger als %1 Byte, das Längste, was der Ordner erlaubt</translation>
+    </message>
+    <message>
+        <source>No file name was given.</source>
+        <translation>Es wurde kein Dateiname angegeben.</translation>
+    </message>
+    <message>
+        <source>Cannot save to %1: %2.</source>
+        <extracomment>%1 is the file, %2 what is in the way.</extracomment>
+        <translation>Speichern in %1 nicht möglich: %2.</translation>
+    </message>
+    <message>
+        <source>Document has been locked by another application!Please close the other application and try again later.</source>
+        <translation>Das Dokument ist von einer anderen Anwendung gesperrt! Schließen Sie die andere Anwendung und versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
+        <source>The file could not be saved. Please check the folder and the free disk space.</source>
+        <translation>Die Datei konnte nicht gespeichert werden. Bitte prüfen Sie den Ordner und den freien Speicherplatz.</translation>
+    </message>
+</context>
+<context>
+    <name>TableCsvFormat</name>
+    <message>
+        <source>power</source>
+        <extracomment>The kind of a table file, in &quot;a %1 table&quot;.</extracomment>
+        <translation>Leistung</translation>
+    </message>
+    <message>
+        <source>threshold</source>
+        <extracomment>The kind of a table file, in &quot;a %1 table&quot;.</extracomment>
+        <translation>Schwellwert</translation>
+    </message>
+    <message>
+        <source>verdict</source>
+        <extracomment>The kind of a table file, in &quot;a %1 table&quot;.</extracomment>
+        <translation>Bewertung</translation>
+    </message>
+</context>
+<context>
+    <name>TableCsvReader</name>
+    <message>
+        <source>the quoted field is not closed</source>
+        <translation>das Feld in Anführungszeichen ist nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>there is more after the closing quote</source>
+        <translation>nach dem schließenden Anführungszeichen folgt noch etwas</translation>
+    </message>
+    <message>
+        <source>character %1 is not printable ASCII</source>
+        <translation>das Zeichen %1 ist kein druckbares ASCII</translation>
+    </message>
+    <message>
+        <source>the line has %n fields, %1 expected</source>
+        <extracomment>%n fields the line has, %1 the fields it should have.</extracomment>
+        <translation>die Zeile hat %n Feld, %1 erwartet</translation>
+    </message>
+    <message>
+        <source>the header is %1, %2 expected</source>
+        <extracomment>%1 is the header in the file, %2 the one expected.</extracomment>
+        <translation>die Kopfzeile lautet %1, erwartet %2</translation>
+    </message>
+    <message>
+        <source>the header line has %n fields</source>
+        <translation>die Kopfzeile hat %n Feld</translation>
+    </message>
+    <message>
+        <source>; a %1 table has %2</source>
+        <extracomment>After &quot;the header line has 9 fields&quot;: %1 is the kind of table, %2 its fields.</extracomment>
+        <translation>; eine Tabelle „%1“ hat %2</translation>
+    </message>
+    <message>
+        <source>, a %1 table %2</source>
+        <extracomment>After &quot;; a power table has 8&quot;: %1 is the kind of table, %2 its fields.</extracomment>
+        <translation>, eine Tabelle „%1“ %2</translation>
+    </message>
+    <message>
+        <source>NO. is %1, %2 expected</source>
+        <extracomment>NO. is the table&apos;s number column, as its header names it.</extracomment>
+        <translation>NO. ist %1, erwartet %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a number in %2</source>
+        <extracomment>%1 is the field, %2 the unit (dBm).</extracomment>
+        <translation>%1 ist keine Zahl in %2</translation>
+    </message>
+    <message>
+        <source>line %1, field %2: %3</source>
+        <extracomment>%1 is the line, %2 the field, %3 what is wrong there.</extracomment>
+        <translation>Zeile %1, Feld %2: %3</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <extracomment>%1 is the line, %2 what is wrong there.</extracomment>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>the file is larger than any table file</source>
+        <translation>die Datei ist größer als jede Tabellendatei</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>die Datei ist leer</translation>
+    </message>
+    <message>
+        <source>the second header line is missing</source>
+        <translation>die zweite Kopfzeile fehlt</translation>
+    </message>
+    <message>
+        <source>a %1 table has at most %n data lines</source>
+        <extracomment>%1 is the kind of table.</extracomment>
+        <translation>eine Tabelle „%1“ hat höchstens %n Datenzeile</translation>
+    </message>
+    <message>
+        <source>the file ends here; a %1 table has %n data lines</source>
+        <extracomment>%1 is the kind of table.</extracomment>
+        <translation>die Datei endet hier; eine Tabelle „%1“ hat %n Datenzeile</translation>
+    </message>
+    <message>
+        <source>the path names %1, not a file</source>
+        <translation>unter dem Pfad liegt %1, keine Datei</translation>
+    </message>
+    <message>
+        <source>the file cannot be opened: %1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>die Datei kann nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>the path names no file</source>
+        <translation>unter dem Pfad liegt keine Datei</translation>
+    </message>
+    <message>
+        <source>the file cannot be read: %1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>die Datei kann nicht gelesen werden: %1</translation>
+    </message>
+</context>
+<context>
     <name>ThresholdMessages</name>
     <message>
         <source>Are you sure to set the threshold?</source>
@@ -1522,6 +1905,45 @@ Jetzt: %2</translation>
         <source>%1.</source>
         <extracomment>The end of the summary of a write: the clauses as one sentence.</extracomment>
         <translation>%1.</translation>
+    </message>
+</context>
+<context>
+    <name>WindowLibrary</name>
+    <message>
+        <source>not stored in the library: %1</source>
+        <extracomment>On a page&apos;s status line; %1 says why the library did not store the table.</extracomment>
+        <translation>nicht im Archiv abgelegt: %1</translation>
+    </message>
+    <message>
+        <source>already in the library as entry %1</source>
+        <translation>bereits im Archiv als Eintrag %1</translation>
+    </message>
+    <message>
+        <source>kept in the library as entry %1, %2 of %n readings new</source>
+        <extracomment>%1 is the entry&apos;s number, %2 how many of the upload&apos;s %n readings the library did not hold yet.</extracomment>
+        <translation>im Archiv abgelegt als Eintrag %1, %2 von %n Messwert neu</translation>
+    </message>
+    <message>
+        <source>kept in the library as entry %1</source>
+        <translation>im Archiv abgelegt als Eintrag %1</translation>
+    </message>
+    <message>
+        <source>the meter was not named: %1</source>
+        <extracomment>On a page&apos;s status line; %1 says why the library did not keep the meter&apos;s name.</extracomment>
+        <translation>das Messgerät wurde nicht benannt: %1</translation>
+    </message>
+    <message>
+        <source>Name this meter</source>
+        <translation>Messgerät benennen</translation>
+    </message>
+    <message>
+        <source>The name of meter %1 in the library:</source>
+        <extracomment>%1 is the meter&apos;s key: its USB serial number, or its port.</extracomment>
+        <translation>Name des Messgeräts %1 im Archiv:</translation>
+    </message>
+    <message>
+        <source>the meter is named &quot;%1&quot; in the library</source>
+        <translation>das Messgerät heißt im Archiv „%1“</translation>
     </message>
 </context>
 </TS>

@@ -418,6 +418,33 @@
     </message>
 </context>
 <context>
+    <name>FileKind</name>
+    <message>
+        <source>a folder</source>
+        <translation>una carpeta</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>un dispositivo</translation>
+    </message>
+    <message>
+        <source>a pipe</source>
+        <translation>una tubería</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>no regular file</source>
+        <translation>un archivo no regular</translation>
+    </message>
+    <message>
+        <source>a circle of symbolic links</source>
+        <translation>un ciclo de enlaces simbólicos</translation>
+    </message>
+</context>
+<context>
     <name>JobTexts</name>
     <message>
         <source>Please check USB connection or state of meter!</source>
@@ -1091,10 +1118,67 @@ Ahora: %2</translation>
     </message>
 </context>
 <context>
+    <name>LumaroApp</name>
+    <message>
+        <source>could not write the screenshot to %1</source>
+        <extracomment>On the terminal, after &quot;lumaro: &quot;; %1 is the file.</extracomment>
+        <translation>no se pudo escribir la captura de pantalla en %1</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>&amp;About Lumaro...</source>
         <translation>&amp;Acerca de Lumaro...</translation>
+    </message>
+    <message>
+        <source>Company Name:</source>
+        <translation>Empresa:</translation>
+    </message>
+    <message>
+        <source>User Name:</source>
+        <translation>Usuario:</translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation>Nota:</translation>
+    </message>
+    <message>
+        <source>Data Manager</source>
+        <extracomment>The main window&apos;s title.</extracomment>
+        <translation>Gestor de datos</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>A&amp;brir...</translation>
+    </message>
+    <message>
+        <source>&amp;Library...</source>
+        <translation>Ar&amp;chivo...</translation>
+    </message>
+    <message>
+        <source>&amp;Name this meter...</source>
+        <translation>&amp;Nombrar este medidor...</translation>
+    </message>
+    <message>
+        <source>this run keeps none (--no-library)</source>
+        <extracomment>Why there is no library: the program was started with --no-library.</extracomment>
+        <translation>esta ejecución no guarda ninguno (--no-library)</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2.</source>
+        <extracomment>%1 is the file, %2 why it is refused.</extracomment>
+        <translation>No se pudo abrir %1: %2.</translation>
+    </message>
+    <message>
+        <source>its table does not read (%1)</source>
+        <extracomment>Why a library entry cannot be opened; %1 is what is wrong with its table.</extracomment>
+        <translation>su tabla no se puede leer (%1)</translation>
+    </message>
+    <message>
+        <source>csv (comma separated files)</source>
+        <extracomment>The type of the table files in the open dialog, before their pattern &quot;(*.csv)&quot;.</extracomment>
+        <translation>csv (archivos separados por comas)</translation>
     </message>
 </context>
 <context>
@@ -1130,6 +1214,24 @@ Ahora: %2</translation>
         <source>%1 — %2</source>
         <extracomment>The status line: a job&apos;s own text, then what became of its entry in the results library.</extracomment>
         <translation>%1 — %2</translation>
+    </message>
+</context>
+<context>
+    <name>PageKind</name>
+    <message>
+        <source>Acceptance</source>
+        <extracomment>The tab of the acceptance page.</extracomment>
+        <translation>Aceptación</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <extracomment>The tab of the threshold page.</extracomment>
+        <translation>Umbrales</translation>
+    </message>
+    <message>
+        <source>Optical Power</source>
+        <extracomment>The tab of the optical power page.</extracomment>
+        <translation>Potencia óptica</translation>
     </message>
 </context>
 <context>
@@ -1348,6 +1450,287 @@ Ahora: %2</translation>
     </message>
 </context>
 <context>
+    <name>ReportPreviewWindow</name>
+    <message>
+        <source>Print</source>
+        <extracomment>The print preview window&apos;s title.</extracomment>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimir...</translation>
+    </message>
+    <message>
+        <source>&amp;Next Page</source>
+        <translation>Página &amp;siguiente</translation>
+    </message>
+    <message>
+        <source>Pre&amp;v Page</source>
+        <translation>Página &amp;anterior</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>A&amp;mpliar</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>&amp;Reducir</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>&amp;One Page</source>
+        <extracomment>The button that shows one page again, beside &quot;Pre&amp;v Page&quot;; &quot;&amp;Two Page&quot; shows two.</extracomment>
+        <translation>&amp;Una página</translation>
+    </message>
+    <message>
+        <source>&amp;Two Page</source>
+        <translation>&amp;Dos páginas</translation>
+    </message>
+    <message>
+        <source>Pages %1-%2 of %3</source>
+        <extracomment>The status line of the preview: the two pages in sight, of all the report&apos;s pages.</extracomment>
+        <translation>Páginas %1-%2 de %3</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+</context>
+<context>
+    <name>ReportPrintHost</name>
+    <message>
+        <source>The report could not be printed; please check the printer or the file name.</source>
+        <translation>No se pudo imprimir el informe; compruebe la impresora o el nombre del archivo.</translation>
+    </message>
+    <message>
+        <source>Nothing was printed: the pages chosen are not in the report, which has 1 page.</source>
+        <translation>No se imprimió nada: las páginas elegidas no están en el informe, que tiene 1 página.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Nothing was printed: the pages chosen are not in the report, which has %n pages.</source>
+        <translation>
+            <numerusform>No se imprimió nada: las páginas elegidas no están en el informe, que tiene %n página.</numerusform>
+            <numerusform>No se imprimió nada: las páginas elegidas no están en el informe, que tiene %n páginas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The report cannot be printed or previewed: %1</source>
+        <extracomment>%1 says why the printing module could not be opened.</extracomment>
+        <translation>No se puede imprimir ni previsualizar el informe: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SafeSave</name>
+    <message>
+        <source>no file name was given</source>
+        <translation>no se indicó ningún nombre de archivo</translation>
+    </message>
+    <message>
+        <source>it is no file</source>
+        <translation>no es un archivo</translation>
+    </message>
+    <message>
+        <source>it is %1, not a file</source>
+        <translation>es %1, no un archivo</translation>
+    </message>
+    <message>
+        <source>its folder does not exist</source>
+        <translation>su carpeta no existe</translation>
+    </message>
+    <message>
+        <source>it is locked by another program or read-only</source>
+        <translation>está bloqueado por otro programa o es de solo lectura</translation>
+    </message>
+    <message>
+        <source>it belongs to another user, and only they may replace it in that folder</source>
+        <translation>pertenece a otro usuario, y en esa carpeta solo él puede reemplazarlo</translation>
+    </message>
+    <message>
+        <source>its name leads through a link of another user in a shared folder, which is not followed</source>
+        <translation>su nombre pasa por un enlace de otro usuario en una carpeta compartida, que no se sigue</translation>
+    </message>
+    <message>
+        <source>no file can be made in its folder</source>
+        <translation>no se puede crear ningún archivo en su carpeta</translation>
+    </message>
+    <message>
+        <source>its name is longer than its folder takes</source>
+        <translation>su nombre es más largo de lo que admite su carpeta</translation>
+    </message>
+    <message>
+        <source>it could not be written</source>
+        <translation>no se pudo escribir</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2; the file that was there is kept.</source>
+        <extracomment>%1 is the file, %2 why it could not be saved.</extracomment>
+        <translation>No se pudo guardar %1: %2; se conserva el archivo que había.</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2.</source>
+        <translation>No se pudo guardar %1: %2.</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>la carpeta %1 no existe</translation>
+    </message>
+    <message>
+        <source>the file there belongs to another user, and in %1 only its owner may replace it</source>
+        <translation>el archivo que hay allí pertenece a otro usuario, y en %1 solo su propietario puede reemplazarlo</translation>
+    </message>
+    <message>
+        <source>%1 is a link of another user in the shared folder %2, and is not followed</source>
+        <extracomment>%1 is the link, %2 the folder it is in.</extracomment>
+        <translation>%1 es un enlace de otro usuario en la carpeta compartida %2, y no se sigue</translation>
+    </message>
+    <message>
+        <source>files cannot be created in %1</source>
+        <translation>no se pueden crear archivos en %1</translation>
+    </message>
+    <message>
+        <source>the name is longer than %1 bytes, the longest the folder takes</source>
+        <extracomment>%1 is a number of bytes.</extracomment>
+        <translation>el nombre supera los %1 bytes, lo máximo que admite la carpeta</translation>
+    </message>
+    <message>
+        <source>No file name was given.</source>
+        <translation>No se indicó ningún nombre de archivo.</translation>
+    </message>
+    <message>
+        <source>Cannot save to %1: %2.</source>
+        <extracomment>%1 is the file, %2 what is in the way.</extracomment>
+        <translation>No se puede guardar en %1: %2.</translation>
+    </message>
+    <message>
+        <source>Document has been locked by another application!Please close the other application and try again later.</source>
+        <translation>¡Otra aplicación ha bloqueado el documento! Cierre la otra aplicación y vuelva a intentarlo más tarde.</translation>
+    </message>
+    <message>
+        <source>The file could not be saved. Please check the folder and the free disk space.</source>
+        <translation>No se pudo guardar el archivo. Compruebe la carpeta y el espacio libre en el disco.</translation>
+    </message>
+</context>
+<context>
+    <name>TableCsvFormat</name>
+    <message>
+        <source>power</source>
+        <extracomment>The kind of a table file, in &quot;a %1 table&quot;.</extracomment>
+        <translation>potencia</translation>
+    </message>
+    <message>
+        <source>threshold</source>
+        <extracomment>The kind of a table file, in &quot;a %1 table&quot;.</extracomment>
+        <translation>umbrales</translation>
+    </message>
+    <message>
+        <source>verdict</source>
+        <extracomment>The kind of a table file, in &quot;a %1 table&quot;.</extracomment>
+        <translation>veredictos</translation>
+    </message>
+</context>
+<context>
+    <name>TableCsvReader</name>
+    <message>
+        <source>the quoted field is not closed</source>
+        <translation>el campo entre comillas no está cerrado</translation>
+    </message>
+    <message>
+        <source>there is more after the closing quote</source>
+        <translation>hay más texto después de las comillas de cierre</translation>
+    </message>
+    <message>
+        <source>character %1 is not printable ASCII</source>
+        <translation>el carácter %1 no es ASCII imprimible</translation>
+    </message>
+    <message>
+        <source>the line has %n fields, %1 expected</source>
+        <extracomment>%n fields the line has, %1 the fields it should have.</extracomment>
+        <translation>la línea tiene %n campo, se esperaban %1</translation>
+    </message>
+    <message>
+        <source>the header is %1, %2 expected</source>
+        <extracomment>%1 is the header in the file, %2 the one expected.</extracomment>
+        <translation>el encabezado es %1, se esperaba %2</translation>
+    </message>
+    <message>
+        <source>the header line has %n fields</source>
+        <translation>la línea de encabezado tiene %n campo</translation>
+    </message>
+    <message>
+        <source>; a %1 table has %2</source>
+        <extracomment>After &quot;the header line has 9 fields&quot;: %1 is the kind of table, %2 its fields.</extracomment>
+        <translation>; una tabla de %1 tiene %2</translation>
+    </message>
+    <message>
+        <source>, a %1 table %2</source>
+        <extracomment>After &quot;; a power table has 8&quot;: %1 is the kind of table, %2 its fields.</extracomment>
+        <translation>, una de %1, %2</translation>
+    </message>
+    <message>
+        <source>NO. is %1, %2 expected</source>
+        <extracomment>NO. is the table&apos;s number column, as its header names it.</extracomment>
+        <translation>NO. es %1, se esperaba %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a number in %2</source>
+        <extracomment>%1 is the field, %2 the unit (dBm).</extracomment>
+        <translation>%1 no es un número en %2</translation>
+    </message>
+    <message>
+        <source>line %1, field %2: %3</source>
+        <extracomment>%1 is the line, %2 the field, %3 what is wrong there.</extracomment>
+        <translation>línea %1, campo %2: %3</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <extracomment>%1 is the line, %2 what is wrong there.</extracomment>
+        <translation>línea %1: %2</translation>
+    </message>
+    <message>
+        <source>the file is larger than any table file</source>
+        <translation>el archivo es más grande que cualquier archivo de tabla</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>el archivo está vacío</translation>
+    </message>
+    <message>
+        <source>the second header line is missing</source>
+        <translation>falta la segunda línea de encabezado</translation>
+    </message>
+    <message>
+        <source>a %1 table has at most %n data lines</source>
+        <extracomment>%1 is the kind of table.</extracomment>
+        <translation>una tabla de %1 tiene como máximo %n línea de datos</translation>
+    </message>
+    <message>
+        <source>the file ends here; a %1 table has %n data lines</source>
+        <extracomment>%1 is the kind of table.</extracomment>
+        <translation>el archivo termina aquí; una tabla de %1 tiene %n línea de datos</translation>
+    </message>
+    <message>
+        <source>the path names %1, not a file</source>
+        <translation>la ruta indica %1, no un archivo</translation>
+    </message>
+    <message>
+        <source>the file cannot be opened: %1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>no se puede abrir el archivo: %1</translation>
+    </message>
+    <message>
+        <source>the path names no file</source>
+        <translation>la ruta no indica ningún archivo</translation>
+    </message>
+    <message>
+        <source>the file cannot be read: %1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>no se puede leer el archivo: %1</translation>
+    </message>
+</context>
+<context>
     <name>ThresholdMessages</name>
     <message>
         <source>Are you sure to set the threshold?</source>
@@ -1522,6 +1905,45 @@ Ahora: %2</translation>
         <source>%1.</source>
         <extracomment>The end of the summary of a write: the clauses as one sentence.</extracomment>
         <translation>%1.</translation>
+    </message>
+</context>
+<context>
+    <name>WindowLibrary</name>
+    <message>
+        <source>not stored in the library: %1</source>
+        <extracomment>On a page&apos;s status line; %1 says why the library did not store the table.</extracomment>
+        <translation>no se guardó en el archivo: %1</translation>
+    </message>
+    <message>
+        <source>already in the library as entry %1</source>
+        <translation>ya está en el archivo como entrada %1</translation>
+    </message>
+    <message>
+        <source>kept in the library as entry %1, %2 of %n readings new</source>
+        <extracomment>%1 is the entry&apos;s number, %2 how many of the upload&apos;s %n readings the library did not hold yet.</extracomment>
+        <translation>guardado en el archivo como entrada %1, %2 de %n lectura nuevas</translation>
+    </message>
+    <message>
+        <source>kept in the library as entry %1</source>
+        <translation>guardado en el archivo como entrada %1</translation>
+    </message>
+    <message>
+        <source>the meter was not named: %1</source>
+        <extracomment>On a page&apos;s status line; %1 says why the library did not keep the meter&apos;s name.</extracomment>
+        <translation>no se dio nombre al medidor: %1</translation>
+    </message>
+    <message>
+        <source>Name this meter</source>
+        <translation>Nombrar este medidor</translation>
+    </message>
+    <message>
+        <source>The name of meter %1 in the library:</source>
+        <extracomment>%1 is the meter&apos;s key: its USB serial number, or its port.</extracomment>
+        <translation>Nombre del medidor %1 en el archivo:</translation>
+    </message>
+    <message>
+        <source>the meter is named &quot;%1&quot; in the library</source>
+        <translation>el medidor se llama «%1» en el archivo</translation>
     </message>
 </context>
 </TS>

@@ -418,6 +418,33 @@
     </message>
 </context>
 <context>
+    <name>FileKind</name>
+    <message>
+        <source>a folder</source>
+        <translation>un dossier</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>un périphérique</translation>
+    </message>
+    <message>
+        <source>a pipe</source>
+        <translation>un tube</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>no regular file</source>
+        <translation>un fichier non régulier</translation>
+    </message>
+    <message>
+        <source>a circle of symbolic links</source>
+        <translation>une boucle de liens symboliques</translation>
+    </message>
+</context>
+<context>
     <name>JobTexts</name>
     <message>
         <source>Please check USB connection or state of meter!</source>
@@ -1091,10 +1118,67 @@ Maintenant&#xa0;: %2</translation>
     </message>
 </context>
 <context>
+    <name>LumaroApp</name>
+    <message>
+        <source>could not write the screenshot to %1</source>
+        <extracomment>On the terminal, after &quot;lumaro: &quot;; %1 is the file.</extracomment>
+        <translation>impossible d’écrire la capture d’écran dans %1</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>&amp;About Lumaro...</source>
         <translation>À &amp;propos de Lumaro...</translation>
+    </message>
+    <message>
+        <source>Company Name:</source>
+        <translation>Société&#xa0;:</translation>
+    </message>
+    <message>
+        <source>User Name:</source>
+        <translation>Utilisateur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation>Remarque&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Data Manager</source>
+        <extracomment>The main window&apos;s title.</extracomment>
+        <translation>Gestionnaire de données</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Ouvrir...</translation>
+    </message>
+    <message>
+        <source>&amp;Library...</source>
+        <translation>&amp;Archive...</translation>
+    </message>
+    <message>
+        <source>&amp;Name this meter...</source>
+        <translation>&amp;Nommer cet appareil...</translation>
+    </message>
+    <message>
+        <source>this run keeps none (--no-library)</source>
+        <extracomment>Why there is no library: the program was started with --no-library.</extracomment>
+        <translation>cette exécution n’en tient aucune (--no-library)</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2.</source>
+        <extracomment>%1 is the file, %2 why it is refused.</extracomment>
+        <translation>Impossible d’ouvrir %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>its table does not read (%1)</source>
+        <extracomment>Why a library entry cannot be opened; %1 is what is wrong with its table.</extracomment>
+        <translation>sa table est illisible (%1)</translation>
+    </message>
+    <message>
+        <source>csv (comma separated files)</source>
+        <extracomment>The type of the table files in the open dialog, before their pattern &quot;(*.csv)&quot;.</extracomment>
+        <translation>csv (fichiers séparés par des virgules)</translation>
     </message>
 </context>
 <context>
@@ -1130,6 +1214,24 @@ Maintenant&#xa0;: %2</translation>
         <source>%1 — %2</source>
         <extracomment>The status line: a job&apos;s own text, then what became of its entry in the results library.</extracomment>
         <translation>%1 — %2</translation>
+    </message>
+</context>
+<context>
+    <name>PageKind</name>
+    <message>
+        <source>Acceptance</source>
+        <extracomment>The tab of the acceptance page.</extracomment>
+        <translation>Réception</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <extracomment>The tab of the threshold page.</extracomment>
+        <translation>Seuils</translation>
+    </message>
+    <message>
+        <source>Optical Power</source>
+        <extracomment>The tab of the optical power page.</extracomment>
+        <translation>Puissance optique</translation>
     </message>
 </context>
 <context>
@@ -1348,6 +1450,287 @@ Maintenant&#xa0;: %2</translation>
     </message>
 </context>
 <context>
+    <name>ReportPreviewWindow</name>
+    <message>
+        <source>Print</source>
+        <extracomment>The print preview window&apos;s title.</extracomment>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimer...</translation>
+    </message>
+    <message>
+        <source>&amp;Next Page</source>
+        <translation>Page &amp;suivante</translation>
+    </message>
+    <message>
+        <source>Pre&amp;v Page</source>
+        <translation>Page &amp;précédente</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Zoom a&amp;vant</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Zoom a&amp;rrière</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>&amp;One Page</source>
+        <extracomment>The button that shows one page again, beside &quot;Pre&amp;v Page&quot;; &quot;&amp;Two Page&quot; shows two.</extracomment>
+        <translation>&amp;Une page</translation>
+    </message>
+    <message>
+        <source>&amp;Two Page</source>
+        <translation>&amp;Deux pages</translation>
+    </message>
+    <message>
+        <source>Pages %1-%2 of %3</source>
+        <extracomment>The status line of the preview: the two pages in sight, of all the report&apos;s pages.</extracomment>
+        <translation>Pages %1-%2 sur %3</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 sur %2</translation>
+    </message>
+</context>
+<context>
+    <name>ReportPrintHost</name>
+    <message>
+        <source>The report could not be printed; please check the printer or the file name.</source>
+        <translation>Impossible d’imprimer le rapport&#xa0;; vérifiez l’imprimante ou le nom du fichier.</translation>
+    </message>
+    <message>
+        <source>Nothing was printed: the pages chosen are not in the report, which has 1 page.</source>
+        <translation>Rien n’a été imprimé&#xa0;: les pages choisies ne sont pas dans le rapport, qui compte 1&#xa0;page.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Nothing was printed: the pages chosen are not in the report, which has %n pages.</source>
+        <translation>
+            <numerusform>Rien n’a été imprimé&#xa0;: les pages choisies ne sont pas dans le rapport, qui compte %n&#xa0;page.</numerusform>
+            <numerusform>Rien n’a été imprimé&#xa0;: les pages choisies ne sont pas dans le rapport, qui compte %n&#xa0;pages.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The report cannot be printed or previewed: %1</source>
+        <extracomment>%1 says why the printing module could not be opened.</extracomment>
+        <translation>Impossible d’imprimer ou d’afficher l’aperçu du rapport&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SafeSave</name>
+    <message>
+        <source>no file name was given</source>
+        <translation>aucun nom de fichier n’a été indiqué</translation>
+    </message>
+    <message>
+        <source>it is no file</source>
+        <translation>ce n’est pas un fichier</translation>
+    </message>
+    <message>
+        <source>it is %1, not a file</source>
+        <translation>c’est %1, pas un fichier</translation>
+    </message>
+    <message>
+        <source>its folder does not exist</source>
+        <translation>son dossier n’existe pas</translation>
+    </message>
+    <message>
+        <source>it is locked by another program or read-only</source>
+        <translation>il est verrouillé par un autre programme ou en lecture seule</translation>
+    </message>
+    <message>
+        <source>it belongs to another user, and only they may replace it in that folder</source>
+        <translation>il appartient à un autre utilisateur, et lui seul peut le remplacer dans ce dossier</translation>
+    </message>
+    <message>
+        <source>its name leads through a link of another user in a shared folder, which is not followed</source>
+        <translation>son nom passe par un lien d’un autre utilisateur dans un dossier partagé, qui n’est pas suivi</translation>
+    </message>
+    <message>
+        <source>no file can be made in its folder</source>
+        <translation>aucun fichier ne peut être créé dans son dossier</translation>
+    </message>
+    <message>
+        <source>its name is longer than its folder takes</source>
+        <translation>son nom est plus long que ce que son dossier accepte</translation>
+    </message>
+    <message>
+        <source>it could not be written</source>
+        <translation>il n’a pas pu être écrit</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2; the file that was there is kept.</source>
+        <extracomment>%1 is the file, %2 why it could not be saved.</extracomment>
+        <translation>Impossible d’enregistrer %1&#xa0;: %2&#xa0;; le fichier existant est conservé.</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2.</source>
+        <translation>Impossible d’enregistrer %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>le dossier %1 n’existe pas</translation>
+    </message>
+    <message>
+        <source>the file there belongs to another user, and in %1 only its owner may replace it</source>
+        <translation>le fichier présent appartient à un autre utilisateur, et dans %1 seul son propriétaire peut le remplacer</translation>
+    </message>
+    <message>
+        <source>%1 is a link of another user in the shared folder %2, and is not followed</source>
+        <extracomment>%1 is the link, %2 the folder it is in.</extracomment>
+        <translation>%1 est un lien d’un autre utilisateur dans le dossier partagé %2, et n’est pas suivi</translation>
+    </message>
+    <message>
+        <source>files cannot be created in %1</source>
+        <translation>impossible de créer des fichiers dans %1</translation>
+    </message>
+    <message>
+        <source>the name is longer than %1 bytes, the longest the folder takes</source>
+        <extracomment>%1 is a number of bytes.</extracomment>
+        <translation>le nom dépasse %1&#xa0;octets, le maximum que le dossier accepte</translation>
+    </message>
+    <message>
+        <source>No file name was given.</source>
+        <translation>Aucun nom de fichier n’a été indiqué.</translation>
+    </message>
+    <message>
+        <source>Cannot save to %1: %2.</source>
+        <extracomment>%1 is the file, %2 what is in the way.</extracomment>
+        <translation>Impossible d’enregistrer dans %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Document has been locked by another application!Please close the other application and try again later.</source>
+        <translation>Le document est verrouillé par une autre application&#xa0;! Fermez l’autre application et réessayez plus tard.</translation>
+    </message>
+    <message>
+        <source>The file could not be saved. Please check the folder and the free disk space.</source>
+        <translation>Impossible d’enregistrer le fichier. Vérifiez le dossier et l’espace libre sur le disque.</translation>
+    </message>
+</context>
+<context>
+    <name>TableCsvFormat</name>
+    <message>
+        <source>power</source>
+        <extracomment>The kind of a table file, in &quot;a %1 table&quot;.</extracomment>
+        <translation>puissance</translation>
+    </message>
+    <message>
+        <source>threshold</source>
+        <extracomment>The kind of a table file, in &quot;a %1 table&quot;.</extracomment>
+        <translation>seuils</translation>
+    </message>
+    <message>
+        <source>verdict</source>
+        <extracomment>The kind of a table file, in &quot;a %1 table&quot;.</extracomment>
+        <translation>verdicts</translation>
+    </message>
+</context>
+<context>
+    <name>TableCsvReader</name>
+    <message>
+        <source>the quoted field is not closed</source>
+        <translation>le champ entre guillemets n’est pas fermé</translation>
+    </message>
+    <message>
+        <source>there is more after the closing quote</source>
+        <translation>il y a du texte après le guillemet fermant</translation>
+    </message>
+    <message>
+        <source>character %1 is not printable ASCII</source>
+        <translation>le caractère %1 n’est pas un ASCII imprimable</translation>
+    </message>
+    <message>
+        <source>the line has %n fields, %1 expected</source>
+        <extracomment>%n fields the line has, %1 the fields it should have.</extracomment>
+        <translation>la ligne a %n&#xa0;champ, %1 attendus</translation>
+    </message>
+    <message>
+        <source>the header is %1, %2 expected</source>
+        <extracomment>%1 is the header in the file, %2 the one expected.</extracomment>
+        <translation>l’en-tête est %1, %2 attendu</translation>
+    </message>
+    <message>
+        <source>the header line has %n fields</source>
+        <translation>la ligne d’en-tête a %n&#xa0;champ</translation>
+    </message>
+    <message>
+        <source>; a %1 table has %2</source>
+        <extracomment>After &quot;the header line has 9 fields&quot;: %1 is the kind of table, %2 its fields.</extracomment>
+        <translation>&#xa0;; une table de %1 en a %2</translation>
+    </message>
+    <message>
+        <source>, a %1 table %2</source>
+        <extracomment>After &quot;; a power table has 8&quot;: %1 is the kind of table, %2 its fields.</extracomment>
+        <translation>, une table de %1 %2</translation>
+    </message>
+    <message>
+        <source>NO. is %1, %2 expected</source>
+        <extracomment>NO. is the table&apos;s number column, as its header names it.</extracomment>
+        <translation>NO. vaut %1, %2 attendu</translation>
+    </message>
+    <message>
+        <source>%1 is not a number in %2</source>
+        <extracomment>%1 is the field, %2 the unit (dBm).</extracomment>
+        <translation>%1 n’est pas un nombre en %2</translation>
+    </message>
+    <message>
+        <source>line %1, field %2: %3</source>
+        <extracomment>%1 is the line, %2 the field, %3 what is wrong there.</extracomment>
+        <translation>ligne %1, champ %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <extracomment>%1 is the line, %2 what is wrong there.</extracomment>
+        <translation>ligne %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>the file is larger than any table file</source>
+        <translation>le fichier est plus grand que tout fichier de table</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>le fichier est vide</translation>
+    </message>
+    <message>
+        <source>the second header line is missing</source>
+        <translation>la deuxième ligne d’en-tête manque</translation>
+    </message>
+    <message>
+        <source>a %1 table has at most %n data lines</source>
+        <extracomment>%1 is the kind of table.</extracomment>
+        <translation>une table de %1 a au plus %n&#xa0;ligne de données</translation>
+    </message>
+    <message>
+        <source>the file ends here; a %1 table has %n data lines</source>
+        <extracomment>%1 is the kind of table.</extracomment>
+        <translation>le fichier s’arrête ici&#xa0;; une table de %1 a %n&#xa0;ligne de données</translation>
+    </message>
+    <message>
+        <source>the path names %1, not a file</source>
+        <translation>le chemin désigne %1, pas un fichier</translation>
+    </message>
+    <message>
+        <source>the file cannot be opened: %1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>impossible d’ouvrir le fichier&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>the path names no file</source>
+        <translation>le chemin ne désigne aucun fichier</translation>
+    </message>
+    <message>
+        <source>the file cannot be read: %1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>impossible de lire le fichier&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
     <name>ThresholdMessages</name>
     <message>
         <source>Are you sure to set the threshold?</source>
@@ -1522,6 +1905,45 @@ Maintenant&#xa0;: %2</translation>
         <source>%1.</source>
         <extracomment>The end of the summary of a write: the clauses as one sentence.</extracomment>
         <translation>%1.</translation>
+    </message>
+</context>
+<context>
+    <name>WindowLibrary</name>
+    <message>
+        <source>not stored in the library: %1</source>
+        <extracomment>On a page&apos;s status line; %1 says why the library did not store the table.</extracomment>
+        <translation>non conservé dans l’archive&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>already in the library as entry %1</source>
+        <translation>déjà dans l’archive, entrée %1</translation>
+    </message>
+    <message>
+        <source>kept in the library as entry %1, %2 of %n readings new</source>
+        <extracomment>%1 is the entry&apos;s number, %2 how many of the upload&apos;s %n readings the library did not hold yet.</extracomment>
+        <translation>conservé dans l’archive, entrée %1, %2 nouvelles sur %n&#xa0;mesure</translation>
+    </message>
+    <message>
+        <source>kept in the library as entry %1</source>
+        <translation>conservé dans l’archive, entrée %1</translation>
+    </message>
+    <message>
+        <source>the meter was not named: %1</source>
+        <extracomment>On a page&apos;s status line; %1 says why the library did not keep the meter&apos;s name.</extracomment>
+        <translation>l’appareil n’a pas été nommé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Name this meter</source>
+        <translation>Nommer cet appareil</translation>
+    </message>
+    <message>
+        <source>The name of meter %1 in the library:</source>
+        <extracomment>%1 is the meter&apos;s key: its USB serial number, or its port.</extracomment>
+        <translation>Nom de l’appareil %1 dans l’archive&#xa0;:</translation>
+    </message>
+    <message>
+        <source>the meter is named &quot;%1&quot; in the library</source>
+        <translation>l’appareil s’appelle «&#xa0;%1&#xa0;» dans l’archive</translation>
     </message>
 </context>
 </TS>

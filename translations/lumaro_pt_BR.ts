@@ -418,6 +418,33 @@
     </message>
 </context>
 <context>
+    <name>FileKind</name>
+    <message>
+        <source>a folder</source>
+        <translation>uma pasta</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>um dispositivo</translation>
+    </message>
+    <message>
+        <source>a pipe</source>
+        <translation>um pipe</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>um socket</translation>
+    </message>
+    <message>
+        <source>no regular file</source>
+        <translation>um arquivo não regular</translation>
+    </message>
+    <message>
+        <source>a circle of symbolic links</source>
+        <translation>um ciclo de links simbólicos</translation>
+    </message>
+</context>
+<context>
     <name>JobTexts</name>
     <message>
         <source>Please check USB connection or state of meter!</source>
@@ -1091,10 +1118,67 @@ Agora: %2</translation>
     </message>
 </context>
 <context>
+    <name>LumaroApp</name>
+    <message>
+        <source>could not write the screenshot to %1</source>
+        <extracomment>On the terminal, after &quot;lumaro: &quot;; %1 is the file.</extracomment>
+        <translation>não foi possível gravar a captura de tela em %1</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>&amp;About Lumaro...</source>
         <translation>&amp;Sobre o Lumaro...</translation>
+    </message>
+    <message>
+        <source>Company Name:</source>
+        <translation>Empresa:</translation>
+    </message>
+    <message>
+        <source>User Name:</source>
+        <translation>Usuário:</translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation>Observação:</translation>
+    </message>
+    <message>
+        <source>Data Manager</source>
+        <extracomment>The main window&apos;s title.</extracomment>
+        <translation>Gerenciador de dados</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Abrir...</translation>
+    </message>
+    <message>
+        <source>&amp;Library...</source>
+        <translation>A&amp;rquivo...</translation>
+    </message>
+    <message>
+        <source>&amp;Name this meter...</source>
+        <translation>&amp;Nomear este medidor...</translation>
+    </message>
+    <message>
+        <source>this run keeps none (--no-library)</source>
+        <extracomment>Why there is no library: the program was started with --no-library.</extracomment>
+        <translation>esta execução não mantém nenhum (--no-library)</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2.</source>
+        <extracomment>%1 is the file, %2 why it is refused.</extracomment>
+        <translation>Não foi possível abrir %1: %2.</translation>
+    </message>
+    <message>
+        <source>its table does not read (%1)</source>
+        <extracomment>Why a library entry cannot be opened; %1 is what is wrong with its table.</extracomment>
+        <translation>a tabela dela não pode ser lida (%1)</translation>
+    </message>
+    <message>
+        <source>csv (comma separated files)</source>
+        <extracomment>The type of the table files in the open dialog, before their pattern &quot;(*.csv)&quot;.</extracomment>
+        <translation>csv (arquivos separados por vírgula)</translation>
     </message>
 </context>
 <context>
@@ -1130,6 +1214,24 @@ Agora: %2</translation>
         <source>%1 — %2</source>
         <extracomment>The status line: a job&apos;s own text, then what became of its entry in the results library.</extracomment>
         <translation>%1 — %2</translation>
+    </message>
+</context>
+<context>
+    <name>PageKind</name>
+    <message>
+        <source>Acceptance</source>
+        <extracomment>The tab of the acceptance page.</extracomment>
+        <translation>Aceitação</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <extracomment>The tab of the threshold page.</extracomment>
+        <translation>Limiares</translation>
+    </message>
+    <message>
+        <source>Optical Power</source>
+        <extracomment>The tab of the optical power page.</extracomment>
+        <translation>Potência óptica</translation>
     </message>
 </context>
 <context>
@@ -1348,6 +1450,287 @@ Agora: %2</translation>
     </message>
 </context>
 <context>
+    <name>ReportPreviewWindow</name>
+    <message>
+        <source>Print</source>
+        <extracomment>The print preview window&apos;s title.</extracomment>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimir...</translation>
+    </message>
+    <message>
+        <source>&amp;Next Page</source>
+        <translation>&amp;Próxima página</translation>
+    </message>
+    <message>
+        <source>Pre&amp;v Page</source>
+        <translation>Página &amp;anterior</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>A&amp;mpliar</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>&amp;Reduzir</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>&amp;One Page</source>
+        <extracomment>The button that shows one page again, beside &quot;Pre&amp;v Page&quot;; &quot;&amp;Two Page&quot; shows two.</extracomment>
+        <translation>&amp;Uma página</translation>
+    </message>
+    <message>
+        <source>&amp;Two Page</source>
+        <translation>&amp;Duas páginas</translation>
+    </message>
+    <message>
+        <source>Pages %1-%2 of %3</source>
+        <extracomment>The status line of the preview: the two pages in sight, of all the report&apos;s pages.</extracomment>
+        <translation>Páginas %1-%2 de %3</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+</context>
+<context>
+    <name>ReportPrintHost</name>
+    <message>
+        <source>The report could not be printed; please check the printer or the file name.</source>
+        <translation>Não foi possível imprimir o relatório; verifique a impressora ou o nome do arquivo.</translation>
+    </message>
+    <message>
+        <source>Nothing was printed: the pages chosen are not in the report, which has 1 page.</source>
+        <translation>Nada foi impresso: as páginas escolhidas não estão no relatório, que tem 1 página.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Nothing was printed: the pages chosen are not in the report, which has %n pages.</source>
+        <translation>
+            <numerusform>Nada foi impresso: as páginas escolhidas não estão no relatório, que tem %n página.</numerusform>
+            <numerusform>Nada foi impresso: as páginas escolhidas não estão no relatório, que tem %n páginas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The report cannot be printed or previewed: %1</source>
+        <extracomment>%1 says why the printing module could not be opened.</extracomment>
+        <translation>Não é possível imprimir nem visualizar o relatório: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SafeSave</name>
+    <message>
+        <source>no file name was given</source>
+        <translation>nenhum nome de arquivo foi informado</translation>
+    </message>
+    <message>
+        <source>it is no file</source>
+        <translation>não é um arquivo</translation>
+    </message>
+    <message>
+        <source>it is %1, not a file</source>
+        <translation>é %1, não um arquivo</translation>
+    </message>
+    <message>
+        <source>its folder does not exist</source>
+        <translation>a pasta dele não existe</translation>
+    </message>
+    <message>
+        <source>it is locked by another program or read-only</source>
+        <translation>está bloqueado por outro programa ou é somente leitura</translation>
+    </message>
+    <message>
+        <source>it belongs to another user, and only they may replace it in that folder</source>
+        <translation>pertence a outro usuário, e somente ele pode substituí-lo nessa pasta</translation>
+    </message>
+    <message>
+        <source>its name leads through a link of another user in a shared folder, which is not followed</source>
+        <translation>o nome passa por um link de outro usuário em uma pasta compartilhada, que não é seguido</translation>
+    </message>
+    <message>
+        <source>no file can be made in its folder</source>
+        <translation>não é possível criar arquivos na pasta dele</translation>
+    </message>
+    <message>
+        <source>its name is longer than its folder takes</source>
+        <translation>o nome é mais longo do que a pasta aceita</translation>
+    </message>
+    <message>
+        <source>it could not be written</source>
+        <translation>não foi possível gravá-lo</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2; the file that was there is kept.</source>
+        <extracomment>%1 is the file, %2 why it could not be saved.</extracomment>
+        <translation>Não foi possível salvar %1: %2; o arquivo que existia foi mantido.</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2.</source>
+        <translation>Não foi possível salvar %1: %2.</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>a pasta %1 não existe</translation>
+    </message>
+    <message>
+        <source>the file there belongs to another user, and in %1 only its owner may replace it</source>
+        <translation>o arquivo ali pertence a outro usuário, e em %1 somente o dono pode substituí-lo</translation>
+    </message>
+    <message>
+        <source>%1 is a link of another user in the shared folder %2, and is not followed</source>
+        <extracomment>%1 is the link, %2 the folder it is in.</extracomment>
+        <translation>%1 é um link de outro usuário na pasta compartilhada %2 e não é seguido</translation>
+    </message>
+    <message>
+        <source>files cannot be created in %1</source>
+        <translation>não é possível criar arquivos em %1</translation>
+    </message>
+    <message>
+        <source>the name is longer than %1 bytes, the longest the folder takes</source>
+        <extracomment>%1 is a number of bytes.</extracomment>
+        <translation>o nome tem mais de %1 bytes, o máximo que a pasta aceita</translation>
+    </message>
+    <message>
+        <source>No file name was given.</source>
+        <translation>Nenhum nome de arquivo foi informado.</translation>
+    </message>
+    <message>
+        <source>Cannot save to %1: %2.</source>
+        <extracomment>%1 is the file, %2 what is in the way.</extracomment>
+        <translation>Não é possível salvar em %1: %2.</translation>
+    </message>
+    <message>
+        <source>Document has been locked by another application!Please close the other application and try again later.</source>
+        <translation>O documento está bloqueado por outro aplicativo! Feche o outro aplicativo e tente novamente mais tarde.</translation>
+    </message>
+    <message>
+        <source>The file could not be saved. Please check the folder and the free disk space.</source>
+        <translation>Não foi possível salvar o arquivo. Verifique a pasta e o espaço livre no disco.</translation>
+    </message>
+</context>
+<context>
+    <name>TableCsvFormat</name>
+    <message>
+        <source>power</source>
+        <extracomment>The kind of a table file, in &quot;a %1 table&quot;.</extracomment>
+        <translation>potência</translation>
+    </message>
+    <message>
+        <source>threshold</source>
+        <extracomment>The kind of a table file, in &quot;a %1 table&quot;.</extracomment>
+        <translation>limiares</translation>
+    </message>
+    <message>
+        <source>verdict</source>
+        <extracomment>The kind of a table file, in &quot;a %1 table&quot;.</extracomment>
+        <translation>veredito</translation>
+    </message>
+</context>
+<context>
+    <name>TableCsvReader</name>
+    <message>
+        <source>the quoted field is not closed</source>
+        <translation>o campo entre aspas não está fechado</translation>
+    </message>
+    <message>
+        <source>there is more after the closing quote</source>
+        <translation>há mais texto depois das aspas de fechamento</translation>
+    </message>
+    <message>
+        <source>character %1 is not printable ASCII</source>
+        <translation>o caractere %1 não é ASCII imprimível</translation>
+    </message>
+    <message>
+        <source>the line has %n fields, %1 expected</source>
+        <extracomment>%n fields the line has, %1 the fields it should have.</extracomment>
+        <translation>a linha tem %n campo, eram esperados %1</translation>
+    </message>
+    <message>
+        <source>the header is %1, %2 expected</source>
+        <extracomment>%1 is the header in the file, %2 the one expected.</extracomment>
+        <translation>o cabeçalho é %1, era esperado %2</translation>
+    </message>
+    <message>
+        <source>the header line has %n fields</source>
+        <translation>a linha de cabeçalho tem %n campo</translation>
+    </message>
+    <message>
+        <source>; a %1 table has %2</source>
+        <extracomment>After &quot;the header line has 9 fields&quot;: %1 is the kind of table, %2 its fields.</extracomment>
+        <translation>; uma tabela de %1 tem %2</translation>
+    </message>
+    <message>
+        <source>, a %1 table %2</source>
+        <extracomment>After &quot;; a power table has 8&quot;: %1 is the kind of table, %2 its fields.</extracomment>
+        <translation>, uma de %1, %2</translation>
+    </message>
+    <message>
+        <source>NO. is %1, %2 expected</source>
+        <extracomment>NO. is the table&apos;s number column, as its header names it.</extracomment>
+        <translation>NO. é %1, era esperado %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a number in %2</source>
+        <extracomment>%1 is the field, %2 the unit (dBm).</extracomment>
+        <translation>%1 não é um número em %2</translation>
+    </message>
+    <message>
+        <source>line %1, field %2: %3</source>
+        <extracomment>%1 is the line, %2 the field, %3 what is wrong there.</extracomment>
+        <translation>linha %1, campo %2: %3</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <extracomment>%1 is the line, %2 what is wrong there.</extracomment>
+        <translation>linha %1: %2</translation>
+    </message>
+    <message>
+        <source>the file is larger than any table file</source>
+        <translation>o arquivo é maior que qualquer arquivo de tabela</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>o arquivo está vazio</translation>
+    </message>
+    <message>
+        <source>the second header line is missing</source>
+        <translation>falta a segunda linha de cabeçalho</translation>
+    </message>
+    <message>
+        <source>a %1 table has at most %n data lines</source>
+        <extracomment>%1 is the kind of table.</extracomment>
+        <translation>uma tabela de %1 tem no máximo %n linha de dados</translation>
+    </message>
+    <message>
+        <source>the file ends here; a %1 table has %n data lines</source>
+        <extracomment>%1 is the kind of table.</extracomment>
+        <translation>o arquivo termina aqui; uma tabela de %1 tem %n linha de dados</translation>
+    </message>
+    <message>
+        <source>the path names %1, not a file</source>
+        <translation>o caminho indica %1, não um arquivo</translation>
+    </message>
+    <message>
+        <source>the file cannot be opened: %1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>não é possível abrir o arquivo: %1</translation>
+    </message>
+    <message>
+        <source>the path names no file</source>
+        <translation>o caminho não indica nenhum arquivo</translation>
+    </message>
+    <message>
+        <source>the file cannot be read: %1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>não é possível ler o arquivo: %1</translation>
+    </message>
+</context>
+<context>
     <name>ThresholdMessages</name>
     <message>
         <source>Are you sure to set the threshold?</source>
@@ -1522,6 +1905,45 @@ Agora: %2</translation>
         <source>%1.</source>
         <extracomment>The end of the summary of a write: the clauses as one sentence.</extracomment>
         <translation>%1.</translation>
+    </message>
+</context>
+<context>
+    <name>WindowLibrary</name>
+    <message>
+        <source>not stored in the library: %1</source>
+        <extracomment>On a page&apos;s status line; %1 says why the library did not store the table.</extracomment>
+        <translation>não foi guardado no arquivo: %1</translation>
+    </message>
+    <message>
+        <source>already in the library as entry %1</source>
+        <translation>já está no arquivo como entrada %1</translation>
+    </message>
+    <message>
+        <source>kept in the library as entry %1, %2 of %n readings new</source>
+        <extracomment>%1 is the entry&apos;s number, %2 how many of the upload&apos;s %n readings the library did not hold yet.</extracomment>
+        <translation>guardado no arquivo como entrada %1, %2 de %n leitura novas</translation>
+    </message>
+    <message>
+        <source>kept in the library as entry %1</source>
+        <translation>guardado no arquivo como entrada %1</translation>
+    </message>
+    <message>
+        <source>the meter was not named: %1</source>
+        <extracomment>On a page&apos;s status line; %1 says why the library did not keep the meter&apos;s name.</extracomment>
+        <translation>o medidor não foi nomeado: %1</translation>
+    </message>
+    <message>
+        <source>Name this meter</source>
+        <translation>Nomear este medidor</translation>
+    </message>
+    <message>
+        <source>The name of meter %1 in the library:</source>
+        <extracomment>%1 is the meter&apos;s key: its USB serial number, or its port.</extracomment>
+        <translation>Nome do medidor %1 no arquivo:</translation>
+    </message>
+    <message>
+        <source>the meter is named &quot;%1&quot; in the library</source>
+        <translation>o medidor se chama “%1” no arquivo</translation>
     </message>
 </context>
 </TS>
