@@ -33,8 +33,8 @@ QString LibraryNote(const StoreOutcome& outcome, int readings) {
     if (outcome.newCount >= 0 && readings > 0) {
         //: %1 is the entry's number, %2 how many of the upload's %n readings the library did
         //: not hold yet.
-        return Text(QT_TRANSLATE_NOOP("WindowLibrary",
-                                      "kept in the library as entry %1, %2 of %n readings new"),
+        return Text(QT_TRANSLATE_N_NOOP("WindowLibrary",
+                                        "kept in the library as entry %1, %2 of %n readings new"),
                     readings)
             .arg(outcome.id)
             .arg(outcome.newCount);

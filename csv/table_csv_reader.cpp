@@ -151,7 +151,7 @@ Failure CheckFieldCount(Fields& fields, size_t expected, int number) {
         //: %n fields the line has, %1 the fields it should have.
         return TableCsvError{
             number, 0,
-            Text(QT_TRANSLATE_NOOP("TableCsvReader", "the line has %n fields, %1 expected"),
+            Text(QT_TRANSLATE_N_NOOP("TableCsvReader", "the line has %n fields, %1 expected"),
                  {std::to_string(expected)}, static_cast<int>(fields.size()))};
     }
     return std::nullopt;
@@ -182,7 +182,7 @@ Failure IdentifyTable(Fields& fields, TableCsvFormats formats, const TableCsvFor
         }
     }
     // "...; a power table has 8, a threshold table 10"
-    std::string what = Text(QT_TRANSLATE_NOOP("TableCsvReader", "the header line has %n fields"),
+    std::string what = Text(QT_TRANSLATE_N_NOOP("TableCsvReader", "the header line has %n fields"),
                             {}, static_cast<int>(fields.size()));
     for (size_t i = 0; i < formats.size(); ++i) {
         const std::string name = FormatName(*formats[i]);
@@ -338,7 +338,7 @@ TableCsvReadResult ParseTableCsv(std::string_view bytes, TableCsvFormats formats
         //: %1 is the kind of table.
         const TableCsvError tooMany{
             number, 0,
-            Text(QT_TRANSLATE_NOOP("TableCsvReader", "a %1 table has at most %n data lines"),
+            Text(QT_TRANSLATE_N_NOOP("TableCsvReader", "a %1 table has at most %n data lines"),
                  {FormatName(*format)}, format->maxRows)};
         if (rowIndex == format->maxRows && !format->endsAtEmptyLine) {
             return Refused(tooMany);
@@ -359,11 +359,12 @@ TableCsvReadResult ParseTableCsv(std::string_view bytes, TableCsvFormats formats
         table.rows.push_back(std::move(row));
     }
     if (table.RowCount() < format->minRows) {
-        return Refused({HEADER_LINES + 1 + table.RowCount(), 0,
-                        //: %1 is the kind of table.
-                        Text(QT_TRANSLATE_NOOP("TableCsvReader",
-                                               "the file ends here; a %1 table has %n data lines"),
-                             {FormatName(*format)}, format->minRows)});
+        return Refused(
+            {HEADER_LINES + 1 + table.RowCount(), 0,
+             //: %1 is the kind of table.
+             Text(QT_TRANSLATE_N_NOOP("TableCsvReader",
+                                      "the file ends here; a %1 table has %n data lines"),
+                  {FormatName(*format)}, format->minRows)});
     }
     return {std::move(table), {}};
 }

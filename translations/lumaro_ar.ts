@@ -1709,19 +1709,33 @@ Now: %2</source>
         <source>character %1 is not printable ASCII</source>
         <translation>المحرف %1 ليس من محارف ASCII القابلة للطباعة</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>the line has %n fields, %1 expected</source>
         <extracomment>%n fields the line has, %1 the fields it should have.</extracomment>
-        <translation>السطر لا يحوي أي حقل (%n)، والمتوقع %1</translation>
+        <translation>
+            <numerusform>السطر لا يحوي أي حقل (%n)، والمتوقع %1</numerusform>
+            <numerusform>السطر يحوي حقلًا واحدًا (%n)، والمتوقع %1</numerusform>
+            <numerusform>السطر يحوي حقلين (%n)، والمتوقع %1</numerusform>
+            <numerusform>السطر يحوي %n حقول، والمتوقع %1</numerusform>
+            <numerusform>السطر يحوي %n حقلًا، والمتوقع %1</numerusform>
+            <numerusform>السطر يحوي %n حقل، والمتوقع %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>the header is %1, %2 expected</source>
         <extracomment>%1 is the header in the file, %2 the one expected.</extracomment>
         <translation>الترويسة هي %1، والمتوقع %2</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>the header line has %n fields</source>
-        <translation>سطر الترويسة لا يحوي أي حقل (%n)</translation>
+        <translation>
+            <numerusform>سطر الترويسة لا يحوي أي حقل (%n)</numerusform>
+            <numerusform>سطر الترويسة يحوي حقلًا واحدًا (%n)</numerusform>
+            <numerusform>سطر الترويسة يحوي حقلين (%n)</numerusform>
+            <numerusform>سطر الترويسة يحوي %n حقول</numerusform>
+            <numerusform>سطر الترويسة يحوي %n حقلًا</numerusform>
+            <numerusform>سطر الترويسة يحوي %n حقل</numerusform>
+        </translation>
     </message>
     <message>
         <source>; a %1 table has %2</source>
@@ -1765,15 +1779,29 @@ Now: %2</source>
         <source>the second header line is missing</source>
         <translation>سطر الترويسة الثاني مفقود</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>a %1 table has at most %n data lines</source>
         <extracomment>%1 is the kind of table.</extracomment>
-        <translation>جدول %1 لا يحوي أي سطر بيانات (%n)</translation>
+        <translation>
+            <numerusform>جدول %1 لا يحوي أي سطر بيانات (%n)</numerusform>
+            <numerusform>جدول %1 يحوي سطر بيانات واحدًا على الأكثر (%n)</numerusform>
+            <numerusform>جدول %1 يحوي سطرَي بيانات على الأكثر (%n)</numerusform>
+            <numerusform>جدول %1 يحوي %n أسطر بيانات على الأكثر</numerusform>
+            <numerusform>جدول %1 يحوي %n سطرًا من البيانات على الأكثر</numerusform>
+            <numerusform>جدول %1 يحوي %n سطر بيانات على الأكثر</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>the file ends here; a %1 table has %n data lines</source>
         <extracomment>%1 is the kind of table.</extracomment>
-        <translation>ينتهي الملف هنا؛ جدول %1 لا يحوي أي سطر بيانات (%n)</translation>
+        <translation>
+            <numerusform>ينتهي الملف هنا؛ جدول %1 لا يحوي أي سطر بيانات (%n)</numerusform>
+            <numerusform>ينتهي الملف هنا؛ جدول %1 يحوي سطر بيانات واحدًا (%n)</numerusform>
+            <numerusform>ينتهي الملف هنا؛ جدول %1 يحوي سطرَي بيانات (%n)</numerusform>
+            <numerusform>ينتهي الملف هنا؛ جدول %1 يحوي %n أسطر بيانات</numerusform>
+            <numerusform>ينتهي الملف هنا؛ جدول %1 يحوي %n سطرًا من البيانات</numerusform>
+            <numerusform>ينتهي الملف هنا؛ جدول %1 يحوي %n سطر بيانات</numerusform>
+        </translation>
     </message>
     <message>
         <source>the path names %1, not a file</source>
@@ -1990,10 +2018,17 @@ Now: %2</source>
         <source>already in the library as entry %1</source>
         <translation>موجود في الأرشيف بالفعل كالإدخال %1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>kept in the library as entry %1, %2 of %n readings new</source>
         <extracomment>%1 is the entry&apos;s number, %2 how many of the upload&apos;s %n readings the library did not hold yet.</extracomment>
-        <translation>حُفظ في الأرشيف كالإدخال %1، والجديد %2 من %n قراءة</translation>
+        <translation>
+            <numerusform>حُفظ في الأرشيف كالإدخال %1، والجديد %2 من %n قراءة</numerusform>
+            <numerusform>حُفظ في الأرشيف كالإدخال %1، والجديد %2 من قراءة واحدة (%n)</numerusform>
+            <numerusform>حُفظ في الأرشيف كالإدخال %1، والجديد %2 من قراءتين (%n)</numerusform>
+            <numerusform>حُفظ في الأرشيف كالإدخال %1، والجديد %2 من %n قراءات</numerusform>
+            <numerusform>حُفظ في الأرشيف كالإدخال %1، والجديد %2 من %n قراءة</numerusform>
+            <numerusform>حُفظ في الأرشيف كالإدخال %1، والجديد %2 من %n قراءة</numerusform>
+        </translation>
     </message>
     <message>
         <source>kept in the library as entry %1</source>

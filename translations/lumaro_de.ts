@@ -1645,19 +1645,25 @@ Jetzt: %2</translation>
         <source>character %1 is not printable ASCII</source>
         <translation>das Zeichen %1 ist kein druckbares ASCII</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>the line has %n fields, %1 expected</source>
         <extracomment>%n fields the line has, %1 the fields it should have.</extracomment>
-        <translation>die Zeile hat %n Feld, %1 erwartet</translation>
+        <translation>
+            <numerusform>die Zeile hat %n Feld, %1 erwartet</numerusform>
+            <numerusform>die Zeile hat %n Felder, %1 erwartet</numerusform>
+        </translation>
     </message>
     <message>
         <source>the header is %1, %2 expected</source>
         <extracomment>%1 is the header in the file, %2 the one expected.</extracomment>
         <translation>die Kopfzeile lautet %1, erwartet %2</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>the header line has %n fields</source>
-        <translation>die Kopfzeile hat %n Feld</translation>
+        <translation>
+            <numerusform>die Kopfzeile hat %n Feld</numerusform>
+            <numerusform>die Kopfzeile hat %n Felder</numerusform>
+        </translation>
     </message>
     <message>
         <source>; a %1 table has %2</source>
@@ -1701,15 +1707,21 @@ Jetzt: %2</translation>
         <source>the second header line is missing</source>
         <translation>die zweite Kopfzeile fehlt</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>a %1 table has at most %n data lines</source>
         <extracomment>%1 is the kind of table.</extracomment>
-        <translation>eine Tabelle „%1“ hat höchstens %n Datenzeile</translation>
+        <translation>
+            <numerusform>eine Tabelle „%1“ hat höchstens %n Datenzeile</numerusform>
+            <numerusform>eine Tabelle „%1“ hat höchstens %n Datenzeilen</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>the file ends here; a %1 table has %n data lines</source>
         <extracomment>%1 is the kind of table.</extracomment>
-        <translation>die Datei endet hier; eine Tabelle „%1“ hat %n Datenzeile</translation>
+        <translation>
+            <numerusform>die Datei endet hier; eine Tabelle „%1“ hat %n Datenzeile</numerusform>
+            <numerusform>die Datei endet hier; eine Tabelle „%1“ hat %n Datenzeilen</numerusform>
+        </translation>
     </message>
     <message>
         <source>the path names %1, not a file</source>
@@ -1918,10 +1930,13 @@ Jetzt: %2</translation>
         <source>already in the library as entry %1</source>
         <translation>bereits im Archiv als Eintrag %1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>kept in the library as entry %1, %2 of %n readings new</source>
         <extracomment>%1 is the entry&apos;s number, %2 how many of the upload&apos;s %n readings the library did not hold yet.</extracomment>
-        <translation>im Archiv abgelegt als Eintrag %1, %2 von %n Messwert neu</translation>
+        <translation>
+            <numerusform>im Archiv abgelegt als Eintrag %1, %2 von %n Messwert neu</numerusform>
+            <numerusform>im Archiv abgelegt als Eintrag %1, %2 von %n Messwerten neu</numerusform>
+        </translation>
     </message>
     <message>
         <source>kept in the library as entry %1</source>

@@ -1154,7 +1154,7 @@ Ahora: %2</translation>
     </message>
     <message>
         <source>&amp;Library...</source>
-        <translation>Ar&amp;chivo...</translation>
+        <translation>Archivo de &amp;resultados...</translation>
     </message>
     <message>
         <source>&amp;Name this meter...</source>
@@ -1249,7 +1249,7 @@ Ahora: %2</translation>
     <message>
         <source>Opened from the library: %1</source>
         <extracomment>Status line: an entry of the results library was opened on the page; %1 names the entry.</extracomment>
-        <translation>Abierto desde el archivo: %1</translation>
+        <translation>Abierto desde el archivo de resultados: %1</translation>
     </message>
     <message>
         <source>Lumaro is busy with the meter on this page: open the file once it is done.</source>
@@ -1645,19 +1645,25 @@ Ahora: %2</translation>
         <source>character %1 is not printable ASCII</source>
         <translation>el carácter %1 no es ASCII imprimible</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>the line has %n fields, %1 expected</source>
         <extracomment>%n fields the line has, %1 the fields it should have.</extracomment>
-        <translation>la línea tiene %n campo, se esperaban %1</translation>
+        <translation>
+            <numerusform>la línea tiene %n campo, se esperaban %1</numerusform>
+            <numerusform>la línea tiene %n campos, se esperaban %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>the header is %1, %2 expected</source>
         <extracomment>%1 is the header in the file, %2 the one expected.</extracomment>
         <translation>el encabezado es %1, se esperaba %2</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>the header line has %n fields</source>
-        <translation>la línea de encabezado tiene %n campo</translation>
+        <translation>
+            <numerusform>la línea de encabezado tiene %n campo</numerusform>
+            <numerusform>la línea de encabezado tiene %n campos</numerusform>
+        </translation>
     </message>
     <message>
         <source>; a %1 table has %2</source>
@@ -1701,15 +1707,21 @@ Ahora: %2</translation>
         <source>the second header line is missing</source>
         <translation>falta la segunda línea de encabezado</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>a %1 table has at most %n data lines</source>
         <extracomment>%1 is the kind of table.</extracomment>
-        <translation>una tabla de %1 tiene como máximo %n línea de datos</translation>
+        <translation>
+            <numerusform>una tabla de %1 tiene como máximo %n línea de datos</numerusform>
+            <numerusform>una tabla de %1 tiene como máximo %n líneas de datos</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>the file ends here; a %1 table has %n data lines</source>
         <extracomment>%1 is the kind of table.</extracomment>
-        <translation>el archivo termina aquí; una tabla de %1 tiene %n línea de datos</translation>
+        <translation>
+            <numerusform>el archivo termina aquí; una tabla de %1 tiene %n línea de datos</numerusform>
+            <numerusform>el archivo termina aquí; una tabla de %1 tiene %n líneas de datos</numerusform>
+        </translation>
     </message>
     <message>
         <source>the path names %1, not a file</source>
@@ -1912,20 +1924,23 @@ Ahora: %2</translation>
     <message>
         <source>not stored in the library: %1</source>
         <extracomment>On a page&apos;s status line; %1 says why the library did not store the table.</extracomment>
-        <translation>no se guardó en el archivo: %1</translation>
+        <translation>no se guardó en el archivo de resultados: %1</translation>
     </message>
     <message>
         <source>already in the library as entry %1</source>
-        <translation>ya está en el archivo como entrada %1</translation>
+        <translation>ya está en el archivo de resultados como entrada %1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>kept in the library as entry %1, %2 of %n readings new</source>
         <extracomment>%1 is the entry&apos;s number, %2 how many of the upload&apos;s %n readings the library did not hold yet.</extracomment>
-        <translation>guardado en el archivo como entrada %1, %2 de %n lectura nuevas</translation>
+        <translation>
+            <numerusform>guardado en el archivo de resultados como entrada %1, %2 de %n lectura nueva</numerusform>
+            <numerusform>guardado en el archivo de resultados como entrada %1, %2 de %n lecturas nuevas</numerusform>
+        </translation>
     </message>
     <message>
         <source>kept in the library as entry %1</source>
-        <translation>guardado en el archivo como entrada %1</translation>
+        <translation>guardado en el archivo de resultados como entrada %1</translation>
     </message>
     <message>
         <source>the meter was not named: %1</source>
@@ -1939,11 +1954,11 @@ Ahora: %2</translation>
     <message>
         <source>The name of meter %1 in the library:</source>
         <extracomment>%1 is the meter&apos;s key: its USB serial number, or its port.</extracomment>
-        <translation>Nombre del medidor %1 en el archivo:</translation>
+        <translation>Nombre del medidor %1 en el archivo de resultados:</translation>
     </message>
     <message>
         <source>the meter is named &quot;%1&quot; in the library</source>
-        <translation>el medidor se llama «%1» en el archivo</translation>
+        <translation>el medidor se llama «%1» en el archivo de resultados</translation>
     </message>
 </context>
 </TS>

@@ -1645,19 +1645,25 @@ Maintenant&#xa0;: %2</translation>
         <source>character %1 is not printable ASCII</source>
         <translation>le caractère %1 n’est pas un ASCII imprimable</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>the line has %n fields, %1 expected</source>
         <extracomment>%n fields the line has, %1 the fields it should have.</extracomment>
-        <translation>la ligne a %n&#xa0;champ, %1 attendus</translation>
+        <translation>
+            <numerusform>la ligne a %n&#xa0;champ, %1 attendus</numerusform>
+            <numerusform>la ligne a %n&#xa0;champs, %1 attendus</numerusform>
+        </translation>
     </message>
     <message>
         <source>the header is %1, %2 expected</source>
         <extracomment>%1 is the header in the file, %2 the one expected.</extracomment>
         <translation>l’en-tête est %1, %2 attendu</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>the header line has %n fields</source>
-        <translation>la ligne d’en-tête a %n&#xa0;champ</translation>
+        <translation>
+            <numerusform>la ligne d’en-tête a %n&#xa0;champ</numerusform>
+            <numerusform>la ligne d’en-tête a %n&#xa0;champs</numerusform>
+        </translation>
     </message>
     <message>
         <source>; a %1 table has %2</source>
@@ -1701,15 +1707,21 @@ Maintenant&#xa0;: %2</translation>
         <source>the second header line is missing</source>
         <translation>la deuxième ligne d’en-tête manque</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>a %1 table has at most %n data lines</source>
         <extracomment>%1 is the kind of table.</extracomment>
-        <translation>une table de %1 a au plus %n&#xa0;ligne de données</translation>
+        <translation>
+            <numerusform>une table de %1 a au plus %n&#xa0;ligne de données</numerusform>
+            <numerusform>une table de %1 a au plus %n&#xa0;lignes de données</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>the file ends here; a %1 table has %n data lines</source>
         <extracomment>%1 is the kind of table.</extracomment>
-        <translation>le fichier s’arrête ici&#xa0;; une table de %1 a %n&#xa0;ligne de données</translation>
+        <translation>
+            <numerusform>le fichier s’arrête ici&#xa0;; une table de %1 a %n&#xa0;ligne de données</numerusform>
+            <numerusform>le fichier s’arrête ici&#xa0;; une table de %1 a %n&#xa0;lignes de données</numerusform>
+        </translation>
     </message>
     <message>
         <source>the path names %1, not a file</source>
@@ -1918,10 +1930,13 @@ Maintenant&#xa0;: %2</translation>
         <source>already in the library as entry %1</source>
         <translation>déjà dans l’archive, entrée %1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>kept in the library as entry %1, %2 of %n readings new</source>
         <extracomment>%1 is the entry&apos;s number, %2 how many of the upload&apos;s %n readings the library did not hold yet.</extracomment>
-        <translation>conservé dans l’archive, entrée %1, %2 nouvelles sur %n&#xa0;mesure</translation>
+        <translation>
+            <numerusform>conservé dans l’archive, entrée %1, %2 nouvelles sur %n&#xa0;mesure</numerusform>
+            <numerusform>conservé dans l’archive, entrée %1, %2 nouvelles sur %n&#xa0;mesures</numerusform>
+        </translation>
     </message>
     <message>
         <source>kept in the library as entry %1</source>

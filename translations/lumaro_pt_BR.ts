@@ -1154,7 +1154,7 @@ Agora: %2</translation>
     </message>
     <message>
         <source>&amp;Library...</source>
-        <translation>A&amp;rquivo...</translation>
+        <translation>Arquivo de &amp;resultados...</translation>
     </message>
     <message>
         <source>&amp;Name this meter...</source>
@@ -1249,7 +1249,7 @@ Agora: %2</translation>
     <message>
         <source>Opened from the library: %1</source>
         <extracomment>Status line: an entry of the results library was opened on the page; %1 names the entry.</extracomment>
-        <translation>Aberto do arquivo: %1</translation>
+        <translation>Aberto do arquivo de resultados: %1</translation>
     </message>
     <message>
         <source>Lumaro is busy with the meter on this page: open the file once it is done.</source>
@@ -1645,19 +1645,25 @@ Agora: %2</translation>
         <source>character %1 is not printable ASCII</source>
         <translation>o caractere %1 não é ASCII imprimível</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>the line has %n fields, %1 expected</source>
         <extracomment>%n fields the line has, %1 the fields it should have.</extracomment>
-        <translation>a linha tem %n campo, eram esperados %1</translation>
+        <translation>
+            <numerusform>a linha tem %n campo, eram esperados %1</numerusform>
+            <numerusform>a linha tem %n campos, eram esperados %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>the header is %1, %2 expected</source>
         <extracomment>%1 is the header in the file, %2 the one expected.</extracomment>
         <translation>o cabeçalho é %1, era esperado %2</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>the header line has %n fields</source>
-        <translation>a linha de cabeçalho tem %n campo</translation>
+        <translation>
+            <numerusform>a linha de cabeçalho tem %n campo</numerusform>
+            <numerusform>a linha de cabeçalho tem %n campos</numerusform>
+        </translation>
     </message>
     <message>
         <source>; a %1 table has %2</source>
@@ -1701,15 +1707,21 @@ Agora: %2</translation>
         <source>the second header line is missing</source>
         <translation>falta a segunda linha de cabeçalho</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>a %1 table has at most %n data lines</source>
         <extracomment>%1 is the kind of table.</extracomment>
-        <translation>uma tabela de %1 tem no máximo %n linha de dados</translation>
+        <translation>
+            <numerusform>uma tabela de %1 tem no máximo %n linha de dados</numerusform>
+            <numerusform>uma tabela de %1 tem no máximo %n linhas de dados</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>the file ends here; a %1 table has %n data lines</source>
         <extracomment>%1 is the kind of table.</extracomment>
-        <translation>o arquivo termina aqui; uma tabela de %1 tem %n linha de dados</translation>
+        <translation>
+            <numerusform>o arquivo termina aqui; uma tabela de %1 tem %n linha de dados</numerusform>
+            <numerusform>o arquivo termina aqui; uma tabela de %1 tem %n linhas de dados</numerusform>
+        </translation>
     </message>
     <message>
         <source>the path names %1, not a file</source>
@@ -1912,20 +1924,23 @@ Agora: %2</translation>
     <message>
         <source>not stored in the library: %1</source>
         <extracomment>On a page&apos;s status line; %1 says why the library did not store the table.</extracomment>
-        <translation>não foi guardado no arquivo: %1</translation>
+        <translation>não foi guardado no arquivo de resultados: %1</translation>
     </message>
     <message>
         <source>already in the library as entry %1</source>
-        <translation>já está no arquivo como entrada %1</translation>
+        <translation>já está no arquivo de resultados como entrada %1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>kept in the library as entry %1, %2 of %n readings new</source>
         <extracomment>%1 is the entry&apos;s number, %2 how many of the upload&apos;s %n readings the library did not hold yet.</extracomment>
-        <translation>guardado no arquivo como entrada %1, %2 de %n leitura novas</translation>
+        <translation>
+            <numerusform>guardado no arquivo de resultados como entrada %1, %2 de %n leitura nova</numerusform>
+            <numerusform>guardado no arquivo de resultados como entrada %1, %2 de %n leituras novas</numerusform>
+        </translation>
     </message>
     <message>
         <source>kept in the library as entry %1</source>
-        <translation>guardado no arquivo como entrada %1</translation>
+        <translation>guardado no arquivo de resultados como entrada %1</translation>
     </message>
     <message>
         <source>the meter was not named: %1</source>
@@ -1939,11 +1954,11 @@ Agora: %2</translation>
     <message>
         <source>The name of meter %1 in the library:</source>
         <extracomment>%1 is the meter&apos;s key: its USB serial number, or its port.</extracomment>
-        <translation>Nome do medidor %1 no arquivo:</translation>
+        <translation>Nome do medidor %1 no arquivo de resultados:</translation>
     </message>
     <message>
         <source>the meter is named &quot;%1&quot; in the library</source>
-        <translation>o medidor se chama “%1” no arquivo</translation>
+        <translation>o medidor se chama “%1” no arquivo de resultados</translation>
     </message>
 </context>
 </TS>

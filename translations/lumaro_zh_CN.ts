@@ -1629,19 +1629,23 @@ Now: %2</source>
         <source>character %1 is not printable ASCII</source>
         <translation>字符 %1 不是可打印的 ASCII 字符</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>the line has %n fields, %1 expected</source>
         <extracomment>%n fields the line has, %1 the fields it should have.</extracomment>
-        <translation>该行有 %n 个字段，应为 %1 个</translation>
+        <translation>
+            <numerusform>该行有 %n 个字段，应为 %1 个</numerusform>
+        </translation>
     </message>
     <message>
         <source>the header is %1, %2 expected</source>
         <extracomment>%1 is the header in the file, %2 the one expected.</extracomment>
         <translation>表头为 %1，应为 %2</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>the header line has %n fields</source>
-        <translation>表头行有 %n 个字段</translation>
+        <translation>
+            <numerusform>表头行有 %n 个字段</numerusform>
+        </translation>
     </message>
     <message>
         <source>; a %1 table has %2</source>
@@ -1685,15 +1689,19 @@ Now: %2</source>
         <source>the second header line is missing</source>
         <translation>缺少第二行表头</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>a %1 table has at most %n data lines</source>
         <extracomment>%1 is the kind of table.</extracomment>
-        <translation>%1表最多有 %n 行数据</translation>
+        <translation>
+            <numerusform>%1表最多有 %n 行数据</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>the file ends here; a %1 table has %n data lines</source>
         <extracomment>%1 is the kind of table.</extracomment>
-        <translation>文件在此结束；%1表有 %n 行数据</translation>
+        <translation>
+            <numerusform>文件在此结束；%1表有 %n 行数据</numerusform>
+        </translation>
     </message>
     <message>
         <source>the path names %1, not a file</source>
@@ -1900,10 +1908,12 @@ Now: %2</source>
         <source>already in the library as entry %1</source>
         <translation>已在结果库中，条目 %1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>kept in the library as entry %1, %2 of %n readings new</source>
         <extracomment>%1 is the entry&apos;s number, %2 how many of the upload&apos;s %n readings the library did not hold yet.</extracomment>
-        <translation>已存入结果库，条目 %1，%n 个读数中 %2 个为新读数</translation>
+        <translation>
+            <numerusform>已存入结果库，条目 %1，%n 个读数中 %2 个为新读数</numerusform>
+        </translation>
     </message>
     <message>
         <source>kept in the library as entry %1</source>

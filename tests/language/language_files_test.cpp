@@ -92,6 +92,11 @@ QStringList TsProblems(const TsFile& shipped, const TsFile& fresh) {
                                     .arg(message.forms.size())
                                     .arg(source->forms.size());
         }
+        // A count in a text that is not marked for plural forms reads "1 fields" in English and
+        // takes one form in every language ("%n Feld" for any number).
+        if (!source->numerus && message.source.contains(QLatin1String("%n"))) {
+            problems << where + QStringLiteral("%n in a text not marked for plural forms");
+        }
         const QStringList placeholders = Placeholders(message.source);
         for (const QString& form : message.forms) {
             if (form.trimmed().isEmpty()) {
@@ -172,15 +177,29 @@ TEST(TranslationFilesTest, TheCheckFindsEachFaultOfAFile) {
     version->forms = {QStringLiteral("Lumaro Version %2")};
     title->type = QStringLiteral("unfinished");
     ok->source = QStringLiteral("Okay");
-    QStringList problems = TsProblems(shipped, fresh);
+    // A count marked as a plain text in the sources (and so in the file).
+    TsFile freshDoctored = fresh;
+    const auto counted = std::find_if(freshDoctored.messages.begin(), freshDoctored.messages.end(),
+                                      [](const TsMessage& m) { return m.numerus; });
+    ASSERT_TRUE(counted != freshDoctored.messages.end());
+    counted->numerus = false;
+    auto countedShipped =
+        find(counted->context.toUtf8().constData(), counted->source.toUtf8().constData());
+    ASSERT_TRUE(countedShipped != shipped.messages.end());
+    countedShipped->numerus = false;
+    countedShipped->forms = {countedShipped->forms.value(0)};
+    QStringList problems = TsProblems(shipped, freshDoctored);
     problems.sort();
-    const QStringList expected = {
+    QStringList expected = {
         QStringLiteral("AboutBox \"About Lumaro\": unfinished"),
         QStringLiteral("AboutBox \"Lumaro Version %1\": placeholders %2 in \"Lumaro Version %2\", "
                        "the source has %1"),
         QStringLiteral("AboutBox \"OK\": missing"),
         QStringLiteral("AboutBox \"Okay\": not in the sources any more"),
+        counted->context + QStringLiteral(" \"") + counted->source +
+            QStringLiteral("\": %n in a text not marked for plural forms"),
     };
+    expected.sort();
     EXPECT_EQ(problems.join(QLatin1Char('\n')).toStdString(),
               expected.join(QLatin1Char('\n')).toStdString());
 }
