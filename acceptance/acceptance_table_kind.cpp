@@ -3,6 +3,8 @@
 
 #include "acceptance/acceptance_table_kind.h"
 
+#include <QtGlobal>
+
 #include "acceptance/acceptance_csv.h"
 #include "acceptance/acceptance_report.h"
 
@@ -10,13 +12,15 @@ namespace {
 
 constexpr ConsoleJob ACCEPTANCE_CONSOLE_JOBS[] = {
     {"check", "--csv FILE LIMITS [--pdf FILE] [--verdicts FILE] [--strict] [HEADER]",
-     "judge every reading of a saved power table against LIMITS;\n"
-     "print the summary, the acceptance report to a PDF and the\n"
-     "verdicts as CSV (FILE - for standard output); exit status 3\n"
-     "when a reading fails or is too strong (--strict: or warns)",
+     QT_TRANSLATE_NOOP("ConsoleJob",
+                       "judge every reading of a saved power table against LIMITS;\n"
+                       "print the summary, the acceptance report to a PDF and the\n"
+                       "verdicts as CSV (FILE - for standard output); exit status 3\n"
+                       "when a reading fails or is too strong (--strict: or warns)"),
      ConsoleJobOptions::Check, false},
-    {"presets", "", "list the presets LIMITS may name, with their limits", ConsoleJobOptions::None,
-     false},
+    {"presets", "",
+     QT_TRANSLATE_NOOP("ConsoleJob", "list the presets LIMITS may name, with their limits"),
+     ConsoleJobOptions::None, false},
 };
 
 }  // namespace

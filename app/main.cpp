@@ -3,9 +3,11 @@
 
 // lumaro: the desktop companion of a handheld PON optical power meter.
 
+#include <QCoreApplication>
 #include <QTimer>
 #include <cctype>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +18,7 @@
 #include "app/page_kind.h"
 #include "app/page_tabs.h"
 #include "app/window_library.h"
+#include "frontend/console_text.h"
 #include "frontend/library_choice.h"
 #include "frontend/meter_ports.h"
 #include "frontend/program_language.h"
@@ -43,7 +46,9 @@ std::vector<OptionRule> LumaroRules() {
 }
 
 void PrintUsage() {
-    std::printf(
+    //: The head of lumaro --help: the options stay as they are; lines within 80 columns.
+    std::string usage = ConsoleText(QCoreApplication::translate(
+        "LumaroMain",
         "Usage: lumaro [--port PATH]... [--demo] [--trace FILE]\n"
         "              [--library URL | --no-library]\n"
         "              [--screenshot FILE [--tab PAGE] [--upload]] [TABLE.csv]\n"
@@ -53,12 +58,32 @@ void PrintUsage() {
         "the results library. TABLE.csv, a table either page saved, is opened on its\n"
         "page at start-up.\n"
         "\n"
-        "Options:\n%s"
-        "  --screenshot FILE  show the window, save a PNG picture of it to FILE and quit\n"
-        "  --tab PAGE         with --screenshot: the page to show,\n"
-        "                     %s\n"
-        "  --upload           with --screenshot: upload the page from the meter first\n",
-        CommonOptionsHelp().c_str(), PageTabNames(" (the default)").c_str());
+        "Options:\n"));
+    usage += CommonOptionsHelp();
+    //: The end of lumaro --help; %1 is the list of the pages' names --tab takes.
+    usage += ConsoleText(
+        QCoreApplication::translate(
+            "LumaroMain",
+            "  --screenshot FILE  show the window, save a PNG picture of it to FILE and quit\n"
+            "  --tab PAGE         with --screenshot: the page to show,\n"
+            "                     %1\n"
+            "  --upload           with --screenshot: upload the page from the meter first\n"),
+        {PageTabNames(" (the default)")});
+    std::fputs(usage.c_str(), stdout);
+}
+
+// A command line not used or not understood, told in the locale's language: Qt Core's application
+// for its translation, then the command line read again with its messages in the language, for
+// help (true) or for the usage error.
+int TellInLanguage(char** argv, bool help, const std::function<std::string()>& readAgain) {
+    int qtArgc = 1;
+    const QCoreApplication core(qtArgc, argv);
+    InstallLanguage(LanguageOfLocale(LocaleEnvironment::OfProcess()));
+    if (help) {
+        PrintUsage();
+        return 0;
+    }
+    return TellUsageError("lumaro", readAgain());
 }
 
 struct AppOptions {
@@ -138,14 +163,11 @@ bool CanOpenDisplay() {
 int main(int argc, char** argv) {
     OpenClosedStandardDescriptors();
     RestoreSerialLinesOnStopSignals();
-    const CommandOptions parsed =
-        ParseOptions(std::vector<std::string>(argv, argv + argc), LumaroRules());
-    if (!parsed.error.empty()) {
-        return TellUsageError("lumaro", parsed.error);
-    }
-    if (parsed.Has(HELP_OPTION.name)) {
-        PrintUsage();
-        return 0;
+    const std::vector<std::string> args(argv, argv + argc);
+    const CommandOptions parsed = ParseOptions(args, LumaroRules());
+    if (!parsed.error.empty() || parsed.Has(HELP_OPTION.name)) {
+        return TellInLanguage(argv, parsed.error.empty(),
+                              [&] { return ParseOptions(args, LumaroRules()).error; });
     }
     if (parsed.Has(VERSION_OPTION.name)) {
         std::printf("lumaro %s\n", LUMARO_VERSION);
@@ -153,7 +175,10 @@ int main(int argc, char** argv) {
     }
     AppOptions appOptions;
     if (const std::string wrong = ReadAppOptions(parsed, &appOptions); !wrong.empty()) {
-        return TellUsageError("lumaro", wrong);
+        return TellInLanguage(argv, false, [&] {
+            AppOptions again;
+            return ReadAppOptions(ParseOptions(args, LumaroRules()), &again);
+        });
     }
     const ProgramOptions& options = appOptions.program;
     if (!CanOpenDisplay()) {

@@ -5,6 +5,8 @@
 
 #include "cli/cli_check.h"
 
+#include <QCoreApplication>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -42,19 +44,20 @@ std::optional<int> SetNumber(const std::string& text) {
 std::vector<AcceptanceLimits> LoadPresetsTelling() {
     PresetLoad load = LoadPresets(PresetFolders());
     for (const std::string& problem : load.problems) {
-        PrintCliLine("preset not read: " + problem);
+        PrintCliLine(
+            ConsoleText(QCoreApplication::translate("CliCheck", "preset not read: %1"), {problem}));
     }
     return std::move(load.presets);
 }
 
-// The table of a saved file of that format, or why not.
+// The table of a saved file of that format, or why not: cannotRead, translated, %1 the file and
+// %2 why.
 std::optional<TableCsv> ReadSaved(const std::string& path, const TableCsvFormat& format,
-                                  const char* what) {
+                                  const QString& cannotRead) {
     const TableCsvFormat* const formats[] = {&format};
     TableCsvReadResult read = ReadTableCsv(path, formats);
     if (!read.table) {
-        PrintCliLine("Cannot read the " + std::string(what) + " " + path + ": " +
-                     DescribeTableCsvError(read.error));
+        PrintCliLine(ConsoleText(cannotRead, {path, DescribeTableCsvError(read.error)}));
         return std::nullopt;
     }
     return std::move(read.table);
@@ -65,8 +68,10 @@ bool WriteToStdout(const std::string& bytes) {
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() &&
                          std::fflush(stdout) == 0;
     if (!written) {
-        PrintCliLine(std::string("cannot write the verdicts to standard output: ") +
-                     (errno != 0 ? std::strerror(errno) : "write error"));
+        PrintCliLine(
+            ConsoleText(QCoreApplication::translate(
+                            "CliCheck", "cannot write the verdicts to standard output: %1"),
+                        {CliWriteFailure()}));
         CliStdoutFailureTold() = true;
     }
     return written;
@@ -97,19 +102,30 @@ std::optional<CheckPlan> ReadCheckPlan(const std::string& command, const Command
     const bool fromFile = options.Has(CLI_THRESHOLDS_OPTION) || options.Has(CLI_SET_OPTION);
     const bool fromPreset = options.Has(CLI_PRESET_OPTION);
     if (fromFile == fromPreset) {
-        CliUsageError(command + (fromFile ? ": give --thresholds FILE --set N or --preset NAME, "
-                                            "not both"
-                                          : " needs --thresholds FILE --set N or --preset NAME"));
+        CliUsageError(
+            fromFile
+                ? command + ": " +
+                      ConsoleText(QCoreApplication::translate(
+                          "CliCheck", "give --thresholds FILE --set N or --preset NAME, not both"))
+                : ConsoleText(
+                      QCoreApplication::translate(
+                          "CliCheck", "%1 needs --thresholds FILE --set N or --preset NAME"),
+                      {command}));
         return std::nullopt;
     }
     if (fromFile && !(options.Has(CLI_THRESHOLDS_OPTION) && options.Has(CLI_SET_OPTION))) {
-        CliUsageError(command + ": --thresholds FILE and --set N go together");
+        CliUsageError(command + ": " +
+                      ConsoleText(QCoreApplication::translate(
+                          "CliCheck", "--thresholds FILE and --set N go together")));
         return std::nullopt;
     }
     const std::optional<int> set = SetNumber(options.Value(CLI_SET_OPTION));
     if (fromFile && !set) {
-        CliUsageError(command + ": the set must be a number from 0 to 9, not \"" +
-                      options.Value(CLI_SET_OPTION) + "\"");
+        CliUsageError(
+            command + ": " +
+            ConsoleText(QCoreApplication::translate(
+                            "CliThresholds", "the set must be a number from 0 to 9, not \"%1\""),
+                        {options.Value(CLI_SET_OPTION)}));
         return std::nullopt;
     }
     CheckPlan plan;
@@ -118,19 +134,27 @@ std::optional<CheckPlan> ReadCheckPlan(const std::string& command, const Command
     plan.header = ReportHeaderFromOptions(options);
     plan.strict = options.Has(CLI_STRICT_OPTION);
     if (options.Has(CLI_VERDICTS_OPTION) && plan.verdictsPath.empty()) {
-        CliUsageError(command + ": --verdicts needs a file name (- for standard output)");
+        CliUsageError(command + ": " +
+                      ConsoleText(QCoreApplication::translate(
+                          "CliCheck", "--verdicts needs a file name (- for standard output)")));
         return std::nullopt;
     }
     const std::string thresholds = options.Value(CLI_THRESHOLDS_OPTION);
     for (const std::string& other : {options.Value(CLI_CSV_OPTION), thresholds, pdfPath}) {
         if (!plan.verdictsPath.empty() && !IsStdout(plan.verdictsPath) && !other.empty() &&
             !IsStdout(other) && IsSameFile(plan.verdictsPath, other)) {
-            CliUsageError(command + ": --verdicts names a file the command also reads or writes");
+            CliUsageError(
+                command + ": " +
+                ConsoleText(QCoreApplication::translate(
+                    "CliCheck", "--verdicts names a file the command also reads or writes")));
             return std::nullopt;
         }
     }
     if (IsStdout(plan.verdictsPath) && IsStdout(options.Value(CLI_CSV_OPTION))) {
-        CliUsageError(command + ": --csv - and --verdicts - cannot both go to standard output");
+        CliUsageError(
+            command + ": " +
+            ConsoleText(QCoreApplication::translate(
+                "CliCheck", "--csv - and --verdicts - cannot both go to standard output")));
         return std::nullopt;
     }
 
@@ -139,15 +163,22 @@ std::optional<CheckPlan> ReadCheckPlan(const std::string& command, const Command
         const std::string name = options.Value(CLI_PRESET_OPTION);
         const AcceptanceLimits* preset = FindPreset(presets, name);
         if (!preset) {
-            CliUsageError(command + ": no preset \"" + name + "\"; the presets are " +
-                          (presets.empty() ? std::string("none") : PresetNames(presets)));
+            //: %2 the presets' names, "gpon-b+, gpon-c+", or "none"
+            CliUsageError(
+                command + ": " +
+                ConsoleText(
+                    QCoreApplication::translate("CliCheck", "no preset \"%1\"; the presets are %2"),
+                    {name, presets.empty()
+                               ? ConsoleText(QCoreApplication::translate("CliCheck", "none"))
+                               : PresetNames(presets)}));
             return std::nullopt;
         }
         plan.limits = *preset;
     } else {
         *exitStatus = CLI_FAILURE_STATUS;
-        const std::optional<TableCsv> sets =
-            ReadSaved(thresholds, THRESHOLD_CSV_FORMAT, "threshold sets");
+        const std::optional<TableCsv> sets = ReadSaved(
+            thresholds, THRESHOLD_CSV_FORMAT,
+            QCoreApplication::translate("CliCheck", "Cannot read the threshold sets %1: %2"));
         if (!sets) {
             return std::nullopt;
         }
@@ -172,7 +203,9 @@ int RunCheck(const CheckPlan& plan, const CellTextFn& powerCells, int rows,
         std::make_shared<const AcceptanceResult>(CheckPowerTable(powerCells, rows, plan.limits));
     if (const std::string unordered = NotInOrderMessage(result->limits, result->summary);
         !unordered.empty()) {
-        PrintCliLine("Cannot judge: " + unordered + "; nothing written");
+        PrintCliLine(ConsoleText(
+            QCoreApplication::translate("CliCheck", "Cannot judge: %1; nothing written"),
+            {unordered}));
         return CLI_FAILURE_STATUS;
     }
     std::vector<std::string> lines = AcceptanceSummaryLines(*result);
@@ -195,7 +228,9 @@ int RunCheck(const CheckPlan& plan, const CellTextFn& powerCells, int rows,
             PrintCliLine(SaveFailureMessage(saved));
             written = false;
         } else {
-            PrintCliNote(verbosity, "verdicts written to " + plan.verdictsPath);
+            PrintCliNote(verbosity, ConsoleText(QCoreApplication::translate(
+                                                    "CliCheck", "verdicts written to %1"),
+                                                {plan.verdictsPath}));
         }
     }
     if (!plan.pdfPath.empty()) {
@@ -214,21 +249,27 @@ int RunCheck(const CheckPlan& plan, const CellTextFn& powerCells, int rows,
 int RunCheckCommand(const CommandOptions& options, const SerialPortLister&, const LinkTracePtr&,
                     CliVerbosity verbosity) {
     if (!options.operands.empty()) {
-        return CliUsageError("check takes no argument: " + options.operands.front());
+        return CliTakesNoArgument("check", options.operands.front());
     }
     const std::string csvPath = options.Value(CLI_CSV_OPTION);
     const std::string pdfPath = options.Value(CLI_PDF_OPTION);
     if (csvPath.empty()) {
-        return CliUsageError("check needs --csv FILE, a saved power table");
+        return CliUsageError(ConsoleText(QCoreApplication::translate(
+            "CliCheck", "check needs --csv FILE, a saved power table")));
     }
     if (IsStdout(csvPath) || IsStdout(pdfPath)) {
-        return CliUsageError("check reads a saved file and writes files: give their names");
+        return CliUsageError(ConsoleText(QCoreApplication::translate(
+            "CliCheck", "check reads a saved file and writes files: give their names")));
     }
     if (options.Has(CLI_PDF_OPTION) && pdfPath.empty()) {
-        return CliUsageError("check: --pdf needs a file name");
+        return CliUsageError("check: " + ConsoleText(QCoreApplication::translate(
+                                             "CliCheck", "--pdf needs a file name")));
     }
     if (!pdfPath.empty() && IsSameFile(csvPath, pdfPath)) {
-        return CliUsageError("check: --csv and --pdf name the same file; the table would be lost");
+        return CliUsageError(
+            "check: " +
+            ConsoleText(QCoreApplication::translate(
+                "CliCheck", "--csv and --pdf name the same file; the table would be lost")));
     }
     int status = 0;
     const std::optional<CheckPlan> plan = ReadCheckPlan("check", options, pdfPath, &status);
@@ -241,7 +282,9 @@ int RunCheckCommand(const CommandOptions& options, const SerialPortLister&, cons
             return CLI_FAILURE_STATUS;
         }
     }
-    const std::optional<TableCsv> power = ReadSaved(csvPath, POWER_CSV_FORMAT, "power table");
+    const std::optional<TableCsv> power =
+        ReadSaved(csvPath, POWER_CSV_FORMAT,
+                  QCoreApplication::translate("CliCheck", "Cannot read the power table %1: %2"));
     if (!power) {
         return CLI_FAILURE_STATUS;
     }
@@ -253,7 +296,7 @@ int RunCheckCommand(const CommandOptions& options, const SerialPortLister&, cons
 int RunPresetsCommand(const CommandOptions& options, const SerialPortLister&, const LinkTracePtr&,
                       CliVerbosity) {
     if (!options.operands.empty()) {
-        return CliUsageError("presets takes no argument: " + options.operands.front());
+        return CliTakesNoArgument("presets", options.operands.front());
     }
     const std::vector<AcceptanceLimits> presets = LoadPresetsTelling();
     for (const AcceptanceLimits& preset : presets) {

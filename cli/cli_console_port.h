@@ -10,12 +10,15 @@
 
 #include <unistd.h>
 
+#include <QString>
+
 #include <atomic>
 #include <cstdio>
 #include <functional>
 #include <string>
 
 #include "cli/cli_interrupt.h"
+
 #include "cli/cli_output.h"
 #include "job/job_port.h"
 #include "link/meter_link.h"
@@ -27,9 +30,9 @@ inline constexpr int CLI_PROGRESS_STEPS = 10;
 template <typename Interface>
 class ConsoleJobPort : public Interface {
   public:
-    // unit: what the progress counts ("record", "set").
-    ConsoleJobPort(const char* unit, CliVerbosity verbosity)
-        : m_unit(unit),
+    // progress: the progress line, translated, %1 what is done of %2 ("record %1 of %2").
+    ConsoleJobPort(const QString& progress, CliVerbosity verbosity)
+        : m_progress(progress),
           m_quiet(verbosity == CliVerbosity::ErrorsOnly),
           m_interactive(::isatty(STDERR_FILENO) == 1) {}
 
@@ -64,14 +67,16 @@ class ConsoleJobPort : public Interface {
         }
         const int span = m_upper - m_lower;
         const int done = pos - m_lower;
+        const std::string line =
+            ConsoleText(m_progress, {std::to_string(done), std::to_string(span)});
         if (m_interactive) {
-            std::fprintf(stderr, "\rlumaro-cli: %s %d of %d", m_unit, done, span);
+            std::fprintf(stderr, "\rlumaro-cli: %s", line.c_str());
             m_progressLineOpen = true;
         } else {
             // Ten lines for ten tenths: none for the start, where nothing is done yet.
             const int step = span > 0 ? done * CLI_PROGRESS_STEPS / span : CLI_PROGRESS_STEPS;
             if (step > 0 && step != m_lastStep) {
-                std::fprintf(stderr, "lumaro-cli: %s %d of %d\n", m_unit, done, span);
+                std::fprintf(stderr, "lumaro-cli: %s\n", line.c_str());
                 m_lastStep = step;
             }
         }
@@ -116,7 +121,7 @@ class ConsoleJobPort : public Interface {
         }
     }
 
-    const char* m_unit;
+    const QString m_progress;
     const bool m_quiet;
     const bool m_interactive;
     bool m_progressLineOpen = false;

@@ -215,7 +215,7 @@ int TrashCommand(const std::string& sub, const CommandOptions& options) {
 
 int CheckCommand(const CommandOptions& options) {
     if (!options.operands.empty()) {
-        return CliUsageError("library check takes no argument: " + options.operands.front());
+        return CliTakesNoArgument("library check", options.operands.front());
     }
     const std::unique_ptr<LibraryStore> store = OpenChosenLibrary();
     if (!store) {
@@ -380,7 +380,7 @@ int RunLibraryCommand(const std::vector<std::string>& args) {
     }
     if (sub == "list") {
         if (!options.operands.empty()) {
-            return CliUsageError("library list takes no argument: " + options.operands.front());
+            return CliTakesNoArgument("library list", options.operands.front());
         }
         return ListCommand(options);
     }

@@ -22,6 +22,7 @@
 #include "cli/cli_output.h"
 #include "cli/cli_report_pdf.h"
 #include "cli/cli_upload_targets.h"
+#include "frontend/console_text.h"
 #include "frontend/library_choice.h"
 #include "frontend/meter_ports.h"
 #include "frontend/program_language.h"
@@ -136,14 +137,15 @@ bool IsNegativeNumber(const std::string& word) {
            (std::isdigit(static_cast<unsigned char>(word[1])) != 0 || word[1] == '.');
 }
 
-// A console job's lines of the help: its usage line, then its description.
+// A console job's lines of the help: its usage line, then its description in the language.
 std::string ConsoleJobUsage(const ConsoleJob& job) {
     std::string usage = std::string("  ") + job.name;
     if (*job.synopsis != '\0') {
         usage += std::string(" ") + job.synopsis;
     }
     usage += "\n";
-    std::string_view help = job.help;
+    const std::string text = ConsoleText(QCoreApplication::translate("ConsoleJob", job.help));
+    std::string_view help = text;
     while (!help.empty()) {
         const size_t end = std::min(help.find('\n'), help.size());
         usage += "                   " + std::string(help.substr(0, end)) + "\n";
@@ -154,19 +156,24 @@ std::string ConsoleJobUsage(const ConsoleJob& job) {
 
 // The help on standard output: 0, or 1 when it did not arrive (said why).
 int PrintUsage() {
-    std::string usage =
+    //: The head of lumaro-cli --help. Commands and options stay as they are; keep the
+    //: descriptions at column 20 and the lines within 80 columns.
+    std::string usage = ConsoleText(QCoreApplication::translate(
+        "CliMain",
         "Usage: lumaro-cli [OPTION]... COMMAND [ARGUMENT]...\n"
         "Uploads, saves, reports and writes the data of a PON optical power meter.\n"
         "\n"
         "Commands:\n"
         "  ports            list the serial ports the meter is looked for on\n"
-        "  probe            find the meter and print its port\n";
+        "  probe            find the meter and print its port\n"));
     for (const CliCommand& command : CliCommands()) {
         if (command.job) {
             usage += ConsoleJobUsage(*command.job);
         }
     }
-    usage +=
+    //: The commands report and library in lumaro-cli --help: descriptions at column 20.
+    usage += ConsoleText(QCoreApplication::translate(
+        "CliMain",
         "  report --csv FILE --pdf FILE [HEADER]\n"
         "                   print the report of a table that either page saved to a PDF\n"
         "  library list [--since DATE] [--until DATE] [--search TEXT]\n"
@@ -188,7 +195,11 @@ int PrintUsage() {
         "  library delete ID, library restore ID\n"
         "                   move an entry to the Trash (kept 30 days) and back\n"
         "  library check    check the whole library\n"
-        "\n"
+        "\n"));
+    //: LIMITS in lumaro-cli --help; "LIMITS" names the options in the commands' usage lines
+    //: and stays as it is, as do the options and the words Pass, Warn, Fail, High, LO, HI.
+    usage += ConsoleText(QCoreApplication::translate(
+        "CliMain",
         "LIMITS, what check and upload-power judge the readings against:\n"
         "  --thresholds FILE --set N\n"
         "                   set N (0-9) of a saved threshold CSV\n"
@@ -198,12 +209,18 @@ int PrintUsage() {
         "  --strict         a Warn fails the check too\n"
         "The rule: Pass: Warn <= level <= Pass. Warn: Fail <= level < Warn.\n"
         "          Fail: below Fail or LO. High: above Pass or HI.\n"
-        "\n"
+        "\n"));
+    //: HEADER in lumaro-cli --help: "HEADER" stays as it is (the commands' usage lines name it).
+    usage += ConsoleText(QCoreApplication::translate(
+        "CliMain",
         "HEADER, the texts at the head of a report (empty unless given):\n"
         "  --company TEXT   Company Name\n"
         "  --user TEXT      User Name\n"
         "  --note TEXT      Note\n"
-        "\n"
+        "\n"));
+    //: The program's options in lumaro-cli --help: descriptions at column 20.
+    usage += ConsoleText(QCoreApplication::translate(
+        "CliMain",
         "Options, before the command:\n"
         "  --port PATH      look for the meter on this serial device (repeatable: these\n"
         "                   ports, in this order, replace the system's list)\n"
@@ -219,10 +236,12 @@ int PrintUsage() {
         "  -q, --quiet      print only errors\n"
         "  -h, --help       show this help\n"
         "  -V, --version    show the version\n"
-        "\n"
+        "\n"));
+    usage += ConsoleText(QCoreApplication::translate(
+        "CliMain",
         "Exit status: 0 done, 1 failed, 2 command line not understood, 3 a reading\n"
         "failed its check (Fail or High; with --strict also Warn), 130 or 143\n"
-        "stopped by Ctrl+C or SIGTERM.\n";
+        "stopped by Ctrl+C or SIGTERM.\n"));
     return WriteCliStdout(usage) ? 0 : 1;
 }
 
@@ -236,51 +255,72 @@ void ForwardQtMessage(QtMsgType, const QMessageLogContext&, const QString& messa
     }
 }
 
-// A PDF needs fonts, and fonts a GUI application: the PDF writer's (nullptr, told, when it cannot
-// be opened). The other commands run without either.
-std::unique_ptr<QCoreApplication> MakeApplication(int& argc, char** argv, bool drawsPdf) {
-    if (!drawsPdf) {
-        return std::make_unique<QCoreApplication>(argc, argv);
-    }
-    return std::unique_ptr<QCoreApplication>(MakeDrawingApplication(argc, argv));
-}
-
-// The command line read, the command run.
-int RunCli(int argc, char** argv) {
-    std::vector<std::string> args(argv, argv + argc);
-    if (args.empty()) {
-        args.push_back("lumaro-cli");
-    }
+// The program's level of the command line, its messages in the language installed.
+CommandOptions ParseProgramLevel(const std::vector<std::string>& args) {
     OptionReading programLevel;
     programLevel.stopAtOperand = true;
     programLevel.otherLevel = UploadOptionRules();
     for (const OptionRule& rule : CheckOptionRules()) {
         programLevel.otherLevel.push_back(rule);
     }
-    programLevel.otherLevelHint = "an option of the commands: give it after the command";
-    const CommandOptions program = ParseOptions(args, ProgramRules(), programLevel);
+    programLevel.otherLevelHint =
+        QCoreApplication::translate("CliMain",
+                                    "'%1' is an option of the commands: give it after the "
+                                    "command")
+            .toStdString();
+    return ParseOptions(args, ProgramRules(), programLevel);
+}
+
+// The program's Qt application, kept to the program's end so that its last messages are in the
+// language too.
+struct CliApplication {
+    int argc = 1;  // Qt's own options are not offered: the command line is ours alone
+    std::unique_ptr<QCoreApplication> app;
+};
+
+// The command line read, the command run.
+int RunCli(int argc, char** argv, CliApplication& application) {
+    std::vector<std::string> args(argv, argv + argc);
+    if (args.empty()) {
+        args.push_back("lumaro-cli");
+    }
+    // The version line needs neither Qt nor a language: told at once, as cheap as it can be.
+    if (const CommandOptions first = ParseProgramLevel(args);
+        first.error.empty() && !first.Has(HELP_OPTION.name) && first.Has(VERSION_OPTION.name)) {
+        std::printf("lumaro-cli %s\n", LUMARO_VERSION);
+        return 0;
+    }
+
+    // Every other text in the locale's language (under C or POSIX as written), from the first
+    // message on: Qt Core's application, which a command that draws a PDF swaps for the drawing
+    // one.
+    qInstallMessageHandler(ForwardQtMessage);
+    std::unique_ptr<QCoreApplication>& app = application.app;
+    app = std::make_unique<QCoreApplication>(application.argc, argv);
+    const QString language = LanguageOfLocale(LocaleEnvironment::OfProcess());
+    InstallLanguage(language);
+
+    const CommandOptions program = ParseProgramLevel(args);
     if (!program.error.empty()) {
         return CliUsageError(program.error);
     }
     if (program.Has(HELP_OPTION.name)) {
         return PrintUsage();
     }
-    if (program.Has(VERSION_OPTION.name)) {
-        std::printf("lumaro-cli %s\n", LUMARO_VERSION);
-        return 0;
-    }
     ProgramOptions chosen;
     if (const std::string wrong = ReadProgramOptions(program, &chosen); !wrong.empty()) {
         return CliUsageError(wrong);
     }
     if (program.operands.empty()) {
-        return CliUsageError("no command given");
+        return CliUsageError(
+            ConsoleText(QCoreApplication::translate("CliMain", "no command given")));
     }
 
     const std::string command = program.operands.front();
     const CliCommand* const known = FindCommand(command);
     if (!known) {
-        return CliUsageError("unknown command '" + command + "'");
+        return CliUsageError(
+            ConsoleText(QCoreApplication::translate("CliMain", "unknown command '%1'"), {command}));
     }
     const std::vector<std::string> commandArgs(program.operands.begin(), program.operands.end());
     CommandOptions options;
@@ -293,7 +333,11 @@ int RunCli(int argc, char** argv) {
         commandLevel.stopAtOperand = true;
         commandLevel.where = command;
         commandLevel.otherLevel = ProgramRules();
-        commandLevel.otherLevelHint = "an option of lumaro-cli: give it before the command";
+        commandLevel.otherLevelHint =
+            QCoreApplication::translate("CliMain",
+                                        "'%1' is an option of lumaro-cli: give it before the "
+                                        "command")
+                .toStdString();
         options = ParseOptions(commandArgs, CommandRules(*known), commandLevel);
     }
     if (!options.error.empty()) {
@@ -307,23 +351,23 @@ int RunCli(int argc, char** argv) {
         return CliUsageError(wrong);
     }
     if ((command == COMMAND_PORTS || command == COMMAND_PROBE) && !options.operands.empty()) {
-        return CliUsageError(command + " takes no argument: " + options.operands.front());
+        return CliTakesNoArgument(command, options.operands.front());
     }
 
     const CliVerbosity verbosity =
         program.Has(QUIET_OPTION.name) ? CliVerbosity::ErrorsOnly : CliVerbosity::Notes;
 
-    // Qt's own options are not offered: the command line is ours alone.
-    int qtArgc = 1;
-    qInstallMessageHandler(ForwardQtMessage);
-    const std::unique_ptr<QCoreApplication> app =
-        MakeApplication(qtArgc, argv, CommandAsksForPdf(command, options));
-    if (!app) {
-        return 1;
+    // A PDF needs fonts, and fonts a GUI application: the PDF writer's (none, told, when it
+    // cannot be opened). The other commands run on Qt Core's.
+    if (CommandAsksForPdf(command, options)) {
+        app.reset();
+        app.reset(MakeDrawingApplication(application.argc, argv));
+        if (!app) {
+            return 1;
+        }
+        InstallLanguage(language);
     }
-    // The locale's language, for the reports too; under C or POSIX the texts as written.
-    const QString language = LanguageOfLocale(LocaleEnvironment::OfProcess());
-    InstallLanguage(language);
+    // The reports in the locale's language too.
     SetReportLanguage(ReportLanguage::Load(language, ProgramTranslationFile(language)));
 
     if (command == COMMAND_LIBRARY) {
@@ -354,7 +398,8 @@ int RunCli(int argc, char** argv) {
     }
     MeterPorts meter;
     if (!ChooseMeterPorts(chosen, &meter)) {
-        PrintCliLine("could not start the simulated meter");
+        PrintCliLine(ConsoleText(
+            QCoreApplication::translate("CliMain", "could not start the simulated meter")));
         return 1;
     }
 
@@ -370,7 +415,9 @@ int RunCli(int argc, char** argv) {
         return stoppedBy != 0 ? ExitStatusForSignal(stoppedBy) : status;
     }
     if (!known->run) {
-        PrintCliLine(command + " has no runner in this lumaro-cli");
+        PrintCliLine(ConsoleText(
+            QCoreApplication::translate("CliMain", "%1 has no runner in this lumaro-cli"),
+            {command}));
         return 1;
     }
     return known->run(options, meter.ports, trace, verbosity);
@@ -387,7 +434,8 @@ int main(int argc, char** argv) {
     // Before any thread exists (the demo meter's, the link's watcher), so that only the command
     // waiting for them sees the stop signals.
     BlockStopSignals();
-    int status = RunCli(argc, argv);
+    CliApplication application;
+    int status = RunCli(argc, argv, application);
     // A stop that came while no job waited for one (after the last of them) is still a stop.
     if (const int stop = TakeStopSignal(); stop != 0 && status == 0) {
         status = ExitStatusForSignal(stop);
@@ -396,8 +444,9 @@ int main(int argc, char** argv) {
     errno = 0;
     const bool failedBefore = std::ferror(stdout) != 0;
     if ((std::fflush(stdout) != 0 || failedBefore) && !CliStdoutFailureTold()) {
-        PrintCliLine(std::string("cannot write to standard output: ") +
-                     (errno != 0 ? std::strerror(errno) : "write error"));
+        PrintCliLine(ConsoleText(
+            QCoreApplication::translate("CliOutput", "cannot write to standard output: %1"),
+            {CliWriteFailure()}));
         return status == 0 ? 1 : status;
     }
     return status;

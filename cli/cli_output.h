@@ -7,10 +7,13 @@
 
 #include <atomic>
 #include <cerrno>
-#include <cstring>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
+#include <QCoreApplication>
+
+#include "frontend/console_text.h"
 #include "frontend/option_parser.h"
 
 // The exit status of a command line that could not be read.
@@ -34,16 +37,37 @@ inline void PrintCliLine(const std::string& text) {
     std::fflush(stderr);
 }
 
+// Why a write failed, from errno.
+inline std::string CliWriteFailure() {
+    return errno != 0 ? std::string(std::strerror(errno))
+                      : ConsoleText(QCoreApplication::translate("CliOutput", "write error"));
+}
+
+// What goes to standard output, for the line that tells it did not arrive.
+enum class CliStdoutContent {
+    Text,
+    Table,
+};
+
 // bytes on standard output, flushed; false, said why (once), when they did not arrive. Told
 // here, where errno still holds the reason: a text longer than the stream's buffer fails in the
 // write, not in the last flush.
-inline bool WriteCliStdout(const std::string& bytes, const std::string& what = "") {
+inline bool WriteCliStdout(const std::string& bytes,
+                           CliStdoutContent content = CliStdoutContent::Text) {
     errno = 0;
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() &&
                          std::fflush(stdout) == 0;
     if (!written && !CliStdoutFailureTold().exchange(true)) {
-        PrintCliLine("cannot write " + what + (what.empty() ? "" : " ") +
-                     "to standard output: " + (errno != 0 ? std::strerror(errno) : "write error"));
+        const std::string why = CliWriteFailure();
+        PrintCliLine(
+            content == CliStdoutContent::Table
+                ? ConsoleText(QCoreApplication::translate("CliOutput",
+                                                          "cannot write the table to standard "
+                                                          "output: %1"),
+                              {why})
+                : ConsoleText(QCoreApplication::translate("CliOutput",
+                                                          "cannot write to standard output: %1"),
+                              {why}));
     }
     return written;
 }
@@ -58,4 +82,11 @@ inline void PrintCliNote(CliVerbosity verbosity, const std::string& text) {
 // A command line that could not be read: the reason, then where to look; the usage status.
 inline int CliUsageError(const std::string& text) {
     return TellUsageError("lumaro-cli", text);
+}
+
+// A command given an argument it does not take: the usage error.
+inline int CliTakesNoArgument(const std::string& command, const std::string& argument) {
+    //: %1 is a command (check, ports), %2 the argument given after it
+    return CliUsageError(ConsoleText(
+        QCoreApplication::translate("CliOutput", "%1 takes no argument: %2"), {command, argument}));
 }

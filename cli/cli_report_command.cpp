@@ -18,7 +18,7 @@
 
 int RunReportCommand(const CommandOptions& options, CliVerbosity verbosity) {
     if (!options.operands.empty()) {
-        return CliUsageError("report takes no argument: " + options.operands.front());
+        return CliTakesNoArgument("report", options.operands.front());
     }
     const std::string csvPath = options.Value(CLI_CSV_OPTION);
     const std::string pdfPath = options.Value(CLI_PDF_OPTION);

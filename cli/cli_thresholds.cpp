@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "cli/cli_commands.h"
+
+#include <QCoreApplication>
 #include "cli/cli_console_port.h"
 #include "cli/cli_interrupt.h"
 #include "cli/cli_library.h"
@@ -40,7 +42,8 @@ const char* const GROUP_NAMES[THRESHOLD_GROUPS] = {"1310nm", "1490nm", "1550nm"}
 // user's answer to the page's question.
 class ConsoleThresholdPort : public ConsoleJobPort<ThresholdJobPort> {
   public:
-    explicit ConsoleThresholdPort(CliVerbosity verbosity) : ConsoleJobPort("set", verbosity) {}
+    explicit ConsoleThresholdPort(CliVerbosity verbosity)
+        : ConsoleJobPort(QCoreApplication::translate("CliThresholds", "set %1 of %2"), verbosity) {}
 
     void ReplaceRows(const ThresholdRows& rows) override {
         m_table.ReplaceRows(rows);
@@ -98,8 +101,12 @@ void ReportSetsOutOfOrder(const ThresholdTable& table, CliVerbosity verbosity) {
     for (int set = 0; set < THRESHOLD_ROWS; ++set) {
         for (int group = 0; group < THRESHOLD_GROUPS; ++group) {
             if (!table.IsGroupValid(set, group)) {
-                PrintCliNote(verbosity, "set " + std::to_string(set) + ", " + GROUP_NAMES[group] +
-                                            ": the limits are not Pass > Warn > Fail");
+                //: %1 the set, %2 the wavelength (1310nm)
+                PrintCliNote(verbosity,
+                             ConsoleText(QCoreApplication::translate(
+                                             "CliThresholds",
+                                             "set %1, %2: the limits are not Pass > Warn > Fail"),
+                                         {std::to_string(set), GROUP_NAMES[group]}));
             }
         }
     }
@@ -165,7 +172,8 @@ int RunUploadThresholdsCommand(const CommandOptions& options, const SerialPortLi
         return table.CellText(column, row);
     };
     const UploadEnd end{port.RowsReplaced(), result == ThresholdUploadResult::Success, stoppedBy,
-                        "the ten sets", "any set"};
+                        ConsoleText(QCoreApplication::translate("CliThresholds", "the ten sets")),
+                        ConsoleText(QCoreApplication::translate("CliThresholds", "any set"))};
     status = FinishUpload(
         *targets, end, [&] { return FormatThresholdCsv(cellText); },
         ThresholdReportSource(cellText), verbosity);
@@ -182,20 +190,26 @@ int RunSetThresholdCommand(const CommandOptions& options, const SerialPortLister
                            const LinkTracePtr& trace, CliVerbosity verbosity) {
     const std::vector<std::string>& args = options.operands;
     if (args.size() != 1 + THRESHOLD_LIMITS) {
-        return CliUsageError(
+        return CliUsageError(ConsoleText(QCoreApplication::translate(
+            "CliThresholds",
             "set-threshold needs SET and nine limits in dBm: the 1310 nm Pass, Warn and "
-            "Fail, then 1490 nm, then 1550 nm");
+            "Fail, then 1490 nm, then 1550 nm")));
     }
     const std::optional<int> set = ParseSetArgument(args[0]);
     if (!set) {
-        return CliUsageError("the set must be a number from 0 to 9, not \"" + args[0] + "\"");
+        return CliUsageError(
+            ConsoleText(QCoreApplication::translate(
+                            "CliThresholds", "the set must be a number from 0 to 9, not \"%1\""),
+                        {args[0]}));
     }
     ThresholdLimits limits{};
     for (int i = 0; i < THRESHOLD_LIMITS; ++i) {
         const std::optional<double> value = ParseLimitArgument(args[1 + i]);
         if (!value) {
-            return CliUsageError("limit " + std::to_string(i + 1) + " is not a number in dBm: \"" +
-                                 args[1 + i] + "\"");
+            return CliUsageError(
+                ConsoleText(QCoreApplication::translate("CliThresholds",
+                                                        "limit %1 is not a number in dBm: \"%2\""),
+                            {std::to_string(i + 1), args[1 + i]}));
         }
         limits[i] = RoundToSingle(*value);
     }
@@ -229,15 +243,19 @@ int RunWriteThresholdsCommand(const CommandOptions& options, const SerialPortLis
                               const LinkTracePtr& trace, CliVerbosity verbosity) {
     const std::string csvPath = options.Value(CLI_CSV_OPTION);
     if (!options.operands.empty()) {
-        return CliUsageError("write-thresholds takes no argument: " + options.operands.front());
+        return CliTakesNoArgument("write-thresholds", options.operands.front());
     }
     if (csvPath.empty()) {
-        return CliUsageError("write-thresholds needs --csv FILE");
+        return CliUsageError(ConsoleText(
+            QCoreApplication::translate("CliThresholds", "write-thresholds needs --csv FILE")));
     }
     if (csvPath == CLI_STDOUT_NAME) {
         return CliUsageError(
-            "write-thresholds: --csv -: the sets are read from a saved file, not from standard "
-            "input; give its name");
+            std::string("write-thresholds: ") +
+            ConsoleText(QCoreApplication::translate(
+                "CliThresholds",
+                "--csv -: the sets are read from a saved file, not from standard input; give its "
+                "name")));
     }
     // The whole file is checked before the meter hears of it.
     const TableCsvReadResult read = ReadTableCsv(csvPath, TableFormats());
@@ -246,7 +264,9 @@ int RunWriteThresholdsCommand(const CommandOptions& options, const SerialPortLis
         return 1;
     }
     if (read.table->format != &THRESHOLD_CSV_FORMAT) {
-        PrintCliLine(csvPath + " holds power records, not threshold sets");
+        PrintCliLine(ConsoleText(QCoreApplication::translate(
+                                     "CliThresholds", "%1 holds power records, not threshold sets"),
+                                 {csvPath}));
         return 1;
     }
     ConsoleThresholdPort port(verbosity);
@@ -276,6 +296,8 @@ int RunWriteThresholdsCommand(const CommandOptions& options, const SerialPortLis
     if (outcome.result != ThresholdSetResult::Success) {
         return 1;
     }
-    PrintCliNote(verbosity, "all ten sets of " + csvPath + " were written");
+    PrintCliNote(verbosity, ConsoleText(QCoreApplication::translate(
+                                            "CliThresholds", "all ten sets of %1 were written"),
+                                        {csvPath}));
     return 0;
 }

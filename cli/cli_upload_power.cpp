@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "cli/cli_check.h"
+
+#include <QCoreApplication>
 #include "cli/cli_commands.h"
 #include "cli/cli_console_port.h"
 #include "cli/cli_interrupt.h"
@@ -31,12 +33,15 @@ namespace {
 class ConsoleUploadPort : public ConsoleJobPort<PowerUploadPort> {
   public:
     explicit ConsoleUploadPort(CliVerbosity verbosity)
-        : ConsoleJobPort("record", verbosity), m_table(std::make_unique<PowerTable>()) {}
+        : ConsoleJobPort(QCoreApplication::translate("CliUploadPower", "record %1 of %2"),
+                         verbosity),
+          m_table(std::make_unique<PowerTable>()) {}
 
     void ClearTable() override { m_table->Clear(); }
     void SetRecordCount(int count) override {
         m_table->recordCount = count;
-        PrintNote(std::to_string(count) + " records in the meter");
+        PrintNote(ConsoleText(QCoreApplication::translate(
+            "CliUploadPower", "%n records in the meter", nullptr, count)));
     }
     void StoreRow(int row, const PowerRow& texts) override {
         m_table->SetRow(row, texts);
@@ -96,9 +101,11 @@ int RunUploadPowerCommand(const CommandOptions& options, const SerialPortLister&
         return table.CellText(column, row);
     };
     const bool complete = result == PowerUploadResult::Success;
-    const UploadEnd end{complete || port.RowsStored() > 0, complete, stoppedBy,
-                        "the " + std::to_string(port.RowsStored()) + " records read so far",
-                        "any record"};
+    const UploadEnd end{
+        complete || port.RowsStored() > 0, complete, stoppedBy,
+        ConsoleText(QCoreApplication::translate("CliUploadPower", "the %n records read so far",
+                                                nullptr, port.RowsStored())),
+        ConsoleText(QCoreApplication::translate("CliUploadPower", "any record"))};
     const std::function<std::string()> csvBytes = [&] {
         return FormatPowerCsv(cellText, table.recordCount);
     };

@@ -3,6 +3,8 @@
 
 #include "cli/cli_upload_targets.h"
 
+#include <QCoreApplication>
+
 #include <atomic>
 #include <cerrno>
 #include <cstring>
@@ -21,20 +23,33 @@ bool IsStdout(const std::string& path) {
 }
 
 std::string TargetName(const std::string& path) {
-    return IsStdout(path) ? std::string("standard output") : path;
+    return IsStdout(path)
+               ? ConsoleText(QCoreApplication::translate("CliUploadTargets", "standard output"))
+               : path;
 }
 
-// "a.csv", "a.pdf" or "a.csv and a.pdf" (or "or"), for the lines that tell what became of them.
-std::string JoinTargets(const UploadTargets& targets, const char* conjunction) {
+// Two files, for the lines that tell what became of them: "a.csv and a.pdf".
+std::string BothFiles(const std::string& first, const std::string& second) {
+    //: Two files: "a.csv and a.pdf"
+    return ConsoleText(QCoreApplication::translate("CliUploadTargets", "%1 and %2"),
+                       {first, second});
+}
+
+// "a.csv", "a.pdf" or "a.csv and a.pdf" (or "a.csv or a.pdf": none of them).
+std::string JoinTargets(const UploadTargets& targets, bool either) {
     if (targets.csvPath.empty() || targets.pdfPath.empty()) {
         return TargetName(targets.csvPath) + targets.pdfPath;
     }
-    return TargetName(targets.csvPath) + " " + conjunction + " " + targets.pdfPath;
+    const std::string csv = TargetName(targets.csvPath);
+    //: Two files, neither of which was written: "nothing was written to a.csv or a.pdf"
+    return either ? ConsoleText(QCoreApplication::translate("CliUploadTargets", "%1 or %2"),
+                                {csv, targets.pdfPath})
+                  : BothFiles(csv, targets.pdfPath);
 }
 
 // The table on standard output, for a pipe or a redirection; false, said why, when it failed.
 bool WriteCsvToStdout(const std::string& bytes) {
-    return WriteCliStdout(bytes, "the table");
+    return WriteCliStdout(bytes, CliStdoutContent::Table);
 }
 
 }  // namespace
@@ -54,22 +69,29 @@ std::optional<UploadTargets> ReadUploadTargets(const char* command, const Comman
     const std::string name = command;
     *exitStatus = CLI_USAGE_STATUS;
     if (!options.operands.empty()) {
-        CliUsageError(name + " takes no argument: " + options.operands.front());
+        CliTakesNoArgument(name, options.operands.front());
         return std::nullopt;
     }
     if (emptyName || (!judged && targets.csvPath.empty() && targets.pdfPath.empty())) {
-        CliUsageError(name + " needs --csv FILE or --pdf FILE, or both");
+        CliUsageError(
+            ConsoleText(QCoreApplication::translate("CliUploadTargets",
+                                                    "%1 needs --csv FILE or --pdf FILE, or both"),
+                        {name}));
         return std::nullopt;
     }
     if (IsStdout(targets.pdfPath)) {
-        CliUsageError(name +
-                      ": --pdf -: the report cannot go to standard output (--csv - can); give a "
-                      "file name");
+        CliUsageError(
+            name + ": " +
+            ConsoleText(QCoreApplication::translate("CliUploadTargets",
+                                                    "--pdf -: the report cannot go to standard "
+                                                    "output (--csv - can); give a file name")));
         return std::nullopt;
     }
     if (!targets.csvPath.empty() && !targets.pdfPath.empty() && !IsStdout(targets.csvPath) &&
         IsSameFile(targets.csvPath, targets.pdfPath)) {
-        CliUsageError(name + ": --csv and --pdf name the same file");
+        CliUsageError(name + ": " +
+                      ConsoleText(QCoreApplication::translate(
+                          "CliUploadTargets", "--csv and --pdf name the same file")));
         return std::nullopt;
     }
     // A file that could not be written must be known before a long upload, not after it.
@@ -94,7 +116,9 @@ std::string TraceTargetClash(const std::string& tracePath, const CommandOptions&
     for (const char* option : {CLI_CSV_OPTION, CLI_PDF_OPTION, "--verdicts"}) {
         const std::string file = options.Value(option);
         if (!file.empty() && file != CLI_STDOUT_NAME && IsSameFile(tracePath, file)) {
-            return std::string("--trace and ") + option + " name the same file";
+            return ConsoleText(QCoreApplication::translate("CliUploadTargets",
+                                                           "--trace and %1 name the same file"),
+                               {option});
         }
     }
     return "";
@@ -106,8 +130,11 @@ int FinishUpload(const UploadTargets& targets, const UploadEnd& end,
     // Nothing read: older files at the paths are worth more than empty ones.
     if (!end.readSomething) {
         if (end.stoppedBy != 0) {
-            PrintCliLine("stopped before " + end.nothingRead +
-                         " was read; nothing was written to " + JoinTargets(targets, "or"));
+            //: %1: "any record", "any set"; %2 the files
+            PrintCliLine(ConsoleText(
+                QCoreApplication::translate(
+                    "CliUploadTargets", "stopped before %1 was read; nothing was written to %2"),
+                {end.nothingRead, JoinTargets(targets, true)}));
             return ExitStatusForSignal(end.stoppedBy);
         }
         return CLI_FAILURE_STATUS;
@@ -117,7 +144,10 @@ int FinishUpload(const UploadTargets& targets, const UploadEnd& end,
         // What went into the pipe cannot be taken back: a stop ends the program where it is.
         RunUnlessStopped(
             [&] { written = WriteCsvToStdout(csvBytes()); },
-            [] { PrintCliLine("stopped; the table on standard output is cut short"); });
+            [] {
+                PrintCliLine(ConsoleText(QCoreApplication::translate(
+                    "CliUploadTargets", "stopped; the table on standard output is cut short")));
+            });
     }
     // A stop while the files are saved keeps each file that was not replaced yet as it was.
     std::atomic<bool> stopSaving{false};
@@ -146,23 +176,33 @@ int FinishUpload(const UploadTargets& targets, const UploadEnd& end,
     if (stoppedSaving != 0) {
         std::string files;
         for (const std::string& file : kept) {
-            files += (files.empty() ? "" : " and ") + file;
+            files = files.empty() ? file : BothFiles(files, file);
         }
-        PrintCliLine(kept.empty() ? "stopped; the saving had ended"
-                                  : "stopped while saving; " + files + " left as it was");
+        PrintCliLine(kept.empty() ? ConsoleText(QCoreApplication::translate(
+                                        "CliUploadTargets", "stopped; the saving had ended"))
+                                  : ConsoleText(QCoreApplication::translate(
+                                                    "CliUploadTargets",
+                                                    "stopped while saving; %1 left as it was"),
+                                                {files}));
         return ExitStatusForSignal(stoppedSaving);
     }
     if (!written) {
         return CLI_FAILURE_STATUS;
     }
     if (end.stoppedBy != 0) {
-        PrintCliLine("stopped; " + end.readSoFar + " are saved in " + JoinTargets(targets, "and"));
+        //: %1: "the 12 records read so far"; %2 the files
+        PrintCliLine(ConsoleText(
+            QCoreApplication::translate("CliUploadTargets", "stopped; %1 are saved in %2"),
+            {end.readSoFar, JoinTargets(targets, false)}));
         return ExitStatusForSignal(end.stoppedBy);
     }
     if (!end.complete) {
         // The cable pulled, the meter switched off: what came before is kept, and said where.
-        PrintCliLine("the upload broke off; " + end.readSoFar + " are saved in " +
-                     JoinTargets(targets, "and"));
+        //: %1: "the 12 records read so far"; %2 the files
+        PrintCliLine(
+            ConsoleText(QCoreApplication::translate("CliUploadTargets",
+                                                    "the upload broke off; %1 are saved in %2"),
+                        {end.readSoFar, JoinTargets(targets, false)}));
         return CLI_FAILURE_STATUS;
     }
     return 0;

@@ -3,6 +3,10 @@
 
 #include "frontend/library_choice.h"
 
+#include <QCoreApplication>
+
+#include "frontend/console_text.h"
+
 #include <QSettings>
 
 #include "library/library_url.h"
@@ -17,7 +21,9 @@ std::string ReadLibraryChoice(const CommandOptions& parsed, LibraryChoice* choic
         choice->url = QString::fromStdString(parsed.Value(LIBRARY_OPTION.name));
         choice->chosenBy = QString::fromLatin1(LIBRARY_OPTION.name);
         if (choice->url.isEmpty()) {
-            return "--library needs a URL: sqlite:PATH or postgresql://user@host/db";
+            return ConsoleText(QCoreApplication::translate(
+                "LibraryChoice",
+                "--library needs a URL: sqlite:PATH or postgresql://user@host/db"));
         }
         return "";
     }
@@ -47,10 +53,14 @@ QString SettingsFilePath() {
 }
 
 std::string LibraryOptionsHelp() {
-    return "  --library URL keep every upload in this results library: sqlite:PATH or\n"
-           "                postgresql://user@host[:port]/database (default:\n"
-           "                LUMARO_LIBRARY, else the setting library in\n"
-           "                ~/.config/lumaro/Lumaro.conf, else\n"
-           "                $XDG_DATA_HOME/lumaro/library.sqlite)\n"
-           "  --no-library  keep nothing in the library\n";
+    //: lumaro --help, the library's options: descriptions at column 17; "library" in "the
+    //: setting library" is the setting's key and stays as it is.
+    return ConsoleText(QCoreApplication::translate(
+        "LibraryChoice",
+        "  --library URL keep every upload in this results library: sqlite:PATH or\n"
+        "                postgresql://user@host[:port]/database (default:\n"
+        "                LUMARO_LIBRARY, else the setting library in\n"
+        "                ~/.config/lumaro/Lumaro.conf, else\n"
+        "                $XDG_DATA_HOME/lumaro/library.sqlite)\n"
+        "  --no-library  keep nothing in the library\n"));
 }

@@ -5,8 +5,12 @@
 
 #include <getopt.h>
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cstdio>
+
+#include "frontend/console_text.h"
 
 namespace {
 
@@ -39,12 +43,13 @@ std::string TypedName(const std::string& arg) {
 std::string UnknownOptionError(const std::string& typed, const std::vector<OptionRule>& rules,
                                const OptionReading& reading) {
     if (typed.rfind("--", 0) == 0 && CountPrefixed(rules, typed) > 1) {
-        return "option '" + typed + "' is ambiguous";
+        return ConsoleText(QCoreApplication::translate("OptionParser", "option '%1' is ambiguous"),
+                           {typed});
     }
     if (const OptionRule* other = FindRule(reading.otherLevel, typed)) {
-        return std::string("'") + other->name + "' is " + reading.otherLevelHint;
+        return ConsoleText(QString::fromStdString(reading.otherLevelHint), {other->name});
     }
-    return "unknown option '" + typed + "'";
+    return ConsoleText(QCoreApplication::translate("OptionParser", "unknown option '%1'"), {typed});
 }
 
 }  // namespace
@@ -109,9 +114,13 @@ CommandOptions ParseOptions(const std::vector<std::string>& args,
                 typed = TypedName(last);
             }
             if (found == ':') {
-                options.error = prefix + typed + " needs a value";
+                options.error = prefix + ConsoleText(QCoreApplication::translate(
+                                                         "OptionParser", "%1 needs a value"),
+                                                     {typed});
             } else if (rule != nullptr && !rule->takesValue) {
-                options.error = prefix + rule->name + " takes no value";
+                options.error = prefix + ConsoleText(QCoreApplication::translate(
+                                                         "OptionParser", "%1 takes no value"),
+                                                     {rule->name});
             } else {
                 options.error = prefix + UnknownOptionError(typed, rules, reading);
             }
@@ -123,7 +132,9 @@ CommandOptions ParseOptions(const std::vector<std::string>& args,
                 : *FindRule(rules, std::string("-") + static_cast<char>(found));
         const std::string name = rule.name;
         if (options.Has(name) && !rule.repeatable) {
-            options.error = prefix + name + " is given twice";
+            options.error = prefix + ConsoleText(QCoreApplication::translate("OptionParser",
+                                                                             "%1 is given twice"),
+                                                 {name});
             return options;
         }
         options.values[name].push_back(rule.takesValue && optarg ? optarg : "");
@@ -135,8 +146,10 @@ CommandOptions ParseOptions(const std::vector<std::string>& args,
 }
 
 int TellUsageError(const std::string& program, const std::string& line) {
-    std::fprintf(stderr, "%s: %s\nTry '%s --help'.\n", program.c_str(), line.c_str(),
-                 program.c_str());
+    //: %1 is the program's name, as in "Try 'lumaro-cli --help'."
+    const std::string tryHelp =
+        ConsoleText(QCoreApplication::translate("OptionParser", "Try '%1 --help'."), {program});
+    std::fprintf(stderr, "%s: %s\n%s\n", program.c_str(), line.c_str(), tryHelp.c_str());
     std::fflush(stderr);
     return USAGE_ERROR_STATUS;
 }

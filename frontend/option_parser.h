@@ -36,7 +36,7 @@ struct OptionReading {
     // The level's name for the messages ("" for the program, else the command).
     std::string where;
     // Options of the other level (the commands' for the program, the program's for a command),
-    // so that one given on the wrong side says so: "'--csv' is " + otherLevelHint.
+    // so that one given on the wrong side says so: otherLevelHint, a line whose %1 is the option.
     std::vector<OptionRule> otherLevel;
     std::string otherLevelHint;
 };

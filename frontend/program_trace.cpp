@@ -3,6 +3,10 @@
 
 #include "frontend/program_trace.h"
 
+#include <QCoreApplication>
+
+#include "frontend/console_text.h"
+
 #include <cstdio>
 
 #include "files/safe_save.h"
@@ -18,22 +22,29 @@ bool OpenProgramTrace(const ProgramOptions& options, const std::string& program,
     // and in a shared folder another user's link or file is not written through, as a save is not.
     std::string file;
     if (const std::string problem = InPlaceTargetProblem(path, &file); !problem.empty()) {
-        *error = "cannot write the trace to " + path + ": " + problem;
+        *error = ConsoleText(
+            QCoreApplication::translate("ProgramTrace", "cannot write the trace to %1: %2"),
+            {path, problem});
         return false;
     }
     std::string reason;
     *trace = LinkTrace::Open(
         file,
         [program, path](const std::string& failure) {
-            std::fprintf(stderr,
-                         "%s: the trace %s could not be written (%s); tracing stopped, the "
-                         "trace is incomplete\n",
-                         program.c_str(), path.c_str(), failure.c_str());
+            const std::string line =
+                ConsoleText(QCoreApplication::translate(
+                                "ProgramTrace",
+                                "the trace %1 could not be written (%2); tracing stopped, the "
+                                "trace is incomplete"),
+                            {path, failure});
+            std::fprintf(stderr, "%s: %s\n", program.c_str(), line.c_str());
             std::fflush(stderr);
         },
         &reason);
     if (!*trace) {
-        *error = "cannot write the trace to " + path + ": " + reason;
+        *error = ConsoleText(
+            QCoreApplication::translate("ProgramTrace", "cannot write the trace to %1: %2"),
+            {path, reason});
         return false;
     }
     return true;

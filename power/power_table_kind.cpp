@@ -3,6 +3,8 @@
 
 #include "power/power_table_kind.h"
 
+#include <QtGlobal>
+
 #include "power/power_csv.h"
 #include "power/power_report.h"
 
@@ -10,9 +12,10 @@ namespace {
 
 constexpr ConsoleJob POWER_CONSOLE_JOBS[] = {
     {"upload-power", "[--csv FILE] [--pdf FILE] [LIMITS] [HEADER]",
-     "upload the stored power records; save them as CSV (FILE -\n"
-     "for standard output), print their report to a PDF, or both;\n"
-     "with LIMITS, judge them as check does",
+     QT_TRANSLATE_NOOP("ConsoleJob",
+                       "upload the stored power records; save them as CSV (FILE -\n"
+                       "for standard output), print their report to a PDF, or both;\n"
+                       "with LIMITS, judge them as check does"),
      ConsoleJobOptions::JudgedUpload},
 };
 

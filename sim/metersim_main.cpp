@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "frontend/console_text.h"
 #include "frontend/option_parser.h"
 #include "frontend/program_language.h"
 #include "frontend/standard_descriptors.h"
@@ -81,7 +82,10 @@ int main(int argc, char** argv) {
         meter->SetRequestObserver(PrintRequest);
     }
     if (!meter->Start()) {
-        std::fprintf(stderr, "lumaro-metersim: no pseudo-terminal could be had\n");
+        std::fprintf(stderr, "lumaro-metersim: %s\n",
+                     ConsoleText(QCoreApplication::translate("MetersimMain",
+                                                             "no pseudo-terminal could be had"))
+                         .c_str());
         return 1;
     }
     std::printf("%s\n", meter->PortPath().c_str());

@@ -8,6 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include <QCoreApplication>
+
+#include "frontend/console_text.h"
 #include "frontend/option_parser.h"
 
 namespace {
@@ -85,7 +88,9 @@ MetersimOptions ParseMetersimOptions(int argc, char** argv) {
         return options;
     }
     if (!parsed.operands.empty()) {
-        options.error = "unexpected argument '" + parsed.operands.front() + "'";
+        options.error =
+            ConsoleText(QCoreApplication::translate("MetersimOptions", "unexpected argument '%1'"),
+                        {parsed.operands.front()});
         return options;
     }
     options.log = parsed.Has("--log");
@@ -95,23 +100,30 @@ MetersimOptions ParseMetersimOptions(int argc, char** argv) {
         options.image = parsed.Value("--image");
         MeterImage probe;
         if (!BuildMetersimImage(options.image, &probe)) {
-            options.error = "unknown image: " + options.image;
+            options.error =
+                ConsoleText(QCoreApplication::translate("MetersimOptions", "unknown image: %1"),
+                            {options.image});
             return options;
         }
     }
     options.replay = parsed.Value("--replay");
     if (parsed.Has("--replay") && options.replay.empty()) {
-        options.error = "--replay needs a trace file";
+        options.error = ConsoleText(
+            QCoreApplication::translate("MetersimOptions", "--replay needs a trace file"));
         return options;
     }
     if (parsed.Has("--delivery") &&
         !LookUp(DELIVERY_NAMES, parsed.Value("--delivery"), &options.sim.delivery)) {
-        options.error = "unknown delivery: " + parsed.Value("--delivery");
+        options.error =
+            ConsoleText(QCoreApplication::translate("MetersimOptions", "unknown delivery: %1"),
+                        {parsed.Value("--delivery")});
         return options;
     }
     if (parsed.Has("--fault") &&
         !LookUp(FAULT_NAMES, parsed.Value("--fault"), &options.sim.fault)) {
-        options.error = "unknown fault: " + parsed.Value("--fault");
+        options.error =
+            ConsoleText(QCoreApplication::translate("MetersimOptions", "unknown fault: %1"),
+                        {parsed.Value("--fault")});
         return options;
     }
     const std::pair<const char*, int*> counts[] = {
@@ -123,12 +135,16 @@ MetersimOptions ParseMetersimOptions(int argc, char** argv) {
     };
     for (const auto& [name, count] : counts) {
         if (parsed.Has(name) && !ParseCount(parsed.Value(name), count)) {
-            options.error = std::string(name) + " needs a whole number, not " + parsed.Value(name);
+            options.error = ConsoleText(
+                QCoreApplication::translate("MetersimOptions", "%1 needs a whole number, not %2"),
+                {name, parsed.Value(name)});
             return options;
         }
     }
     if (!options.replay.empty() && (parsed.Has("--image") || options.sim.fault != SimFault::None)) {
-        options.error = "--replay answers as the traced meter did: no --image or --fault with it";
+        options.error = ConsoleText(QCoreApplication::translate(
+            "MetersimOptions",
+            "--replay answers as the traced meter did: no --image or --fault with it"));
     }
     return options;
 }
@@ -153,24 +169,28 @@ bool BuildMetersimImage(const std::string& name, MeterImage* image) {
 }
 
 std::string MetersimHelp() {
-    return "Usage: lumaro-metersim [OPTION]...\n"
-           "A simulated PON power meter on a pseudo-terminal. Prints the port's path on the\n"
-           "first line and serves until interrupted.\n\n"
-           "  --image demo|empty|records:N   what the meter holds (default demo; N up to 900\n"
-           "                                 records in slot order)\n"
-           "  --delivery instant|paced|chunked  how replies leave (default instant)\n"
-           "  --fault NAME        silent, echo, bad-header0, bad-header1, bad-header-both,\n"
-           "                      short, garbage, unplug, line-error, slow-first-byte,\n"
-           "                      flood, unplug-after-reply\n"
-           "  --fault-after N     serve N requests normally before the fault (default 0)\n"
-           "  --short-bytes N     bytes a short reply carries (default 20)\n"
-           "  --slow-first-byte-ms N  delay of a slow first byte (default 200)\n"
-           "  --chunk-bytes N     bytes per chunk in chunked delivery (default 8)\n"
-           "  --chunk-gap-ms N    gap between chunks (default 2)\n"
-           "  --replay TRACE      answer as the meter in a link trace (lumaro --trace) did:\n"
-           "                      the reply that followed the n-th occurrence of a request,\n"
-           "                      at once; no answer where the trace has none\n"
-           "  --log               print every request in hex on stderr\n"
-           "  -h, --help          show this help\n"
-           "  -V, --version       show the version\n";
+    //: lumaro-metersim --help: options, image, delivery and fault names stay as they are; keep
+    //: the lines within 80 columns.
+    return ConsoleText(QCoreApplication::translate(
+        "MetersimOptions",
+        "Usage: lumaro-metersim [OPTION]...\n"
+        "A simulated PON power meter on a pseudo-terminal. Prints the port's path on the\n"
+        "first line and serves until interrupted.\n\n"
+        "  --image demo|empty|records:N   what the meter holds (default demo; N up to 900\n"
+        "                                 records in slot order)\n"
+        "  --delivery instant|paced|chunked  how replies leave (default instant)\n"
+        "  --fault NAME        silent, echo, bad-header0, bad-header1, bad-header-both,\n"
+        "                      short, garbage, unplug, line-error, slow-first-byte,\n"
+        "                      flood, unplug-after-reply\n"
+        "  --fault-after N     serve N requests normally before the fault (default 0)\n"
+        "  --short-bytes N     bytes a short reply carries (default 20)\n"
+        "  --slow-first-byte-ms N  delay of a slow first byte (default 200)\n"
+        "  --chunk-bytes N     bytes per chunk in chunked delivery (default 8)\n"
+        "  --chunk-gap-ms N    gap between chunks (default 2)\n"
+        "  --replay TRACE      answer as the meter in a link trace (lumaro --trace) did:\n"
+        "                      the reply that followed the n-th occurrence of a request,\n"
+        "                      at once; no answer where the trace has none\n"
+        "  --log               print every request in hex on stderr\n"
+        "  -h, --help          show this help\n"
+        "  -V, --version       show the version\n"));
 }

@@ -36,7 +36,8 @@ struct ConsoleJob {
     const char* name;
     // What follows the name on the help's usage line; may be empty.
     const char* synopsis;
-    // The help's description, lines separated by "\n".
+    // The help's description, lines separated by "\n"; marked for translation in the context
+    // "ConsoleJob", and translated where the help is printed.
     const char* help;
     ConsoleJobOptions options;
     // False for a job on saved files alone: it runs without a meter.
