@@ -3,6 +3,8 @@
 
 #include "cli/cli_library.h"
 
+#include <QCoreApplication>
+
 #include <QDate>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -70,12 +72,16 @@ int ListCommand(const CommandOptions& options) {
          !ReadDate(options.Value(SINCE_OPTION.name), false, &filter.since)) ||
         (options.Has(UNTIL_OPTION.name) &&
          !ReadDate(options.Value(UNTIL_OPTION.name), true, &filter.until))) {
-        return CliUsageError("library list: a date is YYYY-MM-DD or YYYY-MM-DDTHH:MM:SS");
+        return CliUsageError("library list: " +
+                             ConsoleText(QCoreApplication::translate(
+                                 "CliLibrary", "a date is YYYY-MM-DD or YYYY-MM-DDTHH:MM:SS")));
     }
     filter.search = QString::fromStdString(options.Value(SEARCH_OPTION.name));
     filter.kind = QString::fromStdString(options.Value(KIND_OPTION.name));
     if (!filter.kind.isEmpty() && filter.kind != "power" && filter.kind != "thresholds") {
-        return CliUsageError("library list: --kind is power or thresholds");
+        return CliUsageError("library list: " +
+                             ConsoleText(QCoreApplication::translate(
+                                 "CliLibrary", "--kind is power or thresholds")));
     }
     filter.trash = options.Has(TRASH_OPTION.name);
     const std::unique_ptr<LibraryStore> store = OpenChosenLibrary();
@@ -125,11 +131,16 @@ int ListCommand(const CommandOptions& options) {
 int ShowCommand(const CommandOptions& options) {
     qint64 id = 0;
     if (options.operands.size() != 1 || !ReadLibraryId(options.operands.front(), &id)) {
-        return CliUsageError("library show needs the ID of one entry");
+        return CliUsageError(
+            ConsoleText(QCoreApplication::translate("CliLibrary", "%1 needs the ID of one entry"),
+                        {"library show"}));
     }
     const std::string csvPath = options.Value(CLI_CSV_OPTION);
     if (options.Has(CLI_CSV_OPTION) && csvPath.empty()) {
-        return CliUsageError("library show: --csv needs a file name, or - for standard output");
+        return CliUsageError(
+            "library show: " +
+            ConsoleText(QCoreApplication::translate(
+                "CliLibrary", "--csv needs a file name, or - for standard output")));
     }
     const std::optional<ChosenEntry> chosen = OpenChosenEntry(id);
     if (!chosen) {
@@ -196,7 +207,9 @@ int ShowCommand(const CommandOptions& options) {
 int TrashCommand(const std::string& sub, const CommandOptions& options) {
     qint64 id = 0;
     if (options.operands.size() != 1 || !ReadLibraryId(options.operands.front(), &id)) {
-        return CliUsageError("library " + sub + " needs the ID of one entry");
+        return CliUsageError(
+            ConsoleText(QCoreApplication::translate("CliLibrary", "%1 needs the ID of one entry"),
+                        {"library " + sub}));
     }
     const std::unique_ptr<LibraryStore> store = OpenChosenLibrary();
     if (!store) {
@@ -207,9 +220,14 @@ int TrashCommand(const std::string& sub, const CommandOptions& options) {
         PrintLibraryFailure(store->Error());
         return LIBRARY_FAILED;
     }
-    std::printf(sub == "delete" ? "entry %lld moved to the Trash (kept %d days)\n"
-                                : "entry %lld restored\n",
-                static_cast<long long>(id), LibraryStore::TRASH_DAYS);
+    const std::string entry = std::to_string(id);
+    const std::string line =
+        sub == "delete"
+            ? ConsoleText(QCoreApplication::translate("CliLibrary",
+                                                      "entry %1 moved to the Trash (kept %2 days)"),
+                          {entry, std::to_string(LibraryStore::TRASH_DAYS)})
+            : ConsoleText(QCoreApplication::translate("CliLibrary", "entry %1 restored"), {entry});
+    std::printf("%s\n", line.c_str());
     return 0;
 }
 
@@ -245,14 +263,17 @@ std::unique_ptr<LibraryStore> OpenChosenLibrary() {
 }
 
 void PrintLibraryFailure(const QString& why) {
-    PrintCliLine("library: " + why.toStdString());
+    //: A failure of the results library: %1 says what failed
+    PrintCliLine(
+        ConsoleText(QCoreApplication::translate("CliLibrary", "library: %1"), {why.toStdString()}));
 }
 
 std::optional<LibraryEntry> GetEntryOrTell(LibraryStore& store, qint64 id) {
     std::optional<LibraryEntry> entry = store.Get(id);
     if (!entry) {
-        PrintLibraryFailure(store.Error().isEmpty() ? QStringLiteral("no entry %1").arg(id)
-                                                    : store.Error());
+        PrintLibraryFailure(store.Error().isEmpty()
+                                ? QCoreApplication::translate("CliLibrary", "no entry %1").arg(id)
+                                : store.Error());
     }
     return entry;
 }
@@ -348,17 +369,22 @@ void StoreUploadEntry(LibraryEntry entry, const std::string& portPath, CliVerbos
     LibraryStore store(ChosenUrl());
     const std::optional<qint64> id = store.Open() ? store.Add(entry) : std::nullopt;
     if (!id) {
-        PrintCliLine("the entry was not stored in the library: " + store.Error().toStdString());
+        PrintCliLine(ConsoleText(QCoreApplication::translate(
+                                     "CliLibrary", "the entry was not stored in the library: %1"),
+                                 {store.Error().toStdString()}));
         return;
     }
-    PrintCliNote(verbosity, "kept in the library as entry " + std::to_string(*id));
+    PrintCliNote(verbosity, ConsoleText(QCoreApplication::translate(
+                                            "CliLibrary", "kept in the library as entry %1"),
+                                        {std::to_string(*id)}));
 }
 
 int RunLibraryCommand(const std::vector<std::string>& args) {
     if (args.size() < 2) {
-        return CliUsageError(
+        return CliUsageError(ConsoleText(QCoreApplication::translate(
+            "CliLibrary",
             "library needs a command: list, show, label, name-meter, compare, export, delete, "
-            "restore or check");
+            "restore or check")));
     }
     const std::string sub = args[1];
     std::vector<OptionRule> rules;
@@ -369,7 +395,8 @@ int RunLibraryCommand(const std::vector<std::string>& args) {
     } else if (IsLibraryEditCommand(sub)) {
         rules = LibraryEditRules(sub);
     } else if (sub != "delete" && sub != "restore" && sub != "check") {
-        return CliUsageError("unknown library command '" + sub + "'");
+        return CliUsageError(ConsoleText(
+            QCoreApplication::translate("CliLibrary", "unknown library command '%1'"), {sub}));
     }
     OptionReading reading;
     reading.where = "library " + sub;

@@ -4,6 +4,7 @@
 // lumaro-cli library label, name-meter, compare and export: the entries' labels edited, a meter
 // named, two power entries compared, an entry's report written as a PDF.
 
+#include <QCoreApplication>
 #include <cmath>
 #include <cstdio>
 
@@ -29,14 +30,18 @@ const char* const EXPORT_COMMAND = "export";
 int LabelCommand(const CommandOptions& options) {
     qint64 id = 0;
     if (options.operands.size() != 2 || !ReadLibraryId(options.operands[0], &id)) {
-        return CliUsageError("library label needs the ID of one entry and the label's text");
+        return CliUsageError(ConsoleText(QCoreApplication::translate(
+            "CliLibraryCommands", "library label needs the ID of one entry and the label's text")));
     }
     int number = LibraryStore::ENTRY_LABEL;
     if (options.Has(READING_OPTION.name)) {
         bool ok = false;
         number = QString::fromStdString(options.Value(READING_OPTION.name)).toInt(&ok) - 1;
         if (!ok || number < 0) {
-            return CliUsageError("library label: --reading is the reading's number, from 1");
+            return CliUsageError(
+                "library label: " +
+                ConsoleText(QCoreApplication::translate(
+                    "CliLibraryCommands", "--reading is the reading's number, from 1")));
         }
     }
     const std::unique_ptr<LibraryStore> store = OpenChosenLibrary();
@@ -56,9 +61,10 @@ int LabelCommand(const CommandOptions& options) {
 
 int NameMeterCommand(const CommandOptions& options) {
     if (options.operands.size() != 2 || options.operands[0].empty()) {
-        return CliUsageError(
+        return CliUsageError(ConsoleText(QCoreApplication::translate(
+            "CliLibraryCommands",
             "library name-meter needs the meter's key (its port's USB serial, or the port) and "
-            "its name");
+            "its name")));
     }
     const std::unique_ptr<LibraryStore> store = OpenChosenLibrary();
     if (!store) {
@@ -90,14 +96,17 @@ int CompareCommand(const CommandOptions& options) {
     qint64 ids[2] = {0, 0};
     if (options.operands.size() != 2 || !ReadLibraryId(options.operands[0], &ids[0]) ||
         !ReadLibraryId(options.operands[1], &ids[1])) {
-        return CliUsageError("library compare needs the IDs of two power entries");
+        return CliUsageError(ConsoleText(QCoreApplication::translate(
+            "CliLibraryCommands", "library compare needs the IDs of two power entries")));
     }
     double drop = DEFAULT_DROP_DB;
     if (options.Has(DROP_OPTION.name)) {
         bool ok = false;
         drop = QString::fromStdString(options.Value(DROP_OPTION.name)).toDouble(&ok);
         if (!ok || !std::isfinite(drop) || drop < 0) {
-            return CliUsageError("library compare: --drop is a figure in dB, 0 or more");
+            return CliUsageError("library compare: " +
+                                 ConsoleText(QCoreApplication::translate(
+                                     "CliLibraryCommands", "--drop is a figure in dB, 0 or more")));
         }
     }
     const std::unique_ptr<LibraryStore> store = OpenChosenLibrary();
@@ -111,7 +120,9 @@ int CompareCommand(const CommandOptions& options) {
             return LIBRARY_FAILED;
         }
         if (entries[i]->kind != QLatin1String("power")) {
-            PrintLibraryFailure(QStringLiteral("entry %1 holds %2, not power readings")
+            //: %2 is the entry's kind as the library names it: thresholds
+            PrintLibraryFailure(QCoreApplication::translate("CliLibraryCommands",
+                                                            "entry %1 holds %2, not power readings")
                                     .arg(ids[i])
                                     .arg(entries[i]->kind));
             return LIBRARY_FAILED;
@@ -131,15 +142,21 @@ int CompareCommand(const CommandOptions& options) {
 int ExportCommand(const CommandOptions& options) {
     qint64 id = 0;
     if (options.operands.size() != 1 || !ReadLibraryId(options.operands[0], &id)) {
-        return CliUsageError("library export needs the ID of one entry");
+        return CliUsageError(
+            ConsoleText(QCoreApplication::translate("CliLibrary", "%1 needs the ID of one entry"),
+                        {"library export"}));
     }
     const std::string pdfPath = options.Value(PDF_OPTION.name);
     if (pdfPath.empty()) {
-        return CliUsageError("library export needs --pdf FILE");
+        return CliUsageError(ConsoleText(
+            QCoreApplication::translate("CliLibraryCommands", "library export needs --pdf FILE")));
     }
     if (pdfPath == CLI_STDOUT_NAME) {
         return CliUsageError(
-            "library export: --pdf -: the report cannot go to standard output; give a file name");
+            std::string("library export: ") +
+            ConsoleText(QCoreApplication::translate(
+                "CliReportCommand",
+                "--pdf -: the report cannot go to standard output; give a file name")));
     }
     if (const std::string problem = PdfTargetProblem(pdfPath); !problem.empty()) {
         PrintCliLine(problem);
@@ -153,9 +170,11 @@ int ExportCommand(const CommandOptions& options) {
     // The table as its file holds it, read back as a saved table is: its report.
     const TableCsvReadResult read = ParseTableCsv(entry.table.toStdString(), TableFormats());
     if (!read.table) {
-        PrintLibraryFailure(QStringLiteral("entry %1 holds no table a report is made of: %2")
-                                .arg(id)
-                                .arg(QString::fromStdString(DescribeTableCsvError(read.error))));
+        PrintLibraryFailure(
+            QCoreApplication::translate("CliLibraryCommands",
+                                        "entry %1 holds no table a report is made of: %2")
+                .arg(id)
+                .arg(QString::fromStdString(DescribeTableCsvError(read.error))));
         return LIBRARY_FAILED;
     }
     const TableCsv& table = *read.table;
@@ -168,8 +187,12 @@ int ExportCommand(const CommandOptions& options) {
         [&] { written = WriteCliReportPdf(pdfPath, source, header, CliVerbosity::Notes, &stop); },
         [&] { stop = true; });
     if (stoppedBy != 0) {
-        PrintCliLine(written ? std::string("stopped; the saving had ended")
-                             : "stopped while saving; " + pdfPath + " left as it was");
+        PrintCliLine(written ? ConsoleText(QCoreApplication::translate(
+                                   "CliUploadTargets", "stopped; the saving had ended"))
+                             : ConsoleText(QCoreApplication::translate(
+                                               "CliUploadTargets",
+                                               "stopped while saving; %1 left as it was"),
+                                           {pdfPath}));
         return ExitStatusForSignal(stoppedBy);
     }
     return written ? 0 : LIBRARY_FAILED;

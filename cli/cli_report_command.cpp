@@ -4,6 +4,7 @@
 // lumaro-cli report --csv FILE --pdf OUT: the report of a table that either page saved, printed
 // to a PDF later and without the meter.
 
+#include <QCoreApplication>
 #include <atomic>
 #include <string>
 #include <vector>
@@ -23,19 +24,29 @@ int RunReportCommand(const CommandOptions& options, CliVerbosity verbosity) {
     const std::string csvPath = options.Value(CLI_CSV_OPTION);
     const std::string pdfPath = options.Value(CLI_PDF_OPTION);
     if (csvPath.empty() || pdfPath.empty()) {
-        return CliUsageError("report needs --csv FILE and --pdf FILE");
+        return CliUsageError(ConsoleText(QCoreApplication::translate(
+            "CliReportCommand", "report needs --csv FILE and --pdf FILE")));
     }
     if (csvPath == CLI_STDOUT_NAME) {
         return CliUsageError(
-            "report: --csv -: the table is read from a saved file, not from standard input; give "
-            "its name");
+            std::string("report: ") +
+            ConsoleText(QCoreApplication::translate(
+                "CliReportCommand",
+                "--csv -: the table is read from a saved file, not from standard input; give its "
+                "name")));
     }
     if (pdfPath == CLI_STDOUT_NAME) {
         return CliUsageError(
-            "report: --pdf -: the report cannot go to standard output; give a file name");
+            std::string("report: ") +
+            ConsoleText(QCoreApplication::translate(
+                "CliReportCommand",
+                "--pdf -: the report cannot go to standard output; give a file name")));
     }
     if (IsSameFile(csvPath, pdfPath)) {
-        return CliUsageError("report: --csv and --pdf name the same file; the table would be lost");
+        return CliUsageError(
+            "report: " +
+            ConsoleText(QCoreApplication::translate(
+                "CliCheck", "--csv and --pdf name the same file; the table would be lost")));
     }
     if (const std::string problem = PdfTargetProblem(pdfPath); !problem.empty()) {
         PrintCliLine(problem);
@@ -44,8 +55,9 @@ int RunReportCommand(const CommandOptions& options, CliVerbosity verbosity) {
 
     const TableCsvReadResult read = ReadTableCsv(csvPath, TableFormats());
     if (!read.table) {
-        PrintCliLine("Cannot make a report of " + csvPath + ": " +
-                     DescribeTableCsvError(read.error));
+        PrintCliLine(ConsoleText(
+            QCoreApplication::translate("CliReportCommand", "Cannot make a report of %1: %2"),
+            {csvPath, DescribeTableCsvError(read.error)}));
         return 1;
     }
     const TableCsv& table = *read.table;
@@ -61,8 +73,12 @@ int RunReportCommand(const CommandOptions& options, CliVerbosity verbosity) {
         },
         [&] { stop = true; });
     if (stoppedBy != 0) {
-        PrintCliLine(written ? std::string("stopped; the saving had ended")
-                             : "stopped while saving; " + pdfPath + " left as it was");
+        PrintCliLine(written ? ConsoleText(QCoreApplication::translate(
+                                   "CliUploadTargets", "stopped; the saving had ended"))
+                             : ConsoleText(QCoreApplication::translate(
+                                               "CliUploadTargets",
+                                               "stopped while saving; %1 left as it was"),
+                                           {pdfPath}));
         return ExitStatusForSignal(stoppedBy);
     }
     return written ? 0 : 1;

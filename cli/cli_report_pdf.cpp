@@ -3,6 +3,8 @@
 
 #include "cli/cli_report_pdf.h"
 
+#include <QCoreApplication>
+
 #include "cli/cli_output.h"
 #include "frontend/program_module.h"
 #include "report/report_pdf_module.h"
@@ -40,8 +42,14 @@ bool CommandAsksForPdf(const std::string& command, const CommandOptions& options
 
 namespace {
 
+std::string WriterNotOpen() {
+    return ConsoleText(QCoreApplication::translate("CliReportPdf", "the PDF writer is not open."));
+}
+
 std::string CannotWriteReport(const std::string& path, const std::string& why) {
-    return "Cannot write the report to " + path + ": " + why;
+    return ConsoleText(
+        QCoreApplication::translate("CliReportPdf", "Cannot write the report to %1: %2"),
+        {path, why});
 }
 
 }  // namespace
@@ -51,7 +59,9 @@ QCoreApplication* MakeDrawingApplication(int& argc, char** argv) {
         ProgramModuleFolder(), REPORT_PDF_MODULE_FILE, REPORT_PDF_MODULE_ENTRY,
         REPORT_PDF_MODULE_VERSION, "lumaro-cli");
     if (opened.table == nullptr) {
-        PrintCliLine("cannot draw the report: " + opened.problem);
+        PrintCliLine(
+            ConsoleText(QCoreApplication::translate("CliReportPdf", "cannot draw the report: %1"),
+                        {opened.problem}));
         return nullptr;
     }
     s_writer = opened.table;
@@ -60,7 +70,7 @@ QCoreApplication* MakeDrawingApplication(int& argc, char** argv) {
 
 std::string PdfTargetProblem(const std::string& path) {
     if (s_writer == nullptr) {
-        return CannotWriteReport(path, "the PDF writer is not open.");
+        return CannotWriteReport(path, WriterNotOpen());
     }
     const std::string problem = s_writer->targetProblem(path);
     return problem.empty() ? problem : CannotWriteReport(path, problem);
@@ -71,7 +81,7 @@ bool WriteCliReportPdf(const std::string& path, const ReportSource& source,
                        const std::atomic<bool>* stop) {
     const ReportPdfWritten written = s_writer != nullptr
                                          ? s_writer->write(path, source, header, stop)
-                                         : ReportPdfWritten{0, "the PDF writer is not open."};
+                                         : ReportPdfWritten{0, WriterNotOpen()};
     if (!written.problem.empty() && stop && *stop) {
         return false;  // stopped: the caller tells it
     }
@@ -79,7 +89,15 @@ bool WriteCliReportPdf(const std::string& path, const ReportSource& source,
         PrintCliLine(CannotWriteReport(path, written.problem));
         return false;
     }
-    PrintCliNote(verbosity, "report of " + std::to_string(written.pages) +
-                                (written.pages == 1 ? " page" : " pages") + " written to " + path);
+    // English says "page" for one page only; both texts take every plural form of a language.
+    const int pages = written.pages;
+    PrintCliNote(
+        verbosity,
+        ConsoleText(pages == 1
+                        ? QCoreApplication::translate(
+                              "CliReportPdf", "report of %n page written to %1", nullptr, pages)
+                        : QCoreApplication::translate(
+                              "CliReportPdf", "report of %n pages written to %1", nullptr, pages),
+                    {path}));
     return true;
 }

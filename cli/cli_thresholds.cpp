@@ -4,6 +4,7 @@
 // lumaro-cli upload-thresholds, set-threshold and write-thresholds: the threshold page's Upload,
 // Set and Save on the console, and the ten sets of a saved file written into a meter.
 
+#include <QCoreApplication>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -13,8 +14,6 @@
 #include <vector>
 
 #include "cli/cli_commands.h"
-
-#include <QCoreApplication>
 #include "cli/cli_console_port.h"
 #include "cli/cli_interrupt.h"
 #include "cli/cli_library.h"

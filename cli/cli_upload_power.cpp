@@ -4,6 +4,7 @@
 // lumaro-cli upload-power [--csv FILE] [--pdf FILE]: the optical power page's upload, then its
 // Save and its Print to a PDF, on the console.
 
+#include <QCoreApplication>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -11,8 +12,6 @@
 #include <vector>
 
 #include "cli/cli_check.h"
-
-#include <QCoreApplication>
 #include "cli/cli_commands.h"
 #include "cli/cli_console_port.h"
 #include "cli/cli_interrupt.h"

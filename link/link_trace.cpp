@@ -8,6 +8,8 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
+
 #include <cerrno>
 #include <cstring>
 
@@ -228,7 +230,9 @@ std::string LinkTrace::WriteAll(const std::string& text) {
                 if (ready > 0 || (ready < 0 && errno == EINTR)) {
                     continue;
                 }
-                return "the program ended before the file took the rest";
+                return QCoreApplication::translate(
+                           "LinkTrace", "the program ended before the file took the rest")
+                    .toStdString();
             }
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
                 deadline - std::chrono::steady_clock::now());
@@ -242,7 +246,9 @@ std::string LinkTrace::WriteAll(const std::string& text) {
             if (ready > 0 || (ready < 0 && errno == EINTR)) {
                 continue;  // room, or the error the next write tells
             }
-            return "writing blocked for more than " + std::to_string(m_writeBound.count()) + " ms";
+            return QCoreApplication::translate("LinkTrace", "writing blocked for more than %1 ms")
+                .arg(QString::number(m_writeBound.count()))
+                .toStdString();
         }
         return ErrnoText(n == 0 ? EIO : errno);
     }

@@ -3,6 +3,7 @@
 
 #include "link/meter_discovery.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSerialPortInfo>
 #include <algorithm>
@@ -58,6 +59,21 @@ bool NaturalLess(const std::string& a, const std::string& b) {
     return a.size() - i < b.size() - j;
 }
 
+// A text of this file in the language installed, its %1 and %2 the arguments.
+std::string Say(const char* source) {
+    return QCoreApplication::translate("MeterDiscovery", source).toStdString();
+}
+std::string Say(const char* source, const std::string& first) {
+    return QCoreApplication::translate("MeterDiscovery", source)
+        .arg(QString::fromStdString(first))
+        .toStdString();
+}
+std::string Say(const char* source, const std::string& first, const std::string& second) {
+    return QCoreApplication::translate("MeterDiscovery", source)
+        .arg(QString::fromStdString(first), QString::fromStdString(second))
+        .toStdString();
+}
+
 std::string JoinPorts(const std::vector<std::string>& ports) {
     std::string joined;
     for (const std::string& port : ports) {
@@ -104,7 +120,7 @@ constexpr const char* MODEM_MANAGER = "ModemManager";
 // system shows none.
 std::string HoldersText(const std::vector<SerialDeviceHolder>& holders) {
     if (holders.empty()) {
-        return "another program";
+        return Say(QT_TRANSLATE_NOOP("MeterDiscovery", "another program"));
     }
     std::string text;
     for (const SerialDeviceHolder& holder : holders) {
@@ -118,8 +134,14 @@ std::string HoldersText(const std::vector<SerialDeviceHolder>& holders) {
 // together.
 std::string BusyHint(const ProbeReport& report) {
     if (report.busyHerePorts == report.busyPorts) {
-        return JoinPorts(report.busyPorts) + (report.busyPorts.size() == 1 ? " is" : " are") +
-               " in use by the other page of this window: try again once it is done.";
+        return Say(report.busyPorts.size() == 1
+                       ? QT_TRANSLATE_NOOP("MeterDiscovery",
+                                           "%1 is in use by the other page of this window: try "
+                                           "again once it is done.")
+                       : QT_TRANSLATE_NOOP("MeterDiscovery",
+                                           "%1 are in use by the other page of this window: try "
+                                           "again once it is done."),
+                   JoinPorts(report.busyPorts));
     }
     // A report made by hand may name the busy ports alone.
     std::vector<BusyPort> busyPorts = report.busyHolders;
@@ -133,8 +155,10 @@ std::string BusyHint(const ProbeReport& report) {
     for (const BusyPort& busy : busyPorts) {
         const bool here = std::find(report.busyHerePorts.begin(), report.busyHerePorts.end(),
                                     busy.path) != report.busyHerePorts.end();
-        const std::string who = here && busy.holders.empty() ? "the other page of this window"
-                                                             : HoldersText(busy.holders);
+        const std::string who =
+            here && busy.holders.empty()
+                ? Say(QT_TRANSLATE_NOOP("MeterDiscovery", "the other page of this window"))
+                : HoldersText(busy.holders);
         for (const SerialDeviceHolder& holder : busy.holders) {
             modemManager = modemManager || holder.program == MODEM_MANAGER;
         }
@@ -148,18 +172,27 @@ std::string BusyHint(const ProbeReport& report) {
     }
     std::string hint;
     for (const auto& [who, ports] : byHolder) {
-        hint += (hint.empty() ? "" : "; ") + JoinPorts(ports) +
-                (ports.size() == 1 ? " is" : " are") + " in use by " + who;
+        //: %1 the ports, %2 who holds them: "minicom (pid 4242)"
+        hint += (hint.empty() ? "" : "; ") +
+                Say(ports.size() == 1 ? QT_TRANSLATE_NOOP("MeterDiscovery", "%1 is in use by %2")
+                                      : QT_TRANSLATE_NOOP("MeterDiscovery", "%1 are in use by %2"),
+                    JoinPorts(ports), who);
     }
     if (modemManager) {
-        return hint +
-               ": wait a few seconds and try again, or tell ModemManager to leave the device "
-               "alone (see the manual, IF THE METER IS NOT FOUND).";
+        //: %1 says which ports are in use by whom; IF THE METER IS NOT FOUND is the manual's
+        //: section and stays as it is
+        return Say(QT_TRANSLATE_NOOP("MeterDiscovery",
+                                     "%1: wait a few seconds and try again, or tell ModemManager "
+                                     "to leave the device alone (see the manual, IF THE METER IS "
+                                     "NOT FOUND)."),
+                   hint);
     }
     const bool several =
         byHolder.size() > 1 || (busyPorts.size() == 1 && busyPorts[0].holders.size() > 1);
-    return hint + (several ? ": close those programs and try again."
-                           : ": close that program and try again.");
+    return Say(several
+                   ? QT_TRANSLATE_NOOP("MeterDiscovery", "%1: close those programs and try again.")
+                   : QT_TRANSLATE_NOOP("MeterDiscovery", "%1: close that program and try again."),
+               hint);
 }
 
 }  // namespace
@@ -308,31 +341,43 @@ std::string ProbeHint(const ProbeReport& report) {
         case ProbeDiagnosis::Found:
             return "";
         case ProbeDiagnosis::NoPorts:
-            return "No serial port found: is the meter plugged in?";
+            return Say(QT_TRANSLATE_NOOP("MeterDiscovery",
+                                         "No serial port found: is the meter plugged in?"));
         case ProbeDiagnosis::PortBusy:
             return BusyHint(report);
         case ProbeDiagnosis::PermissionDenied:
-            return "Permission denied on " + JoinPorts(report.deniedPorts) +
-                   ": add your user to the dialout group and log in again.";
+            return Say(QT_TRANSLATE_NOOP("MeterDiscovery",
+                                         "Permission denied on %1: add your user to the dialout "
+                                         "group and log in again."),
+                       JoinPorts(report.deniedPorts));
         case ProbeDiagnosis::NoSuchPort: {
             std::string hint;
             if (!report.missingPorts.empty()) {
-                hint = JoinPorts(report.missingPorts) +
-                       (report.missingPorts.size() == 1 ? " does not exist" : " do not exist");
+                hint = Say(report.missingPorts.size() == 1
+                               ? QT_TRANSLATE_NOOP("MeterDiscovery", "%1 does not exist")
+                               : QT_TRANSLATE_NOOP("MeterDiscovery", "%1 do not exist"),
+                           JoinPorts(report.missingPorts));
             }
             if (!report.notSerialPorts.empty()) {
-                hint += (hint.empty() ? "" : "; ") + JoinPorts(report.notSerialPorts) +
-                        (report.notSerialPorts.size() == 1 ? " is not a serial port"
-                                                           : " are not serial ports");
+                hint += (hint.empty() ? "" : "; ") +
+                        Say(report.notSerialPorts.size() == 1
+                                ? QT_TRANSLATE_NOOP("MeterDiscovery", "%1 is not a serial port")
+                                : QT_TRANSLATE_NOOP("MeterDiscovery", "%1 are not serial ports"),
+                            JoinPorts(report.notSerialPorts));
             }
             if (!report.ownTerminalPorts.empty()) {
-                hint += (hint.empty() ? "" : "; ") + JoinPorts(report.ownTerminalPorts) +
-                        " is the terminal this program runs in, not the meter's port";
+                hint += (hint.empty() ? "" : "; ") +
+                        Say(QT_TRANSLATE_NOOP("MeterDiscovery",
+                                              "%1 is the terminal this program runs in, not the "
+                                              "meter's port"),
+                            JoinPorts(report.ownTerminalPorts));
             }
-            return hint + ".";
+            //: The end of a sentence whose parts %1 holds
+            return Say(QT_TRANSLATE_NOOP("MeterDiscovery", "%1."), hint);
         }
         case ProbeDiagnosis::NoAnswer:
-            return "No serial port answered like the meter.";
+            return Say(
+                QT_TRANSLATE_NOOP("MeterDiscovery", "No serial port answered like the meter."));
     }
     return "";
 }

@@ -7,6 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -17,6 +19,13 @@
 
 namespace {
 
+// The file cannot be opened or looked at: errno's reason.
+std::string CannotBeRead() {
+    return QCoreApplication::translate("TraceReplay", "cannot be read: %1")
+        .arg(QString::fromLocal8Bit(std::strerror(errno)))
+        .toStdString();
+}
+
 // One meter port's way through the trace.
 struct PortState {
     std::vector<uint8_t> unsent;  // written bytes that do not make a whole request yet
@@ -26,8 +35,11 @@ struct PortState {
 };
 
 std::string TooLarge() {
-    return "larger than any trace of a meter's upload could be (" +
-           std::to_string(TRACE_REPLAY_MAX_BYTES) + " bytes)";
+    return QCoreApplication::translate("TraceReplay",
+                                       "larger than any trace of a meter's upload could be (%1 "
+                                       "bytes)")
+        .arg(TRACE_REPLAY_MAX_BYTES)
+        .toStdString();
 }
 
 // Reads the file to its end, or up to one byte past the bound (it may grow while it is read); ""
@@ -43,7 +55,9 @@ std::string ReadWhole(int fd, std::string* text) {
             if (errno == EINTR) {
                 continue;
             }
-            return std::string("cannot be read to its end: ") + std::strerror(errno);
+            return QCoreApplication::translate("TraceReplay", "cannot be read to its end: %1")
+                .arg(QString::fromLocal8Bit(std::strerror(errno)))
+                .toStdString();
         }
         text->append(chunk, static_cast<size_t>(n));
         if (text->size() > static_cast<size_t>(TRACE_REPLAY_MAX_BYTES)) {
@@ -67,16 +81,22 @@ std::optional<TraceReplay> TraceReplay::FromText(std::string_view text, std::str
         }
     }
     if (meterPorts.empty()) {
-        *error = "no probe in the trace found the meter: there is nothing to answer with";
+        *error = QCoreApplication::translate(
+                     "TraceReplay",
+                     "no probe in the trace found the meter: there is nothing to answer with")
+                     .toStdString();
         return std::nullopt;
     }
 
     TraceReplay replay;
     if (parse.tornLine > 0) {
-        replay.m_note = "line " + std::to_string(parse.tornLine) +
-                        " is torn (the trace was cut off while it was written): replayed up to "
-                        "line " +
-                        std::to_string(parse.tornLine - 1);
+        replay.m_note = QCoreApplication::translate(
+                            "TraceReplay",
+                            "line %1 is torn (the trace was cut off while it was written): "
+                            "replayed up to line %2")
+                            .arg(parse.tornLine)
+                            .arg(parse.tornLine - 1)
+                            .toStdString();
     }
     std::map<std::string, PortState> ports;
     for (const LinkTraceLine& line : parse.lines) {
@@ -122,15 +142,18 @@ std::optional<TraceReplay> TraceReplay::FromFile(const std::string& path, std::s
     // Without waiting: a pipe nobody writes into would block the open.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
-        *error = std::string("cannot be read: ") + std::strerror(errno);
+        *error = CannotBeRead();
         return std::nullopt;
     }
     std::string text;
     struct stat info {};
     if (::fstat(fd, &info) != 0) {
-        *error = std::string("cannot be read: ") + std::strerror(errno);
+        *error = CannotBeRead();
     } else if (!S_ISREG(info.st_mode)) {
-        *error = "is " + KindOfNonFile(info.st_mode) + ", not a trace file";
+        //: %1 what the file is: "a folder", "a pipe"
+        *error = QCoreApplication::translate("TraceReplay", "is %1, not a trace file")
+                     .arg(QString::fromStdString(KindOfNonFile(info.st_mode)))
+                     .toStdString();
     } else if (info.st_size > TRACE_REPLAY_MAX_BYTES) {
         *error = TooLarge();
     } else {
