@@ -255,13 +255,17 @@ void ForwardQtMessage(QtMsgType, const QMessageLogContext&, const QString& messa
     }
 }
 
-// The program's level of the command line, its messages in the language installed.
-CommandOptions ParseProgramLevel(const std::vector<std::string>& args) {
+// The program's level of the command line, its messages in the language installed; without
+// the hint (hint false) for the first look, which touches no part of Qt unless the line is wrong.
+CommandOptions ParseProgramLevel(const std::vector<std::string>& args, bool hint = true) {
     OptionReading programLevel;
     programLevel.stopAtOperand = true;
     programLevel.otherLevel = UploadOptionRules();
     for (const OptionRule& rule : CheckOptionRules()) {
         programLevel.otherLevel.push_back(rule);
+    }
+    if (!hint) {
+        return ParseOptions(args, ProgramRules(), programLevel);
     }
     programLevel.otherLevelHint =
         QCoreApplication::translate("CliMain",
@@ -285,7 +289,7 @@ int RunCli(int argc, char** argv, CliApplication& application) {
         args.push_back("lumaro-cli");
     }
     // The version line needs neither Qt nor a language: told at once, as cheap as it can be.
-    if (const CommandOptions first = ParseProgramLevel(args);
+    if (const CommandOptions first = ParseProgramLevel(args, false);
         first.error.empty() && !first.Has(HELP_OPTION.name) && first.Has(VERSION_OPTION.name)) {
         std::printf("lumaro-cli %s\n", LUMARO_VERSION);
         return 0;

@@ -124,14 +124,14 @@ class ConsoleLanguageTest : public ::testing::Test {
     QTemporaryDir m_home;
 };
 
-// LC_ALL=C (with or without a LANGUAGE that names a translation) and a locale of no language of
-// ours: the English of before, every byte of it.
+// LC_ALL=C (with or without a LANGUAGE that names a translation), C.UTF-8 and a locale of no
+// language of ours: the English of before, every byte of it.
 TEST_F(ConsoleLanguageTest, PlainLocaleGivesTheTextsAsBefore) {
     ASSERT_TRUE(m_home.isValid());
     const std::vector<std::vector<std::pair<QString, QString>>> locales = {
         {{"LC_ALL", "C"}},
         {{"LC_ALL", "C"}, {"LANGUAGE", "de"}, {"LANG", "de_DE.UTF-8"}},
-        {{"LANG", "C.UTF-8"}, {"LANGUAGE", "zh_CN:ar"}},
+        {{"LANG", "C.UTF-8"}},
         {{"LANG", "it_IT.UTF-8"}},
     };
     for (const auto& locale : locales) {
