@@ -454,6 +454,606 @@
     </message>
 </context>
 <context>
+    <name>CliCheck</name>
+    <message>
+        <source>preset not read: %1</source>
+        <translation>لم يُقرأ الإعداد المسبق: %1</translation>
+    </message>
+    <message>
+        <source>cannot write the verdicts to standard output: %1</source>
+        <translation>تعذّرت كتابة النتائج في الخرج القياسي: %1</translation>
+    </message>
+    <message>
+        <source>give --thresholds FILE --set N or --preset NAME, not both</source>
+        <translation>حدّد --thresholds FILE --set N أو --preset NAME، لا كليهما</translation>
+    </message>
+    <message>
+        <source>%1 needs --thresholds FILE --set N or --preset NAME</source>
+        <translation>يحتاج %1 إلى --thresholds FILE --set N أو --preset NAME</translation>
+    </message>
+    <message>
+        <source>--thresholds FILE and --set N go together</source>
+        <translation>يُستخدم --thresholds FILE و--set N معًا</translation>
+    </message>
+    <message>
+        <source>--verdicts needs a file name (- for standard output)</source>
+        <translation>يحتاج --verdicts إلى اسم ملف (- للخرج القياسي)</translation>
+    </message>
+    <message>
+        <source>--verdicts names a file the command also reads or writes</source>
+        <translation>يحدّد --verdicts ملفًا يقرؤه الأمر أو يكتبه أيضًا</translation>
+    </message>
+    <message>
+        <source>--csv - and --verdicts - cannot both go to standard output</source>
+        <translation>لا يمكن أن يذهب --csv - و--verdicts - كلاهما إلى الخرج القياسي</translation>
+    </message>
+    <message>
+        <source>no preset &quot;%1&quot;; the presets are %2</source>
+        <extracomment>%2 the presets&apos; names, &quot;gpon-b+, gpon-c+&quot;, or &quot;none&quot;</extracomment>
+        <translation>لا يوجد إعداد مسبق «%1»؛ الإعدادات المسبقة هي: %2</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>لا شيء</translation>
+    </message>
+    <message>
+        <source>Cannot read the threshold sets %1: %2</source>
+        <translation>تعذّرت قراءة مجموعات العتبات %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot judge: %1; nothing written</source>
+        <translation>تعذّر التقييم: %1؛ لم يُكتب شيء</translation>
+    </message>
+    <message>
+        <source>verdicts written to %1</source>
+        <translation>كُتبت النتائج في %1</translation>
+    </message>
+    <message>
+        <source>check needs --csv FILE, a saved power table</source>
+        <translation>يحتاج check إلى --csv FILE، وهو جدول قدرة محفوظ</translation>
+    </message>
+    <message>
+        <source>check reads a saved file and writes files: give their names</source>
+        <translation>يقرأ check ملفًا محفوظًا ويكتب ملفات: حدّد أسماءها</translation>
+    </message>
+    <message>
+        <source>--pdf needs a file name</source>
+        <translation>يحتاج --pdf إلى اسم ملف</translation>
+    </message>
+    <message>
+        <source>--csv and --pdf name the same file; the table would be lost</source>
+        <translation>يحدّد --csv و--pdf الملف نفسه؛ سيضيع الجدول</translation>
+    </message>
+    <message>
+        <source>Cannot read the power table %1: %2</source>
+        <translation>تعذّرت قراءة جدول القدرة %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CliLibrary</name>
+    <message>
+        <source>a date is YYYY-MM-DD or YYYY-MM-DDTHH:MM:SS</source>
+        <translation>التاريخ بالصيغة YYYY-MM-DD أو YYYY-MM-DDTHH:MM:SS</translation>
+    </message>
+    <message>
+        <source>--kind is power or thresholds</source>
+        <translation>قيمة --kind هي power أو thresholds</translation>
+    </message>
+    <message>
+        <source>%1 needs the ID of one entry</source>
+        <translation>يحتاج %1 إلى معرّف إدخال واحد</translation>
+    </message>
+    <message>
+        <source>--csv needs a file name, or - for standard output</source>
+        <translation>يحتاج --csv إلى اسم ملف، أو - للخرج القياسي</translation>
+    </message>
+    <message>
+        <source>entry %1 moved to the Trash (kept %2 days)</source>
+        <translation>نُقل الإدخال %1 إلى سلة المحذوفات (يُحفظ %2 يومًا)</translation>
+    </message>
+    <message>
+        <source>entry %1 restored</source>
+        <translation>استُعيد الإدخال %1</translation>
+    </message>
+    <message>
+        <source>library: %1</source>
+        <extracomment>A failure of the results library: %1 says what failed</extracomment>
+        <translation>أرشيف النتائج: %1</translation>
+    </message>
+    <message>
+        <source>no entry %1</source>
+        <translation>لا يوجد الإدخال %1</translation>
+    </message>
+    <message>
+        <source>the entry was not stored in the library: %1</source>
+        <translation>لم يُحفظ الإدخال في أرشيف النتائج: %1</translation>
+    </message>
+    <message>
+        <source>kept in the library as entry %1</source>
+        <translation>حُفظ في أرشيف النتائج بوصفه الإدخال %1</translation>
+    </message>
+    <message>
+        <source>library needs a command: list, show, label, name-meter, compare, export, delete, restore or check</source>
+        <translation>يحتاج library إلى أمر: list أو show أو label أو name-meter أو compare أو export أو delete أو restore أو check</translation>
+    </message>
+    <message>
+        <source>unknown library command &apos;%1&apos;</source>
+        <translation>أمر library غير معروف «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>CliLibraryCommands</name>
+    <message>
+        <source>library label needs the ID of one entry and the label&apos;s text</source>
+        <translation>يحتاج library label إلى معرّف إدخال واحد ونص التسمية</translation>
+    </message>
+    <message>
+        <source>--reading is the reading&apos;s number, from 1</source>
+        <translation>قيمة --reading هي رقم القراءة، بدءًا من 1</translation>
+    </message>
+    <message>
+        <source>library name-meter needs the meter&apos;s key (its port&apos;s USB serial, or the port) and its name</source>
+        <translation>يحتاج library name-meter إلى مفتاح الجهاز (الرقم التسلسلي USB لمنفذه، أو المنفذ) واسمه</translation>
+    </message>
+    <message>
+        <source>library compare needs the IDs of two power entries</source>
+        <translation>يحتاج library compare إلى معرّفي إدخالين للقدرة</translation>
+    </message>
+    <message>
+        <source>--drop is a figure in dB, 0 or more</source>
+        <translation>قيمة --drop عدد بوحدة dB، صفر أو أكثر</translation>
+    </message>
+    <message>
+        <source>entry %1 holds %2, not power readings</source>
+        <extracomment>%2 is the entry&apos;s kind as the library names it: thresholds</extracomment>
+        <translation>يحتوي الإدخال %1 على %2، لا على قراءات قدرة</translation>
+    </message>
+    <message>
+        <source>library export needs --pdf FILE</source>
+        <translation>يحتاج library export إلى --pdf FILE</translation>
+    </message>
+    <message>
+        <source>entry %1 holds no table a report is made of: %2</source>
+        <translation>لا يحتوي الإدخال %1 على جدول يُعدّ منه تقرير: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CliMain</name>
+    <message>
+        <source>Usage: lumaro-cli [OPTION]... COMMAND [ARGUMENT]...
+Uploads, saves, reports and writes the data of a PON optical power meter.
+
+Commands:
+  ports            list the serial ports the meter is looked for on
+  probe            find the meter and print its port
+</source>
+        <extracomment>The head of lumaro-cli --help. Commands and options stay as they are; keep the descriptions at column 20 and the lines within 80 columns.</extracomment>
+        <translation>الاستخدام: lumaro-cli [OPTION]... COMMAND [ARGUMENT]...
+ينقل بيانات مقياس القدرة الضوئية PON ويحفظها ويعد تقاريرها ويكتبها.
+
+الأوامر:
+  ports            عرض المنافذ التسلسلية التي يُبحث فيها عن الجهاز
+  probe            العثور على الجهاز وعرض منفذه
+</translation>
+    </message>
+    <message>
+        <source>  report --csv FILE --pdf FILE [HEADER]
+                   print the report of a table that either page saved to a PDF
+  library list [--since DATE] [--until DATE] [--search TEXT]
+               [--kind power|thresholds] [--trash] [--json]
+                   list the entries of the results library, newest first
+  library show ID [--csv FILE|-]
+                   show an entry (its meter, labels, which readings are new,
+                   its labels&apos; history), or write its table as Save wrote it
+  library export ID --pdf FILE
+                   print an entry&apos;s report to a PDF
+  library label ID [--reading N] TEXT
+                   set the label of an entry, or of its reading N (from 1)
+  library name-meter KEY NAME
+                   name the meter behind KEY (its port&apos;s USB serial, else the
+                   port); its uploads carry the name (&quot;&quot; unnames it)
+  library compare ID1 ID2 [--drop DB]
+                   compare two power entries reading by reading, in dB; the
+                   readings that dropped by more than DB (1.0) first
+  library delete ID, library restore ID
+                   move an entry to the Trash (kept 30 days) and back
+  library check    check the whole library
+
+</source>
+        <extracomment>The commands report and library in lumaro-cli --help: descriptions at column 20.</extracomment>
+        <translation>  report --csv FILE --pdf FILE [HEADER]
+                   طباعة تقرير جدول حفظته إحدى الصفحتين في ملف PDF
+  library list [--since DATE] [--until DATE] [--search TEXT]
+               [--kind power|thresholds] [--trash] [--json]
+                   عرض إدخالات أرشيف النتائج، الأحدث أولًا
+  library show ID [--csv FILE|-]
+                   عرض إدخال (جهازه وتسمياته والقراءات الجديدة وسجل تسمياته)، أو
+                   كتابة جدوله كما كتبه الحفظ
+  library export ID --pdf FILE
+                   طباعة تقرير إدخال في ملف PDF
+  library label ID [--reading N] TEXT
+                   تعيين تسمية إدخال، أو تسمية قراءته N (بدءًا من 1)
+  library name-meter KEY NAME
+                   تسمية الجهاز الذي وراء KEY (الرقم التسلسلي USB لمنفذه، وإلا
+                   المنفذ)؛ تحمل عمليات نقله الاسم (&quot;&quot; يزيله)
+  library compare ID1 ID2 [--drop DB]
+                   مقارنة إدخالين للقدرة قراءةً بقراءة، بوحدة dB؛ القراءات التي
+                   انخفضت بأكثر من DB (1.0) أولًا
+  library delete ID, library restore ID
+                   نقل إدخال إلى سلة المحذوفات (يُحفظ 30 يومًا) وإعادته
+  library check    فحص أرشيف النتائج كله
+
+</translation>
+    </message>
+    <message>
+        <source>LIMITS, what check and upload-power judge the readings against:
+  --thresholds FILE --set N
+                   set N (0-9) of a saved threshold CSV
+  --preset NAME    a preset (see presets), such as gpon-b+ or gpon-c+
+  --verdicts FILE  write the verdicts as an acceptance CSV (FILE - for standard
+                   output)
+  --strict         a Warn fails the check too
+The rule: Pass: Warn &lt;= level &lt;= Pass. Warn: Fail &lt;= level &lt; Warn.
+          Fail: below Fail or LO. High: above Pass or HI.
+
+</source>
+        <extracomment>LIMITS in lumaro-cli --help; &quot;LIMITS&quot; names the options in the commands&apos; usage lines and stays as it is, as do the options and the words Pass, Warn, Fail, High, LO, HI.</extracomment>
+        <translation>LIMITS، ما يقيّم check وupload-power القراءات وفقه:
+  --thresholds FILE --set N
+                   المجموعة N (0-9) من ملف CSV محفوظ للعتبات
+  --preset NAME    إعداد مسبق (انظر presets)، مثل gpon-b+ أو gpon-c+
+  --verdicts FILE  كتابة النتائج في ملف CSV للقبول (FILE - للخرج القياسي)
+  --strict         التحذير أيضًا يُفشل الفحص
+القاعدة: Pass: Warn &lt;= المستوى &lt;= Pass. Warn: Fail &lt;= المستوى &lt; Warn.
+         Fail: أدنى من Fail أو LO. High: أعلى من Pass أو HI.
+
+</translation>
+    </message>
+    <message>
+        <source>HEADER, the texts at the head of a report (empty unless given):
+  --company TEXT   Company Name
+  --user TEXT      User Name
+  --note TEXT      Note
+
+</source>
+        <extracomment>HEADER in lumaro-cli --help: &quot;HEADER&quot; stays as it is (the commands&apos; usage lines name it).</extracomment>
+        <translation>HEADER، نصوص رأس التقرير (فارغة ما لم تُحدَّد):
+  --company TEXT   اسم الشركة
+  --user TEXT      اسم المستخدم
+  --note TEXT      ملاحظة
+
+</translation>
+    </message>
+    <message>
+        <source>Options, before the command:
+  --port PATH      look for the meter on this serial device (repeatable: these
+                   ports, in this order, replace the system&apos;s list)
+  --demo           use the built-in simulated meter as the only port
+  --trace FILE     write every frame to and from the meter, with times, to FILE
+                   (for support; lumaro-metersim --replay FILE answers from it)
+  --library URL    the results library: sqlite:PATH or
+                   postgresql://user@host[:port]/database (default:
+                   LUMARO_LIBRARY, else the setting library in
+                   ~/.config/lumaro/Lumaro.conf, else
+                   $XDG_DATA_HOME/lumaro/library.sqlite)
+  --no-library     do not store the upload in the library
+  -q, --quiet      print only errors
+  -h, --help       show this help
+  -V, --version    show the version
+
+</source>
+        <extracomment>The program&apos;s options in lumaro-cli --help: descriptions at column 20.</extracomment>
+        <translation>الخيارات، قبل الأمر:
+  --port PATH      البحث عن الجهاز على هذا الجهاز التسلسلي (قابل للتكرار: تحل
+                   هذه المنافذ بهذا الترتيب محل قائمة النظام)
+  --demo           استخدام الجهاز المحاكى المدمج منفذًا وحيدًا
+  --trace FILE     كتابة كل إطار من الجهاز وإليه، مع أوقاته، في FILE (للدعم
+                   الفني؛ يجيب منه lumaro-metersim --replay FILE)
+  --library URL    أرشيف النتائج: sqlite:PATH أو
+                   postgresql://user@host[:port]/database (الافتراضي:
+                   LUMARO_LIBRARY، وإلا الإعداد library في
+                   ~/.config/lumaro/Lumaro.conf، وإلا
+                   $XDG_DATA_HOME/lumaro/library.sqlite)
+  --no-library     عدم حفظ النقل في أرشيف النتائج
+  -q, --quiet      عرض الأخطاء فقط
+  -h, --help       عرض هذه المساعدة
+  -V, --version    عرض الإصدار
+
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done, 1 failed, 2 command line not understood, 3 a reading
+failed its check (Fail or High; with --strict also Warn), 130 or 143
+stopped by Ctrl+C or SIGTERM.
+</source>
+        <translation>حالة الخروج: 0 تم، 1 فشل، 2 سطر الأوامر غير مفهوم، 3 قراءة لم تجتز الفحص
+(Fail أو High؛ ومع --strict أيضًا Warn)، 130 أو 143 أُوقف بـ Ctrl+C أو SIGTERM.
+</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is an option of the commands: give it after the command</source>
+        <translation>«%1» خيار للأوامر: ضعه بعد الأمر</translation>
+    </message>
+    <message>
+        <source>no command given</source>
+        <translation>لم يُحدَّد أي أمر</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;</source>
+        <translation>أمر غير معروف «%1»</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is an option of lumaro-cli: give it before the command</source>
+        <translation>«%1» خيار لـ lumaro-cli: ضعه قبل الأمر</translation>
+    </message>
+    <message>
+        <source>could not start the simulated meter</source>
+        <translation>تعذّر تشغيل الجهاز المحاكى</translation>
+    </message>
+    <message>
+        <source>%1 has no runner in this lumaro-cli</source>
+        <translation>لا يستطيع lumaro-cli هذا تنفيذ %1</translation>
+    </message>
+</context>
+<context>
+    <name>CliOutput</name>
+    <message>
+        <source>cannot write to standard output: %1</source>
+        <translation>تعذّرت الكتابة في الخرج القياسي: %1</translation>
+    </message>
+    <message>
+        <source>write error</source>
+        <translation>خطأ في الكتابة</translation>
+    </message>
+    <message>
+        <source>cannot write the table to standard output: %1</source>
+        <translation>تعذّرت كتابة الجدول في الخرج القياسي: %1</translation>
+    </message>
+    <message>
+        <source>%1 takes no argument: %2</source>
+        <extracomment>%1 is a command (check, ports), %2 the argument given after it</extracomment>
+        <translation>لا يقبل %1 أي وسيط: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CliReportCommand</name>
+    <message>
+        <source>--pdf -: the report cannot go to standard output; give a file name</source>
+        <translation>--pdf -: لا يمكن أن يذهب التقرير إلى الخرج القياسي؛ حدّد اسم ملف</translation>
+    </message>
+    <message>
+        <source>report needs --csv FILE and --pdf FILE</source>
+        <translation>يحتاج report إلى --csv FILE و--pdf FILE</translation>
+    </message>
+    <message>
+        <source>--csv -: the table is read from a saved file, not from standard input; give its name</source>
+        <translation>--csv -: يُقرأ الجدول من ملف محفوظ، لا من الدخل القياسي؛ حدّد اسمه</translation>
+    </message>
+    <message>
+        <source>Cannot make a report of %1: %2</source>
+        <translation>تعذّر إعداد تقرير من %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CliReportPdf</name>
+    <message>
+        <source>the PDF writer is not open.</source>
+        <translation>كاتب PDF غير مفتوح.</translation>
+    </message>
+    <message>
+        <source>Cannot write the report to %1: %2</source>
+        <translation>تعذّرت كتابة التقرير في %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot draw the report: %1</source>
+        <translation>تعذّر رسم التقرير: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>report of %n page written to %1</source>
+        <translation>
+            <numerusform>كُتب تقرير من %n صفحة في %1</numerusform>
+            <numerusform>كُتب تقرير من %n صفحة في %1</numerusform>
+            <numerusform>كُتب تقرير من %n صفحتين في %1</numerusform>
+            <numerusform>كُتب تقرير من %n صفحات في %1</numerusform>
+            <numerusform>كُتب تقرير من %n صفحة في %1</numerusform>
+            <numerusform>كُتب تقرير من %n صفحة في %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>report of %n pages written to %1</source>
+        <translation>
+            <numerusform>كُتب تقرير من %n صفحة في %1</numerusform>
+            <numerusform>كُتب تقرير من %n صفحة في %1</numerusform>
+            <numerusform>كُتب تقرير من %n صفحتين في %1</numerusform>
+            <numerusform>كُتب تقرير من %n صفحات في %1</numerusform>
+            <numerusform>كُتب تقرير من %n صفحة في %1</numerusform>
+            <numerusform>كُتب تقرير من %n صفحة في %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CliThresholds</name>
+    <message>
+        <source>the set must be a number from 0 to 9, not &quot;%1&quot;</source>
+        <translation>يجب أن تكون المجموعة رقمًا من 0 إلى 9، لا «%1»</translation>
+    </message>
+    <message>
+        <source>set %1 of %2</source>
+        <translation>المجموعة %1 من %2</translation>
+    </message>
+    <message>
+        <source>set %1, %2: the limits are not Pass &gt; Warn &gt; Fail</source>
+        <extracomment>%1 the set, %2 the wavelength (1310nm)</extracomment>
+        <translation>المجموعة %1، %2: الحدود لا تحقق Pass &gt; Warn &gt; Fail</translation>
+    </message>
+    <message>
+        <source>the ten sets</source>
+        <translation>المجموعات العشر</translation>
+    </message>
+    <message>
+        <source>any set</source>
+        <translation>أي مجموعة</translation>
+    </message>
+    <message>
+        <source>set-threshold needs SET and nine limits in dBm: the 1310 nm Pass, Warn and Fail, then 1490 nm, then 1550 nm</source>
+        <translation>يحتاج set-threshold إلى SET وتسعة حدود بوحدة dBm: Pass وWarn وFail لـ 1310 nm، ثم 1490 nm، ثم 1550 nm</translation>
+    </message>
+    <message>
+        <source>limit %1 is not a number in dBm: &quot;%2&quot;</source>
+        <translation>الحد %1 ليس عددًا بوحدة dBm: «%2»</translation>
+    </message>
+    <message>
+        <source>write-thresholds needs --csv FILE</source>
+        <translation>يحتاج write-thresholds إلى --csv FILE</translation>
+    </message>
+    <message>
+        <source>--csv -: the sets are read from a saved file, not from standard input; give its name</source>
+        <translation>--csv -: تُقرأ المجموعات من ملف محفوظ، لا من الدخل القياسي؛ حدّد اسمه</translation>
+    </message>
+    <message>
+        <source>%1 holds power records, not threshold sets</source>
+        <translation>يحتوي %1 على سجلات قدرة، لا على مجموعات عتبات</translation>
+    </message>
+    <message>
+        <source>all ten sets of %1 were written</source>
+        <translation>كُتبت المجموعات العشر من %1</translation>
+    </message>
+</context>
+<context>
+    <name>CliUploadPower</name>
+    <message>
+        <source>record %1 of %2</source>
+        <translation>السجل %1 من %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n records in the meter</source>
+        <translation>
+            <numerusform>%n سجل في الجهاز</numerusform>
+            <numerusform>%n سجل في الجهاز</numerusform>
+            <numerusform>%n سجلان في الجهاز</numerusform>
+            <numerusform>%n سجلات في الجهاز</numerusform>
+            <numerusform>%n سجلًا في الجهاز</numerusform>
+            <numerusform>%n سجل في الجهاز</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the %n records read so far</source>
+        <translation>
+            <numerusform>السجلات المقروءة حتى الآن (%n)</numerusform>
+            <numerusform>السجل المقروء حتى الآن (%n)</numerusform>
+            <numerusform>السجلان المقروءان حتى الآن (%n)</numerusform>
+            <numerusform>السجلات الـ %n المقروءة حتى الآن</numerusform>
+            <numerusform>السجلات الـ %n المقروءة حتى الآن</numerusform>
+            <numerusform>السجلات الـ %n المقروءة حتى الآن</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>any record</source>
+        <translation>أي سجل</translation>
+    </message>
+</context>
+<context>
+    <name>CliUploadTargets</name>
+    <message>
+        <source>stopped; the saving had ended</source>
+        <translation>أُوقف؛ كان الحفظ قد انتهى</translation>
+    </message>
+    <message>
+        <source>stopped while saving; %1 left as it was</source>
+        <translation>أُوقف أثناء الحفظ؛ بقي %1 كما كان</translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation>الخرج القياسي</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>Two files: &quot;a.csv and a.pdf&quot;</extracomment>
+        <translation>%1 و%2</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <extracomment>Two files, neither of which was written: &quot;nothing was written to a.csv or a.pdf&quot;</extracomment>
+        <translation>%1 أو %2</translation>
+    </message>
+    <message>
+        <source>%1 needs --csv FILE or --pdf FILE, or both</source>
+        <translation>يحتاج %1 إلى --csv FILE أو --pdf FILE أو كليهما</translation>
+    </message>
+    <message>
+        <source>--pdf -: the report cannot go to standard output (--csv - can); give a file name</source>
+        <translation>--pdf -: لا يمكن أن يذهب التقرير إلى الخرج القياسي (--csv - يمكنه)؛ حدّد اسم ملف</translation>
+    </message>
+    <message>
+        <source>--csv and --pdf name the same file</source>
+        <translation>يحدّد --csv و--pdf الملف نفسه</translation>
+    </message>
+    <message>
+        <source>--trace and %1 name the same file</source>
+        <translation>يحدّد --trace و%1 الملف نفسه</translation>
+    </message>
+    <message>
+        <source>stopped before %1 was read; nothing was written to %2</source>
+        <extracomment>%1: &quot;any record&quot;, &quot;any set&quot;; %2 the files</extracomment>
+        <translation>أُوقف قبل قراءة %1؛ لم يُكتب شيء في %2</translation>
+    </message>
+    <message>
+        <source>stopped; the table on standard output is cut short</source>
+        <translation>أُوقف؛ الجدول في الخرج القياسي ناقص</translation>
+    </message>
+    <message>
+        <source>stopped; %1 are saved in %2</source>
+        <extracomment>%1: &quot;the 12 records read so far&quot;; %2 the files</extracomment>
+        <translation>أُوقف؛ %1 محفوظة في %2</translation>
+    </message>
+    <message>
+        <source>the upload broke off; %1 are saved in %2</source>
+        <extracomment>%1: &quot;the 12 records read so far&quot;; %2 the files</extracomment>
+        <translation>انقطع النقل؛ %1 محفوظة في %2</translation>
+    </message>
+</context>
+<context>
+    <name>ConsoleJob</name>
+    <message>
+        <source>upload the stored power records; save them as CSV (FILE -
+for standard output), print their report to a PDF, or both;
+with LIMITS, judge them as check does</source>
+        <translation>نقل سجلات القدرة المخزنة؛ حفظها بصيغة CSV (FILE - للخرج
+القياسي)، أو طباعة تقريرها في PDF، أو كليهما؛ مع LIMITS
+تُقيَّم كما يفعل check</translation>
+    </message>
+    <message>
+        <source>upload the ten threshold sets; save them as CSV (FILE - for
+standard output), print their report to a PDF, or both</source>
+        <translation>نقل مجموعات العتبات العشر؛ حفظها بصيغة CSV (FILE - للخرج
+القياسي)، أو طباعة تقريرها في PDF، أو كليهما</translation>
+    </message>
+    <message>
+        <source>write threshold set SET (0-9): Pass, Warn and Fail in dBm
+for 1310 nm, 1490 nm and 1550 nm</source>
+        <translation>كتابة مجموعة العتبات SET (0-9): Pass وWarn وFail بوحدة dBm لـ
+1310 nm و1490 nm و1550 nm</translation>
+    </message>
+    <message>
+        <source>write the ten sets of a saved threshold CSV into the meter</source>
+        <translation>كتابة المجموعات العشر من ملف CSV محفوظ للعتبات في الجهاز</translation>
+    </message>
+    <message>
+        <source>judge every reading of a saved power table against LIMITS;
+print the summary, the acceptance report to a PDF and the
+verdicts as CSV (FILE - for standard output); exit status 3
+when a reading fails or is too strong (--strict: or warns)</source>
+        <translation>تقييم كل قراءة في جدول قدرة محفوظ وفق LIMITS؛ عرض الملخص
+وطباعة تقرير القبول في PDF وكتابة النتائج بصيغة CSV (FILE -
+للخرج القياسي)؛ حالة الخروج 3 إذا رُفضت قراءة أو كانت مرتفعة
+(--strict: أو أعطت تحذيرًا)</translation>
+    </message>
+    <message>
+        <source>list the presets LIMITS may name, with their limits</source>
+        <translation>عرض الإعدادات المسبقة التي يمكن أن يحددها LIMITS مع حدودها</translation>
+    </message>
+</context>
+<context>
     <name>FileKind</name>
     <message>
         <source>a folder</source>
@@ -525,6 +1125,30 @@
         <source>&amp;Same as the window</source>
         <extracomment>Reports are printed in the window&apos;s language.</extracomment>
         <translation>مثل ال&amp;نافذة</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryChoice</name>
+    <message>
+        <source>--library needs a URL: sqlite:PATH or postgresql://user@host/db</source>
+        <translation>يحتاج --library إلى عنوان URL: sqlite:PATH أو postgresql://user@host/db</translation>
+    </message>
+    <message>
+        <source>  --library URL keep every upload in this results library: sqlite:PATH or
+                postgresql://user@host[:port]/database (default:
+                LUMARO_LIBRARY, else the setting library in
+                ~/.config/lumaro/Lumaro.conf, else
+                $XDG_DATA_HOME/lumaro/library.sqlite)
+  --no-library  keep nothing in the library
+</source>
+        <extracomment>lumaro --help, the library&apos;s options: descriptions at column 17; &quot;library&quot; in &quot;the setting library&quot; is the setting&apos;s key and stays as it is.</extracomment>
+        <translation>  --library URL حفظ كل نقل في أرشيف النتائج هذا: sqlite:PATH أو
+                postgresql://user@host[:port]/database (الافتراضي:
+                LUMARO_LIBRARY، وإلا الإعداد library في
+                ~/.config/lumaro/Lumaro.conf، وإلا
+                $XDG_DATA_HOME/lumaro/library.sqlite)
+  --no-library  عدم حفظ أي شيء في أرشيف النتائج
+</translation>
     </message>
 </context>
 <context>
@@ -1174,11 +1798,114 @@ Now: %2</source>
     </message>
 </context>
 <context>
+    <name>LinkTrace</name>
+    <message>
+        <source>the program ended before the file took the rest</source>
+        <translation>انتهى البرنامج قبل أن يتلقى الملف الباقي</translation>
+    </message>
+    <message>
+        <source>writing blocked for more than %1 ms</source>
+        <translation>توقفت الكتابة أكثر من %1 ms</translation>
+    </message>
+</context>
+<context>
+    <name>LinkTraceReader</name>
+    <message>
+        <source>not TIME PORT EVENT</source>
+        <translation>ليس بالصيغة الوقت المنفذ الحدث</translation>
+    </message>
+    <message>
+        <source>the time is not milliseconds with three decimals</source>
+        <translation>الوقت ليس بالمللي ثانية بثلاث خانات عشرية</translation>
+    </message>
+    <message>
+        <source>the port is not a device path</source>
+        <translation>المنفذ ليس مسار جهاز</translation>
+    </message>
+    <message>
+        <source>unknown event</source>
+        <translation>حدث غير معروف</translation>
+    </message>
+    <message>
+        <source>the bytes are not two hex digits each, one space apart</source>
+        <translation>البايتات ليست رقمين ست عشريين لكل منها تفصل بينها مسافة</translation>
+    </message>
+    <message>
+        <source>unknown reason the open failed</source>
+        <translation>سبب غير معروف لفشل الفتح</translation>
+    </message>
+    <message>
+        <source>unknown probe verdict</source>
+        <translation>نتيجة بحث غير معروفة</translation>
+    </message>
+    <message>
+        <source>this event takes nothing after it</source>
+        <translation>لا يتبع هذا الحدث شيء</translation>
+    </message>
+    <message>
+        <source>line %1: %2: %3</source>
+        <extracomment>%1 the line&apos;s number, %2 what is wrong with it, %3 the line</extracomment>
+        <translation>السطر %1: %2: %3</translation>
+    </message>
+    <message>
+        <source>not a link trace (the first line is not &quot;%1&quot;)</source>
+        <translation>ليس ملف تتبع اتصال (السطر الأول ليس «%1»)</translation>
+    </message>
+    <message>
+        <source>the time goes back</source>
+        <translation>الوقت يعود إلى الوراء</translation>
+    </message>
+    <message>
+        <source>empty: not a link trace (no &quot;%1&quot;)</source>
+        <translation>فارغ: ليس ملف تتبع اتصال (لا يوجد «%1»)</translation>
+    </message>
+</context>
+<context>
     <name>LumaroApp</name>
     <message>
         <source>could not write the screenshot to %1</source>
         <extracomment>On the terminal, after &quot;lumaro: &quot;; %1 is the file.</extracomment>
         <translation>تعذّرت كتابة لقطة الشاشة في %1</translation>
+    </message>
+</context>
+<context>
+    <name>LumaroMain</name>
+    <message>
+        <source>Usage: lumaro [--port PATH]... [--demo] [--trace FILE]
+              [--library URL | --no-library]
+              [--screenshot FILE [--tab PAGE] [--upload]] [TABLE.csv]
+
+Uploads, shows, prints and saves the power records and threshold sets of a
+handheld PON optical power meter attached by USB, and keeps every upload in
+the results library. TABLE.csv, a table either page saved, is opened on its
+page at start-up.
+
+Options:
+</source>
+        <extracomment>The head of lumaro --help: the options stay as they are; lines within 80 columns.</extracomment>
+        <translation>الاستخدام: lumaro [--port PATH]... [--demo] [--trace FILE]
+                  [--library URL | --no-library]
+                  [--screenshot FILE [--tab PAGE] [--upload]] [TABLE.csv]
+
+ينقل سجلات القدرة ومجموعات العتبات من مقياس قدرة ضوئية PON محمول موصول عبر
+USB ويعرضها ويطبعها ويحفظها، ويحفظ كل نقل في أرشيف النتائج. يُفتح TABLE.csv،
+وهو جدول حفظته إحدى الصفحتين، في صفحته عند بدء التشغيل.
+
+الخيارات:
+</translation>
+    </message>
+    <message>
+        <source>  --screenshot FILE  show the window, save a PNG picture of it to FILE and quit
+  --tab PAGE         with --screenshot: the page to show,
+                     %1
+  --upload           with --screenshot: upload the page from the meter first
+</source>
+        <extracomment>The end of lumaro --help; %1 is the list of the pages&apos; names --tab takes.</extracomment>
+        <translation>  --screenshot FILE  عرض النافذة وحفظ صورة PNG لها في FILE ثم الخروج
+  --tab PAGE         مع --screenshot: الصفحة المعروضة،
+                     %1
+  --upload           مع --screenshot: نقل الصفحة من الجهاز أولًا
+</translation>
     </message>
 </context>
 <context>
@@ -1238,6 +1965,84 @@ Now: %2</source>
     </message>
 </context>
 <context>
+    <name>MeterDiscovery</name>
+    <message>
+        <source>another program</source>
+        <translation>برنامج آخر</translation>
+    </message>
+    <message>
+        <source>%1 is in use by the other page of this window: try again once it is done.</source>
+        <translation>%1 قيد الاستخدام في الصفحة الأخرى من هذه النافذة: أعد المحاولة عند انتهائها.</translation>
+    </message>
+    <message>
+        <source>%1 are in use by the other page of this window: try again once it is done.</source>
+        <translation>%1 قيد الاستخدام في الصفحة الأخرى من هذه النافذة: أعد المحاولة عند انتهائها.</translation>
+    </message>
+    <message>
+        <source>the other page of this window</source>
+        <translation>الصفحة الأخرى من هذه النافذة</translation>
+    </message>
+    <message>
+        <source>%1 is in use by %2</source>
+        <extracomment>%1 the ports, %2 who holds them: &quot;minicom (pid 4242)&quot;</extracomment>
+        <translation>%1 يستخدمه %2</translation>
+    </message>
+    <message>
+        <source>%1 are in use by %2</source>
+        <translation>%1 يستخدمها %2</translation>
+    </message>
+    <message>
+        <source>%1: wait a few seconds and try again, or tell ModemManager to leave the device alone (see the manual, IF THE METER IS NOT FOUND).</source>
+        <extracomment>%1 says which ports are in use by whom; IF THE METER IS NOT FOUND is the manual&apos;s section and stays as it is</extracomment>
+        <translation>%1: انتظر بضع ثوانٍ وأعد المحاولة، أو اطلب من ModemManager ترك الجهاز (انظر الدليل، IF THE METER IS NOT FOUND).</translation>
+    </message>
+    <message>
+        <source>%1: close those programs and try again.</source>
+        <translation>%1: أغلق تلك البرامج وأعد المحاولة.</translation>
+    </message>
+    <message>
+        <source>%1: close that program and try again.</source>
+        <translation>%1: أغلق ذلك البرنامج وأعد المحاولة.</translation>
+    </message>
+    <message>
+        <source>No serial port found: is the meter plugged in?</source>
+        <translation>لم يُعثر على منفذ تسلسلي: هل الجهاز موصول؟</translation>
+    </message>
+    <message>
+        <source>Permission denied on %1: add your user to the dialout group and log in again.</source>
+        <translation>رُفض الإذن على %1: أضف مستخدمك إلى المجموعة dialout ثم سجّل الدخول من جديد.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist</source>
+        <translation>%1 غير موجود</translation>
+    </message>
+    <message>
+        <source>%1 do not exist</source>
+        <translation>%1 غير موجودة</translation>
+    </message>
+    <message>
+        <source>%1 is not a serial port</source>
+        <translation>%1 ليس منفذًا تسلسليًا</translation>
+    </message>
+    <message>
+        <source>%1 are not serial ports</source>
+        <translation>%1 ليست منافذ تسلسلية</translation>
+    </message>
+    <message>
+        <source>%1 is the terminal this program runs in, not the meter&apos;s port</source>
+        <translation>%1 هي الطرفية التي يعمل فيها هذا البرنامج، لا منفذ الجهاز</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>The end of a sentence whose parts %1 holds</extracomment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>No serial port answered like the meter.</source>
+        <translation>لم يستجب أي منفذ تسلسلي كما يستجيب الجهاز.</translation>
+    </message>
+</context>
+<context>
     <name>MeterPage</name>
     <message>
         <source>Upload</source>
@@ -1270,6 +2075,119 @@ Now: %2</source>
         <source>%1 — %2</source>
         <extracomment>The status line: a job&apos;s own text, then what became of its entry in the results library.</extracomment>
         <translation>%1 — %2</translation>
+    </message>
+</context>
+<context>
+    <name>MetersimMain</name>
+    <message>
+        <source>no pseudo-terminal could be had</source>
+        <translation>تعذّر الحصول على طرفية زائفة</translation>
+    </message>
+</context>
+<context>
+    <name>MetersimOptions</name>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>وسيط غير متوقع «%1»</translation>
+    </message>
+    <message>
+        <source>unknown image: %1</source>
+        <translation>صورة غير معروفة: %1</translation>
+    </message>
+    <message>
+        <source>--replay needs a trace file</source>
+        <translation>يحتاج --replay إلى ملف تتبع</translation>
+    </message>
+    <message>
+        <source>unknown delivery: %1</source>
+        <translation>طريقة إرسال غير معروفة: %1</translation>
+    </message>
+    <message>
+        <source>unknown fault: %1</source>
+        <translation>عطل غير معروف: %1</translation>
+    </message>
+    <message>
+        <source>%1 needs a whole number, not %2</source>
+        <translation>يحتاج %1 إلى عدد صحيح، لا %2</translation>
+    </message>
+    <message>
+        <source>--replay answers as the traced meter did: no --image or --fault with it</source>
+        <translation>يجيب --replay كما أجاب الجهاز في التتبع: لا --image ولا --fault معه</translation>
+    </message>
+    <message>
+        <source>Usage: lumaro-metersim [OPTION]...
+A simulated PON power meter on a pseudo-terminal. Prints the port&apos;s path on the
+first line and serves until interrupted.
+
+  --image demo|empty|records:N   what the meter holds (default demo; N up to 900
+                                 records in slot order)
+  --delivery instant|paced|chunked  how replies leave (default instant)
+  --fault NAME        silent, echo, bad-header0, bad-header1, bad-header-both,
+                      short, garbage, unplug, line-error, slow-first-byte,
+                      flood, unplug-after-reply
+  --fault-after N     serve N requests normally before the fault (default 0)
+  --short-bytes N     bytes a short reply carries (default 20)
+  --slow-first-byte-ms N  delay of a slow first byte (default 200)
+  --chunk-bytes N     bytes per chunk in chunked delivery (default 8)
+  --chunk-gap-ms N    gap between chunks (default 2)
+  --replay TRACE      answer as the meter in a link trace (lumaro --trace) did:
+                      the reply that followed the n-th occurrence of a request,
+                      at once; no answer where the trace has none
+  --log               print every request in hex on stderr
+  -h, --help          show this help
+  -V, --version       show the version
+</source>
+        <extracomment>lumaro-metersim --help: options, image, delivery and fault names stay as they are; keep the lines within 80 columns.</extracomment>
+        <translation>الاستخدام: lumaro-metersim [OPTION]...
+مقياس قدرة PON محاكى على طرفية زائفة. يعرض مسار المنفذ في السطر الأول
+ويخدم حتى يُقاطع.
+
+  --image demo|empty|records:N   ما يحويه الجهاز (الافتراضي demo؛ N حتى 900 سجل
+                                 بترتيب المواضع)
+  --delivery instant|paced|chunked  طريقة إرسال الردود (الافتراضي instant)
+  --fault NAME        silent, echo, bad-header0, bad-header1, bad-header-both,
+                      short, garbage, unplug, line-error, slow-first-byte,
+                      flood, unplug-after-reply
+  --fault-after N     خدمة N طلبًا بشكل عادي قبل العطل (الافتراضي 0)
+  --short-bytes N     بايتات الرد القصير (الافتراضي 20)
+  --slow-first-byte-ms N  تأخير البايت الأول البطيء (الافتراضي 200)
+  --chunk-bytes N     البايتات في كل جزء عند الإرسال المجزأ (الافتراضي 8)
+  --chunk-gap-ms N    الفاصل بين الأجزاء (الافتراضي 2)
+  --replay TRACE      الإجابة كما أجاب الجهاز في تتبع اتصال (lumaro --trace):
+                      الرد الذي تلا الظهور رقم n لطلب ما، فورًا؛ ولا رد حيث لا
+                      يوجد رد في التتبع
+  --log               عرض كل طلب بالنظام الست عشري على stderr
+  -h, --help          عرض هذه المساعدة
+  -V, --version       عرض الإصدار
+</translation>
+    </message>
+</context>
+<context>
+    <name>OptionParser</name>
+    <message>
+        <source>option &apos;%1&apos; is ambiguous</source>
+        <translation>الخيار «%1» ملتبس</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>خيار غير معروف «%1»</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>يحتاج %1 إلى قيمة</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>لا يقبل %1 قيمة</translation>
+    </message>
+    <message>
+        <source>%1 is given twice</source>
+        <translation>حُدّد %1 مرتين</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos;.</source>
+        <extracomment>%1 is the program&apos;s name, as in &quot;Try &apos;lumaro-cli --help&apos;.&quot;</extracomment>
+        <translation>جرّب «%1 --help».</translation>
     </message>
 </context>
 <context>
@@ -1406,6 +2324,59 @@ Now: %2</source>
     <message>
         <source>Upload stopped: no records read</source>
         <translation>توقف النقل: لم يُقرأ أي سجل</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramOptions</name>
+    <message>
+        <source>--port needs a device path</source>
+        <translation>يحتاج --port إلى مسار جهاز</translation>
+    </message>
+    <message>
+        <source>--trace needs a file name</source>
+        <translation>يحتاج --trace إلى اسم ملف</translation>
+    </message>
+    <message>
+        <source>--trace -: the trace cannot go to standard output; give a file name</source>
+        <translation>--trace -: لا يمكن أن يذهب التتبع إلى الخرج القياسي؛ حدّد اسم ملف</translation>
+    </message>
+    <message>
+        <source>--demo and --port cannot be used together</source>
+        <translation>لا يمكن استخدام --demo و--port معًا</translation>
+    </message>
+    <message>
+        <source>  --port PATH   look for the meter on this serial device (repeatable; these
+                ports, in this order, replace the system&apos;s list)
+  --demo        use the built-in simulated meter as the only port
+  --trace FILE  write every frame to and from the meter, with times, to FILE
+                (for support; lumaro-metersim --replay FILE answers from it)
+</source>
+        <extracomment>lumaro --help, its options: descriptions at column 17, lines within 80 columns.</extracomment>
+        <translation>  --port PATH   البحث عن الجهاز على هذا الجهاز التسلسلي (قابل للتكرار؛ تحل هذه
+                المنافذ بهذا الترتيب محل قائمة النظام)
+  --demo        استخدام الجهاز المحاكى المدمج منفذًا وحيدًا
+  --trace FILE  كتابة كل إطار من الجهاز وإليه، مع أوقاته، في FILE (للدعم الفني؛
+                يجيب منه lumaro-metersim --replay FILE)
+</translation>
+    </message>
+    <message>
+        <source>  -h, --help    show this help
+  -V, --version show the version
+</source>
+        <translation>  -h, --help    عرض هذه المساعدة
+  -V, --version عرض الإصدار
+</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramTrace</name>
+    <message>
+        <source>cannot write the trace to %1: %2</source>
+        <translation>تعذّرت كتابة التتبع في %1: %2</translation>
+    </message>
+    <message>
+        <source>the trace %1 could not be written (%2); tracing stopped, the trace is incomplete</source>
+        <translation>تعذّرت كتابة التتبع %1 (%2)؛ توقف التتبع، والتتبع ناقص</translation>
     </message>
 </context>
 <context>
@@ -2005,6 +2976,34 @@ Now: %2</source>
         <source>%1.</source>
         <extracomment>The end of the summary of a write: the clauses as one sentence.</extracomment>
         <translation>%1.</translation>
+    </message>
+</context>
+<context>
+    <name>TraceReplay</name>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>تتعذّر قراءته: %1</translation>
+    </message>
+    <message>
+        <source>larger than any trace of a meter&apos;s upload could be (%1 bytes)</source>
+        <translation>أكبر مما يمكن أن يكون عليه تتبع أي نقل من الجهاز (%1 بايت)</translation>
+    </message>
+    <message>
+        <source>cannot be read to its end: %1</source>
+        <translation>تتعذّر قراءته حتى نهايته: %1</translation>
+    </message>
+    <message>
+        <source>no probe in the trace found the meter: there is nothing to answer with</source>
+        <translation>لم يعثر أي بحث في التتبع على الجهاز: لا شيء يُجاب به</translation>
+    </message>
+    <message>
+        <source>line %1 is torn (the trace was cut off while it was written): replayed up to line %2</source>
+        <translation>السطر %1 مبتور (قُطع التتبع أثناء كتابته): أُعيد التشغيل حتى السطر %2</translation>
+    </message>
+    <message>
+        <source>is %1, not a trace file</source>
+        <extracomment>%1 what the file is: &quot;a folder&quot;, &quot;a pipe&quot;</extracomment>
+        <translation>هو %1، وليس ملف تتبع</translation>
     </message>
 </context>
 <context>

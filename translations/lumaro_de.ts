@@ -418,6 +418,607 @@
     </message>
 </context>
 <context>
+    <name>CliCheck</name>
+    <message>
+        <source>preset not read: %1</source>
+        <translation>Vorgabe nicht gelesen: %1</translation>
+    </message>
+    <message>
+        <source>cannot write the verdicts to standard output: %1</source>
+        <translation>Die Bewertungen können nicht auf die Standardausgabe geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>give --thresholds FILE --set N or --preset NAME, not both</source>
+        <translation>entweder --thresholds FILE --set N oder --preset NAME angeben, nicht beides</translation>
+    </message>
+    <message>
+        <source>%1 needs --thresholds FILE --set N or --preset NAME</source>
+        <translation>%1 braucht --thresholds FILE --set N oder --preset NAME</translation>
+    </message>
+    <message>
+        <source>--thresholds FILE and --set N go together</source>
+        <translation>--thresholds FILE und --set N gehören zusammen</translation>
+    </message>
+    <message>
+        <source>--verdicts needs a file name (- for standard output)</source>
+        <translation>--verdicts braucht einen Dateinamen (- für die Standardausgabe)</translation>
+    </message>
+    <message>
+        <source>--verdicts names a file the command also reads or writes</source>
+        <translation>--verdicts nennt eine Datei, die der Befehl auch liest oder schreibt</translation>
+    </message>
+    <message>
+        <source>--csv - and --verdicts - cannot both go to standard output</source>
+        <translation>--csv - und --verdicts - können nicht beide auf die Standardausgabe gehen</translation>
+    </message>
+    <message>
+        <source>no preset &quot;%1&quot;; the presets are %2</source>
+        <extracomment>%2 the presets&apos; names, &quot;gpon-b+, gpon-c+&quot;, or &quot;none&quot;</extracomment>
+        <translation>keine Vorgabe „%1“; die Vorgaben sind: %2</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>Cannot read the threshold sets %1: %2</source>
+        <translation>Die Schwellwertsätze %1 können nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot judge: %1; nothing written</source>
+        <translation>Bewertung nicht möglich: %1; nichts geschrieben</translation>
+    </message>
+    <message>
+        <source>verdicts written to %1</source>
+        <translation>Bewertungen in %1 geschrieben</translation>
+    </message>
+    <message>
+        <source>check needs --csv FILE, a saved power table</source>
+        <translation>check braucht --csv FILE, eine gespeicherte Leistungstabelle</translation>
+    </message>
+    <message>
+        <source>check reads a saved file and writes files: give their names</source>
+        <translation>check liest eine gespeicherte Datei und schreibt Dateien: ihre Namen angeben</translation>
+    </message>
+    <message>
+        <source>--pdf needs a file name</source>
+        <translation>--pdf braucht einen Dateinamen</translation>
+    </message>
+    <message>
+        <source>--csv and --pdf name the same file; the table would be lost</source>
+        <translation>--csv und --pdf nennen dieselbe Datei; die Tabelle ginge verloren</translation>
+    </message>
+    <message>
+        <source>Cannot read the power table %1: %2</source>
+        <translation>Die Leistungstabelle %1 kann nicht gelesen werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CliLibrary</name>
+    <message>
+        <source>a date is YYYY-MM-DD or YYYY-MM-DDTHH:MM:SS</source>
+        <translation>ein Datum ist JJJJ-MM-TT oder JJJJ-MM-TTTHH:MM:SS</translation>
+    </message>
+    <message>
+        <source>--kind is power or thresholds</source>
+        <translation>--kind ist power oder thresholds</translation>
+    </message>
+    <message>
+        <source>%1 needs the ID of one entry</source>
+        <translation>%1 braucht die ID eines Eintrags</translation>
+    </message>
+    <message>
+        <source>--csv needs a file name, or - for standard output</source>
+        <translation>--csv braucht einen Dateinamen oder - für die Standardausgabe</translation>
+    </message>
+    <message>
+        <source>entry %1 moved to the Trash (kept %2 days)</source>
+        <translation>Eintrag %1 in den Papierkorb verschoben (%2 Tage aufbewahrt)</translation>
+    </message>
+    <message>
+        <source>entry %1 restored</source>
+        <translation>Eintrag %1 wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>library: %1</source>
+        <extracomment>A failure of the results library: %1 says what failed</extracomment>
+        <translation>Archiv: %1</translation>
+    </message>
+    <message>
+        <source>no entry %1</source>
+        <translation>kein Eintrag %1</translation>
+    </message>
+    <message>
+        <source>the entry was not stored in the library: %1</source>
+        <translation>Der Eintrag wurde nicht im Archiv gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>kept in the library as entry %1</source>
+        <translation>im Archiv als Eintrag %1 gespeichert</translation>
+    </message>
+    <message>
+        <source>library needs a command: list, show, label, name-meter, compare, export, delete, restore or check</source>
+        <translation>library braucht einen Befehl: list, show, label, name-meter, compare, export, delete, restore oder check</translation>
+    </message>
+    <message>
+        <source>unknown library command &apos;%1&apos;</source>
+        <translation>unbekannter library-Befehl „%1“</translation>
+    </message>
+</context>
+<context>
+    <name>CliLibraryCommands</name>
+    <message>
+        <source>library label needs the ID of one entry and the label&apos;s text</source>
+        <translation>library label braucht die ID eines Eintrags und den Text der Bezeichnung</translation>
+    </message>
+    <message>
+        <source>--reading is the reading&apos;s number, from 1</source>
+        <translation>--reading ist die Nummer des Messwerts, ab 1</translation>
+    </message>
+    <message>
+        <source>library name-meter needs the meter&apos;s key (its port&apos;s USB serial, or the port) and its name</source>
+        <translation>library name-meter braucht den Schlüssel des Messgeräts (die USB-Seriennummer seines Anschlusses oder den Anschluss) und seinen Namen</translation>
+    </message>
+    <message>
+        <source>library compare needs the IDs of two power entries</source>
+        <translation>library compare braucht die IDs zweier Leistungseinträge</translation>
+    </message>
+    <message>
+        <source>--drop is a figure in dB, 0 or more</source>
+        <translation>--drop ist ein Wert in dB, 0 oder mehr</translation>
+    </message>
+    <message>
+        <source>entry %1 holds %2, not power readings</source>
+        <extracomment>%2 is the entry&apos;s kind as the library names it: thresholds</extracomment>
+        <translation>Eintrag %1 enthält %2, keine Leistungsmesswerte</translation>
+    </message>
+    <message>
+        <source>library export needs --pdf FILE</source>
+        <translation>library export braucht --pdf FILE</translation>
+    </message>
+    <message>
+        <source>entry %1 holds no table a report is made of: %2</source>
+        <translation>Eintrag %1 enthält keine Tabelle, aus der ein Bericht entsteht: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CliMain</name>
+    <message>
+        <source>Usage: lumaro-cli [OPTION]... COMMAND [ARGUMENT]...
+Uploads, saves, reports and writes the data of a PON optical power meter.
+
+Commands:
+  ports            list the serial ports the meter is looked for on
+  probe            find the meter and print its port
+</source>
+        <extracomment>The head of lumaro-cli --help. Commands and options stay as they are; keep the descriptions at column 20 and the lines within 80 columns.</extracomment>
+        <translation>Aufruf: lumaro-cli [OPTION]... COMMAND [ARGUMENT]...
+Liest die Daten eines optischen PON-Leistungsmessers aus, speichert sie,
+erstellt Berichte und schreibt Daten ins Gerät.
+
+Befehle:
+  ports            die seriellen Schnittstellen auflisten, an denen das
+                   Messgerät gesucht wird
+  probe            das Messgerät suchen und seinen Anschluss ausgeben
+</translation>
+    </message>
+    <message>
+        <source>  report --csv FILE --pdf FILE [HEADER]
+                   print the report of a table that either page saved to a PDF
+  library list [--since DATE] [--until DATE] [--search TEXT]
+               [--kind power|thresholds] [--trash] [--json]
+                   list the entries of the results library, newest first
+  library show ID [--csv FILE|-]
+                   show an entry (its meter, labels, which readings are new,
+                   its labels&apos; history), or write its table as Save wrote it
+  library export ID --pdf FILE
+                   print an entry&apos;s report to a PDF
+  library label ID [--reading N] TEXT
+                   set the label of an entry, or of its reading N (from 1)
+  library name-meter KEY NAME
+                   name the meter behind KEY (its port&apos;s USB serial, else the
+                   port); its uploads carry the name (&quot;&quot; unnames it)
+  library compare ID1 ID2 [--drop DB]
+                   compare two power entries reading by reading, in dB; the
+                   readings that dropped by more than DB (1.0) first
+  library delete ID, library restore ID
+                   move an entry to the Trash (kept 30 days) and back
+  library check    check the whole library
+
+</source>
+        <extracomment>The commands report and library in lumaro-cli --help: descriptions at column 20.</extracomment>
+        <translation>  report --csv FILE --pdf FILE [HEADER]
+                   den Bericht einer Tabelle, die eine der Seiten gespeichert
+                   hat, als PDF ausgeben
+  library list [--since DATE] [--until DATE] [--search TEXT]
+               [--kind power|thresholds] [--trash] [--json]
+                   die Einträge des Ergebnisarchivs auflisten, die neuesten
+                   zuerst
+  library show ID [--csv FILE|-]
+                   einen Eintrag zeigen (Messgerät, Bezeichnungen, welche
+                   Messwerte neu sind, Verlauf der Bezeichnungen) oder seine
+                   Tabelle so schreiben, wie Speichern sie schrieb
+  library export ID --pdf FILE
+                   den Bericht eines Eintrags als PDF ausgeben
+  library label ID [--reading N] TEXT
+                   die Bezeichnung eines Eintrags setzen oder die seines
+                   Messwerts N (ab 1)
+  library name-meter KEY NAME
+                   das Messgerät hinter KEY benennen (USB-Seriennummer seines
+                   Anschlusses, sonst der Anschluss); seine Auslesungen tragen
+                   den Namen (&quot;&quot; entfernt ihn)
+  library compare ID1 ID2 [--drop DB]
+                   zwei Leistungseinträge Messwert für Messwert vergleichen, in
+                   dB; die Messwerte, die um mehr als DB (1.0) fielen, zuerst
+  library delete ID, library restore ID
+                   einen Eintrag in den Papierkorb verschieben (30 Tage
+                   aufbewahrt) und zurück
+  library check    das ganze Archiv prüfen
+
+</translation>
+    </message>
+    <message>
+        <source>LIMITS, what check and upload-power judge the readings against:
+  --thresholds FILE --set N
+                   set N (0-9) of a saved threshold CSV
+  --preset NAME    a preset (see presets), such as gpon-b+ or gpon-c+
+  --verdicts FILE  write the verdicts as an acceptance CSV (FILE - for standard
+                   output)
+  --strict         a Warn fails the check too
+The rule: Pass: Warn &lt;= level &lt;= Pass. Warn: Fail &lt;= level &lt; Warn.
+          Fail: below Fail or LO. High: above Pass or HI.
+
+</source>
+        <extracomment>LIMITS in lumaro-cli --help; &quot;LIMITS&quot; names the options in the commands&apos; usage lines and stays as it is, as do the options and the words Pass, Warn, Fail, High, LO, HI.</extracomment>
+        <translation>LIMITS, woran check und upload-power die Messwerte bewerten:
+  --thresholds FILE --set N
+                   Satz N (0-9) einer gespeicherten Schwellwert-CSV
+  --preset NAME    eine Vorgabe (siehe presets), etwa gpon-b+ oder gpon-c+
+  --verdicts FILE  die Bewertungen als Abnahme-CSV schreiben (FILE - für die
+                   Standardausgabe)
+  --strict         auch eine Warnung lässt die Prüfung scheitern
+Die Regel: Pass: Warn &lt;= Pegel &lt;= Pass. Warn: Fail &lt;= Pegel &lt; Warn.
+           Fail: unter Fail oder LO. High: über Pass oder HI.
+
+</translation>
+    </message>
+    <message>
+        <source>HEADER, the texts at the head of a report (empty unless given):
+  --company TEXT   Company Name
+  --user TEXT      User Name
+  --note TEXT      Note
+
+</source>
+        <extracomment>HEADER in lumaro-cli --help: &quot;HEADER&quot; stays as it is (the commands&apos; usage lines name it).</extracomment>
+        <translation>HEADER, die Texte im Kopf eines Berichts (leer, wenn nicht angegeben):
+  --company TEXT   Firmenname
+  --user TEXT      Benutzername
+  --note TEXT      Notiz
+
+</translation>
+    </message>
+    <message>
+        <source>Options, before the command:
+  --port PATH      look for the meter on this serial device (repeatable: these
+                   ports, in this order, replace the system&apos;s list)
+  --demo           use the built-in simulated meter as the only port
+  --trace FILE     write every frame to and from the meter, with times, to FILE
+                   (for support; lumaro-metersim --replay FILE answers from it)
+  --library URL    the results library: sqlite:PATH or
+                   postgresql://user@host[:port]/database (default:
+                   LUMARO_LIBRARY, else the setting library in
+                   ~/.config/lumaro/Lumaro.conf, else
+                   $XDG_DATA_HOME/lumaro/library.sqlite)
+  --no-library     do not store the upload in the library
+  -q, --quiet      print only errors
+  -h, --help       show this help
+  -V, --version    show the version
+
+</source>
+        <extracomment>The program&apos;s options in lumaro-cli --help: descriptions at column 20.</extracomment>
+        <translation>Optionen, vor dem Befehl:
+  --port PATH      das Messgerät an diesem seriellen Gerät suchen (wiederholbar:
+                   diese Anschlüsse ersetzen in dieser Reihenfolge die Liste des
+                   Systems)
+  --demo           das eingebaute simulierte Messgerät als einzigen Anschluss
+                   nutzen
+  --trace FILE     jeden Rahmen zum und vom Messgerät mit Zeiten in FILE
+                   schreiben (für den Support; lumaro-metersim --replay FILE
+                   antwortet daraus)
+  --library URL    das Ergebnisarchiv: sqlite:PATH oder
+                   postgresql://user@host[:port]/database (Vorgabe:
+                   LUMARO_LIBRARY, sonst die Einstellung library in
+                   ~/.config/lumaro/Lumaro.conf, sonst
+                   $XDG_DATA_HOME/lumaro/library.sqlite)
+  --no-library     das Ausgelesene nicht im Archiv speichern
+  -q, --quiet      nur Fehler ausgeben
+  -h, --help       diese Hilfe zeigen
+  -V, --version    die Version zeigen
+
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done, 1 failed, 2 command line not understood, 3 a reading
+failed its check (Fail or High; with --strict also Warn), 130 or 143
+stopped by Ctrl+C or SIGTERM.
+</source>
+        <translation>Exit-Status: 0 erledigt, 1 fehlgeschlagen, 2 Befehlszeile nicht verstanden,
+3 ein Messwert hat die Prüfung nicht bestanden (Fail oder High; mit --strict
+auch Warn), 130 oder 143 durch Strg+C oder SIGTERM abgebrochen.
+</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is an option of the commands: give it after the command</source>
+        <translation>„%1“ ist eine Option der Befehle: nach dem Befehl angeben</translation>
+    </message>
+    <message>
+        <source>no command given</source>
+        <translation>kein Befehl angegeben</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;</source>
+        <translation>unbekannter Befehl „%1“</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is an option of lumaro-cli: give it before the command</source>
+        <translation>„%1“ ist eine Option von lumaro-cli: vor dem Befehl angeben</translation>
+    </message>
+    <message>
+        <source>could not start the simulated meter</source>
+        <translation>das simulierte Messgerät konnte nicht gestartet werden</translation>
+    </message>
+    <message>
+        <source>%1 has no runner in this lumaro-cli</source>
+        <translation>%1 ist in diesem lumaro-cli nicht ausführbar</translation>
+    </message>
+</context>
+<context>
+    <name>CliOutput</name>
+    <message>
+        <source>cannot write to standard output: %1</source>
+        <translation>Schreiben auf die Standardausgabe nicht möglich: %1</translation>
+    </message>
+    <message>
+        <source>write error</source>
+        <translation>Schreibfehler</translation>
+    </message>
+    <message>
+        <source>cannot write the table to standard output: %1</source>
+        <translation>Die Tabelle kann nicht auf die Standardausgabe geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>%1 takes no argument: %2</source>
+        <extracomment>%1 is a command (check, ports), %2 the argument given after it</extracomment>
+        <translation>%1 nimmt kein Argument: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CliReportCommand</name>
+    <message>
+        <source>--pdf -: the report cannot go to standard output; give a file name</source>
+        <translation>--pdf -: der Bericht kann nicht auf die Standardausgabe gehen; einen Dateinamen angeben</translation>
+    </message>
+    <message>
+        <source>report needs --csv FILE and --pdf FILE</source>
+        <translation>report braucht --csv FILE und --pdf FILE</translation>
+    </message>
+    <message>
+        <source>--csv -: the table is read from a saved file, not from standard input; give its name</source>
+        <translation>--csv -: die Tabelle wird aus einer gespeicherten Datei gelesen, nicht von der Standardeingabe; ihren Namen angeben</translation>
+    </message>
+    <message>
+        <source>Cannot make a report of %1: %2</source>
+        <translation>Aus %1 kann kein Bericht erstellt werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CliReportPdf</name>
+    <message>
+        <source>the PDF writer is not open.</source>
+        <translation>der PDF-Schreiber ist nicht geöffnet.</translation>
+    </message>
+    <message>
+        <source>Cannot write the report to %1: %2</source>
+        <translation>Der Bericht kann nicht nach %1 geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot draw the report: %1</source>
+        <translation>Der Bericht kann nicht gezeichnet werden: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>report of %n page written to %1</source>
+        <translation>
+            <numerusform>Bericht mit %n Seite nach %1 geschrieben</numerusform>
+            <numerusform>Bericht mit %n Seiten nach %1 geschrieben</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>report of %n pages written to %1</source>
+        <translation>
+            <numerusform>Bericht mit %n Seite nach %1 geschrieben</numerusform>
+            <numerusform>Bericht mit %n Seiten nach %1 geschrieben</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CliThresholds</name>
+    <message>
+        <source>the set must be a number from 0 to 9, not &quot;%1&quot;</source>
+        <translation>der Satz muss eine Zahl von 0 bis 9 sein, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>set %1 of %2</source>
+        <translation>Satz %1 von %2</translation>
+    </message>
+    <message>
+        <source>set %1, %2: the limits are not Pass &gt; Warn &gt; Fail</source>
+        <extracomment>%1 the set, %2 the wavelength (1310nm)</extracomment>
+        <translation>Satz %1, %2: die Grenzwerte sind nicht Pass &gt; Warn &gt; Fail</translation>
+    </message>
+    <message>
+        <source>the ten sets</source>
+        <translation>die zehn Sätze</translation>
+    </message>
+    <message>
+        <source>any set</source>
+        <translation>ein Satz</translation>
+    </message>
+    <message>
+        <source>set-threshold needs SET and nine limits in dBm: the 1310 nm Pass, Warn and Fail, then 1490 nm, then 1550 nm</source>
+        <translation>set-threshold braucht SET und neun Grenzwerte in dBm: Pass, Warn und Fail für 1310 nm, dann 1490 nm, dann 1550 nm</translation>
+    </message>
+    <message>
+        <source>limit %1 is not a number in dBm: &quot;%2&quot;</source>
+        <translation>Grenzwert %1 ist keine Zahl in dBm: „%2“</translation>
+    </message>
+    <message>
+        <source>write-thresholds needs --csv FILE</source>
+        <translation>write-thresholds braucht --csv FILE</translation>
+    </message>
+    <message>
+        <source>--csv -: the sets are read from a saved file, not from standard input; give its name</source>
+        <translation>--csv -: die Sätze werden aus einer gespeicherten Datei gelesen, nicht von der Standardeingabe; ihren Namen angeben</translation>
+    </message>
+    <message>
+        <source>%1 holds power records, not threshold sets</source>
+        <translation>%1 enthält Leistungsdatensätze, keine Schwellwertsätze</translation>
+    </message>
+    <message>
+        <source>all ten sets of %1 were written</source>
+        <translation>alle zehn Sätze aus %1 wurden geschrieben</translation>
+    </message>
+</context>
+<context>
+    <name>CliUploadPower</name>
+    <message>
+        <source>record %1 of %2</source>
+        <translation>Datensatz %1 von %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n records in the meter</source>
+        <translation>
+            <numerusform>%n Datensatz im Messgerät</numerusform>
+            <numerusform>%n Datensätze im Messgerät</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the %n records read so far</source>
+        <translation>
+            <numerusform>der bisher ausgelesene %n Datensatz</numerusform>
+            <numerusform>die bisher ausgelesenen %n Datensätze</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>any record</source>
+        <translation>ein Datensatz</translation>
+    </message>
+</context>
+<context>
+    <name>CliUploadTargets</name>
+    <message>
+        <source>stopped; the saving had ended</source>
+        <translation>abgebrochen; das Speichern war schon beendet</translation>
+    </message>
+    <message>
+        <source>stopped while saving; %1 left as it was</source>
+        <translation>beim Speichern abgebrochen; %1 bleibt unverändert</translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation>Standardausgabe</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>Two files: &quot;a.csv and a.pdf&quot;</extracomment>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <extracomment>Two files, neither of which was written: &quot;nothing was written to a.csv or a.pdf&quot;</extracomment>
+        <translation>%1 oder %2</translation>
+    </message>
+    <message>
+        <source>%1 needs --csv FILE or --pdf FILE, or both</source>
+        <translation>%1 braucht --csv FILE oder --pdf FILE oder beides</translation>
+    </message>
+    <message>
+        <source>--pdf -: the report cannot go to standard output (--csv - can); give a file name</source>
+        <translation>--pdf -: der Bericht kann nicht auf die Standardausgabe gehen (--csv - kann es); einen Dateinamen angeben</translation>
+    </message>
+    <message>
+        <source>--csv and --pdf name the same file</source>
+        <translation>--csv und --pdf nennen dieselbe Datei</translation>
+    </message>
+    <message>
+        <source>--trace and %1 name the same file</source>
+        <translation>--trace und %1 nennen dieselbe Datei</translation>
+    </message>
+    <message>
+        <source>stopped before %1 was read; nothing was written to %2</source>
+        <extracomment>%1: &quot;any record&quot;, &quot;any set&quot;; %2 the files</extracomment>
+        <translation>abgebrochen, bevor %1 ausgelesen war; nichts wurde nach %2 geschrieben</translation>
+    </message>
+    <message>
+        <source>stopped; the table on standard output is cut short</source>
+        <translation>abgebrochen; die Tabelle auf der Standardausgabe ist unvollständig</translation>
+    </message>
+    <message>
+        <source>stopped; %1 are saved in %2</source>
+        <extracomment>%1: &quot;the 12 records read so far&quot;; %2 the files</extracomment>
+        <translation>abgebrochen; %1 sind in %2 gespeichert</translation>
+    </message>
+    <message>
+        <source>the upload broke off; %1 are saved in %2</source>
+        <extracomment>%1: &quot;the 12 records read so far&quot;; %2 the files</extracomment>
+        <translation>das Auslesen brach ab; %1 sind in %2 gespeichert</translation>
+    </message>
+</context>
+<context>
+    <name>ConsoleJob</name>
+    <message>
+        <source>upload the stored power records; save them as CSV (FILE -
+for standard output), print their report to a PDF, or both;
+with LIMITS, judge them as check does</source>
+        <translation>die gespeicherten Leistungsdatensätze auslesen; als CSV
+speichern (FILE - für die Standardausgabe), ihren Bericht als
+PDF ausgeben oder beides; mit LIMITS wie check bewerten</translation>
+    </message>
+    <message>
+        <source>upload the ten threshold sets; save them as CSV (FILE - for
+standard output), print their report to a PDF, or both</source>
+        <translation>die zehn Schwellwertsätze auslesen; als CSV speichern (FILE -
+für die Standardausgabe), ihren Bericht als PDF ausgeben oder
+beides</translation>
+    </message>
+    <message>
+        <source>write threshold set SET (0-9): Pass, Warn and Fail in dBm
+for 1310 nm, 1490 nm and 1550 nm</source>
+        <translation>Schwellwertsatz SET (0-9) schreiben: Pass, Warn und Fail in
+dBm für 1310 nm, 1490 nm und 1550 nm</translation>
+    </message>
+    <message>
+        <source>write the ten sets of a saved threshold CSV into the meter</source>
+        <translation>die zehn Sätze einer gespeicherten Schwellwert-CSV ins
+Messgerät schreiben</translation>
+    </message>
+    <message>
+        <source>judge every reading of a saved power table against LIMITS;
+print the summary, the acceptance report to a PDF and the
+verdicts as CSV (FILE - for standard output); exit status 3
+when a reading fails or is too strong (--strict: or warns)</source>
+        <translation>jeden Messwert einer gespeicherten Leistungstabelle an LIMITS
+bewerten; die Zusammenfassung ausgeben, den Abnahmebericht
+als PDF und die Bewertungen als CSV (FILE - für die
+Standardausgabe); Exit-Status 3, wenn ein Messwert nicht
+besteht oder zu hoch ist (--strict: oder warnt)</translation>
+    </message>
+    <message>
+        <source>list the presets LIMITS may name, with their limits</source>
+        <translation>die Vorgaben auflisten, die LIMITS nennen kann, mit ihren
+Grenzwerten</translation>
+    </message>
+</context>
+<context>
     <name>FileKind</name>
     <message>
         <source>a folder</source>
@@ -489,6 +1090,30 @@
         <source>&amp;Same as the window</source>
         <extracomment>Reports are printed in the window&apos;s language.</extracomment>
         <translation>&amp;Wie das Fenster</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryChoice</name>
+    <message>
+        <source>--library needs a URL: sqlite:PATH or postgresql://user@host/db</source>
+        <translation>--library braucht eine URL: sqlite:PATH oder postgresql://user@host/db</translation>
+    </message>
+    <message>
+        <source>  --library URL keep every upload in this results library: sqlite:PATH or
+                postgresql://user@host[:port]/database (default:
+                LUMARO_LIBRARY, else the setting library in
+                ~/.config/lumaro/Lumaro.conf, else
+                $XDG_DATA_HOME/lumaro/library.sqlite)
+  --no-library  keep nothing in the library
+</source>
+        <extracomment>lumaro --help, the library&apos;s options: descriptions at column 17; &quot;library&quot; in &quot;the setting library&quot; is the setting&apos;s key and stays as it is.</extracomment>
+        <translation>  --library URL jede Auslesung in diesem Ergebnisarchiv speichern: sqlite:PATH
+                oder postgresql://user@host[:port]/database (Vorgabe:
+                LUMARO_LIBRARY, sonst die Einstellung library in
+                ~/.config/lumaro/Lumaro.conf, sonst
+                $XDG_DATA_HOME/lumaro/library.sqlite)
+  --no-library  nichts im Archiv speichern
+</translation>
     </message>
 </context>
 <context>
@@ -1118,11 +1743,117 @@ Jetzt: %2</translation>
     </message>
 </context>
 <context>
+    <name>LinkTrace</name>
+    <message>
+        <source>the program ended before the file took the rest</source>
+        <translation>das Programm endete, bevor die Datei den Rest aufnahm</translation>
+    </message>
+    <message>
+        <source>writing blocked for more than %1 ms</source>
+        <translation>Schreiben länger als %1 ms blockiert</translation>
+    </message>
+</context>
+<context>
+    <name>LinkTraceReader</name>
+    <message>
+        <source>not TIME PORT EVENT</source>
+        <translation>nicht ZEIT ANSCHLUSS EREIGNIS</translation>
+    </message>
+    <message>
+        <source>the time is not milliseconds with three decimals</source>
+        <translation>die Zeit ist nicht in Millisekunden mit drei Nachkommastellen</translation>
+    </message>
+    <message>
+        <source>the port is not a device path</source>
+        <translation>der Anschluss ist kein Gerätepfad</translation>
+    </message>
+    <message>
+        <source>unknown event</source>
+        <translation>unbekanntes Ereignis</translation>
+    </message>
+    <message>
+        <source>the bytes are not two hex digits each, one space apart</source>
+        <translation>die Bytes sind nicht je zwei Hexziffern, durch ein Leerzeichen getrennt</translation>
+    </message>
+    <message>
+        <source>unknown reason the open failed</source>
+        <translation>unbekannter Grund für das fehlgeschlagene Öffnen</translation>
+    </message>
+    <message>
+        <source>unknown probe verdict</source>
+        <translation>unbekanntes Ergebnis der Gerätesuche</translation>
+    </message>
+    <message>
+        <source>this event takes nothing after it</source>
+        <translation>auf dieses Ereignis folgt nichts</translation>
+    </message>
+    <message>
+        <source>line %1: %2: %3</source>
+        <extracomment>%1 the line&apos;s number, %2 what is wrong with it, %3 the line</extracomment>
+        <translation>Zeile %1: %2: %3</translation>
+    </message>
+    <message>
+        <source>not a link trace (the first line is not &quot;%1&quot;)</source>
+        <translation>kein Verbindungsmitschnitt (die erste Zeile ist nicht „%1“)</translation>
+    </message>
+    <message>
+        <source>the time goes back</source>
+        <translation>die Zeit läuft zurück</translation>
+    </message>
+    <message>
+        <source>empty: not a link trace (no &quot;%1&quot;)</source>
+        <translation>leer: kein Verbindungsmitschnitt (kein „%1“)</translation>
+    </message>
+</context>
+<context>
     <name>LumaroApp</name>
     <message>
         <source>could not write the screenshot to %1</source>
         <extracomment>On the terminal, after &quot;lumaro: &quot;; %1 is the file.</extracomment>
         <translation>das Bildschirmfoto konnte nicht nach %1 geschrieben werden</translation>
+    </message>
+</context>
+<context>
+    <name>LumaroMain</name>
+    <message>
+        <source>Usage: lumaro [--port PATH]... [--demo] [--trace FILE]
+              [--library URL | --no-library]
+              [--screenshot FILE [--tab PAGE] [--upload]] [TABLE.csv]
+
+Uploads, shows, prints and saves the power records and threshold sets of a
+handheld PON optical power meter attached by USB, and keeps every upload in
+the results library. TABLE.csv, a table either page saved, is opened on its
+page at start-up.
+
+Options:
+</source>
+        <extracomment>The head of lumaro --help: the options stay as they are; lines within 80 columns.</extracomment>
+        <translation>Aufruf: lumaro [--port PATH]... [--demo] [--trace FILE]
+               [--library URL | --no-library]
+               [--screenshot FILE [--tab PAGE] [--upload]] [TABLE.csv]
+
+Liest die Leistungsdatensätze und Schwellwertsätze eines per USB angeschlossenen
+optischen PON-Leistungsmessers aus, zeigt, druckt und speichert sie und
+bewahrt jede Auslesung im Ergebnisarchiv auf. TABLE.csv, eine Tabelle, die eine
+der Seiten gespeichert hat, wird beim Start auf ihrer Seite geöffnet.
+
+Optionen:
+</translation>
+    </message>
+    <message>
+        <source>  --screenshot FILE  show the window, save a PNG picture of it to FILE and quit
+  --tab PAGE         with --screenshot: the page to show,
+                     %1
+  --upload           with --screenshot: upload the page from the meter first
+</source>
+        <extracomment>The end of lumaro --help; %1 is the list of the pages&apos; names --tab takes.</extracomment>
+        <translation>  --screenshot FILE  das Fenster zeigen, ein PNG-Bild davon in FILE speichern
+                     und beenden
+  --tab PAGE         mit --screenshot: die zu zeigende Seite,
+                     %1
+  --upload           mit --screenshot: die Seite vorher aus dem Messgerät
+                     auslesen
+</translation>
     </message>
 </context>
 <context>
@@ -1182,6 +1913,84 @@ Jetzt: %2</translation>
     </message>
 </context>
 <context>
+    <name>MeterDiscovery</name>
+    <message>
+        <source>another program</source>
+        <translation>ein anderes Programm</translation>
+    </message>
+    <message>
+        <source>%1 is in use by the other page of this window: try again once it is done.</source>
+        <translation>%1 wird von der anderen Seite dieses Fensters benutzt: erneut versuchen, wenn sie fertig ist.</translation>
+    </message>
+    <message>
+        <source>%1 are in use by the other page of this window: try again once it is done.</source>
+        <translation>%1 werden von der anderen Seite dieses Fensters benutzt: erneut versuchen, wenn sie fertig ist.</translation>
+    </message>
+    <message>
+        <source>the other page of this window</source>
+        <translation>der anderen Seite dieses Fensters</translation>
+    </message>
+    <message>
+        <source>%1 is in use by %2</source>
+        <extracomment>%1 the ports, %2 who holds them: &quot;minicom (pid 4242)&quot;</extracomment>
+        <translation>%1 wird benutzt von %2</translation>
+    </message>
+    <message>
+        <source>%1 are in use by %2</source>
+        <translation>%1 werden benutzt von %2</translation>
+    </message>
+    <message>
+        <source>%1: wait a few seconds and try again, or tell ModemManager to leave the device alone (see the manual, IF THE METER IS NOT FOUND).</source>
+        <extracomment>%1 says which ports are in use by whom; IF THE METER IS NOT FOUND is the manual&apos;s section and stays as it is</extracomment>
+        <translation>%1: einige Sekunden warten und erneut versuchen, oder ModemManager anweisen, das Gerät in Ruhe zu lassen (siehe Handbuch, IF THE METER IS NOT FOUND).</translation>
+    </message>
+    <message>
+        <source>%1: close those programs and try again.</source>
+        <translation>%1: diese Programme schließen und erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>%1: close that program and try again.</source>
+        <translation>%1: dieses Programm schließen und erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>No serial port found: is the meter plugged in?</source>
+        <translation>Keine serielle Schnittstelle gefunden: Ist das Messgerät angeschlossen?</translation>
+    </message>
+    <message>
+        <source>Permission denied on %1: add your user to the dialout group and log in again.</source>
+        <translation>Zugriff auf %1 verweigert: den Benutzer zur Gruppe dialout hinzufügen und neu anmelden.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist</source>
+        <translation>%1 existiert nicht</translation>
+    </message>
+    <message>
+        <source>%1 do not exist</source>
+        <translation>%1 existieren nicht</translation>
+    </message>
+    <message>
+        <source>%1 is not a serial port</source>
+        <translation>%1 ist keine serielle Schnittstelle</translation>
+    </message>
+    <message>
+        <source>%1 are not serial ports</source>
+        <translation>%1 sind keine seriellen Schnittstellen</translation>
+    </message>
+    <message>
+        <source>%1 is the terminal this program runs in, not the meter&apos;s port</source>
+        <translation>%1 ist das Terminal, in dem dieses Programm läuft, nicht der Anschluss des Messgeräts</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>The end of a sentence whose parts %1 holds</extracomment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>No serial port answered like the meter.</source>
+        <translation>Keine serielle Schnittstelle antwortete wie das Messgerät.</translation>
+    </message>
+</context>
+<context>
     <name>MeterPage</name>
     <message>
         <source>Upload</source>
@@ -1214,6 +2023,121 @@ Jetzt: %2</translation>
         <source>%1 — %2</source>
         <extracomment>The status line: a job&apos;s own text, then what became of its entry in the results library.</extracomment>
         <translation>%1 — %2</translation>
+    </message>
+</context>
+<context>
+    <name>MetersimMain</name>
+    <message>
+        <source>no pseudo-terminal could be had</source>
+        <translation>kein Pseudo-Terminal verfügbar</translation>
+    </message>
+</context>
+<context>
+    <name>MetersimOptions</name>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>unerwartetes Argument „%1“</translation>
+    </message>
+    <message>
+        <source>unknown image: %1</source>
+        <translation>unbekanntes Abbild: %1</translation>
+    </message>
+    <message>
+        <source>--replay needs a trace file</source>
+        <translation>--replay braucht eine Mitschnittdatei</translation>
+    </message>
+    <message>
+        <source>unknown delivery: %1</source>
+        <translation>unbekannte Auslieferung: %1</translation>
+    </message>
+    <message>
+        <source>unknown fault: %1</source>
+        <translation>unbekannter Fehler: %1</translation>
+    </message>
+    <message>
+        <source>%1 needs a whole number, not %2</source>
+        <translation>%1 braucht eine ganze Zahl, nicht %2</translation>
+    </message>
+    <message>
+        <source>--replay answers as the traced meter did: no --image or --fault with it</source>
+        <translation>--replay antwortet wie das mitgeschnittene Messgerät: kein --image oder --fault dazu</translation>
+    </message>
+    <message>
+        <source>Usage: lumaro-metersim [OPTION]...
+A simulated PON power meter on a pseudo-terminal. Prints the port&apos;s path on the
+first line and serves until interrupted.
+
+  --image demo|empty|records:N   what the meter holds (default demo; N up to 900
+                                 records in slot order)
+  --delivery instant|paced|chunked  how replies leave (default instant)
+  --fault NAME        silent, echo, bad-header0, bad-header1, bad-header-both,
+                      short, garbage, unplug, line-error, slow-first-byte,
+                      flood, unplug-after-reply
+  --fault-after N     serve N requests normally before the fault (default 0)
+  --short-bytes N     bytes a short reply carries (default 20)
+  --slow-first-byte-ms N  delay of a slow first byte (default 200)
+  --chunk-bytes N     bytes per chunk in chunked delivery (default 8)
+  --chunk-gap-ms N    gap between chunks (default 2)
+  --replay TRACE      answer as the meter in a link trace (lumaro --trace) did:
+                      the reply that followed the n-th occurrence of a request,
+                      at once; no answer where the trace has none
+  --log               print every request in hex on stderr
+  -h, --help          show this help
+  -V, --version       show the version
+</source>
+        <extracomment>lumaro-metersim --help: options, image, delivery and fault names stay as they are; keep the lines within 80 columns.</extracomment>
+        <translation>Aufruf: lumaro-metersim [OPTION]...
+Ein simulierter PON-Leistungsmesser an einem Pseudo-Terminal. Gibt in der ersten
+Zeile den Pfad des Anschlusses aus und antwortet bis zur Unterbrechung.
+
+  --image demo|empty|records:N   was das Messgerät enthält (Vorgabe demo; N bis
+                                 900 Datensätze in Speicherplatzfolge)
+  --delivery instant|paced|chunked  wie Antworten gesendet werden (Vorgabe
+                                    instant)
+  --fault NAME        silent, echo, bad-header0, bad-header1, bad-header-both,
+                      short, garbage, unplug, line-error, slow-first-byte,
+                      flood, unplug-after-reply
+  --fault-after N     N Anfragen normal beantworten, vor dem Fehler (Vorgabe 0)
+  --short-bytes N     Bytes einer kurzen Antwort (Vorgabe 20)
+  --slow-first-byte-ms N  Verzögerung eines langsamen ersten Bytes (Vorgabe 200)
+  --chunk-bytes N     Bytes je Stück bei stückweiser Auslieferung (Vorgabe 8)
+  --chunk-gap-ms N    Pause zwischen Stücken (Vorgabe 2)
+  --replay TRACE      antworten wie das Messgerät in einem Verbindungsmitschnitt
+                      (lumaro --trace): die Antwort, die auf das n-te Auftreten
+                      einer Anfrage folgte, sofort; keine Antwort, wo der
+                      Mitschnitt keine hat
+  --log               jede Anfrage hexadezimal auf stderr ausgeben
+  -h, --help          diese Hilfe zeigen
+  -V, --version       die Version zeigen
+</translation>
+    </message>
+</context>
+<context>
+    <name>OptionParser</name>
+    <message>
+        <source>option &apos;%1&apos; is ambiguous</source>
+        <translation>Option „%1“ ist mehrdeutig</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>unbekannte Option „%1“</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 nimmt keinen Wert</translation>
+    </message>
+    <message>
+        <source>%1 is given twice</source>
+        <translation>%1 ist doppelt angegeben</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos;.</source>
+        <extracomment>%1 is the program&apos;s name, as in &quot;Try &apos;lumaro-cli --help&apos;.&quot;</extracomment>
+        <translation>„%1 --help“ gibt weitere Hinweise.</translation>
     </message>
 </context>
 <context>
@@ -1346,6 +2270,62 @@ Jetzt: %2</translation>
     <message>
         <source>Upload stopped: no records read</source>
         <translation>Auslesen abgebrochen: keine Datensätze gelesen</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramOptions</name>
+    <message>
+        <source>--port needs a device path</source>
+        <translation>--port braucht einen Gerätepfad</translation>
+    </message>
+    <message>
+        <source>--trace needs a file name</source>
+        <translation>--trace braucht einen Dateinamen</translation>
+    </message>
+    <message>
+        <source>--trace -: the trace cannot go to standard output; give a file name</source>
+        <translation>--trace -: der Mitschnitt kann nicht auf die Standardausgabe gehen; einen Dateinamen angeben</translation>
+    </message>
+    <message>
+        <source>--demo and --port cannot be used together</source>
+        <translation>--demo und --port gehen nicht zusammen</translation>
+    </message>
+    <message>
+        <source>  --port PATH   look for the meter on this serial device (repeatable; these
+                ports, in this order, replace the system&apos;s list)
+  --demo        use the built-in simulated meter as the only port
+  --trace FILE  write every frame to and from the meter, with times, to FILE
+                (for support; lumaro-metersim --replay FILE answers from it)
+</source>
+        <extracomment>lumaro --help, its options: descriptions at column 17, lines within 80 columns.</extracomment>
+        <translation>  --port PATH   das Messgerät an diesem seriellen Gerät suchen (wiederholbar;
+                diese Anschlüsse ersetzen in dieser Reihenfolge die Liste des
+                Systems)
+  --demo        das eingebaute simulierte Messgerät als einzigen Anschluss
+                nutzen
+  --trace FILE  jeden Rahmen zum und vom Messgerät mit Zeiten in FILE schreiben
+                (für den Support; lumaro-metersim --replay FILE antwortet
+                daraus)
+</translation>
+    </message>
+    <message>
+        <source>  -h, --help    show this help
+  -V, --version show the version
+</source>
+        <translation>  -h, --help    diese Hilfe zeigen
+  -V, --version die Version zeigen
+</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramTrace</name>
+    <message>
+        <source>cannot write the trace to %1: %2</source>
+        <translation>Der Mitschnitt kann nicht nach %1 geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>the trace %1 could not be written (%2); tracing stopped, the trace is incomplete</source>
+        <translation>der Mitschnitt %1 konnte nicht geschrieben werden (%2); Mitschnitt beendet, er ist unvollständig</translation>
     </message>
 </context>
 <context>
@@ -1917,6 +2897,34 @@ Jetzt: %2</translation>
         <source>%1.</source>
         <extracomment>The end of the summary of a write: the clauses as one sentence.</extracomment>
         <translation>%1.</translation>
+    </message>
+</context>
+<context>
+    <name>TraceReplay</name>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>nicht lesbar: %1</translation>
+    </message>
+    <message>
+        <source>larger than any trace of a meter&apos;s upload could be (%1 bytes)</source>
+        <translation>größer, als ein Mitschnitt vom Auslesen eines Messgeräts sein kann (%1 Bytes)</translation>
+    </message>
+    <message>
+        <source>cannot be read to its end: %1</source>
+        <translation>nicht bis zum Ende lesbar: %1</translation>
+    </message>
+    <message>
+        <source>no probe in the trace found the meter: there is nothing to answer with</source>
+        <translation>keine Gerätesuche im Mitschnitt fand das Messgerät: es gibt nichts, womit geantwortet werden kann</translation>
+    </message>
+    <message>
+        <source>line %1 is torn (the trace was cut off while it was written): replayed up to line %2</source>
+        <translation>Zeile %1 ist abgerissen (der Mitschnitt wurde beim Schreiben abgeschnitten): wiedergegeben bis Zeile %2</translation>
+    </message>
+    <message>
+        <source>is %1, not a trace file</source>
+        <extracomment>%1 what the file is: &quot;a folder&quot;, &quot;a pipe&quot;</extracomment>
+        <translation>ist %1, keine Mitschnittdatei</translation>
     </message>
 </context>
 <context>

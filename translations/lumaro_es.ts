@@ -418,6 +418,603 @@
     </message>
 </context>
 <context>
+    <name>CliCheck</name>
+    <message>
+        <source>preset not read: %1</source>
+        <translation>preajuste no leído: %1</translation>
+    </message>
+    <message>
+        <source>cannot write the verdicts to standard output: %1</source>
+        <translation>no se pueden escribir los veredictos en la salida estándar: %1</translation>
+    </message>
+    <message>
+        <source>give --thresholds FILE --set N or --preset NAME, not both</source>
+        <translation>indique --thresholds FILE --set N o --preset NAME, no ambos</translation>
+    </message>
+    <message>
+        <source>%1 needs --thresholds FILE --set N or --preset NAME</source>
+        <translation>%1 necesita --thresholds FILE --set N o --preset NAME</translation>
+    </message>
+    <message>
+        <source>--thresholds FILE and --set N go together</source>
+        <translation>--thresholds FILE y --set N van juntos</translation>
+    </message>
+    <message>
+        <source>--verdicts needs a file name (- for standard output)</source>
+        <translation>--verdicts necesita un nombre de archivo (- para la salida estándar)</translation>
+    </message>
+    <message>
+        <source>--verdicts names a file the command also reads or writes</source>
+        <translation>--verdicts nombra un archivo que el comando también lee o escribe</translation>
+    </message>
+    <message>
+        <source>--csv - and --verdicts - cannot both go to standard output</source>
+        <translation>--csv - y --verdicts - no pueden ir ambos a la salida estándar</translation>
+    </message>
+    <message>
+        <source>no preset &quot;%1&quot;; the presets are %2</source>
+        <extracomment>%2 the presets&apos; names, &quot;gpon-b+, gpon-c+&quot;, or &quot;none&quot;</extracomment>
+        <translation>no hay preajuste «%1»; los preajustes son: %2</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>Cannot read the threshold sets %1: %2</source>
+        <translation>No se pueden leer los juegos de umbrales %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot judge: %1; nothing written</source>
+        <translation>No se puede evaluar: %1; no se escribió nada</translation>
+    </message>
+    <message>
+        <source>verdicts written to %1</source>
+        <translation>veredictos escritos en %1</translation>
+    </message>
+    <message>
+        <source>check needs --csv FILE, a saved power table</source>
+        <translation>check necesita --csv FILE, una tabla de potencia guardada</translation>
+    </message>
+    <message>
+        <source>check reads a saved file and writes files: give their names</source>
+        <translation>check lee un archivo guardado y escribe archivos: indique sus nombres</translation>
+    </message>
+    <message>
+        <source>--pdf needs a file name</source>
+        <translation>--pdf necesita un nombre de archivo</translation>
+    </message>
+    <message>
+        <source>--csv and --pdf name the same file; the table would be lost</source>
+        <translation>--csv y --pdf nombran el mismo archivo; se perdería la tabla</translation>
+    </message>
+    <message>
+        <source>Cannot read the power table %1: %2</source>
+        <translation>No se puede leer la tabla de potencia %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CliLibrary</name>
+    <message>
+        <source>a date is YYYY-MM-DD or YYYY-MM-DDTHH:MM:SS</source>
+        <translation>una fecha es AAAA-MM-DD o AAAA-MM-DDTHH:MM:SS</translation>
+    </message>
+    <message>
+        <source>--kind is power or thresholds</source>
+        <translation>--kind es power o thresholds</translation>
+    </message>
+    <message>
+        <source>%1 needs the ID of one entry</source>
+        <translation>%1 necesita el ID de una entrada</translation>
+    </message>
+    <message>
+        <source>--csv needs a file name, or - for standard output</source>
+        <translation>--csv necesita un nombre de archivo, o - para la salida estándar</translation>
+    </message>
+    <message>
+        <source>entry %1 moved to the Trash (kept %2 days)</source>
+        <translation>entrada %1 movida a la papelera (se guarda %2 días)</translation>
+    </message>
+    <message>
+        <source>entry %1 restored</source>
+        <translation>entrada %1 restaurada</translation>
+    </message>
+    <message>
+        <source>library: %1</source>
+        <extracomment>A failure of the results library: %1 says what failed</extracomment>
+        <translation>archivo de resultados: %1</translation>
+    </message>
+    <message>
+        <source>no entry %1</source>
+        <translation>no existe la entrada %1</translation>
+    </message>
+    <message>
+        <source>the entry was not stored in the library: %1</source>
+        <translation>la entrada no se guardó en el archivo de resultados: %1</translation>
+    </message>
+    <message>
+        <source>kept in the library as entry %1</source>
+        <translation>guardado en el archivo de resultados como entrada %1</translation>
+    </message>
+    <message>
+        <source>library needs a command: list, show, label, name-meter, compare, export, delete, restore or check</source>
+        <translation>library necesita un comando: list, show, label, name-meter, compare, export, delete, restore o check</translation>
+    </message>
+    <message>
+        <source>unknown library command &apos;%1&apos;</source>
+        <translation>comando de library desconocido «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>CliLibraryCommands</name>
+    <message>
+        <source>library label needs the ID of one entry and the label&apos;s text</source>
+        <translation>library label necesita el ID de una entrada y el texto de la etiqueta</translation>
+    </message>
+    <message>
+        <source>--reading is the reading&apos;s number, from 1</source>
+        <translation>--reading es el número de la lectura, desde 1</translation>
+    </message>
+    <message>
+        <source>library name-meter needs the meter&apos;s key (its port&apos;s USB serial, or the port) and its name</source>
+        <translation>library name-meter necesita la clave del medidor (el número de serie USB de su puerto, o el puerto) y su nombre</translation>
+    </message>
+    <message>
+        <source>library compare needs the IDs of two power entries</source>
+        <translation>library compare necesita los ID de dos entradas de potencia</translation>
+    </message>
+    <message>
+        <source>--drop is a figure in dB, 0 or more</source>
+        <translation>--drop es un valor en dB, 0 o más</translation>
+    </message>
+    <message>
+        <source>entry %1 holds %2, not power readings</source>
+        <extracomment>%2 is the entry&apos;s kind as the library names it: thresholds</extracomment>
+        <translation>la entrada %1 contiene %2, no lecturas de potencia</translation>
+    </message>
+    <message>
+        <source>library export needs --pdf FILE</source>
+        <translation>library export necesita --pdf FILE</translation>
+    </message>
+    <message>
+        <source>entry %1 holds no table a report is made of: %2</source>
+        <translation>la entrada %1 no contiene ninguna tabla de la que hacer un informe: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CliMain</name>
+    <message>
+        <source>Usage: lumaro-cli [OPTION]... COMMAND [ARGUMENT]...
+Uploads, saves, reports and writes the data of a PON optical power meter.
+
+Commands:
+  ports            list the serial ports the meter is looked for on
+  probe            find the meter and print its port
+</source>
+        <extracomment>The head of lumaro-cli --help. Commands and options stay as they are; keep the descriptions at column 20 and the lines within 80 columns.</extracomment>
+        <translation>Uso: lumaro-cli [OPTION]... COMMAND [ARGUMENT]...
+Descarga, guarda, informa y escribe los datos de un medidor de potencia óptica
+PON.
+
+Comandos:
+  ports            listar los puertos serie donde se busca el medidor
+  probe            buscar el medidor y mostrar su puerto
+</translation>
+    </message>
+    <message>
+        <source>  report --csv FILE --pdf FILE [HEADER]
+                   print the report of a table that either page saved to a PDF
+  library list [--since DATE] [--until DATE] [--search TEXT]
+               [--kind power|thresholds] [--trash] [--json]
+                   list the entries of the results library, newest first
+  library show ID [--csv FILE|-]
+                   show an entry (its meter, labels, which readings are new,
+                   its labels&apos; history), or write its table as Save wrote it
+  library export ID --pdf FILE
+                   print an entry&apos;s report to a PDF
+  library label ID [--reading N] TEXT
+                   set the label of an entry, or of its reading N (from 1)
+  library name-meter KEY NAME
+                   name the meter behind KEY (its port&apos;s USB serial, else the
+                   port); its uploads carry the name (&quot;&quot; unnames it)
+  library compare ID1 ID2 [--drop DB]
+                   compare two power entries reading by reading, in dB; the
+                   readings that dropped by more than DB (1.0) first
+  library delete ID, library restore ID
+                   move an entry to the Trash (kept 30 days) and back
+  library check    check the whole library
+
+</source>
+        <extracomment>The commands report and library in lumaro-cli --help: descriptions at column 20.</extracomment>
+        <translation>  report --csv FILE --pdf FILE [HEADER]
+                   imprimir en PDF el informe de una tabla guardada por
+                   cualquiera de las páginas
+  library list [--since DATE] [--until DATE] [--search TEXT]
+               [--kind power|thresholds] [--trash] [--json]
+                   listar las entradas del archivo de resultados, las más
+                   recientes primero
+  library show ID [--csv FILE|-]
+                   mostrar una entrada (su medidor, etiquetas, qué lecturas son
+                   nuevas, el historial de etiquetas), o escribir su tabla como
+                   la escribió Guardar
+  library export ID --pdf FILE
+                   imprimir en PDF el informe de una entrada
+  library label ID [--reading N] TEXT
+                   poner la etiqueta de una entrada, o de su lectura N (desde 1)
+  library name-meter KEY NAME
+                   dar nombre al medidor tras KEY (el número de serie USB de su
+                   puerto, si no el puerto); sus descargas llevan el nombre (&quot;&quot;
+                   lo quita)
+  library compare ID1 ID2 [--drop DB]
+                   comparar dos entradas de potencia lectura por lectura, en dB;
+                   primero las lecturas que bajaron más de DB (1.0)
+  library delete ID, library restore ID
+                   mover una entrada a la papelera (se guarda 30 días) y
+                   recuperarla
+  library check    comprobar todo el archivo de resultados
+
+</translation>
+    </message>
+    <message>
+        <source>LIMITS, what check and upload-power judge the readings against:
+  --thresholds FILE --set N
+                   set N (0-9) of a saved threshold CSV
+  --preset NAME    a preset (see presets), such as gpon-b+ or gpon-c+
+  --verdicts FILE  write the verdicts as an acceptance CSV (FILE - for standard
+                   output)
+  --strict         a Warn fails the check too
+The rule: Pass: Warn &lt;= level &lt;= Pass. Warn: Fail &lt;= level &lt; Warn.
+          Fail: below Fail or LO. High: above Pass or HI.
+
+</source>
+        <extracomment>LIMITS in lumaro-cli --help; &quot;LIMITS&quot; names the options in the commands&apos; usage lines and stays as it is, as do the options and the words Pass, Warn, Fail, High, LO, HI.</extracomment>
+        <translation>LIMITS, aquello con lo que check y upload-power evalúan las lecturas:
+  --thresholds FILE --set N
+                   el juego N (0-9) de un CSV de umbrales guardado
+  --preset NAME    un preajuste (vea presets), como gpon-b+ o gpon-c+
+  --verdicts FILE  escribir los veredictos como CSV de aceptación (FILE - para
+                   la salida estándar)
+  --strict         un aviso también hace fallar la comprobación
+La regla: Pass: Warn &lt;= nivel &lt;= Pass. Warn: Fail &lt;= nivel &lt; Warn.
+          Fail: por debajo de Fail o LO. High: por encima de Pass o HI.
+
+</translation>
+    </message>
+    <message>
+        <source>HEADER, the texts at the head of a report (empty unless given):
+  --company TEXT   Company Name
+  --user TEXT      User Name
+  --note TEXT      Note
+
+</source>
+        <extracomment>HEADER in lumaro-cli --help: &quot;HEADER&quot; stays as it is (the commands&apos; usage lines name it).</extracomment>
+        <translation>HEADER, los textos de la cabecera de un informe (vacíos si no se indican):
+  --company TEXT   Nombre de la empresa
+  --user TEXT      Nombre del usuario
+  --note TEXT      Nota
+
+</translation>
+    </message>
+    <message>
+        <source>Options, before the command:
+  --port PATH      look for the meter on this serial device (repeatable: these
+                   ports, in this order, replace the system&apos;s list)
+  --demo           use the built-in simulated meter as the only port
+  --trace FILE     write every frame to and from the meter, with times, to FILE
+                   (for support; lumaro-metersim --replay FILE answers from it)
+  --library URL    the results library: sqlite:PATH or
+                   postgresql://user@host[:port]/database (default:
+                   LUMARO_LIBRARY, else the setting library in
+                   ~/.config/lumaro/Lumaro.conf, else
+                   $XDG_DATA_HOME/lumaro/library.sqlite)
+  --no-library     do not store the upload in the library
+  -q, --quiet      print only errors
+  -h, --help       show this help
+  -V, --version    show the version
+
+</source>
+        <extracomment>The program&apos;s options in lumaro-cli --help: descriptions at column 20.</extracomment>
+        <translation>Opciones, antes del comando:
+  --port PATH      buscar el medidor en este dispositivo serie (repetible: estos
+                   puertos, en este orden, sustituyen la lista del sistema)
+  --demo           usar el medidor simulado integrado como único puerto
+  --trace FILE     escribir cada trama hacia y desde el medidor, con tiempos, en
+                   FILE (para soporte; lumaro-metersim --replay FILE responde a
+                   partir de ella)
+  --library URL    el archivo de resultados: sqlite:PATH o
+                   postgresql://user@host[:port]/database (por defecto:
+                   LUMARO_LIBRARY, si no el ajuste library de
+                   ~/.config/lumaro/Lumaro.conf, si no
+                   $XDG_DATA_HOME/lumaro/library.sqlite)
+  --no-library     no guardar la descarga en el archivo de resultados
+  -q, --quiet      mostrar solo los errores
+  -h, --help       mostrar esta ayuda
+  -V, --version    mostrar la versión
+
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done, 1 failed, 2 command line not understood, 3 a reading
+failed its check (Fail or High; with --strict also Warn), 130 or 143
+stopped by Ctrl+C or SIGTERM.
+</source>
+        <translation>Estado de salida: 0 hecho, 1 falló, 2 línea de comandos no entendida, 3 una
+lectura no pasó la comprobación (Fail o High; con --strict también Warn), 130 o
+143 detenido con Ctrl+C o SIGTERM.
+</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is an option of the commands: give it after the command</source>
+        <translation>«%1» es una opción de los comandos: indíquela después del comando</translation>
+    </message>
+    <message>
+        <source>no command given</source>
+        <translation>no se indicó ningún comando</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;</source>
+        <translation>comando desconocido «%1»</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is an option of lumaro-cli: give it before the command</source>
+        <translation>«%1» es una opción de lumaro-cli: indíquela antes del comando</translation>
+    </message>
+    <message>
+        <source>could not start the simulated meter</source>
+        <translation>no se pudo iniciar el medidor simulado</translation>
+    </message>
+    <message>
+        <source>%1 has no runner in this lumaro-cli</source>
+        <translation>%1 no se puede ejecutar en este lumaro-cli</translation>
+    </message>
+</context>
+<context>
+    <name>CliOutput</name>
+    <message>
+        <source>cannot write to standard output: %1</source>
+        <translation>no se puede escribir en la salida estándar: %1</translation>
+    </message>
+    <message>
+        <source>write error</source>
+        <translation>error de escritura</translation>
+    </message>
+    <message>
+        <source>cannot write the table to standard output: %1</source>
+        <translation>no se puede escribir la tabla en la salida estándar: %1</translation>
+    </message>
+    <message>
+        <source>%1 takes no argument: %2</source>
+        <extracomment>%1 is a command (check, ports), %2 the argument given after it</extracomment>
+        <translation>%1 no admite argumentos: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CliReportCommand</name>
+    <message>
+        <source>--pdf -: the report cannot go to standard output; give a file name</source>
+        <translation>--pdf -: el informe no puede ir a la salida estándar; indique un nombre de archivo</translation>
+    </message>
+    <message>
+        <source>report needs --csv FILE and --pdf FILE</source>
+        <translation>report necesita --csv FILE y --pdf FILE</translation>
+    </message>
+    <message>
+        <source>--csv -: the table is read from a saved file, not from standard input; give its name</source>
+        <translation>--csv -: la tabla se lee de un archivo guardado, no de la entrada estándar; indique su nombre</translation>
+    </message>
+    <message>
+        <source>Cannot make a report of %1: %2</source>
+        <translation>No se puede hacer un informe de %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CliReportPdf</name>
+    <message>
+        <source>the PDF writer is not open.</source>
+        <translation>el escritor de PDF no está abierto.</translation>
+    </message>
+    <message>
+        <source>Cannot write the report to %1: %2</source>
+        <translation>No se puede escribir el informe en %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot draw the report: %1</source>
+        <translation>no se puede dibujar el informe: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>report of %n page written to %1</source>
+        <translation>
+            <numerusform>informe de %n página escrito en %1</numerusform>
+            <numerusform>informe de %n páginas escrito en %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>report of %n pages written to %1</source>
+        <translation>
+            <numerusform>informe de %n página escrito en %1</numerusform>
+            <numerusform>informe de %n páginas escrito en %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CliThresholds</name>
+    <message>
+        <source>the set must be a number from 0 to 9, not &quot;%1&quot;</source>
+        <translation>el juego debe ser un número de 0 a 9, no «%1»</translation>
+    </message>
+    <message>
+        <source>set %1 of %2</source>
+        <translation>juego %1 de %2</translation>
+    </message>
+    <message>
+        <source>set %1, %2: the limits are not Pass &gt; Warn &gt; Fail</source>
+        <extracomment>%1 the set, %2 the wavelength (1310nm)</extracomment>
+        <translation>juego %1, %2: los límites no cumplen Pass &gt; Warn &gt; Fail</translation>
+    </message>
+    <message>
+        <source>the ten sets</source>
+        <translation>los diez juegos</translation>
+    </message>
+    <message>
+        <source>any set</source>
+        <translation>ningún juego</translation>
+    </message>
+    <message>
+        <source>set-threshold needs SET and nine limits in dBm: the 1310 nm Pass, Warn and Fail, then 1490 nm, then 1550 nm</source>
+        <translation>set-threshold necesita SET y nueve límites en dBm: Pass, Warn y Fail de 1310 nm, luego de 1490 nm, luego de 1550 nm</translation>
+    </message>
+    <message>
+        <source>limit %1 is not a number in dBm: &quot;%2&quot;</source>
+        <translation>el límite %1 no es un número en dBm: «%2»</translation>
+    </message>
+    <message>
+        <source>write-thresholds needs --csv FILE</source>
+        <translation>write-thresholds necesita --csv FILE</translation>
+    </message>
+    <message>
+        <source>--csv -: the sets are read from a saved file, not from standard input; give its name</source>
+        <translation>--csv -: los juegos se leen de un archivo guardado, no de la entrada estándar; indique su nombre</translation>
+    </message>
+    <message>
+        <source>%1 holds power records, not threshold sets</source>
+        <translation>%1 contiene registros de potencia, no juegos de umbrales</translation>
+    </message>
+    <message>
+        <source>all ten sets of %1 were written</source>
+        <translation>se escribieron los diez juegos de %1</translation>
+    </message>
+</context>
+<context>
+    <name>CliUploadPower</name>
+    <message>
+        <source>record %1 of %2</source>
+        <translation>registro %1 de %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n records in the meter</source>
+        <translation>
+            <numerusform>%n registro en el medidor</numerusform>
+            <numerusform>%n registros en el medidor</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the %n records read so far</source>
+        <translation>
+            <numerusform>el %n registro leído hasta ahora</numerusform>
+            <numerusform>los %n registros leídos hasta ahora</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>any record</source>
+        <translation>ningún registro</translation>
+    </message>
+</context>
+<context>
+    <name>CliUploadTargets</name>
+    <message>
+        <source>stopped; the saving had ended</source>
+        <translation>detenido; el guardado ya había terminado</translation>
+    </message>
+    <message>
+        <source>stopped while saving; %1 left as it was</source>
+        <translation>detenido al guardar; %1 queda como estaba</translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation>la salida estándar</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>Two files: &quot;a.csv and a.pdf&quot;</extracomment>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <extracomment>Two files, neither of which was written: &quot;nothing was written to a.csv or a.pdf&quot;</extracomment>
+        <translation>%1 ni %2</translation>
+    </message>
+    <message>
+        <source>%1 needs --csv FILE or --pdf FILE, or both</source>
+        <translation>%1 necesita --csv FILE o --pdf FILE, o ambos</translation>
+    </message>
+    <message>
+        <source>--pdf -: the report cannot go to standard output (--csv - can); give a file name</source>
+        <translation>--pdf -: el informe no puede ir a la salida estándar (--csv - sí); indique un nombre de archivo</translation>
+    </message>
+    <message>
+        <source>--csv and --pdf name the same file</source>
+        <translation>--csv y --pdf nombran el mismo archivo</translation>
+    </message>
+    <message>
+        <source>--trace and %1 name the same file</source>
+        <translation>--trace y %1 nombran el mismo archivo</translation>
+    </message>
+    <message>
+        <source>stopped before %1 was read; nothing was written to %2</source>
+        <extracomment>%1: &quot;any record&quot;, &quot;any set&quot;; %2 the files</extracomment>
+        <translation>detenido antes de leer %1; no se escribió nada en %2</translation>
+    </message>
+    <message>
+        <source>stopped; the table on standard output is cut short</source>
+        <translation>detenido; la tabla en la salida estándar quedó incompleta</translation>
+    </message>
+    <message>
+        <source>stopped; %1 are saved in %2</source>
+        <extracomment>%1: &quot;the 12 records read so far&quot;; %2 the files</extracomment>
+        <translation>detenido; %1 están guardados en %2</translation>
+    </message>
+    <message>
+        <source>the upload broke off; %1 are saved in %2</source>
+        <extracomment>%1: &quot;the 12 records read so far&quot;; %2 the files</extracomment>
+        <translation>la descarga se interrumpió; %1 están guardados en %2</translation>
+    </message>
+</context>
+<context>
+    <name>ConsoleJob</name>
+    <message>
+        <source>upload the stored power records; save them as CSV (FILE -
+for standard output), print their report to a PDF, or both;
+with LIMITS, judge them as check does</source>
+        <translation>descargar los registros de potencia; guardarlos como CSV
+(FILE - para la salida estándar), imprimir su informe en PDF,
+o ambos; con LIMITS, evaluarlos como check</translation>
+    </message>
+    <message>
+        <source>upload the ten threshold sets; save them as CSV (FILE - for
+standard output), print their report to a PDF, or both</source>
+        <translation>descargar los diez juegos de umbrales; guardarlos como CSV
+(FILE - para la salida estándar), imprimir su informe en PDF,
+o ambos</translation>
+    </message>
+    <message>
+        <source>write threshold set SET (0-9): Pass, Warn and Fail in dBm
+for 1310 nm, 1490 nm and 1550 nm</source>
+        <translation>escribir el juego de umbrales SET (0-9): Pass, Warn y Fail en
+dBm para 1310 nm, 1490 nm y 1550 nm</translation>
+    </message>
+    <message>
+        <source>write the ten sets of a saved threshold CSV into the meter</source>
+        <translation>escribir en el medidor los diez juegos de un CSV de umbrales
+guardado</translation>
+    </message>
+    <message>
+        <source>judge every reading of a saved power table against LIMITS;
+print the summary, the acceptance report to a PDF and the
+verdicts as CSV (FILE - for standard output); exit status 3
+when a reading fails or is too strong (--strict: or warns)</source>
+        <translation>evaluar cada lectura de una tabla de potencia guardada según
+LIMITS; mostrar el resumen, imprimir el informe de aceptación
+en PDF y los veredictos como CSV (FILE - para la salida
+estándar); estado de salida 3 si una lectura falla o es
+demasiado alta (--strict: o avisa)</translation>
+    </message>
+    <message>
+        <source>list the presets LIMITS may name, with their limits</source>
+        <translation>listar los preajustes que LIMITS puede nombrar, con sus
+límites</translation>
+    </message>
+</context>
+<context>
     <name>FileKind</name>
     <message>
         <source>a folder</source>
@@ -489,6 +1086,30 @@
         <source>&amp;Same as the window</source>
         <extracomment>Reports are printed in the window&apos;s language.</extracomment>
         <translation>&amp;Igual que la ventana</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryChoice</name>
+    <message>
+        <source>--library needs a URL: sqlite:PATH or postgresql://user@host/db</source>
+        <translation>--library necesita una URL: sqlite:PATH o postgresql://user@host/db</translation>
+    </message>
+    <message>
+        <source>  --library URL keep every upload in this results library: sqlite:PATH or
+                postgresql://user@host[:port]/database (default:
+                LUMARO_LIBRARY, else the setting library in
+                ~/.config/lumaro/Lumaro.conf, else
+                $XDG_DATA_HOME/lumaro/library.sqlite)
+  --no-library  keep nothing in the library
+</source>
+        <extracomment>lumaro --help, the library&apos;s options: descriptions at column 17; &quot;library&quot; in &quot;the setting library&quot; is the setting&apos;s key and stays as it is.</extracomment>
+        <translation>  --library URL guardar cada descarga en este archivo de resultados: sqlite:PATH
+                o postgresql://user@host[:port]/database (por defecto:
+                LUMARO_LIBRARY, si no el ajuste library de
+                ~/.config/lumaro/Lumaro.conf, si no
+                $XDG_DATA_HOME/lumaro/library.sqlite)
+  --no-library  no guardar nada en el archivo de resultados
+</translation>
     </message>
 </context>
 <context>
@@ -1118,11 +1739,116 @@ Ahora: %2</translation>
     </message>
 </context>
 <context>
+    <name>LinkTrace</name>
+    <message>
+        <source>the program ended before the file took the rest</source>
+        <translation>el programa terminó antes de que el archivo recibiera el resto</translation>
+    </message>
+    <message>
+        <source>writing blocked for more than %1 ms</source>
+        <translation>escritura bloqueada durante más de %1 ms</translation>
+    </message>
+</context>
+<context>
+    <name>LinkTraceReader</name>
+    <message>
+        <source>not TIME PORT EVENT</source>
+        <translation>no es TIEMPO PUERTO EVENTO</translation>
+    </message>
+    <message>
+        <source>the time is not milliseconds with three decimals</source>
+        <translation>el tiempo no está en milisegundos con tres decimales</translation>
+    </message>
+    <message>
+        <source>the port is not a device path</source>
+        <translation>el puerto no es una ruta de dispositivo</translation>
+    </message>
+    <message>
+        <source>unknown event</source>
+        <translation>evento desconocido</translation>
+    </message>
+    <message>
+        <source>the bytes are not two hex digits each, one space apart</source>
+        <translation>los bytes no son de dos dígitos hexadecimales separados por un espacio</translation>
+    </message>
+    <message>
+        <source>unknown reason the open failed</source>
+        <translation>motivo desconocido del fallo al abrir</translation>
+    </message>
+    <message>
+        <source>unknown probe verdict</source>
+        <translation>resultado de búsqueda desconocido</translation>
+    </message>
+    <message>
+        <source>this event takes nothing after it</source>
+        <translation>este evento no lleva nada detrás</translation>
+    </message>
+    <message>
+        <source>line %1: %2: %3</source>
+        <extracomment>%1 the line&apos;s number, %2 what is wrong with it, %3 the line</extracomment>
+        <translation>línea %1: %2: %3</translation>
+    </message>
+    <message>
+        <source>not a link trace (the first line is not &quot;%1&quot;)</source>
+        <translation>no es una traza de enlace (la primera línea no es «%1»)</translation>
+    </message>
+    <message>
+        <source>the time goes back</source>
+        <translation>el tiempo retrocede</translation>
+    </message>
+    <message>
+        <source>empty: not a link trace (no &quot;%1&quot;)</source>
+        <translation>vacío: no es una traza de enlace (no hay «%1»)</translation>
+    </message>
+</context>
+<context>
     <name>LumaroApp</name>
     <message>
         <source>could not write the screenshot to %1</source>
         <extracomment>On the terminal, after &quot;lumaro: &quot;; %1 is the file.</extracomment>
         <translation>no se pudo escribir la captura de pantalla en %1</translation>
+    </message>
+</context>
+<context>
+    <name>LumaroMain</name>
+    <message>
+        <source>Usage: lumaro [--port PATH]... [--demo] [--trace FILE]
+              [--library URL | --no-library]
+              [--screenshot FILE [--tab PAGE] [--upload]] [TABLE.csv]
+
+Uploads, shows, prints and saves the power records and threshold sets of a
+handheld PON optical power meter attached by USB, and keeps every upload in
+the results library. TABLE.csv, a table either page saved, is opened on its
+page at start-up.
+
+Options:
+</source>
+        <extracomment>The head of lumaro --help: the options stay as they are; lines within 80 columns.</extracomment>
+        <translation>Uso: lumaro [--port PATH]... [--demo] [--trace FILE]
+              [--library URL | --no-library]
+              [--screenshot FILE [--tab PAGE] [--upload]] [TABLE.csv]
+
+Descarga, muestra, imprime y guarda los registros de potencia y los juegos de
+umbrales de un medidor de potencia óptica PON portátil conectado por USB, y
+guarda cada descarga en el archivo de resultados. TABLE.csv, una tabla guardada
+por cualquiera de las páginas, se abre en su página al inicio.
+
+Opciones:
+</translation>
+    </message>
+    <message>
+        <source>  --screenshot FILE  show the window, save a PNG picture of it to FILE and quit
+  --tab PAGE         with --screenshot: the page to show,
+                     %1
+  --upload           with --screenshot: upload the page from the meter first
+</source>
+        <extracomment>The end of lumaro --help; %1 is the list of the pages&apos; names --tab takes.</extracomment>
+        <translation>  --screenshot FILE  mostrar la ventana, guardar una imagen PNG de ella en FILE
+                     y salir
+  --tab PAGE         con --screenshot: la página que se muestra,
+                     %1
+  --upload           con --screenshot: descargar antes la página del medidor
+</translation>
     </message>
 </context>
 <context>
@@ -1182,6 +1908,84 @@ Ahora: %2</translation>
     </message>
 </context>
 <context>
+    <name>MeterDiscovery</name>
+    <message>
+        <source>another program</source>
+        <translation>otro programa</translation>
+    </message>
+    <message>
+        <source>%1 is in use by the other page of this window: try again once it is done.</source>
+        <translation>%1 está en uso por la otra página de esta ventana: vuelva a intentarlo cuando termine.</translation>
+    </message>
+    <message>
+        <source>%1 are in use by the other page of this window: try again once it is done.</source>
+        <translation>%1 están en uso por la otra página de esta ventana: vuelva a intentarlo cuando termine.</translation>
+    </message>
+    <message>
+        <source>the other page of this window</source>
+        <translation>la otra página de esta ventana</translation>
+    </message>
+    <message>
+        <source>%1 is in use by %2</source>
+        <extracomment>%1 the ports, %2 who holds them: &quot;minicom (pid 4242)&quot;</extracomment>
+        <translation>%1 está en uso por %2</translation>
+    </message>
+    <message>
+        <source>%1 are in use by %2</source>
+        <translation>%1 están en uso por %2</translation>
+    </message>
+    <message>
+        <source>%1: wait a few seconds and try again, or tell ModemManager to leave the device alone (see the manual, IF THE METER IS NOT FOUND).</source>
+        <extracomment>%1 says which ports are in use by whom; IF THE METER IS NOT FOUND is the manual&apos;s section and stays as it is</extracomment>
+        <translation>%1: espere unos segundos y vuelva a intentarlo, o indique a ModemManager que deje el dispositivo (vea el manual, IF THE METER IS NOT FOUND).</translation>
+    </message>
+    <message>
+        <source>%1: close those programs and try again.</source>
+        <translation>%1: cierre esos programas y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>%1: close that program and try again.</source>
+        <translation>%1: cierre ese programa y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>No serial port found: is the meter plugged in?</source>
+        <translation>No se encontró ningún puerto serie: ¿está conectado el medidor?</translation>
+    </message>
+    <message>
+        <source>Permission denied on %1: add your user to the dialout group and log in again.</source>
+        <translation>Permiso denegado en %1: añada su usuario al grupo dialout y vuelva a iniciar sesión.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist</source>
+        <translation>%1 no existe</translation>
+    </message>
+    <message>
+        <source>%1 do not exist</source>
+        <translation>%1 no existen</translation>
+    </message>
+    <message>
+        <source>%1 is not a serial port</source>
+        <translation>%1 no es un puerto serie</translation>
+    </message>
+    <message>
+        <source>%1 are not serial ports</source>
+        <translation>%1 no son puertos serie</translation>
+    </message>
+    <message>
+        <source>%1 is the terminal this program runs in, not the meter&apos;s port</source>
+        <translation>%1 es la terminal en la que se ejecuta este programa, no el puerto del medidor</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>The end of a sentence whose parts %1 holds</extracomment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>No serial port answered like the meter.</source>
+        <translation>Ningún puerto serie respondió como el medidor.</translation>
+    </message>
+</context>
+<context>
     <name>MeterPage</name>
     <message>
         <source>Upload</source>
@@ -1214,6 +2018,122 @@ Ahora: %2</translation>
         <source>%1 — %2</source>
         <extracomment>The status line: a job&apos;s own text, then what became of its entry in the results library.</extracomment>
         <translation>%1 — %2</translation>
+    </message>
+</context>
+<context>
+    <name>MetersimMain</name>
+    <message>
+        <source>no pseudo-terminal could be had</source>
+        <translation>no se pudo obtener una pseudoterminal</translation>
+    </message>
+</context>
+<context>
+    <name>MetersimOptions</name>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argumento inesperado «%1»</translation>
+    </message>
+    <message>
+        <source>unknown image: %1</source>
+        <translation>imagen desconocida: %1</translation>
+    </message>
+    <message>
+        <source>--replay needs a trace file</source>
+        <translation>--replay necesita un archivo de traza</translation>
+    </message>
+    <message>
+        <source>unknown delivery: %1</source>
+        <translation>modo de envío desconocido: %1</translation>
+    </message>
+    <message>
+        <source>unknown fault: %1</source>
+        <translation>fallo desconocido: %1</translation>
+    </message>
+    <message>
+        <source>%1 needs a whole number, not %2</source>
+        <translation>%1 necesita un número entero, no %2</translation>
+    </message>
+    <message>
+        <source>--replay answers as the traced meter did: no --image or --fault with it</source>
+        <translation>--replay responde como lo hizo el medidor trazado: sin --image ni --fault</translation>
+    </message>
+    <message>
+        <source>Usage: lumaro-metersim [OPTION]...
+A simulated PON power meter on a pseudo-terminal. Prints the port&apos;s path on the
+first line and serves until interrupted.
+
+  --image demo|empty|records:N   what the meter holds (default demo; N up to 900
+                                 records in slot order)
+  --delivery instant|paced|chunked  how replies leave (default instant)
+  --fault NAME        silent, echo, bad-header0, bad-header1, bad-header-both,
+                      short, garbage, unplug, line-error, slow-first-byte,
+                      flood, unplug-after-reply
+  --fault-after N     serve N requests normally before the fault (default 0)
+  --short-bytes N     bytes a short reply carries (default 20)
+  --slow-first-byte-ms N  delay of a slow first byte (default 200)
+  --chunk-bytes N     bytes per chunk in chunked delivery (default 8)
+  --chunk-gap-ms N    gap between chunks (default 2)
+  --replay TRACE      answer as the meter in a link trace (lumaro --trace) did:
+                      the reply that followed the n-th occurrence of a request,
+                      at once; no answer where the trace has none
+  --log               print every request in hex on stderr
+  -h, --help          show this help
+  -V, --version       show the version
+</source>
+        <extracomment>lumaro-metersim --help: options, image, delivery and fault names stay as they are; keep the lines within 80 columns.</extracomment>
+        <translation>Uso: lumaro-metersim [OPTION]...
+Un medidor de potencia PON simulado en una pseudoterminal. Muestra la ruta del
+puerto en la primera línea y atiende hasta que se le interrumpe.
+
+  --image demo|empty|records:N   lo que contiene el medidor (demo por defecto; N
+                                 hasta 900 registros en orden de posición)
+  --delivery instant|paced|chunked  cómo salen las respuestas (instant por
+                                    defecto)
+  --fault NAME        silent, echo, bad-header0, bad-header1, bad-header-both,
+                      short, garbage, unplug, line-error, slow-first-byte,
+                      flood, unplug-after-reply
+  --fault-after N     atender N peticiones con normalidad antes del fallo (0 por
+                      defecto)
+  --short-bytes N     bytes de una respuesta corta (20 por defecto)
+  --slow-first-byte-ms N  retardo de un primer byte lento (200 por defecto)
+  --chunk-bytes N     bytes por trozo en el envío por trozos (8 por defecto)
+  --chunk-gap-ms N    pausa entre trozos (2 por defecto)
+  --replay TRACE      responder como el medidor de una traza de enlace (lumaro
+                      --trace): la respuesta que siguió a la n-ésima aparición
+                      de una petición, al instante; sin respuesta donde la traza
+                      no la tiene
+  --log               mostrar cada petición en hexadecimal en stderr
+  -h, --help          mostrar esta ayuda
+  -V, --version       mostrar la versión
+</translation>
+    </message>
+</context>
+<context>
+    <name>OptionParser</name>
+    <message>
+        <source>option &apos;%1&apos; is ambiguous</source>
+        <translation>la opción «%1» es ambigua</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opción desconocida «%1»</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 necesita un valor</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 no admite valor</translation>
+    </message>
+    <message>
+        <source>%1 is given twice</source>
+        <translation>%1 se indicó dos veces</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos;.</source>
+        <extracomment>%1 is the program&apos;s name, as in &quot;Try &apos;lumaro-cli --help&apos;.&quot;</extracomment>
+        <translation>Pruebe «%1 --help».</translation>
     </message>
 </context>
 <context>
@@ -1346,6 +2266,60 @@ Ahora: %2</translation>
     <message>
         <source>Upload stopped: no records read</source>
         <translation>Descarga detenida: no se leyó ningún registro</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramOptions</name>
+    <message>
+        <source>--port needs a device path</source>
+        <translation>--port necesita una ruta de dispositivo</translation>
+    </message>
+    <message>
+        <source>--trace needs a file name</source>
+        <translation>--trace necesita un nombre de archivo</translation>
+    </message>
+    <message>
+        <source>--trace -: the trace cannot go to standard output; give a file name</source>
+        <translation>--trace -: la traza no puede ir a la salida estándar; indique un nombre de archivo</translation>
+    </message>
+    <message>
+        <source>--demo and --port cannot be used together</source>
+        <translation>--demo y --port no se pueden usar juntos</translation>
+    </message>
+    <message>
+        <source>  --port PATH   look for the meter on this serial device (repeatable; these
+                ports, in this order, replace the system&apos;s list)
+  --demo        use the built-in simulated meter as the only port
+  --trace FILE  write every frame to and from the meter, with times, to FILE
+                (for support; lumaro-metersim --replay FILE answers from it)
+</source>
+        <extracomment>lumaro --help, its options: descriptions at column 17, lines within 80 columns.</extracomment>
+        <translation>  --port PATH   buscar el medidor en este dispositivo serie (repetible; estos
+                puertos, en este orden, sustituyen la lista del sistema)
+  --demo        usar el medidor simulado integrado como único puerto
+  --trace FILE  escribir cada trama hacia y desde el medidor, con tiempos, en
+                FILE (para soporte; lumaro-metersim --replay FILE responde a
+                partir de ella)
+</translation>
+    </message>
+    <message>
+        <source>  -h, --help    show this help
+  -V, --version show the version
+</source>
+        <translation>  -h, --help    mostrar esta ayuda
+  -V, --version mostrar la versión
+</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramTrace</name>
+    <message>
+        <source>cannot write the trace to %1: %2</source>
+        <translation>no se puede escribir la traza en %1: %2</translation>
+    </message>
+    <message>
+        <source>the trace %1 could not be written (%2); tracing stopped, the trace is incomplete</source>
+        <translation>no se pudo escribir la traza %1 (%2); trazado detenido, la traza está incompleta</translation>
     </message>
 </context>
 <context>
@@ -1917,6 +2891,34 @@ Ahora: %2</translation>
         <source>%1.</source>
         <extracomment>The end of the summary of a write: the clauses as one sentence.</extracomment>
         <translation>%1.</translation>
+    </message>
+</context>
+<context>
+    <name>TraceReplay</name>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>no se puede leer: %1</translation>
+    </message>
+    <message>
+        <source>larger than any trace of a meter&apos;s upload could be (%1 bytes)</source>
+        <translation>más grande de lo que puede ser la traza de una descarga (%1 bytes)</translation>
+    </message>
+    <message>
+        <source>cannot be read to its end: %1</source>
+        <translation>no se puede leer hasta el final: %1</translation>
+    </message>
+    <message>
+        <source>no probe in the trace found the meter: there is nothing to answer with</source>
+        <translation>ninguna búsqueda de la traza encontró el medidor: no hay con qué responder</translation>
+    </message>
+    <message>
+        <source>line %1 is torn (the trace was cut off while it was written): replayed up to line %2</source>
+        <translation>la línea %1 está cortada (la traza se interrumpió mientras se escribía): reproducida hasta la línea %2</translation>
+    </message>
+    <message>
+        <source>is %1, not a trace file</source>
+        <extracomment>%1 what the file is: &quot;a folder&quot;, &quot;a pipe&quot;</extracomment>
+        <translation>es %1, no un archivo de traza</translation>
     </message>
 </context>
 <context>

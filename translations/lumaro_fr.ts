@@ -418,6 +418,605 @@
     </message>
 </context>
 <context>
+    <name>CliCheck</name>
+    <message>
+        <source>preset not read: %1</source>
+        <translation>préréglage non lu : %1</translation>
+    </message>
+    <message>
+        <source>cannot write the verdicts to standard output: %1</source>
+        <translation>impossible d&apos;écrire les verdicts sur la sortie standard : %1</translation>
+    </message>
+    <message>
+        <source>give --thresholds FILE --set N or --preset NAME, not both</source>
+        <translation>indiquer --thresholds FILE --set N ou --preset NAME, pas les deux</translation>
+    </message>
+    <message>
+        <source>%1 needs --thresholds FILE --set N or --preset NAME</source>
+        <translation>%1 demande --thresholds FILE --set N ou --preset NAME</translation>
+    </message>
+    <message>
+        <source>--thresholds FILE and --set N go together</source>
+        <translation>--thresholds FILE et --set N vont ensemble</translation>
+    </message>
+    <message>
+        <source>--verdicts needs a file name (- for standard output)</source>
+        <translation>--verdicts demande un nom de fichier (- pour la sortie standard)</translation>
+    </message>
+    <message>
+        <source>--verdicts names a file the command also reads or writes</source>
+        <translation>--verdicts désigne un fichier que la commande lit ou écrit aussi</translation>
+    </message>
+    <message>
+        <source>--csv - and --verdicts - cannot both go to standard output</source>
+        <translation>--csv - et --verdicts - ne peuvent pas aller tous deux sur la sortie standard</translation>
+    </message>
+    <message>
+        <source>no preset &quot;%1&quot;; the presets are %2</source>
+        <extracomment>%2 the presets&apos; names, &quot;gpon-b+, gpon-c+&quot;, or &quot;none&quot;</extracomment>
+        <translation>aucun préréglage « %1 » ; les préréglages sont : %2</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>Cannot read the threshold sets %1: %2</source>
+        <translation>Impossible de lire les jeux de seuils %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot judge: %1; nothing written</source>
+        <translation>Évaluation impossible : %1 ; rien n&apos;a été écrit</translation>
+    </message>
+    <message>
+        <source>verdicts written to %1</source>
+        <translation>verdicts écrits dans %1</translation>
+    </message>
+    <message>
+        <source>check needs --csv FILE, a saved power table</source>
+        <translation>check demande --csv FILE, un tableau de puissance enregistré</translation>
+    </message>
+    <message>
+        <source>check reads a saved file and writes files: give their names</source>
+        <translation>check lit un fichier enregistré et écrit des fichiers : indiquer leurs noms</translation>
+    </message>
+    <message>
+        <source>--pdf needs a file name</source>
+        <translation>--pdf demande un nom de fichier</translation>
+    </message>
+    <message>
+        <source>--csv and --pdf name the same file; the table would be lost</source>
+        <translation>--csv et --pdf désignent le même fichier ; le tableau serait perdu</translation>
+    </message>
+    <message>
+        <source>Cannot read the power table %1: %2</source>
+        <translation>Impossible de lire le tableau de puissance %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>CliLibrary</name>
+    <message>
+        <source>a date is YYYY-MM-DD or YYYY-MM-DDTHH:MM:SS</source>
+        <translation>une date s&apos;écrit AAAA-MM-JJ ou AAAA-MM-JJTHH:MM:SS</translation>
+    </message>
+    <message>
+        <source>--kind is power or thresholds</source>
+        <translation>--kind vaut power ou thresholds</translation>
+    </message>
+    <message>
+        <source>%1 needs the ID of one entry</source>
+        <translation>%1 demande l&apos;ID d&apos;une entrée</translation>
+    </message>
+    <message>
+        <source>--csv needs a file name, or - for standard output</source>
+        <translation>--csv demande un nom de fichier, ou - pour la sortie standard</translation>
+    </message>
+    <message>
+        <source>entry %1 moved to the Trash (kept %2 days)</source>
+        <translation>entrée %1 mise à la corbeille (conservée %2 jours)</translation>
+    </message>
+    <message>
+        <source>entry %1 restored</source>
+        <translation>entrée %1 restaurée</translation>
+    </message>
+    <message>
+        <source>library: %1</source>
+        <extracomment>A failure of the results library: %1 says what failed</extracomment>
+        <translation>archive : %1</translation>
+    </message>
+    <message>
+        <source>no entry %1</source>
+        <translation>aucune entrée %1</translation>
+    </message>
+    <message>
+        <source>the entry was not stored in the library: %1</source>
+        <translation>l&apos;entrée n&apos;a pas été enregistrée dans l&apos;archive : %1</translation>
+    </message>
+    <message>
+        <source>kept in the library as entry %1</source>
+        <translation>conservé dans l&apos;archive comme entrée %1</translation>
+    </message>
+    <message>
+        <source>library needs a command: list, show, label, name-meter, compare, export, delete, restore or check</source>
+        <translation>library demande une commande : list, show, label, name-meter, compare, export, delete, restore ou check</translation>
+    </message>
+    <message>
+        <source>unknown library command &apos;%1&apos;</source>
+        <translation>commande library inconnue « %1 »</translation>
+    </message>
+</context>
+<context>
+    <name>CliLibraryCommands</name>
+    <message>
+        <source>library label needs the ID of one entry and the label&apos;s text</source>
+        <translation>library label demande l&apos;ID d&apos;une entrée et le texte du repère</translation>
+    </message>
+    <message>
+        <source>--reading is the reading&apos;s number, from 1</source>
+        <translation>--reading est le numéro de la mesure, à partir de 1</translation>
+    </message>
+    <message>
+        <source>library name-meter needs the meter&apos;s key (its port&apos;s USB serial, or the port) and its name</source>
+        <translation>library name-meter demande la clé de l&apos;appareil (le numéro de série USB de son port, ou le port) et son nom</translation>
+    </message>
+    <message>
+        <source>library compare needs the IDs of two power entries</source>
+        <translation>library compare demande les ID de deux entrées de puissance</translation>
+    </message>
+    <message>
+        <source>--drop is a figure in dB, 0 or more</source>
+        <translation>--drop est une valeur en dB, 0 ou plus</translation>
+    </message>
+    <message>
+        <source>entry %1 holds %2, not power readings</source>
+        <extracomment>%2 is the entry&apos;s kind as the library names it: thresholds</extracomment>
+        <translation>l&apos;entrée %1 contient %2, pas des mesures de puissance</translation>
+    </message>
+    <message>
+        <source>library export needs --pdf FILE</source>
+        <translation>library export demande --pdf FILE</translation>
+    </message>
+    <message>
+        <source>entry %1 holds no table a report is made of: %2</source>
+        <translation>l&apos;entrée %1 ne contient aucun tableau dont on puisse faire un rapport : %2</translation>
+    </message>
+</context>
+<context>
+    <name>CliMain</name>
+    <message>
+        <source>Usage: lumaro-cli [OPTION]... COMMAND [ARGUMENT]...
+Uploads, saves, reports and writes the data of a PON optical power meter.
+
+Commands:
+  ports            list the serial ports the meter is looked for on
+  probe            find the meter and print its port
+</source>
+        <extracomment>The head of lumaro-cli --help. Commands and options stay as they are; keep the descriptions at column 20 and the lines within 80 columns.</extracomment>
+        <translation>Usage : lumaro-cli [OPTION]... COMMAND [ARGUMENT]...
+Transfère, enregistre, met en rapport et écrit les données d&apos;un mesureur de
+puissance optique PON.
+
+Commandes :
+  ports            lister les ports série où l&apos;appareil est cherché
+  probe            trouver l&apos;appareil et afficher son port
+</translation>
+    </message>
+    <message>
+        <source>  report --csv FILE --pdf FILE [HEADER]
+                   print the report of a table that either page saved to a PDF
+  library list [--since DATE] [--until DATE] [--search TEXT]
+               [--kind power|thresholds] [--trash] [--json]
+                   list the entries of the results library, newest first
+  library show ID [--csv FILE|-]
+                   show an entry (its meter, labels, which readings are new,
+                   its labels&apos; history), or write its table as Save wrote it
+  library export ID --pdf FILE
+                   print an entry&apos;s report to a PDF
+  library label ID [--reading N] TEXT
+                   set the label of an entry, or of its reading N (from 1)
+  library name-meter KEY NAME
+                   name the meter behind KEY (its port&apos;s USB serial, else the
+                   port); its uploads carry the name (&quot;&quot; unnames it)
+  library compare ID1 ID2 [--drop DB]
+                   compare two power entries reading by reading, in dB; the
+                   readings that dropped by more than DB (1.0) first
+  library delete ID, library restore ID
+                   move an entry to the Trash (kept 30 days) and back
+  library check    check the whole library
+
+</source>
+        <extracomment>The commands report and library in lumaro-cli --help: descriptions at column 20.</extracomment>
+        <translation>  report --csv FILE --pdf FILE [HEADER]
+                   imprimer en PDF le rapport d&apos;un tableau enregistré par l&apos;une
+                   des pages
+  library list [--since DATE] [--until DATE] [--search TEXT]
+               [--kind power|thresholds] [--trash] [--json]
+                   lister les entrées de l&apos;archive des résultats, les plus
+                   récentes d&apos;abord
+  library show ID [--csv FILE|-]
+                   afficher une entrée (son appareil, ses repères, les mesures
+                   nouvelles, l&apos;historique des repères), ou écrire son tableau
+                   comme Enregistrer l&apos;a écrit
+  library export ID --pdf FILE
+                   imprimer en PDF le rapport d&apos;une entrée
+  library label ID [--reading N] TEXT
+                   définir le repère d&apos;une entrée, ou de sa mesure N (à partir
+                   de 1)
+  library name-meter KEY NAME
+                   nommer l&apos;appareil derrière KEY (numéro de série USB de son
+                   port, sinon le port) ; ses transferts portent ce nom (&quot;&quot; le
+                   retire)
+  library compare ID1 ID2 [--drop DB]
+                   comparer deux entrées de puissance mesure par mesure, en dB ;
+                   d&apos;abord les mesures qui ont baissé de plus de DB (1.0)
+  library delete ID, library restore ID
+                   mettre une entrée à la corbeille (conservée 30 jours) et l&apos;en
+                   sortir
+  library check    vérifier toute l&apos;archive
+
+</translation>
+    </message>
+    <message>
+        <source>LIMITS, what check and upload-power judge the readings against:
+  --thresholds FILE --set N
+                   set N (0-9) of a saved threshold CSV
+  --preset NAME    a preset (see presets), such as gpon-b+ or gpon-c+
+  --verdicts FILE  write the verdicts as an acceptance CSV (FILE - for standard
+                   output)
+  --strict         a Warn fails the check too
+The rule: Pass: Warn &lt;= level &lt;= Pass. Warn: Fail &lt;= level &lt; Warn.
+          Fail: below Fail or LO. High: above Pass or HI.
+
+</source>
+        <extracomment>LIMITS in lumaro-cli --help; &quot;LIMITS&quot; names the options in the commands&apos; usage lines and stays as it is, as do the options and the words Pass, Warn, Fail, High, LO, HI.</extracomment>
+        <translation>LIMITS, ce d&apos;après quoi check et upload-power jugent les mesures :
+  --thresholds FILE --set N
+                   le jeu N (0-9) d&apos;un CSV de seuils enregistré
+  --preset NAME    un préréglage (voir presets), comme gpon-b+ ou gpon-c+
+  --verdicts FILE  écrire les verdicts dans un CSV de réception (FILE - pour la
+                   sortie standard)
+  --strict         une alerte fait aussi échouer la vérification
+La règle : Pass : Warn &lt;= niveau &lt;= Pass. Warn : Fail &lt;= niveau &lt; Warn.
+           Fail : sous Fail ou LO. High : au-dessus de Pass ou HI.
+
+</translation>
+    </message>
+    <message>
+        <source>HEADER, the texts at the head of a report (empty unless given):
+  --company TEXT   Company Name
+  --user TEXT      User Name
+  --note TEXT      Note
+
+</source>
+        <extracomment>HEADER in lumaro-cli --help: &quot;HEADER&quot; stays as it is (the commands&apos; usage lines name it).</extracomment>
+        <translation>HEADER, les textes en tête d&apos;un rapport (vides sauf s&apos;ils sont indiqués) :
+  --company TEXT   Nom de la société
+  --user TEXT      Nom de l&apos;utilisateur
+  --note TEXT      Remarque
+
+</translation>
+    </message>
+    <message>
+        <source>Options, before the command:
+  --port PATH      look for the meter on this serial device (repeatable: these
+                   ports, in this order, replace the system&apos;s list)
+  --demo           use the built-in simulated meter as the only port
+  --trace FILE     write every frame to and from the meter, with times, to FILE
+                   (for support; lumaro-metersim --replay FILE answers from it)
+  --library URL    the results library: sqlite:PATH or
+                   postgresql://user@host[:port]/database (default:
+                   LUMARO_LIBRARY, else the setting library in
+                   ~/.config/lumaro/Lumaro.conf, else
+                   $XDG_DATA_HOME/lumaro/library.sqlite)
+  --no-library     do not store the upload in the library
+  -q, --quiet      print only errors
+  -h, --help       show this help
+  -V, --version    show the version
+
+</source>
+        <extracomment>The program&apos;s options in lumaro-cli --help: descriptions at column 20.</extracomment>
+        <translation>Options, avant la commande :
+  --port PATH      chercher l&apos;appareil sur ce périphérique série (répétable :
+                   ces ports, dans cet ordre, remplacent la liste du système)
+  --demo           utiliser l&apos;appareil simulé intégré comme seul port
+  --trace FILE     écrire chaque trame échangée avec l&apos;appareil, horodatée, dans
+                   FILE (pour l&apos;assistance ; lumaro-metersim --replay FILE
+                   répond d&apos;après elle)
+  --library URL    l&apos;archive des résultats : sqlite:PATH ou
+                   postgresql://user@host[:port]/database (par défaut :
+                   LUMARO_LIBRARY, sinon le réglage library de
+                   ~/.config/lumaro/Lumaro.conf, sinon
+                   $XDG_DATA_HOME/lumaro/library.sqlite)
+  --no-library     ne pas garder le transfert dans l&apos;archive
+  -q, --quiet      n&apos;afficher que les erreurs
+  -h, --help       afficher cette aide
+  -V, --version    afficher la version
+
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done, 1 failed, 2 command line not understood, 3 a reading
+failed its check (Fail or High; with --strict also Warn), 130 or 143
+stopped by Ctrl+C or SIGTERM.
+</source>
+        <translation>Code de sortie : 0 fait, 1 échec, 2 ligne de commande non comprise, 3 une mesure
+a échoué à la vérification (Fail ou High ; avec --strict aussi Warn), 130 ou
+143 arrêté par Ctrl+C ou SIGTERM.
+</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is an option of the commands: give it after the command</source>
+        <translation>« %1 » est une option des commandes : l&apos;indiquer après la commande</translation>
+    </message>
+    <message>
+        <source>no command given</source>
+        <translation>aucune commande indiquée</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;</source>
+        <translation>commande inconnue « %1 »</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is an option of lumaro-cli: give it before the command</source>
+        <translation>« %1 » est une option de lumaro-cli : l&apos;indiquer avant la commande</translation>
+    </message>
+    <message>
+        <source>could not start the simulated meter</source>
+        <translation>impossible de démarrer l&apos;appareil simulé</translation>
+    </message>
+    <message>
+        <source>%1 has no runner in this lumaro-cli</source>
+        <translation>%1 ne peut pas être exécuté par ce lumaro-cli</translation>
+    </message>
+</context>
+<context>
+    <name>CliOutput</name>
+    <message>
+        <source>cannot write to standard output: %1</source>
+        <translation>impossible d&apos;écrire sur la sortie standard : %1</translation>
+    </message>
+    <message>
+        <source>write error</source>
+        <translation>erreur d&apos;écriture</translation>
+    </message>
+    <message>
+        <source>cannot write the table to standard output: %1</source>
+        <translation>impossible d&apos;écrire le tableau sur la sortie standard : %1</translation>
+    </message>
+    <message>
+        <source>%1 takes no argument: %2</source>
+        <extracomment>%1 is a command (check, ports), %2 the argument given after it</extracomment>
+        <translation>%1 ne prend aucun argument : %2</translation>
+    </message>
+</context>
+<context>
+    <name>CliReportCommand</name>
+    <message>
+        <source>--pdf -: the report cannot go to standard output; give a file name</source>
+        <translation>--pdf - : le rapport ne peut pas aller sur la sortie standard ; indiquer un nom de fichier</translation>
+    </message>
+    <message>
+        <source>report needs --csv FILE and --pdf FILE</source>
+        <translation>report demande --csv FILE et --pdf FILE</translation>
+    </message>
+    <message>
+        <source>--csv -: the table is read from a saved file, not from standard input; give its name</source>
+        <translation>--csv - : le tableau se lit dans un fichier enregistré, pas sur l&apos;entrée standard ; indiquer son nom</translation>
+    </message>
+    <message>
+        <source>Cannot make a report of %1: %2</source>
+        <translation>Impossible de faire un rapport de %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>CliReportPdf</name>
+    <message>
+        <source>the PDF writer is not open.</source>
+        <translation>le module d&apos;écriture PDF n&apos;est pas ouvert.</translation>
+    </message>
+    <message>
+        <source>Cannot write the report to %1: %2</source>
+        <translation>Impossible d&apos;écrire le rapport dans %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot draw the report: %1</source>
+        <translation>impossible de dessiner le rapport : %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>report of %n page written to %1</source>
+        <translation>
+            <numerusform>rapport de %n page écrit dans %1</numerusform>
+            <numerusform>rapport de %n pages écrit dans %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>report of %n pages written to %1</source>
+        <translation>
+            <numerusform>rapport de %n page écrit dans %1</numerusform>
+            <numerusform>rapport de %n pages écrit dans %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CliThresholds</name>
+    <message>
+        <source>the set must be a number from 0 to 9, not &quot;%1&quot;</source>
+        <translation>le jeu doit être un nombre de 0 à 9, pas « %1 »</translation>
+    </message>
+    <message>
+        <source>set %1 of %2</source>
+        <translation>jeu %1 sur %2</translation>
+    </message>
+    <message>
+        <source>set %1, %2: the limits are not Pass &gt; Warn &gt; Fail</source>
+        <extracomment>%1 the set, %2 the wavelength (1310nm)</extracomment>
+        <translation>jeu %1, %2 : les limites ne respectent pas Pass &gt; Warn &gt; Fail</translation>
+    </message>
+    <message>
+        <source>the ten sets</source>
+        <translation>les dix jeux</translation>
+    </message>
+    <message>
+        <source>any set</source>
+        <translation>le moindre jeu</translation>
+    </message>
+    <message>
+        <source>set-threshold needs SET and nine limits in dBm: the 1310 nm Pass, Warn and Fail, then 1490 nm, then 1550 nm</source>
+        <translation>set-threshold demande SET et neuf limites en dBm : Pass, Warn et Fail à 1310 nm, puis à 1490 nm, puis à 1550 nm</translation>
+    </message>
+    <message>
+        <source>limit %1 is not a number in dBm: &quot;%2&quot;</source>
+        <translation>la limite %1 n&apos;est pas un nombre en dBm : « %2 »</translation>
+    </message>
+    <message>
+        <source>write-thresholds needs --csv FILE</source>
+        <translation>write-thresholds demande --csv FILE</translation>
+    </message>
+    <message>
+        <source>--csv -: the sets are read from a saved file, not from standard input; give its name</source>
+        <translation>--csv - : les jeux se lisent dans un fichier enregistré, pas sur l&apos;entrée standard ; indiquer son nom</translation>
+    </message>
+    <message>
+        <source>%1 holds power records, not threshold sets</source>
+        <translation>%1 contient des enregistrements de puissance, pas des jeux de seuils</translation>
+    </message>
+    <message>
+        <source>all ten sets of %1 were written</source>
+        <translation>les dix jeux de %1 ont été écrits</translation>
+    </message>
+</context>
+<context>
+    <name>CliUploadPower</name>
+    <message>
+        <source>record %1 of %2</source>
+        <translation>enregistrement %1 sur %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n records in the meter</source>
+        <translation>
+            <numerusform>%n enregistrement dans l&apos;appareil</numerusform>
+            <numerusform>%n enregistrements dans l&apos;appareil</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the %n records read so far</source>
+        <translation>
+            <numerusform>l&apos;enregistrement lu jusqu&apos;ici (%n)</numerusform>
+            <numerusform>les %n enregistrements lus jusqu&apos;ici</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>any record</source>
+        <translation>le moindre enregistrement</translation>
+    </message>
+</context>
+<context>
+    <name>CliUploadTargets</name>
+    <message>
+        <source>stopped; the saving had ended</source>
+        <translation>arrêté ; l&apos;enregistrement était déjà terminé</translation>
+    </message>
+    <message>
+        <source>stopped while saving; %1 left as it was</source>
+        <translation>arrêté pendant l&apos;enregistrement ; %1 laissé tel quel</translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation>la sortie standard</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>Two files: &quot;a.csv and a.pdf&quot;</extracomment>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <extracomment>Two files, neither of which was written: &quot;nothing was written to a.csv or a.pdf&quot;</extracomment>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <source>%1 needs --csv FILE or --pdf FILE, or both</source>
+        <translation>%1 demande --csv FILE ou --pdf FILE, ou les deux</translation>
+    </message>
+    <message>
+        <source>--pdf -: the report cannot go to standard output (--csv - can); give a file name</source>
+        <translation>--pdf - : le rapport ne peut pas aller sur la sortie standard (--csv - le peut) ; indiquer un nom de fichier</translation>
+    </message>
+    <message>
+        <source>--csv and --pdf name the same file</source>
+        <translation>--csv et --pdf désignent le même fichier</translation>
+    </message>
+    <message>
+        <source>--trace and %1 name the same file</source>
+        <translation>--trace et %1 désignent le même fichier</translation>
+    </message>
+    <message>
+        <source>stopped before %1 was read; nothing was written to %2</source>
+        <extracomment>%1: &quot;any record&quot;, &quot;any set&quot;; %2 the files</extracomment>
+        <translation>arrêté avant que %1 soit lu ; rien n&apos;a été écrit dans %2</translation>
+    </message>
+    <message>
+        <source>stopped; the table on standard output is cut short</source>
+        <translation>arrêté ; le tableau sur la sortie standard est incomplet</translation>
+    </message>
+    <message>
+        <source>stopped; %1 are saved in %2</source>
+        <extracomment>%1: &quot;the 12 records read so far&quot;; %2 the files</extracomment>
+        <translation>arrêté ; %1 sont enregistrés dans %2</translation>
+    </message>
+    <message>
+        <source>the upload broke off; %1 are saved in %2</source>
+        <extracomment>%1: &quot;the 12 records read so far&quot;; %2 the files</extracomment>
+        <translation>le transfert s&apos;est interrompu ; %1 sont enregistrés dans %2</translation>
+    </message>
+</context>
+<context>
+    <name>ConsoleJob</name>
+    <message>
+        <source>upload the stored power records; save them as CSV (FILE -
+for standard output), print their report to a PDF, or both;
+with LIMITS, judge them as check does</source>
+        <translation>transférer les enregistrements de puissance ; les enregistrer
+en CSV (FILE - pour la sortie standard), imprimer leur
+rapport en PDF, ou les deux ; avec LIMITS, les juger comme
+check</translation>
+    </message>
+    <message>
+        <source>upload the ten threshold sets; save them as CSV (FILE - for
+standard output), print their report to a PDF, or both</source>
+        <translation>transférer les dix jeux de seuils ; les enregistrer en CSV
+(FILE - pour la sortie standard), imprimer leur rapport en
+PDF, ou les deux</translation>
+    </message>
+    <message>
+        <source>write threshold set SET (0-9): Pass, Warn and Fail in dBm
+for 1310 nm, 1490 nm and 1550 nm</source>
+        <translation>écrire le jeu de seuils SET (0-9) : Pass, Warn et Fail en dBm
+pour 1310 nm, 1490 nm et 1550 nm</translation>
+    </message>
+    <message>
+        <source>write the ten sets of a saved threshold CSV into the meter</source>
+        <translation>écrire dans l&apos;appareil les dix jeux d&apos;un CSV de seuils
+enregistré</translation>
+    </message>
+    <message>
+        <source>judge every reading of a saved power table against LIMITS;
+print the summary, the acceptance report to a PDF and the
+verdicts as CSV (FILE - for standard output); exit status 3
+when a reading fails or is too strong (--strict: or warns)</source>
+        <translation>juger chaque mesure d&apos;un tableau de puissance enregistré
+d&apos;après LIMITS ; afficher le bilan, imprimer le rapport de
+réception en PDF et les verdicts en CSV (FILE - pour la
+sortie standard) ; code de sortie 3 si une mesure échoue ou
+est trop forte (--strict : ou en alerte)</translation>
+    </message>
+    <message>
+        <source>list the presets LIMITS may name, with their limits</source>
+        <translation>lister les préréglages que LIMITS peut nommer, avec leurs
+limites</translation>
+    </message>
+</context>
+<context>
     <name>FileKind</name>
     <message>
         <source>a folder</source>
@@ -489,6 +1088,30 @@
         <source>&amp;Same as the window</source>
         <extracomment>Reports are printed in the window&apos;s language.</extracomment>
         <translation>&amp;Comme la fenêtre</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryChoice</name>
+    <message>
+        <source>--library needs a URL: sqlite:PATH or postgresql://user@host/db</source>
+        <translation>--library demande une URL : sqlite:PATH ou postgresql://user@host/db</translation>
+    </message>
+    <message>
+        <source>  --library URL keep every upload in this results library: sqlite:PATH or
+                postgresql://user@host[:port]/database (default:
+                LUMARO_LIBRARY, else the setting library in
+                ~/.config/lumaro/Lumaro.conf, else
+                $XDG_DATA_HOME/lumaro/library.sqlite)
+  --no-library  keep nothing in the library
+</source>
+        <extracomment>lumaro --help, the library&apos;s options: descriptions at column 17; &quot;library&quot; in &quot;the setting library&quot; is the setting&apos;s key and stays as it is.</extracomment>
+        <translation>  --library URL garder chaque transfert dans cette archive des résultats :
+                sqlite:PATH ou postgresql://user@host[:port]/database (par
+                défaut : LUMARO_LIBRARY, sinon le réglage library de
+                ~/.config/lumaro/Lumaro.conf, sinon
+                $XDG_DATA_HOME/lumaro/library.sqlite)
+  --no-library  ne rien garder dans l&apos;archive
+</translation>
     </message>
 </context>
 <context>
@@ -1118,11 +1741,117 @@ Maintenant&#xa0;: %2</translation>
     </message>
 </context>
 <context>
+    <name>LinkTrace</name>
+    <message>
+        <source>the program ended before the file took the rest</source>
+        <translation>le programme s&apos;est terminé avant que le fichier reçoive la suite</translation>
+    </message>
+    <message>
+        <source>writing blocked for more than %1 ms</source>
+        <translation>écriture bloquée plus de %1 ms</translation>
+    </message>
+</context>
+<context>
+    <name>LinkTraceReader</name>
+    <message>
+        <source>not TIME PORT EVENT</source>
+        <translation>pas TEMPS PORT ÉVÉNEMENT</translation>
+    </message>
+    <message>
+        <source>the time is not milliseconds with three decimals</source>
+        <translation>le temps n&apos;est pas en millisecondes à trois décimales</translation>
+    </message>
+    <message>
+        <source>the port is not a device path</source>
+        <translation>le port n&apos;est pas un chemin de périphérique</translation>
+    </message>
+    <message>
+        <source>unknown event</source>
+        <translation>événement inconnu</translation>
+    </message>
+    <message>
+        <source>the bytes are not two hex digits each, one space apart</source>
+        <translation>les octets ne sont pas de deux chiffres hexadécimaux séparés par une espace</translation>
+    </message>
+    <message>
+        <source>unknown reason the open failed</source>
+        <translation>raison inconnue de l&apos;échec d&apos;ouverture</translation>
+    </message>
+    <message>
+        <source>unknown probe verdict</source>
+        <translation>résultat de recherche inconnu</translation>
+    </message>
+    <message>
+        <source>this event takes nothing after it</source>
+        <translation>cet événement n&apos;est suivi de rien</translation>
+    </message>
+    <message>
+        <source>line %1: %2: %3</source>
+        <extracomment>%1 the line&apos;s number, %2 what is wrong with it, %3 the line</extracomment>
+        <translation>ligne %1 : %2 : %3</translation>
+    </message>
+    <message>
+        <source>not a link trace (the first line is not &quot;%1&quot;)</source>
+        <translation>pas une trace de liaison (la première ligne n&apos;est pas « %1 »)</translation>
+    </message>
+    <message>
+        <source>the time goes back</source>
+        <translation>le temps recule</translation>
+    </message>
+    <message>
+        <source>empty: not a link trace (no &quot;%1&quot;)</source>
+        <translation>vide : pas une trace de liaison (pas de « %1 »)</translation>
+    </message>
+</context>
+<context>
     <name>LumaroApp</name>
     <message>
         <source>could not write the screenshot to %1</source>
         <extracomment>On the terminal, after &quot;lumaro: &quot;; %1 is the file.</extracomment>
         <translation>impossible d’écrire la capture d’écran dans %1</translation>
+    </message>
+</context>
+<context>
+    <name>LumaroMain</name>
+    <message>
+        <source>Usage: lumaro [--port PATH]... [--demo] [--trace FILE]
+              [--library URL | --no-library]
+              [--screenshot FILE [--tab PAGE] [--upload]] [TABLE.csv]
+
+Uploads, shows, prints and saves the power records and threshold sets of a
+handheld PON optical power meter attached by USB, and keeps every upload in
+the results library. TABLE.csv, a table either page saved, is opened on its
+page at start-up.
+
+Options:
+</source>
+        <extracomment>The head of lumaro --help: the options stay as they are; lines within 80 columns.</extracomment>
+        <translation>Usage : lumaro [--port PATH]... [--demo] [--trace FILE]
+               [--library URL | --no-library]
+               [--screenshot FILE [--tab PAGE] [--upload]] [TABLE.csv]
+
+Transfère, affiche, imprime et enregistre les enregistrements de puissance et
+les jeux de seuils d&apos;un mesureur de puissance optique PON portable branché en
+USB, et garde chaque transfert dans l&apos;archive des résultats. TABLE.csv, un
+tableau enregistré par l&apos;une des pages, est ouvert sur sa page au démarrage.
+
+Options :
+</translation>
+    </message>
+    <message>
+        <source>  --screenshot FILE  show the window, save a PNG picture of it to FILE and quit
+  --tab PAGE         with --screenshot: the page to show,
+                     %1
+  --upload           with --screenshot: upload the page from the meter first
+</source>
+        <extracomment>The end of lumaro --help; %1 is the list of the pages&apos; names --tab takes.</extracomment>
+        <translation>  --screenshot FILE  afficher la fenêtre, en enregistrer une image PNG dans FILE
+                     et quitter
+  --tab PAGE         avec --screenshot : la page à afficher,
+                     %1
+  --upload           avec --screenshot : transférer d&apos;abord la page depuis
+                     l&apos;appareil
+</translation>
     </message>
 </context>
 <context>
@@ -1182,6 +1911,84 @@ Maintenant&#xa0;: %2</translation>
     </message>
 </context>
 <context>
+    <name>MeterDiscovery</name>
+    <message>
+        <source>another program</source>
+        <translation>un autre programme</translation>
+    </message>
+    <message>
+        <source>%1 is in use by the other page of this window: try again once it is done.</source>
+        <translation>%1 est utilisé par l&apos;autre page de cette fenêtre : réessayer quand elle aura fini.</translation>
+    </message>
+    <message>
+        <source>%1 are in use by the other page of this window: try again once it is done.</source>
+        <translation>%1 sont utilisés par l&apos;autre page de cette fenêtre : réessayer quand elle aura fini.</translation>
+    </message>
+    <message>
+        <source>the other page of this window</source>
+        <translation>l&apos;autre page de cette fenêtre</translation>
+    </message>
+    <message>
+        <source>%1 is in use by %2</source>
+        <extracomment>%1 the ports, %2 who holds them: &quot;minicom (pid 4242)&quot;</extracomment>
+        <translation>%1 est utilisé par %2</translation>
+    </message>
+    <message>
+        <source>%1 are in use by %2</source>
+        <translation>%1 sont utilisés par %2</translation>
+    </message>
+    <message>
+        <source>%1: wait a few seconds and try again, or tell ModemManager to leave the device alone (see the manual, IF THE METER IS NOT FOUND).</source>
+        <extracomment>%1 says which ports are in use by whom; IF THE METER IS NOT FOUND is the manual&apos;s section and stays as it is</extracomment>
+        <translation>%1 : attendre quelques secondes et réessayer, ou demander à ModemManager de laisser le périphérique (voir le manuel, IF THE METER IS NOT FOUND).</translation>
+    </message>
+    <message>
+        <source>%1: close those programs and try again.</source>
+        <translation>%1 : fermer ces programmes et réessayer.</translation>
+    </message>
+    <message>
+        <source>%1: close that program and try again.</source>
+        <translation>%1 : fermer ce programme et réessayer.</translation>
+    </message>
+    <message>
+        <source>No serial port found: is the meter plugged in?</source>
+        <translation>Aucun port série trouvé : l&apos;appareil est-il branché ?</translation>
+    </message>
+    <message>
+        <source>Permission denied on %1: add your user to the dialout group and log in again.</source>
+        <translation>Accès refusé à %1 : ajouter votre utilisateur au groupe dialout et vous reconnecter.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist</source>
+        <translation>%1 n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>%1 do not exist</source>
+        <translation>%1 n&apos;existent pas</translation>
+    </message>
+    <message>
+        <source>%1 is not a serial port</source>
+        <translation>%1 n&apos;est pas un port série</translation>
+    </message>
+    <message>
+        <source>%1 are not serial ports</source>
+        <translation>%1 ne sont pas des ports série</translation>
+    </message>
+    <message>
+        <source>%1 is the terminal this program runs in, not the meter&apos;s port</source>
+        <translation>%1 est le terminal où tourne ce programme, pas le port de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>The end of a sentence whose parts %1 holds</extracomment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>No serial port answered like the meter.</source>
+        <translation>Aucun port série n&apos;a répondu comme l&apos;appareil.</translation>
+    </message>
+</context>
+<context>
     <name>MeterPage</name>
     <message>
         <source>Upload</source>
@@ -1214,6 +2021,123 @@ Maintenant&#xa0;: %2</translation>
         <source>%1 — %2</source>
         <extracomment>The status line: a job&apos;s own text, then what became of its entry in the results library.</extracomment>
         <translation>%1 — %2</translation>
+    </message>
+</context>
+<context>
+    <name>MetersimMain</name>
+    <message>
+        <source>no pseudo-terminal could be had</source>
+        <translation>aucun pseudo-terminal disponible</translation>
+    </message>
+</context>
+<context>
+    <name>MetersimOptions</name>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argument inattendu « %1 »</translation>
+    </message>
+    <message>
+        <source>unknown image: %1</source>
+        <translation>image inconnue : %1</translation>
+    </message>
+    <message>
+        <source>--replay needs a trace file</source>
+        <translation>--replay demande un fichier de trace</translation>
+    </message>
+    <message>
+        <source>unknown delivery: %1</source>
+        <translation>mode d&apos;envoi inconnu : %1</translation>
+    </message>
+    <message>
+        <source>unknown fault: %1</source>
+        <translation>panne inconnue : %1</translation>
+    </message>
+    <message>
+        <source>%1 needs a whole number, not %2</source>
+        <translation>%1 demande un nombre entier, pas %2</translation>
+    </message>
+    <message>
+        <source>--replay answers as the traced meter did: no --image or --fault with it</source>
+        <translation>--replay répond comme l&apos;appareil tracé : pas de --image ni de --fault avec</translation>
+    </message>
+    <message>
+        <source>Usage: lumaro-metersim [OPTION]...
+A simulated PON power meter on a pseudo-terminal. Prints the port&apos;s path on the
+first line and serves until interrupted.
+
+  --image demo|empty|records:N   what the meter holds (default demo; N up to 900
+                                 records in slot order)
+  --delivery instant|paced|chunked  how replies leave (default instant)
+  --fault NAME        silent, echo, bad-header0, bad-header1, bad-header-both,
+                      short, garbage, unplug, line-error, slow-first-byte,
+                      flood, unplug-after-reply
+  --fault-after N     serve N requests normally before the fault (default 0)
+  --short-bytes N     bytes a short reply carries (default 20)
+  --slow-first-byte-ms N  delay of a slow first byte (default 200)
+  --chunk-bytes N     bytes per chunk in chunked delivery (default 8)
+  --chunk-gap-ms N    gap between chunks (default 2)
+  --replay TRACE      answer as the meter in a link trace (lumaro --trace) did:
+                      the reply that followed the n-th occurrence of a request,
+                      at once; no answer where the trace has none
+  --log               print every request in hex on stderr
+  -h, --help          show this help
+  -V, --version       show the version
+</source>
+        <extracomment>lumaro-metersim --help: options, image, delivery and fault names stay as they are; keep the lines within 80 columns.</extracomment>
+        <translation>Usage : lumaro-metersim [OPTION]...
+Un mesureur de puissance PON simulé sur un pseudo-terminal. Affiche le chemin du
+port sur la première ligne et répond jusqu&apos;à son interruption.
+
+  --image demo|empty|records:N   ce que contient l&apos;appareil (demo par défaut ; N
+                                 jusqu&apos;à 900 enregistrements dans l&apos;ordre des
+                                 emplacements)
+  --delivery instant|paced|chunked  comment partent les réponses (instant par
+                                    défaut)
+  --fault NAME        silent, echo, bad-header0, bad-header1, bad-header-both,
+                      short, garbage, unplug, line-error, slow-first-byte,
+                      flood, unplug-after-reply
+  --fault-after N     servir N requêtes normalement avant la panne (0 par
+                      défaut)
+  --short-bytes N     octets d&apos;une réponse courte (20 par défaut)
+  --slow-first-byte-ms N  délai d&apos;un premier octet lent (200 par défaut)
+  --chunk-bytes N     octets par morceau en envoi par morceaux (8 par défaut)
+  --chunk-gap-ms N    pause entre les morceaux (2 par défaut)
+  --replay TRACE      répondre comme l&apos;appareil d&apos;une trace de liaison (lumaro
+                      --trace) : la réponse qui a suivi la n-ième occurrence
+                      d&apos;une requête, aussitôt ; aucune réponse là où la trace
+                      n&apos;en a pas
+  --log               afficher chaque requête en hexadécimal sur stderr
+  -h, --help          afficher cette aide
+  -V, --version       afficher la version
+</translation>
+    </message>
+</context>
+<context>
+    <name>OptionParser</name>
+    <message>
+        <source>option &apos;%1&apos; is ambiguous</source>
+        <translation>option « %1 » ambiguë</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>option inconnue « %1 »</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 demande une valeur</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 ne prend pas de valeur</translation>
+    </message>
+    <message>
+        <source>%1 is given twice</source>
+        <translation>%1 est indiqué deux fois</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos;.</source>
+        <extracomment>%1 is the program&apos;s name, as in &quot;Try &apos;lumaro-cli --help&apos;.&quot;</extracomment>
+        <translation>Voir « %1 --help ».</translation>
     </message>
 </context>
 <context>
@@ -1346,6 +2270,60 @@ Maintenant&#xa0;: %2</translation>
     <message>
         <source>Upload stopped: no records read</source>
         <translation>Transfert arrêté&#xa0;: aucun enregistrement lu</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramOptions</name>
+    <message>
+        <source>--port needs a device path</source>
+        <translation>--port demande un chemin de périphérique</translation>
+    </message>
+    <message>
+        <source>--trace needs a file name</source>
+        <translation>--trace demande un nom de fichier</translation>
+    </message>
+    <message>
+        <source>--trace -: the trace cannot go to standard output; give a file name</source>
+        <translation>--trace - : la trace ne peut pas aller sur la sortie standard ; indiquer un nom de fichier</translation>
+    </message>
+    <message>
+        <source>--demo and --port cannot be used together</source>
+        <translation>--demo et --port ne vont pas ensemble</translation>
+    </message>
+    <message>
+        <source>  --port PATH   look for the meter on this serial device (repeatable; these
+                ports, in this order, replace the system&apos;s list)
+  --demo        use the built-in simulated meter as the only port
+  --trace FILE  write every frame to and from the meter, with times, to FILE
+                (for support; lumaro-metersim --replay FILE answers from it)
+</source>
+        <extracomment>lumaro --help, its options: descriptions at column 17, lines within 80 columns.</extracomment>
+        <translation>  --port PATH   chercher l&apos;appareil sur ce périphérique série (répétable ; ces
+                ports, dans cet ordre, remplacent la liste du système)
+  --demo        utiliser l&apos;appareil simulé intégré comme seul port
+  --trace FILE  écrire chaque trame échangée avec l&apos;appareil, horodatée, dans
+                FILE (pour l&apos;assistance ; lumaro-metersim --replay FILE répond
+                d&apos;après elle)
+</translation>
+    </message>
+    <message>
+        <source>  -h, --help    show this help
+  -V, --version show the version
+</source>
+        <translation>  -h, --help    afficher cette aide
+  -V, --version afficher la version
+</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramTrace</name>
+    <message>
+        <source>cannot write the trace to %1: %2</source>
+        <translation>impossible d&apos;écrire la trace dans %1 : %2</translation>
+    </message>
+    <message>
+        <source>the trace %1 could not be written (%2); tracing stopped, the trace is incomplete</source>
+        <translation>la trace %1 n&apos;a pas pu être écrite (%2) ; traçage arrêté, la trace est incomplète</translation>
     </message>
 </context>
 <context>
@@ -1917,6 +2895,34 @@ Maintenant&#xa0;: %2</translation>
         <source>%1.</source>
         <extracomment>The end of the summary of a write: the clauses as one sentence.</extracomment>
         <translation>%1.</translation>
+    </message>
+</context>
+<context>
+    <name>TraceReplay</name>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>illisible : %1</translation>
+    </message>
+    <message>
+        <source>larger than any trace of a meter&apos;s upload could be (%1 bytes)</source>
+        <translation>plus grand que ne peut l&apos;être la trace d&apos;un transfert (%1 octets)</translation>
+    </message>
+    <message>
+        <source>cannot be read to its end: %1</source>
+        <translation>illisible jusqu&apos;au bout : %1</translation>
+    </message>
+    <message>
+        <source>no probe in the trace found the meter: there is nothing to answer with</source>
+        <translation>aucune recherche de la trace n&apos;a trouvé l&apos;appareil : rien pour répondre</translation>
+    </message>
+    <message>
+        <source>line %1 is torn (the trace was cut off while it was written): replayed up to line %2</source>
+        <translation>la ligne %1 est tronquée (la trace a été coupée pendant l&apos;écriture) : rejouée jusqu&apos;à la ligne %2</translation>
+    </message>
+    <message>
+        <source>is %1, not a trace file</source>
+        <extracomment>%1 what the file is: &quot;a folder&quot;, &quot;a pipe&quot;</extracomment>
+        <translation>est %1, pas un fichier de trace</translation>
     </message>
 </context>
 <context>

@@ -418,6 +418,603 @@
     </message>
 </context>
 <context>
+    <name>CliCheck</name>
+    <message>
+        <source>preset not read: %1</source>
+        <translation>predefinição não lida: %1</translation>
+    </message>
+    <message>
+        <source>cannot write the verdicts to standard output: %1</source>
+        <translation>não foi possível gravar os veredictos na saída padrão: %1</translation>
+    </message>
+    <message>
+        <source>give --thresholds FILE --set N or --preset NAME, not both</source>
+        <translation>informe --thresholds FILE --set N ou --preset NAME, não ambos</translation>
+    </message>
+    <message>
+        <source>%1 needs --thresholds FILE --set N or --preset NAME</source>
+        <translation>%1 precisa de --thresholds FILE --set N ou --preset NAME</translation>
+    </message>
+    <message>
+        <source>--thresholds FILE and --set N go together</source>
+        <translation>--thresholds FILE e --set N vão juntos</translation>
+    </message>
+    <message>
+        <source>--verdicts needs a file name (- for standard output)</source>
+        <translation>--verdicts precisa de um nome de arquivo (- para a saída padrão)</translation>
+    </message>
+    <message>
+        <source>--verdicts names a file the command also reads or writes</source>
+        <translation>--verdicts indica um arquivo que o comando também lê ou grava</translation>
+    </message>
+    <message>
+        <source>--csv - and --verdicts - cannot both go to standard output</source>
+        <translation>--csv - e --verdicts - não podem ir os dois para a saída padrão</translation>
+    </message>
+    <message>
+        <source>no preset &quot;%1&quot;; the presets are %2</source>
+        <extracomment>%2 the presets&apos; names, &quot;gpon-b+, gpon-c+&quot;, or &quot;none&quot;</extracomment>
+        <translation>não há predefinição “%1”; as predefinições são: %2</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nenhuma</translation>
+    </message>
+    <message>
+        <source>Cannot read the threshold sets %1: %2</source>
+        <translation>Não é possível ler os conjuntos de limiares %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot judge: %1; nothing written</source>
+        <translation>Não é possível avaliar: %1; nada foi gravado</translation>
+    </message>
+    <message>
+        <source>verdicts written to %1</source>
+        <translation>veredictos gravados em %1</translation>
+    </message>
+    <message>
+        <source>check needs --csv FILE, a saved power table</source>
+        <translation>check precisa de --csv FILE, uma tabela de potência salva</translation>
+    </message>
+    <message>
+        <source>check reads a saved file and writes files: give their names</source>
+        <translation>check lê um arquivo salvo e grava arquivos: informe os nomes deles</translation>
+    </message>
+    <message>
+        <source>--pdf needs a file name</source>
+        <translation>--pdf precisa de um nome de arquivo</translation>
+    </message>
+    <message>
+        <source>--csv and --pdf name the same file; the table would be lost</source>
+        <translation>--csv e --pdf indicam o mesmo arquivo; a tabela seria perdida</translation>
+    </message>
+    <message>
+        <source>Cannot read the power table %1: %2</source>
+        <translation>Não é possível ler a tabela de potência %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CliLibrary</name>
+    <message>
+        <source>a date is YYYY-MM-DD or YYYY-MM-DDTHH:MM:SS</source>
+        <translation>uma data é AAAA-MM-DD ou AAAA-MM-DDTHH:MM:SS</translation>
+    </message>
+    <message>
+        <source>--kind is power or thresholds</source>
+        <translation>--kind é power ou thresholds</translation>
+    </message>
+    <message>
+        <source>%1 needs the ID of one entry</source>
+        <translation>%1 precisa do ID de uma entrada</translation>
+    </message>
+    <message>
+        <source>--csv needs a file name, or - for standard output</source>
+        <translation>--csv precisa de um nome de arquivo, ou - para a saída padrão</translation>
+    </message>
+    <message>
+        <source>entry %1 moved to the Trash (kept %2 days)</source>
+        <translation>entrada %1 movida para a lixeira (mantida por %2 dias)</translation>
+    </message>
+    <message>
+        <source>entry %1 restored</source>
+        <translation>entrada %1 restaurada</translation>
+    </message>
+    <message>
+        <source>library: %1</source>
+        <extracomment>A failure of the results library: %1 says what failed</extracomment>
+        <translation>arquivo de resultados: %1</translation>
+    </message>
+    <message>
+        <source>no entry %1</source>
+        <translation>não existe a entrada %1</translation>
+    </message>
+    <message>
+        <source>the entry was not stored in the library: %1</source>
+        <translation>a entrada não foi guardada no arquivo de resultados: %1</translation>
+    </message>
+    <message>
+        <source>kept in the library as entry %1</source>
+        <translation>guardado no arquivo de resultados como entrada %1</translation>
+    </message>
+    <message>
+        <source>library needs a command: list, show, label, name-meter, compare, export, delete, restore or check</source>
+        <translation>library precisa de um comando: list, show, label, name-meter, compare, export, delete, restore ou check</translation>
+    </message>
+    <message>
+        <source>unknown library command &apos;%1&apos;</source>
+        <translation>comando de library desconhecido “%1”</translation>
+    </message>
+</context>
+<context>
+    <name>CliLibraryCommands</name>
+    <message>
+        <source>library label needs the ID of one entry and the label&apos;s text</source>
+        <translation>library label precisa do ID de uma entrada e do texto da etiqueta</translation>
+    </message>
+    <message>
+        <source>--reading is the reading&apos;s number, from 1</source>
+        <translation>--reading é o número da leitura, a partir de 1</translation>
+    </message>
+    <message>
+        <source>library name-meter needs the meter&apos;s key (its port&apos;s USB serial, or the port) and its name</source>
+        <translation>library name-meter precisa da chave do medidor (o número de série USB da porta dele, ou a porta) e do nome</translation>
+    </message>
+    <message>
+        <source>library compare needs the IDs of two power entries</source>
+        <translation>library compare precisa dos IDs de duas entradas de potência</translation>
+    </message>
+    <message>
+        <source>--drop is a figure in dB, 0 or more</source>
+        <translation>--drop é um valor em dB, 0 ou mais</translation>
+    </message>
+    <message>
+        <source>entry %1 holds %2, not power readings</source>
+        <extracomment>%2 is the entry&apos;s kind as the library names it: thresholds</extracomment>
+        <translation>a entrada %1 contém %2, não leituras de potência</translation>
+    </message>
+    <message>
+        <source>library export needs --pdf FILE</source>
+        <translation>library export precisa de --pdf FILE</translation>
+    </message>
+    <message>
+        <source>entry %1 holds no table a report is made of: %2</source>
+        <translation>a entrada %1 não contém nenhuma tabela da qual fazer um relatório: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CliMain</name>
+    <message>
+        <source>Usage: lumaro-cli [OPTION]... COMMAND [ARGUMENT]...
+Uploads, saves, reports and writes the data of a PON optical power meter.
+
+Commands:
+  ports            list the serial ports the meter is looked for on
+  probe            find the meter and print its port
+</source>
+        <extracomment>The head of lumaro-cli --help. Commands and options stay as they are; keep the descriptions at column 20 and the lines within 80 columns.</extracomment>
+        <translation>Uso: lumaro-cli [OPTION]... COMMAND [ARGUMENT]...
+Baixa, salva, relata e grava os dados de um medidor de potência óptica PON.
+
+Comandos:
+  ports            listar as portas seriais em que o medidor é procurado
+  probe            encontrar o medidor e mostrar a porta dele
+</translation>
+    </message>
+    <message>
+        <source>  report --csv FILE --pdf FILE [HEADER]
+                   print the report of a table that either page saved to a PDF
+  library list [--since DATE] [--until DATE] [--search TEXT]
+               [--kind power|thresholds] [--trash] [--json]
+                   list the entries of the results library, newest first
+  library show ID [--csv FILE|-]
+                   show an entry (its meter, labels, which readings are new,
+                   its labels&apos; history), or write its table as Save wrote it
+  library export ID --pdf FILE
+                   print an entry&apos;s report to a PDF
+  library label ID [--reading N] TEXT
+                   set the label of an entry, or of its reading N (from 1)
+  library name-meter KEY NAME
+                   name the meter behind KEY (its port&apos;s USB serial, else the
+                   port); its uploads carry the name (&quot;&quot; unnames it)
+  library compare ID1 ID2 [--drop DB]
+                   compare two power entries reading by reading, in dB; the
+                   readings that dropped by more than DB (1.0) first
+  library delete ID, library restore ID
+                   move an entry to the Trash (kept 30 days) and back
+  library check    check the whole library
+
+</source>
+        <extracomment>The commands report and library in lumaro-cli --help: descriptions at column 20.</extracomment>
+        <translation>  report --csv FILE --pdf FILE [HEADER]
+                   imprimir em PDF o relatório de uma tabela salva por qualquer
+                   uma das páginas
+  library list [--since DATE] [--until DATE] [--search TEXT]
+               [--kind power|thresholds] [--trash] [--json]
+                   listar as entradas do arquivo de resultados, as mais recentes
+                   primeiro
+  library show ID [--csv FILE|-]
+                   mostrar uma entrada (medidor, etiquetas, quais leituras são
+                   novas, histórico das etiquetas) ou gravar a tabela dela como
+                   Salvar a gravou
+  library export ID --pdf FILE
+                   imprimir em PDF o relatório de uma entrada
+  library label ID [--reading N] TEXT
+                   definir a etiqueta de uma entrada, ou da leitura N dela (a
+                   partir de 1)
+  library name-meter KEY NAME
+                   dar nome ao medidor por trás de KEY (o número de série USB da
+                   porta, senão a porta); os downloads dele levam o nome (&quot;&quot;
+                   remove o nome)
+  library compare ID1 ID2 [--drop DB]
+                   comparar duas entradas de potência leitura a leitura, em dB;
+                   primeiro as leituras que caíram mais de DB (1.0)
+  library delete ID, library restore ID
+                   mover uma entrada para a lixeira (mantida por 30 dias) e de
+                   volta
+  library check    verificar todo o arquivo de resultados
+
+</translation>
+    </message>
+    <message>
+        <source>LIMITS, what check and upload-power judge the readings against:
+  --thresholds FILE --set N
+                   set N (0-9) of a saved threshold CSV
+  --preset NAME    a preset (see presets), such as gpon-b+ or gpon-c+
+  --verdicts FILE  write the verdicts as an acceptance CSV (FILE - for standard
+                   output)
+  --strict         a Warn fails the check too
+The rule: Pass: Warn &lt;= level &lt;= Pass. Warn: Fail &lt;= level &lt; Warn.
+          Fail: below Fail or LO. High: above Pass or HI.
+
+</source>
+        <extracomment>LIMITS in lumaro-cli --help; &quot;LIMITS&quot; names the options in the commands&apos; usage lines and stays as it is, as do the options and the words Pass, Warn, Fail, High, LO, HI.</extracomment>
+        <translation>LIMITS, aquilo com que check e upload-power avaliam as leituras:
+  --thresholds FILE --set N
+                   o conjunto N (0-9) de um CSV de limiares salvo
+  --preset NAME    uma predefinição (veja presets), como gpon-b+ ou gpon-c+
+  --verdicts FILE  gravar os veredictos como CSV de aceitação (FILE - para a
+                   saída padrão)
+  --strict         um alerta também reprova a verificação
+A regra: Pass: Warn &lt;= nível &lt;= Pass. Warn: Fail &lt;= nível &lt; Warn.
+          Fail: abaixo de Fail ou LO. High: acima de Pass ou HI.
+
+</translation>
+    </message>
+    <message>
+        <source>HEADER, the texts at the head of a report (empty unless given):
+  --company TEXT   Company Name
+  --user TEXT      User Name
+  --note TEXT      Note
+
+</source>
+        <extracomment>HEADER in lumaro-cli --help: &quot;HEADER&quot; stays as it is (the commands&apos; usage lines name it).</extracomment>
+        <translation>HEADER, os textos do cabeçalho de um relatório (vazios se não informados):
+  --company TEXT   Nome da empresa
+  --user TEXT      Nome do usuário
+  --note TEXT      Observação
+
+</translation>
+    </message>
+    <message>
+        <source>Options, before the command:
+  --port PATH      look for the meter on this serial device (repeatable: these
+                   ports, in this order, replace the system&apos;s list)
+  --demo           use the built-in simulated meter as the only port
+  --trace FILE     write every frame to and from the meter, with times, to FILE
+                   (for support; lumaro-metersim --replay FILE answers from it)
+  --library URL    the results library: sqlite:PATH or
+                   postgresql://user@host[:port]/database (default:
+                   LUMARO_LIBRARY, else the setting library in
+                   ~/.config/lumaro/Lumaro.conf, else
+                   $XDG_DATA_HOME/lumaro/library.sqlite)
+  --no-library     do not store the upload in the library
+  -q, --quiet      print only errors
+  -h, --help       show this help
+  -V, --version    show the version
+
+</source>
+        <extracomment>The program&apos;s options in lumaro-cli --help: descriptions at column 20.</extracomment>
+        <translation>Opções, antes do comando:
+  --port PATH      procurar o medidor neste dispositivo serial (repetível: estas
+                   portas, nesta ordem, substituem a lista do sistema)
+  --demo           usar o medidor simulado embutido como única porta
+  --trace FILE     gravar cada quadro de e para o medidor, com horários, em FILE
+                   (para o suporte; lumaro-metersim --replay FILE responde a
+                   partir dele)
+  --library URL    o arquivo de resultados: sqlite:PATH ou
+                   postgresql://user@host[:port]/database (padrão:
+                   LUMARO_LIBRARY, senão a configuração library em
+                   ~/.config/lumaro/Lumaro.conf, senão
+                   $XDG_DATA_HOME/lumaro/library.sqlite)
+  --no-library     não guardar o download no arquivo de resultados
+  -q, --quiet      mostrar só os erros
+  -h, --help       mostrar esta ajuda
+  -V, --version    mostrar a versão
+
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done, 1 failed, 2 command line not understood, 3 a reading
+failed its check (Fail or High; with --strict also Warn), 130 or 143
+stopped by Ctrl+C or SIGTERM.
+</source>
+        <translation>Status de saída: 0 feito, 1 falhou, 2 linha de comando não entendida, 3 uma
+leitura foi reprovada na verificação (Fail ou High; com --strict também Warn),
+130 ou 143 interrompido por Ctrl+C ou SIGTERM.
+</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is an option of the commands: give it after the command</source>
+        <translation>“%1” é uma opção dos comandos: informe-a depois do comando</translation>
+    </message>
+    <message>
+        <source>no command given</source>
+        <translation>nenhum comando informado</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;</source>
+        <translation>comando desconhecido “%1”</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is an option of lumaro-cli: give it before the command</source>
+        <translation>“%1” é uma opção do lumaro-cli: informe-a antes do comando</translation>
+    </message>
+    <message>
+        <source>could not start the simulated meter</source>
+        <translation>não foi possível iniciar o medidor simulado</translation>
+    </message>
+    <message>
+        <source>%1 has no runner in this lumaro-cli</source>
+        <translation>%1 não pode ser executado neste lumaro-cli</translation>
+    </message>
+</context>
+<context>
+    <name>CliOutput</name>
+    <message>
+        <source>cannot write to standard output: %1</source>
+        <translation>não é possível gravar na saída padrão: %1</translation>
+    </message>
+    <message>
+        <source>write error</source>
+        <translation>erro de gravação</translation>
+    </message>
+    <message>
+        <source>cannot write the table to standard output: %1</source>
+        <translation>não é possível gravar a tabela na saída padrão: %1</translation>
+    </message>
+    <message>
+        <source>%1 takes no argument: %2</source>
+        <extracomment>%1 is a command (check, ports), %2 the argument given after it</extracomment>
+        <translation>%1 não aceita argumento: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CliReportCommand</name>
+    <message>
+        <source>--pdf -: the report cannot go to standard output; give a file name</source>
+        <translation>--pdf -: o relatório não pode ir para a saída padrão; informe um nome de arquivo</translation>
+    </message>
+    <message>
+        <source>report needs --csv FILE and --pdf FILE</source>
+        <translation>report precisa de --csv FILE e --pdf FILE</translation>
+    </message>
+    <message>
+        <source>--csv -: the table is read from a saved file, not from standard input; give its name</source>
+        <translation>--csv -: a tabela é lida de um arquivo salvo, não da entrada padrão; informe o nome dele</translation>
+    </message>
+    <message>
+        <source>Cannot make a report of %1: %2</source>
+        <translation>Não é possível fazer um relatório de %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CliReportPdf</name>
+    <message>
+        <source>the PDF writer is not open.</source>
+        <translation>o gravador de PDF não está aberto.</translation>
+    </message>
+    <message>
+        <source>Cannot write the report to %1: %2</source>
+        <translation>Não é possível gravar o relatório em %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot draw the report: %1</source>
+        <translation>não é possível desenhar o relatório: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>report of %n page written to %1</source>
+        <translation>
+            <numerusform>relatório de %n página gravado em %1</numerusform>
+            <numerusform>relatório de %n páginas gravado em %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>report of %n pages written to %1</source>
+        <translation>
+            <numerusform>relatório de %n página gravado em %1</numerusform>
+            <numerusform>relatório de %n páginas gravado em %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CliThresholds</name>
+    <message>
+        <source>the set must be a number from 0 to 9, not &quot;%1&quot;</source>
+        <translation>o conjunto deve ser um número de 0 a 9, não “%1”</translation>
+    </message>
+    <message>
+        <source>set %1 of %2</source>
+        <translation>conjunto %1 de %2</translation>
+    </message>
+    <message>
+        <source>set %1, %2: the limits are not Pass &gt; Warn &gt; Fail</source>
+        <extracomment>%1 the set, %2 the wavelength (1310nm)</extracomment>
+        <translation>conjunto %1, %2: os limites não seguem Pass &gt; Warn &gt; Fail</translation>
+    </message>
+    <message>
+        <source>the ten sets</source>
+        <translation>os dez conjuntos</translation>
+    </message>
+    <message>
+        <source>any set</source>
+        <translation>algum conjunto</translation>
+    </message>
+    <message>
+        <source>set-threshold needs SET and nine limits in dBm: the 1310 nm Pass, Warn and Fail, then 1490 nm, then 1550 nm</source>
+        <translation>set-threshold precisa de SET e nove limites em dBm: Pass, Warn e Fail de 1310 nm, depois de 1490 nm, depois de 1550 nm</translation>
+    </message>
+    <message>
+        <source>limit %1 is not a number in dBm: &quot;%2&quot;</source>
+        <translation>o limite %1 não é um número em dBm: “%2”</translation>
+    </message>
+    <message>
+        <source>write-thresholds needs --csv FILE</source>
+        <translation>write-thresholds precisa de --csv FILE</translation>
+    </message>
+    <message>
+        <source>--csv -: the sets are read from a saved file, not from standard input; give its name</source>
+        <translation>--csv -: os conjuntos são lidos de um arquivo salvo, não da entrada padrão; informe o nome dele</translation>
+    </message>
+    <message>
+        <source>%1 holds power records, not threshold sets</source>
+        <translation>%1 contém registros de potência, não conjuntos de limiares</translation>
+    </message>
+    <message>
+        <source>all ten sets of %1 were written</source>
+        <translation>os dez conjuntos de %1 foram gravados</translation>
+    </message>
+</context>
+<context>
+    <name>CliUploadPower</name>
+    <message>
+        <source>record %1 of %2</source>
+        <translation>registro %1 de %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n records in the meter</source>
+        <translation>
+            <numerusform>%n registro no medidor</numerusform>
+            <numerusform>%n registros no medidor</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the %n records read so far</source>
+        <translation>
+            <numerusform>o %n registro lido até agora</numerusform>
+            <numerusform>os %n registros lidos até agora</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>any record</source>
+        <translation>algum registro</translation>
+    </message>
+</context>
+<context>
+    <name>CliUploadTargets</name>
+    <message>
+        <source>stopped; the saving had ended</source>
+        <translation>interrompido; o salvamento já tinha terminado</translation>
+    </message>
+    <message>
+        <source>stopped while saving; %1 left as it was</source>
+        <translation>interrompido ao salvar; %1 ficou como estava</translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation>a saída padrão</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>Two files: &quot;a.csv and a.pdf&quot;</extracomment>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <extracomment>Two files, neither of which was written: &quot;nothing was written to a.csv or a.pdf&quot;</extracomment>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <source>%1 needs --csv FILE or --pdf FILE, or both</source>
+        <translation>%1 precisa de --csv FILE ou --pdf FILE, ou ambos</translation>
+    </message>
+    <message>
+        <source>--pdf -: the report cannot go to standard output (--csv - can); give a file name</source>
+        <translation>--pdf -: o relatório não pode ir para a saída padrão (--csv - pode); informe um nome de arquivo</translation>
+    </message>
+    <message>
+        <source>--csv and --pdf name the same file</source>
+        <translation>--csv e --pdf indicam o mesmo arquivo</translation>
+    </message>
+    <message>
+        <source>--trace and %1 name the same file</source>
+        <translation>--trace e %1 indicam o mesmo arquivo</translation>
+    </message>
+    <message>
+        <source>stopped before %1 was read; nothing was written to %2</source>
+        <extracomment>%1: &quot;any record&quot;, &quot;any set&quot;; %2 the files</extracomment>
+        <translation>interrompido antes de ler %1; nada foi gravado em %2</translation>
+    </message>
+    <message>
+        <source>stopped; the table on standard output is cut short</source>
+        <translation>interrompido; a tabela na saída padrão ficou incompleta</translation>
+    </message>
+    <message>
+        <source>stopped; %1 are saved in %2</source>
+        <extracomment>%1: &quot;the 12 records read so far&quot;; %2 the files</extracomment>
+        <translation>interrompido; %1 estão salvos em %2</translation>
+    </message>
+    <message>
+        <source>the upload broke off; %1 are saved in %2</source>
+        <extracomment>%1: &quot;the 12 records read so far&quot;; %2 the files</extracomment>
+        <translation>o download foi interrompido; %1 estão salvos em %2</translation>
+    </message>
+</context>
+<context>
+    <name>ConsoleJob</name>
+    <message>
+        <source>upload the stored power records; save them as CSV (FILE -
+for standard output), print their report to a PDF, or both;
+with LIMITS, judge them as check does</source>
+        <translation>baixar os registros de potência; salvá-los como CSV (FILE -
+para a saída padrão), imprimir o relatório deles em PDF, ou
+ambos; com LIMITS, avaliá-los como check</translation>
+    </message>
+    <message>
+        <source>upload the ten threshold sets; save them as CSV (FILE - for
+standard output), print their report to a PDF, or both</source>
+        <translation>baixar os dez conjuntos de limiares; salvá-los como CSV (FILE
+- para a saída padrão), imprimir o relatório deles em PDF, ou
+ambos</translation>
+    </message>
+    <message>
+        <source>write threshold set SET (0-9): Pass, Warn and Fail in dBm
+for 1310 nm, 1490 nm and 1550 nm</source>
+        <translation>gravar o conjunto de limiares SET (0-9): Pass, Warn e Fail em
+dBm para 1310 nm, 1490 nm e 1550 nm</translation>
+    </message>
+    <message>
+        <source>write the ten sets of a saved threshold CSV into the meter</source>
+        <translation>gravar no medidor os dez conjuntos de um CSV de limiares
+salvo</translation>
+    </message>
+    <message>
+        <source>judge every reading of a saved power table against LIMITS;
+print the summary, the acceptance report to a PDF and the
+verdicts as CSV (FILE - for standard output); exit status 3
+when a reading fails or is too strong (--strict: or warns)</source>
+        <translation>avaliar cada leitura de uma tabela de potência salva segundo
+LIMITS; mostrar o resumo, imprimir o relatório de aceitação
+em PDF e os veredictos como CSV (FILE - para a saída padrão);
+status de saída 3 quando uma leitura é reprovada ou forte
+demais (--strict: ou dá alerta)</translation>
+    </message>
+    <message>
+        <source>list the presets LIMITS may name, with their limits</source>
+        <translation>listar as predefinições que LIMITS pode indicar, com os
+limites delas</translation>
+    </message>
+</context>
+<context>
     <name>FileKind</name>
     <message>
         <source>a folder</source>
@@ -489,6 +1086,30 @@
         <source>&amp;Same as the window</source>
         <extracomment>Reports are printed in the window&apos;s language.</extracomment>
         <translation>&amp;Igual à janela</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryChoice</name>
+    <message>
+        <source>--library needs a URL: sqlite:PATH or postgresql://user@host/db</source>
+        <translation>--library precisa de uma URL: sqlite:PATH ou postgresql://user@host/db</translation>
+    </message>
+    <message>
+        <source>  --library URL keep every upload in this results library: sqlite:PATH or
+                postgresql://user@host[:port]/database (default:
+                LUMARO_LIBRARY, else the setting library in
+                ~/.config/lumaro/Lumaro.conf, else
+                $XDG_DATA_HOME/lumaro/library.sqlite)
+  --no-library  keep nothing in the library
+</source>
+        <extracomment>lumaro --help, the library&apos;s options: descriptions at column 17; &quot;library&quot; in &quot;the setting library&quot; is the setting&apos;s key and stays as it is.</extracomment>
+        <translation>  --library URL guardar cada download neste arquivo de resultados: sqlite:PATH
+                ou postgresql://user@host[:port]/database (padrão:
+                LUMARO_LIBRARY, senão a configuração library em
+                ~/.config/lumaro/Lumaro.conf, senão
+                $XDG_DATA_HOME/lumaro/library.sqlite)
+  --no-library  não guardar nada no arquivo de resultados
+</translation>
     </message>
 </context>
 <context>
@@ -1118,11 +1739,115 @@ Agora: %2</translation>
     </message>
 </context>
 <context>
+    <name>LinkTrace</name>
+    <message>
+        <source>the program ended before the file took the rest</source>
+        <translation>o programa terminou antes de o arquivo receber o restante</translation>
+    </message>
+    <message>
+        <source>writing blocked for more than %1 ms</source>
+        <translation>gravação bloqueada por mais de %1 ms</translation>
+    </message>
+</context>
+<context>
+    <name>LinkTraceReader</name>
+    <message>
+        <source>not TIME PORT EVENT</source>
+        <translation>não é TEMPO PORTA EVENTO</translation>
+    </message>
+    <message>
+        <source>the time is not milliseconds with three decimals</source>
+        <translation>o tempo não está em milissegundos com três casas decimais</translation>
+    </message>
+    <message>
+        <source>the port is not a device path</source>
+        <translation>a porta não é um caminho de dispositivo</translation>
+    </message>
+    <message>
+        <source>unknown event</source>
+        <translation>evento desconhecido</translation>
+    </message>
+    <message>
+        <source>the bytes are not two hex digits each, one space apart</source>
+        <translation>os bytes não têm dois dígitos hexadecimais cada, separados por um espaço</translation>
+    </message>
+    <message>
+        <source>unknown reason the open failed</source>
+        <translation>motivo desconhecido da falha ao abrir</translation>
+    </message>
+    <message>
+        <source>unknown probe verdict</source>
+        <translation>resultado de busca desconhecido</translation>
+    </message>
+    <message>
+        <source>this event takes nothing after it</source>
+        <translation>este evento não leva nada depois</translation>
+    </message>
+    <message>
+        <source>line %1: %2: %3</source>
+        <extracomment>%1 the line&apos;s number, %2 what is wrong with it, %3 the line</extracomment>
+        <translation>linha %1: %2: %3</translation>
+    </message>
+    <message>
+        <source>not a link trace (the first line is not &quot;%1&quot;)</source>
+        <translation>não é um rastreamento de ligação (a primeira linha não é “%1”)</translation>
+    </message>
+    <message>
+        <source>the time goes back</source>
+        <translation>o tempo volta para trás</translation>
+    </message>
+    <message>
+        <source>empty: not a link trace (no &quot;%1&quot;)</source>
+        <translation>vazio: não é um rastreamento de ligação (sem “%1”)</translation>
+    </message>
+</context>
+<context>
     <name>LumaroApp</name>
     <message>
         <source>could not write the screenshot to %1</source>
         <extracomment>On the terminal, after &quot;lumaro: &quot;; %1 is the file.</extracomment>
         <translation>não foi possível gravar a captura de tela em %1</translation>
+    </message>
+</context>
+<context>
+    <name>LumaroMain</name>
+    <message>
+        <source>Usage: lumaro [--port PATH]... [--demo] [--trace FILE]
+              [--library URL | --no-library]
+              [--screenshot FILE [--tab PAGE] [--upload]] [TABLE.csv]
+
+Uploads, shows, prints and saves the power records and threshold sets of a
+handheld PON optical power meter attached by USB, and keeps every upload in
+the results library. TABLE.csv, a table either page saved, is opened on its
+page at start-up.
+
+Options:
+</source>
+        <extracomment>The head of lumaro --help: the options stay as they are; lines within 80 columns.</extracomment>
+        <translation>Uso: lumaro [--port PATH]... [--demo] [--trace FILE]
+              [--library URL | --no-library]
+              [--screenshot FILE [--tab PAGE] [--upload]] [TABLE.csv]
+
+Baixa, mostra, imprime e salva os registros de potência e os conjuntos de
+limiares de um medidor de potência óptica PON portátil ligado por USB, e guarda
+cada download no arquivo de resultados. TABLE.csv, uma tabela salva por qualquer
+uma das páginas, é aberta na página dela ao iniciar.
+
+Opções:
+</translation>
+    </message>
+    <message>
+        <source>  --screenshot FILE  show the window, save a PNG picture of it to FILE and quit
+  --tab PAGE         with --screenshot: the page to show,
+                     %1
+  --upload           with --screenshot: upload the page from the meter first
+</source>
+        <extracomment>The end of lumaro --help; %1 is the list of the pages&apos; names --tab takes.</extracomment>
+        <translation>  --screenshot FILE  mostrar a janela, salvar uma imagem PNG dela em FILE e sair
+  --tab PAGE         com --screenshot: a página a mostrar,
+                     %1
+  --upload           com --screenshot: baixar antes a página do medidor
+</translation>
     </message>
 </context>
 <context>
@@ -1182,6 +1907,84 @@ Agora: %2</translation>
     </message>
 </context>
 <context>
+    <name>MeterDiscovery</name>
+    <message>
+        <source>another program</source>
+        <translation>outro programa</translation>
+    </message>
+    <message>
+        <source>%1 is in use by the other page of this window: try again once it is done.</source>
+        <translation>%1 está em uso pela outra página desta janela: tente de novo quando ela terminar.</translation>
+    </message>
+    <message>
+        <source>%1 are in use by the other page of this window: try again once it is done.</source>
+        <translation>%1 estão em uso pela outra página desta janela: tente de novo quando ela terminar.</translation>
+    </message>
+    <message>
+        <source>the other page of this window</source>
+        <translation>a outra página desta janela</translation>
+    </message>
+    <message>
+        <source>%1 is in use by %2</source>
+        <extracomment>%1 the ports, %2 who holds them: &quot;minicom (pid 4242)&quot;</extracomment>
+        <translation>%1 está em uso por %2</translation>
+    </message>
+    <message>
+        <source>%1 are in use by %2</source>
+        <translation>%1 estão em uso por %2</translation>
+    </message>
+    <message>
+        <source>%1: wait a few seconds and try again, or tell ModemManager to leave the device alone (see the manual, IF THE METER IS NOT FOUND).</source>
+        <extracomment>%1 says which ports are in use by whom; IF THE METER IS NOT FOUND is the manual&apos;s section and stays as it is</extracomment>
+        <translation>%1: aguarde alguns segundos e tente de novo, ou diga ao ModemManager para deixar o dispositivo em paz (veja o manual, IF THE METER IS NOT FOUND).</translation>
+    </message>
+    <message>
+        <source>%1: close those programs and try again.</source>
+        <translation>%1: feche esses programas e tente de novo.</translation>
+    </message>
+    <message>
+        <source>%1: close that program and try again.</source>
+        <translation>%1: feche esse programa e tente de novo.</translation>
+    </message>
+    <message>
+        <source>No serial port found: is the meter plugged in?</source>
+        <translation>Nenhuma porta serial encontrada: o medidor está conectado?</translation>
+    </message>
+    <message>
+        <source>Permission denied on %1: add your user to the dialout group and log in again.</source>
+        <translation>Permissão negada em %1: adicione seu usuário ao grupo dialout e entre de novo.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist</source>
+        <translation>%1 não existe</translation>
+    </message>
+    <message>
+        <source>%1 do not exist</source>
+        <translation>%1 não existem</translation>
+    </message>
+    <message>
+        <source>%1 is not a serial port</source>
+        <translation>%1 não é uma porta serial</translation>
+    </message>
+    <message>
+        <source>%1 are not serial ports</source>
+        <translation>%1 não são portas seriais</translation>
+    </message>
+    <message>
+        <source>%1 is the terminal this program runs in, not the meter&apos;s port</source>
+        <translation>%1 é o terminal em que este programa roda, não a porta do medidor</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>The end of a sentence whose parts %1 holds</extracomment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>No serial port answered like the meter.</source>
+        <translation>Nenhuma porta serial respondeu como o medidor.</translation>
+    </message>
+</context>
+<context>
     <name>MeterPage</name>
     <message>
         <source>Upload</source>
@@ -1214,6 +2017,120 @@ Agora: %2</translation>
         <source>%1 — %2</source>
         <extracomment>The status line: a job&apos;s own text, then what became of its entry in the results library.</extracomment>
         <translation>%1 — %2</translation>
+    </message>
+</context>
+<context>
+    <name>MetersimMain</name>
+    <message>
+        <source>no pseudo-terminal could be had</source>
+        <translation>não foi possível obter um pseudoterminal</translation>
+    </message>
+</context>
+<context>
+    <name>MetersimOptions</name>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argumento inesperado “%1”</translation>
+    </message>
+    <message>
+        <source>unknown image: %1</source>
+        <translation>imagem desconhecida: %1</translation>
+    </message>
+    <message>
+        <source>--replay needs a trace file</source>
+        <translation>--replay precisa de um arquivo de rastreamento</translation>
+    </message>
+    <message>
+        <source>unknown delivery: %1</source>
+        <translation>modo de envio desconhecido: %1</translation>
+    </message>
+    <message>
+        <source>unknown fault: %1</source>
+        <translation>falha desconhecida: %1</translation>
+    </message>
+    <message>
+        <source>%1 needs a whole number, not %2</source>
+        <translation>%1 precisa de um número inteiro, não %2</translation>
+    </message>
+    <message>
+        <source>--replay answers as the traced meter did: no --image or --fault with it</source>
+        <translation>--replay responde como o medidor rastreado: sem --image nem --fault junto</translation>
+    </message>
+    <message>
+        <source>Usage: lumaro-metersim [OPTION]...
+A simulated PON power meter on a pseudo-terminal. Prints the port&apos;s path on the
+first line and serves until interrupted.
+
+  --image demo|empty|records:N   what the meter holds (default demo; N up to 900
+                                 records in slot order)
+  --delivery instant|paced|chunked  how replies leave (default instant)
+  --fault NAME        silent, echo, bad-header0, bad-header1, bad-header-both,
+                      short, garbage, unplug, line-error, slow-first-byte,
+                      flood, unplug-after-reply
+  --fault-after N     serve N requests normally before the fault (default 0)
+  --short-bytes N     bytes a short reply carries (default 20)
+  --slow-first-byte-ms N  delay of a slow first byte (default 200)
+  --chunk-bytes N     bytes per chunk in chunked delivery (default 8)
+  --chunk-gap-ms N    gap between chunks (default 2)
+  --replay TRACE      answer as the meter in a link trace (lumaro --trace) did:
+                      the reply that followed the n-th occurrence of a request,
+                      at once; no answer where the trace has none
+  --log               print every request in hex on stderr
+  -h, --help          show this help
+  -V, --version       show the version
+</source>
+        <extracomment>lumaro-metersim --help: options, image, delivery and fault names stay as they are; keep the lines within 80 columns.</extracomment>
+        <translation>Uso: lumaro-metersim [OPTION]...
+Um medidor de potência PON simulado em um pseudoterminal. Mostra o caminho da
+porta na primeira linha e atende até ser interrompido.
+
+  --image demo|empty|records:N   o que o medidor contém (padrão demo; N até 900
+                                 registros na ordem das posições)
+  --delivery instant|paced|chunked  como as respostas saem (padrão instant)
+  --fault NAME        silent, echo, bad-header0, bad-header1, bad-header-both,
+                      short, garbage, unplug, line-error, slow-first-byte,
+                      flood, unplug-after-reply
+  --fault-after N     atender N pedidos normalmente antes da falha (padrão 0)
+  --short-bytes N     bytes de uma resposta curta (padrão 20)
+  --slow-first-byte-ms N  atraso de um primeiro byte lento (padrão 200)
+  --chunk-bytes N     bytes por pedaço no envio em pedaços (padrão 8)
+  --chunk-gap-ms N    intervalo entre pedaços (padrão 2)
+  --replay TRACE      responder como o medidor de um rastreamento de ligação
+                      (lumaro --trace): a resposta que seguiu a n-ésima
+                      ocorrência de um pedido, na hora; sem resposta onde o
+                      rastreamento não tem
+  --log               mostrar cada pedido em hexadecimal no stderr
+  -h, --help          mostrar esta ajuda
+  -V, --version       mostrar a versão
+</translation>
+    </message>
+</context>
+<context>
+    <name>OptionParser</name>
+    <message>
+        <source>option &apos;%1&apos; is ambiguous</source>
+        <translation>a opção “%1” é ambígua</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opção desconhecida “%1”</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 precisa de um valor</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 não aceita valor</translation>
+    </message>
+    <message>
+        <source>%1 is given twice</source>
+        <translation>%1 foi informado duas vezes</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos;.</source>
+        <extracomment>%1 is the program&apos;s name, as in &quot;Try &apos;lumaro-cli --help&apos;.&quot;</extracomment>
+        <translation>Tente “%1 --help”.</translation>
     </message>
 </context>
 <context>
@@ -1346,6 +2263,60 @@ Agora: %2</translation>
     <message>
         <source>Upload stopped: no records read</source>
         <translation>Download interrompido: nenhum registro lido</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramOptions</name>
+    <message>
+        <source>--port needs a device path</source>
+        <translation>--port precisa de um caminho de dispositivo</translation>
+    </message>
+    <message>
+        <source>--trace needs a file name</source>
+        <translation>--trace precisa de um nome de arquivo</translation>
+    </message>
+    <message>
+        <source>--trace -: the trace cannot go to standard output; give a file name</source>
+        <translation>--trace -: o rastreamento não pode ir para a saída padrão; informe um nome de arquivo</translation>
+    </message>
+    <message>
+        <source>--demo and --port cannot be used together</source>
+        <translation>--demo e --port não podem ser usados juntos</translation>
+    </message>
+    <message>
+        <source>  --port PATH   look for the meter on this serial device (repeatable; these
+                ports, in this order, replace the system&apos;s list)
+  --demo        use the built-in simulated meter as the only port
+  --trace FILE  write every frame to and from the meter, with times, to FILE
+                (for support; lumaro-metersim --replay FILE answers from it)
+</source>
+        <extracomment>lumaro --help, its options: descriptions at column 17, lines within 80 columns.</extracomment>
+        <translation>  --port PATH   procurar o medidor neste dispositivo serial (repetível; estas
+                portas, nesta ordem, substituem a lista do sistema)
+  --demo        usar o medidor simulado embutido como única porta
+  --trace FILE  gravar cada quadro de e para o medidor, com horários, em FILE
+                (para o suporte; lumaro-metersim --replay FILE responde a partir
+                dele)
+</translation>
+    </message>
+    <message>
+        <source>  -h, --help    show this help
+  -V, --version show the version
+</source>
+        <translation>  -h, --help    mostrar esta ajuda
+  -V, --version mostrar a versão
+</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramTrace</name>
+    <message>
+        <source>cannot write the trace to %1: %2</source>
+        <translation>não é possível gravar o rastreamento em %1: %2</translation>
+    </message>
+    <message>
+        <source>the trace %1 could not be written (%2); tracing stopped, the trace is incomplete</source>
+        <translation>não foi possível gravar o rastreamento %1 (%2); rastreamento parado, ele está incompleto</translation>
     </message>
 </context>
 <context>
@@ -1917,6 +2888,34 @@ Agora: %2</translation>
         <source>%1.</source>
         <extracomment>The end of the summary of a write: the clauses as one sentence.</extracomment>
         <translation>%1.</translation>
+    </message>
+</context>
+<context>
+    <name>TraceReplay</name>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>não pode ser lido: %1</translation>
+    </message>
+    <message>
+        <source>larger than any trace of a meter&apos;s upload could be (%1 bytes)</source>
+        <translation>maior do que pode ser o rastreamento de um download do medidor (%1 bytes)</translation>
+    </message>
+    <message>
+        <source>cannot be read to its end: %1</source>
+        <translation>não pode ser lido até o fim: %1</translation>
+    </message>
+    <message>
+        <source>no probe in the trace found the meter: there is nothing to answer with</source>
+        <translation>nenhuma busca no rastreamento encontrou o medidor: não há com o que responder</translation>
+    </message>
+    <message>
+        <source>line %1 is torn (the trace was cut off while it was written): replayed up to line %2</source>
+        <translation>a linha %1 está cortada (o rastreamento foi interrompido durante a gravação): reproduzido até a linha %2</translation>
+    </message>
+    <message>
+        <source>is %1, not a trace file</source>
+        <extracomment>%1 what the file is: &quot;a folder&quot;, &quot;a pipe&quot;</extracomment>
+        <translation>é %1, não um arquivo de rastreamento</translation>
     </message>
 </context>
 <context>

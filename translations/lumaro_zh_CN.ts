@@ -409,6 +409,583 @@
     </message>
 </context>
 <context>
+    <name>CliCheck</name>
+    <message>
+        <source>preset not read: %1</source>
+        <translation>未读取预设：%1</translation>
+    </message>
+    <message>
+        <source>cannot write the verdicts to standard output: %1</source>
+        <translation>无法将判定写到标准输出：%1</translation>
+    </message>
+    <message>
+        <source>give --thresholds FILE --set N or --preset NAME, not both</source>
+        <translation>请给出 --thresholds FILE --set N 或 --preset NAME，不能两者都给</translation>
+    </message>
+    <message>
+        <source>%1 needs --thresholds FILE --set N or --preset NAME</source>
+        <translation>%1 需要 --thresholds FILE --set N 或 --preset NAME</translation>
+    </message>
+    <message>
+        <source>--thresholds FILE and --set N go together</source>
+        <translation>--thresholds FILE 与 --set N 须一起给出</translation>
+    </message>
+    <message>
+        <source>--verdicts needs a file name (- for standard output)</source>
+        <translation>--verdicts 需要文件名（- 表示标准输出）</translation>
+    </message>
+    <message>
+        <source>--verdicts names a file the command also reads or writes</source>
+        <translation>--verdicts 指定的文件也是该命令要读或写的文件</translation>
+    </message>
+    <message>
+        <source>--csv - and --verdicts - cannot both go to standard output</source>
+        <translation>--csv - 与 --verdicts - 不能都写到标准输出</translation>
+    </message>
+    <message>
+        <source>no preset &quot;%1&quot;; the presets are %2</source>
+        <extracomment>%2 the presets&apos; names, &quot;gpon-b+, gpon-c+&quot;, or &quot;none&quot;</extracomment>
+        <translation>没有预设“%1”；现有预设：%2</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Cannot read the threshold sets %1: %2</source>
+        <translation>无法读取阈值组 %1：%2</translation>
+    </message>
+    <message>
+        <source>Cannot judge: %1; nothing written</source>
+        <translation>无法判定：%1；未写入任何内容</translation>
+    </message>
+    <message>
+        <source>verdicts written to %1</source>
+        <translation>判定已写入 %1</translation>
+    </message>
+    <message>
+        <source>check needs --csv FILE, a saved power table</source>
+        <translation>check 需要 --csv FILE，即已保存的功率表</translation>
+    </message>
+    <message>
+        <source>check reads a saved file and writes files: give their names</source>
+        <translation>check 读取已保存的文件并写入文件：请给出文件名</translation>
+    </message>
+    <message>
+        <source>--pdf needs a file name</source>
+        <translation>--pdf 需要文件名</translation>
+    </message>
+    <message>
+        <source>--csv and --pdf name the same file; the table would be lost</source>
+        <translation>--csv 与 --pdf 指定了同一个文件；表格会丢失</translation>
+    </message>
+    <message>
+        <source>Cannot read the power table %1: %2</source>
+        <translation>无法读取功率表 %1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>CliLibrary</name>
+    <message>
+        <source>a date is YYYY-MM-DD or YYYY-MM-DDTHH:MM:SS</source>
+        <translation>日期格式为 YYYY-MM-DD 或 YYYY-MM-DDTHH:MM:SS</translation>
+    </message>
+    <message>
+        <source>--kind is power or thresholds</source>
+        <translation>--kind 取 power 或 thresholds</translation>
+    </message>
+    <message>
+        <source>%1 needs the ID of one entry</source>
+        <translation>%1 需要一个条目的 ID</translation>
+    </message>
+    <message>
+        <source>--csv needs a file name, or - for standard output</source>
+        <translation>--csv 需要文件名，或用 - 表示标准输出</translation>
+    </message>
+    <message>
+        <source>entry %1 moved to the Trash (kept %2 days)</source>
+        <translation>条目 %1 已移到回收站（保留 %2 天）</translation>
+    </message>
+    <message>
+        <source>entry %1 restored</source>
+        <translation>条目 %1 已恢复</translation>
+    </message>
+    <message>
+        <source>library: %1</source>
+        <extracomment>A failure of the results library: %1 says what failed</extracomment>
+        <translation>结果库：%1</translation>
+    </message>
+    <message>
+        <source>no entry %1</source>
+        <translation>没有条目 %1</translation>
+    </message>
+    <message>
+        <source>the entry was not stored in the library: %1</source>
+        <translation>条目未存入结果库：%1</translation>
+    </message>
+    <message>
+        <source>kept in the library as entry %1</source>
+        <translation>已作为条目 %1 存入结果库</translation>
+    </message>
+    <message>
+        <source>library needs a command: list, show, label, name-meter, compare, export, delete, restore or check</source>
+        <translation>library 需要一个命令：list、show、label、name-meter、compare、export、delete、restore 或 check</translation>
+    </message>
+    <message>
+        <source>unknown library command &apos;%1&apos;</source>
+        <translation>未知的 library 命令“%1”</translation>
+    </message>
+</context>
+<context>
+    <name>CliLibraryCommands</name>
+    <message>
+        <source>library label needs the ID of one entry and the label&apos;s text</source>
+        <translation>library label 需要一个条目的 ID 和标签文字</translation>
+    </message>
+    <message>
+        <source>--reading is the reading&apos;s number, from 1</source>
+        <translation>--reading 是读数的编号，从 1 开始</translation>
+    </message>
+    <message>
+        <source>library name-meter needs the meter&apos;s key (its port&apos;s USB serial, or the port) and its name</source>
+        <translation>library name-meter 需要仪表的标识（其端口的 USB 序列号，或端口）和名称</translation>
+    </message>
+    <message>
+        <source>library compare needs the IDs of two power entries</source>
+        <translation>library compare 需要两个功率条目的 ID</translation>
+    </message>
+    <message>
+        <source>--drop is a figure in dB, 0 or more</source>
+        <translation>--drop 是以 dB 为单位的数值，不小于 0</translation>
+    </message>
+    <message>
+        <source>entry %1 holds %2, not power readings</source>
+        <extracomment>%2 is the entry&apos;s kind as the library names it: thresholds</extracomment>
+        <translation>条目 %1 含有 %2，不是功率读数</translation>
+    </message>
+    <message>
+        <source>library export needs --pdf FILE</source>
+        <translation>library export 需要 --pdf FILE</translation>
+    </message>
+    <message>
+        <source>entry %1 holds no table a report is made of: %2</source>
+        <translation>条目 %1 没有可生成报告的表格：%2</translation>
+    </message>
+</context>
+<context>
+    <name>CliMain</name>
+    <message>
+        <source>Usage: lumaro-cli [OPTION]... COMMAND [ARGUMENT]...
+Uploads, saves, reports and writes the data of a PON optical power meter.
+
+Commands:
+  ports            list the serial ports the meter is looked for on
+  probe            find the meter and print its port
+</source>
+        <extracomment>The head of lumaro-cli --help. Commands and options stay as they are; keep the descriptions at column 20 and the lines within 80 columns.</extracomment>
+        <translation>用法： lumaro-cli [OPTION]... COMMAND [ARGUMENT]...
+上传、保存、报告并写入 PON 光功率计的数据。
+
+命令：
+  ports            列出查找仪表的串口
+  probe            查找仪表并显示其端口
+</translation>
+    </message>
+    <message>
+        <source>  report --csv FILE --pdf FILE [HEADER]
+                   print the report of a table that either page saved to a PDF
+  library list [--since DATE] [--until DATE] [--search TEXT]
+               [--kind power|thresholds] [--trash] [--json]
+                   list the entries of the results library, newest first
+  library show ID [--csv FILE|-]
+                   show an entry (its meter, labels, which readings are new,
+                   its labels&apos; history), or write its table as Save wrote it
+  library export ID --pdf FILE
+                   print an entry&apos;s report to a PDF
+  library label ID [--reading N] TEXT
+                   set the label of an entry, or of its reading N (from 1)
+  library name-meter KEY NAME
+                   name the meter behind KEY (its port&apos;s USB serial, else the
+                   port); its uploads carry the name (&quot;&quot; unnames it)
+  library compare ID1 ID2 [--drop DB]
+                   compare two power entries reading by reading, in dB; the
+                   readings that dropped by more than DB (1.0) first
+  library delete ID, library restore ID
+                   move an entry to the Trash (kept 30 days) and back
+  library check    check the whole library
+
+</source>
+        <extracomment>The commands report and library in lumaro-cli --help: descriptions at column 20.</extracomment>
+        <translation>  report --csv FILE --pdf FILE [HEADER]
+                   将任一页保存的表格的报告打印为 PDF
+  library list [--since DATE] [--until DATE] [--search TEXT]
+               [--kind power|thresholds] [--trash] [--json]
+                   列出结果库中的条目，最新的在前
+  library show ID [--csv FILE|-]
+                   显示一个条目（其仪表、标签、哪些读数是新的、标签的历史），或
+                   按“保存”写出的格式写出其表格
+  library export ID --pdf FILE
+                   将条目的报告打印为 PDF
+  library label ID [--reading N] TEXT
+                   设置条目的标签，或其第 N 个读数（从 1 开始）的标签
+  library name-meter KEY NAME
+                   为 KEY 对应的仪表命名（其端口的 USB 序列号，否则为端口）；它
+                   的上传带有此名称（&quot;&quot; 取消名称）
+  library compare ID1 ID2 [--drop DB]
+                   逐个读数比较两个功率条目，单位 dB；下降超过 DB（1.0）的读数排
+                   在前面
+  library delete ID, library restore ID
+                   将条目移到回收站（保留 30 天）或移回
+  library check    检查整个结果库
+
+</translation>
+    </message>
+    <message>
+        <source>LIMITS, what check and upload-power judge the readings against:
+  --thresholds FILE --set N
+                   set N (0-9) of a saved threshold CSV
+  --preset NAME    a preset (see presets), such as gpon-b+ or gpon-c+
+  --verdicts FILE  write the verdicts as an acceptance CSV (FILE - for standard
+                   output)
+  --strict         a Warn fails the check too
+The rule: Pass: Warn &lt;= level &lt;= Pass. Warn: Fail &lt;= level &lt; Warn.
+          Fail: below Fail or LO. High: above Pass or HI.
+
+</source>
+        <extracomment>LIMITS in lumaro-cli --help; &quot;LIMITS&quot; names the options in the commands&apos; usage lines and stays as it is, as do the options and the words Pass, Warn, Fail, High, LO, HI.</extracomment>
+        <translation>LIMITS，check 和 upload-power 判定读数所依据的限值：
+  --thresholds FILE --set N
+                   已保存的阈值 CSV 中的第 N 组（0-9）
+  --preset NAME    一个预设（见 presets），如 gpon-b+ 或 gpon-c+
+  --verdicts FILE  将判定写成验收 CSV（FILE 为 - 表示标准输出）
+  --strict         告警也判为检查不通过
+规则：Pass：Warn &lt;= 电平 &lt;= Pass。Warn：Fail &lt;= 电平 &lt; Warn。
+      Fail：低于 Fail 或 LO。High：高于 Pass 或 HI。
+
+</translation>
+    </message>
+    <message>
+        <source>HEADER, the texts at the head of a report (empty unless given):
+  --company TEXT   Company Name
+  --user TEXT      User Name
+  --note TEXT      Note
+
+</source>
+        <extracomment>HEADER in lumaro-cli --help: &quot;HEADER&quot; stays as it is (the commands&apos; usage lines name it).</extracomment>
+        <translation>HEADER，报告抬头的文字（未给出时为空）：
+  --company TEXT   公司名称
+  --user TEXT      用户名称
+  --note TEXT      备注
+
+</translation>
+    </message>
+    <message>
+        <source>Options, before the command:
+  --port PATH      look for the meter on this serial device (repeatable: these
+                   ports, in this order, replace the system&apos;s list)
+  --demo           use the built-in simulated meter as the only port
+  --trace FILE     write every frame to and from the meter, with times, to FILE
+                   (for support; lumaro-metersim --replay FILE answers from it)
+  --library URL    the results library: sqlite:PATH or
+                   postgresql://user@host[:port]/database (default:
+                   LUMARO_LIBRARY, else the setting library in
+                   ~/.config/lumaro/Lumaro.conf, else
+                   $XDG_DATA_HOME/lumaro/library.sqlite)
+  --no-library     do not store the upload in the library
+  -q, --quiet      print only errors
+  -h, --help       show this help
+  -V, --version    show the version
+
+</source>
+        <extracomment>The program&apos;s options in lumaro-cli --help: descriptions at column 20.</extracomment>
+        <translation>选项，放在命令之前：
+  --port PATH      在此串口设备上查找仪表（可重复：这些端口按此顺序取代系统的列
+                   表）
+  --demo           使用内置的模拟仪表作为唯一端口
+  --trace FILE     将与仪表往来的每一帧连同时间写入 FILE（供技术支持；
+                   lumaro-metersim --replay FILE 据此应答）
+  --library URL    结果库：sqlite:PATH 或 postgresql://user@host[:port]/database
+                   （默认：LUMARO_LIBRARY，否则为 ~/.config/lumaro/Lumaro.conf
+                   中的设置 library，否则为
+                   $XDG_DATA_HOME/lumaro/library.sqlite）
+  --no-library     不将上传存入结果库
+  -q, --quiet      只显示错误
+  -h, --help       显示本帮助
+  -V, --version    显示版本
+
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done, 1 failed, 2 command line not understood, 3 a reading
+failed its check (Fail or High; with --strict also Warn), 130 or 143
+stopped by Ctrl+C or SIGTERM.
+</source>
+        <translation>退出状态：0 完成，1 失败，2 无法理解命令行，3 有读数未通过检查（Fail 或
+High；使用 --strict 时也包括 Warn），130 或 143 被 Ctrl+C 或 SIGTERM 停止。
+</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is an option of the commands: give it after the command</source>
+        <translation>“%1”是命令的选项：请放在命令之后</translation>
+    </message>
+    <message>
+        <source>no command given</source>
+        <translation>未给出命令</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;</source>
+        <translation>未知命令“%1”</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is an option of lumaro-cli: give it before the command</source>
+        <translation>“%1”是 lumaro-cli 的选项：请放在命令之前</translation>
+    </message>
+    <message>
+        <source>could not start the simulated meter</source>
+        <translation>无法启动模拟仪表</translation>
+    </message>
+    <message>
+        <source>%1 has no runner in this lumaro-cli</source>
+        <translation>此 lumaro-cli 无法执行 %1</translation>
+    </message>
+</context>
+<context>
+    <name>CliOutput</name>
+    <message>
+        <source>cannot write to standard output: %1</source>
+        <translation>无法写到标准输出：%1</translation>
+    </message>
+    <message>
+        <source>write error</source>
+        <translation>写入错误</translation>
+    </message>
+    <message>
+        <source>cannot write the table to standard output: %1</source>
+        <translation>无法将表格写到标准输出：%1</translation>
+    </message>
+    <message>
+        <source>%1 takes no argument: %2</source>
+        <extracomment>%1 is a command (check, ports), %2 the argument given after it</extracomment>
+        <translation>%1 不接受参数：%2</translation>
+    </message>
+</context>
+<context>
+    <name>CliReportCommand</name>
+    <message>
+        <source>--pdf -: the report cannot go to standard output; give a file name</source>
+        <translation>--pdf -：报告不能写到标准输出；请给出文件名</translation>
+    </message>
+    <message>
+        <source>report needs --csv FILE and --pdf FILE</source>
+        <translation>report 需要 --csv FILE 和 --pdf FILE</translation>
+    </message>
+    <message>
+        <source>--csv -: the table is read from a saved file, not from standard input; give its name</source>
+        <translation>--csv -：表格从已保存的文件读取，而不是标准输入；请给出文件名</translation>
+    </message>
+    <message>
+        <source>Cannot make a report of %1: %2</source>
+        <translation>无法为 %1 生成报告：%2</translation>
+    </message>
+</context>
+<context>
+    <name>CliReportPdf</name>
+    <message>
+        <source>the PDF writer is not open.</source>
+        <translation>PDF 写入模块未打开。</translation>
+    </message>
+    <message>
+        <source>Cannot write the report to %1: %2</source>
+        <translation>无法将报告写入 %1：%2</translation>
+    </message>
+    <message>
+        <source>cannot draw the report: %1</source>
+        <translation>无法绘制报告：%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>report of %n page written to %1</source>
+        <translation>
+            <numerusform>%n 页报告已写入 %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>report of %n pages written to %1</source>
+        <translation>
+            <numerusform>%n 页报告已写入 %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CliThresholds</name>
+    <message>
+        <source>the set must be a number from 0 to 9, not &quot;%1&quot;</source>
+        <translation>组号须为 0 到 9 的数字，而不是“%1”</translation>
+    </message>
+    <message>
+        <source>set %1 of %2</source>
+        <translation>第 %1 组，共 %2 组</translation>
+    </message>
+    <message>
+        <source>set %1, %2: the limits are not Pass &gt; Warn &gt; Fail</source>
+        <extracomment>%1 the set, %2 the wavelength (1310nm)</extracomment>
+        <translation>第 %1 组，%2：限值不满足 Pass &gt; Warn &gt; Fail</translation>
+    </message>
+    <message>
+        <source>the ten sets</source>
+        <translation>十个阈值组</translation>
+    </message>
+    <message>
+        <source>any set</source>
+        <translation>任何阈值组</translation>
+    </message>
+    <message>
+        <source>set-threshold needs SET and nine limits in dBm: the 1310 nm Pass, Warn and Fail, then 1490 nm, then 1550 nm</source>
+        <translation>set-threshold 需要 SET 和九个以 dBm 为单位的限值：先是 1310 nm 的 Pass、Warn 和 Fail，然后是 1490 nm，再是 1550 nm</translation>
+    </message>
+    <message>
+        <source>limit %1 is not a number in dBm: &quot;%2&quot;</source>
+        <translation>第 %1 个限值不是以 dBm 为单位的数字：“%2”</translation>
+    </message>
+    <message>
+        <source>write-thresholds needs --csv FILE</source>
+        <translation>write-thresholds 需要 --csv FILE</translation>
+    </message>
+    <message>
+        <source>--csv -: the sets are read from a saved file, not from standard input; give its name</source>
+        <translation>--csv -：阈值组从已保存的文件读取，而不是标准输入；请给出文件名</translation>
+    </message>
+    <message>
+        <source>%1 holds power records, not threshold sets</source>
+        <translation>%1 含有功率记录，不是阈值组</translation>
+    </message>
+    <message>
+        <source>all ten sets of %1 were written</source>
+        <translation>%1 的全部十个阈值组已写入</translation>
+    </message>
+</context>
+<context>
+    <name>CliUploadPower</name>
+    <message>
+        <source>record %1 of %2</source>
+        <translation>记录 %1/%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n records in the meter</source>
+        <translation>
+            <numerusform>仪表中有 %n 条记录</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the %n records read so far</source>
+        <translation>
+            <numerusform>已读取的 %n 条记录</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>any record</source>
+        <translation>任何记录</translation>
+    </message>
+</context>
+<context>
+    <name>CliUploadTargets</name>
+    <message>
+        <source>stopped; the saving had ended</source>
+        <translation>已停止；保存已经结束</translation>
+    </message>
+    <message>
+        <source>stopped while saving; %1 left as it was</source>
+        <translation>保存时停止；%1 保持原样</translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation>标准输出</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>Two files: &quot;a.csv and a.pdf&quot;</extracomment>
+        <translation>%1 和 %2</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <extracomment>Two files, neither of which was written: &quot;nothing was written to a.csv or a.pdf&quot;</extracomment>
+        <translation>%1 或 %2</translation>
+    </message>
+    <message>
+        <source>%1 needs --csv FILE or --pdf FILE, or both</source>
+        <translation>%1 需要 --csv FILE 或 --pdf FILE，或两者</translation>
+    </message>
+    <message>
+        <source>--pdf -: the report cannot go to standard output (--csv - can); give a file name</source>
+        <translation>--pdf -：报告不能写到标准输出（--csv - 可以）；请给出文件名</translation>
+    </message>
+    <message>
+        <source>--csv and --pdf name the same file</source>
+        <translation>--csv 与 --pdf 指定了同一个文件</translation>
+    </message>
+    <message>
+        <source>--trace and %1 name the same file</source>
+        <translation>--trace 与 %1 指定了同一个文件</translation>
+    </message>
+    <message>
+        <source>stopped before %1 was read; nothing was written to %2</source>
+        <extracomment>%1: &quot;any record&quot;, &quot;any set&quot;; %2 the files</extracomment>
+        <translation>在读取%1之前已停止；未向 %2 写入任何内容</translation>
+    </message>
+    <message>
+        <source>stopped; the table on standard output is cut short</source>
+        <translation>已停止；标准输出上的表格不完整</translation>
+    </message>
+    <message>
+        <source>stopped; %1 are saved in %2</source>
+        <extracomment>%1: &quot;the 12 records read so far&quot;; %2 the files</extracomment>
+        <translation>已停止；%1已保存在 %2</translation>
+    </message>
+    <message>
+        <source>the upload broke off; %1 are saved in %2</source>
+        <extracomment>%1: &quot;the 12 records read so far&quot;; %2 the files</extracomment>
+        <translation>上传中断；%1已保存在 %2</translation>
+    </message>
+</context>
+<context>
+    <name>ConsoleJob</name>
+    <message>
+        <source>upload the stored power records; save them as CSV (FILE -
+for standard output), print their report to a PDF, or both;
+with LIMITS, judge them as check does</source>
+        <translation>上传存储的功率记录；保存为 CSV（FILE 为 - 表示标准输出）、将
+报告打印为 PDF，或两者都做；给出 LIMITS 时，像 check 一样判定</translation>
+    </message>
+    <message>
+        <source>upload the ten threshold sets; save them as CSV (FILE - for
+standard output), print their report to a PDF, or both</source>
+        <translation>上传十个阈值组；保存为 CSV（FILE 为 - 表示标准输出）、将报告
+打印为 PDF，或两者都做</translation>
+    </message>
+    <message>
+        <source>write threshold set SET (0-9): Pass, Warn and Fail in dBm
+for 1310 nm, 1490 nm and 1550 nm</source>
+        <translation>写入阈值组 SET（0-9）：1310 nm、1490 nm 和 1550 nm 的 Pass、
+Warn 和 Fail，单位 dBm</translation>
+    </message>
+    <message>
+        <source>write the ten sets of a saved threshold CSV into the meter</source>
+        <translation>将已保存的阈值 CSV 中的十个阈值组写入仪表</translation>
+    </message>
+    <message>
+        <source>judge every reading of a saved power table against LIMITS;
+print the summary, the acceptance report to a PDF and the
+verdicts as CSV (FILE - for standard output); exit status 3
+when a reading fails or is too strong (--strict: or warns)</source>
+        <translation>按 LIMITS 判定已保存功率表中的每个读数；显示汇总，将验收报告
+打印为 PDF，将判定写成 CSV（FILE 为 - 表示标准输出）；有读数
+不合格或过高（--strict：或告警）时退出状态为 3</translation>
+    </message>
+    <message>
+        <source>list the presets LIMITS may name, with their limits</source>
+        <translation>列出 LIMITS 可指定的预设及其限值</translation>
+    </message>
+</context>
+<context>
     <name>FileKind</name>
     <message>
         <source>a folder</source>
@@ -480,6 +1057,29 @@
         <source>&amp;Same as the window</source>
         <extracomment>Reports are printed in the window&apos;s language.</extracomment>
         <translation>与窗口相同(&amp;S)</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryChoice</name>
+    <message>
+        <source>--library needs a URL: sqlite:PATH or postgresql://user@host/db</source>
+        <translation>--library 需要 URL：sqlite:PATH 或 postgresql://user@host/db</translation>
+    </message>
+    <message>
+        <source>  --library URL keep every upload in this results library: sqlite:PATH or
+                postgresql://user@host[:port]/database (default:
+                LUMARO_LIBRARY, else the setting library in
+                ~/.config/lumaro/Lumaro.conf, else
+                $XDG_DATA_HOME/lumaro/library.sqlite)
+  --no-library  keep nothing in the library
+</source>
+        <extracomment>lumaro --help, the library&apos;s options: descriptions at column 17; &quot;library&quot; in &quot;the setting library&quot; is the setting&apos;s key and stays as it is.</extracomment>
+        <translation>  --library URL 将每次上传存入此结果库：sqlite:PATH 或
+                postgresql://user@host[:port]/database（默认：LUMARO_LIBRARY，否
+                则为 ~/.config/lumaro/Lumaro.conf 中的设置 library，否则为
+                $XDG_DATA_HOME/lumaro/library.sqlite）
+  --no-library  不在结果库中保存任何内容
+</translation>
     </message>
 </context>
 <context>
@@ -1104,11 +1704,114 @@ Now: %2</source>
     </message>
 </context>
 <context>
+    <name>LinkTrace</name>
+    <message>
+        <source>the program ended before the file took the rest</source>
+        <translation>程序在文件写完剩余内容之前结束</translation>
+    </message>
+    <message>
+        <source>writing blocked for more than %1 ms</source>
+        <translation>写入阻塞超过 %1 ms</translation>
+    </message>
+</context>
+<context>
+    <name>LinkTraceReader</name>
+    <message>
+        <source>not TIME PORT EVENT</source>
+        <translation>不是“时间 端口 事件”格式</translation>
+    </message>
+    <message>
+        <source>the time is not milliseconds with three decimals</source>
+        <translation>时间不是带三位小数的毫秒数</translation>
+    </message>
+    <message>
+        <source>the port is not a device path</source>
+        <translation>端口不是设备路径</translation>
+    </message>
+    <message>
+        <source>unknown event</source>
+        <translation>未知事件</translation>
+    </message>
+    <message>
+        <source>the bytes are not two hex digits each, one space apart</source>
+        <translation>字节不是以空格分隔的两位十六进制数</translation>
+    </message>
+    <message>
+        <source>unknown reason the open failed</source>
+        <translation>打开失败的原因未知</translation>
+    </message>
+    <message>
+        <source>unknown probe verdict</source>
+        <translation>未知的探测结果</translation>
+    </message>
+    <message>
+        <source>this event takes nothing after it</source>
+        <translation>此事件后面不应有内容</translation>
+    </message>
+    <message>
+        <source>line %1: %2: %3</source>
+        <extracomment>%1 the line&apos;s number, %2 what is wrong with it, %3 the line</extracomment>
+        <translation>第 %1 行：%2：%3</translation>
+    </message>
+    <message>
+        <source>not a link trace (the first line is not &quot;%1&quot;)</source>
+        <translation>不是连接跟踪文件（第一行不是“%1”）</translation>
+    </message>
+    <message>
+        <source>the time goes back</source>
+        <translation>时间倒退</translation>
+    </message>
+    <message>
+        <source>empty: not a link trace (no &quot;%1&quot;)</source>
+        <translation>为空：不是连接跟踪文件（没有“%1”）</translation>
+    </message>
+</context>
+<context>
     <name>LumaroApp</name>
     <message>
         <source>could not write the screenshot to %1</source>
         <extracomment>On the terminal, after &quot;lumaro: &quot;; %1 is the file.</extracomment>
         <translation>无法将截图写入 %1</translation>
+    </message>
+</context>
+<context>
+    <name>LumaroMain</name>
+    <message>
+        <source>Usage: lumaro [--port PATH]... [--demo] [--trace FILE]
+              [--library URL | --no-library]
+              [--screenshot FILE [--tab PAGE] [--upload]] [TABLE.csv]
+
+Uploads, shows, prints and saves the power records and threshold sets of a
+handheld PON optical power meter attached by USB, and keeps every upload in
+the results library. TABLE.csv, a table either page saved, is opened on its
+page at start-up.
+
+Options:
+</source>
+        <extracomment>The head of lumaro --help: the options stay as they are; lines within 80 columns.</extracomment>
+        <translation>用法： lumaro [--port PATH]... [--demo] [--trace FILE]
+              [--library URL | --no-library]
+              [--screenshot FILE [--tab PAGE] [--upload]] [TABLE.csv]
+
+上传、显示、打印并保存通过 USB 连接的手持式 PON 光功率计的功率记录和
+阈值组，并将每次上传存入结果库。TABLE.csv 是任一页保存的表格，启动时
+在其所属页打开。
+
+选项：
+</translation>
+    </message>
+    <message>
+        <source>  --screenshot FILE  show the window, save a PNG picture of it to FILE and quit
+  --tab PAGE         with --screenshot: the page to show,
+                     %1
+  --upload           with --screenshot: upload the page from the meter first
+</source>
+        <extracomment>The end of lumaro --help; %1 is the list of the pages&apos; names --tab takes.</extracomment>
+        <translation>  --screenshot FILE  显示窗口，将其 PNG 图片保存到 FILE 后退出
+  --tab PAGE         与 --screenshot 一起：要显示的页，
+                     %1
+  --upload           与 --screenshot 一起：先从仪表上传该页
+</translation>
     </message>
 </context>
 <context>
@@ -1168,6 +1871,84 @@ Now: %2</source>
     </message>
 </context>
 <context>
+    <name>MeterDiscovery</name>
+    <message>
+        <source>another program</source>
+        <translation>另一个程序</translation>
+    </message>
+    <message>
+        <source>%1 is in use by the other page of this window: try again once it is done.</source>
+        <translation>%1 正被本窗口的另一页使用：请等它完成后重试。</translation>
+    </message>
+    <message>
+        <source>%1 are in use by the other page of this window: try again once it is done.</source>
+        <translation>%1 正被本窗口的另一页使用：请等它完成后重试。</translation>
+    </message>
+    <message>
+        <source>the other page of this window</source>
+        <translation>本窗口的另一页</translation>
+    </message>
+    <message>
+        <source>%1 is in use by %2</source>
+        <extracomment>%1 the ports, %2 who holds them: &quot;minicom (pid 4242)&quot;</extracomment>
+        <translation>%1 正被 %2 使用</translation>
+    </message>
+    <message>
+        <source>%1 are in use by %2</source>
+        <translation>%1 正被 %2 使用</translation>
+    </message>
+    <message>
+        <source>%1: wait a few seconds and try again, or tell ModemManager to leave the device alone (see the manual, IF THE METER IS NOT FOUND).</source>
+        <extracomment>%1 says which ports are in use by whom; IF THE METER IS NOT FOUND is the manual&apos;s section and stays as it is</extracomment>
+        <translation>%1：请等几秒后重试，或让 ModemManager 不再占用该设备（见手册 IF THE METER IS NOT FOUND 一节）。</translation>
+    </message>
+    <message>
+        <source>%1: close those programs and try again.</source>
+        <translation>%1：请关闭这些程序后重试。</translation>
+    </message>
+    <message>
+        <source>%1: close that program and try again.</source>
+        <translation>%1：请关闭该程序后重试。</translation>
+    </message>
+    <message>
+        <source>No serial port found: is the meter plugged in?</source>
+        <translation>未找到串口：仪表是否已连接？</translation>
+    </message>
+    <message>
+        <source>Permission denied on %1: add your user to the dialout group and log in again.</source>
+        <translation>无权访问 %1：请将您的用户加入 dialout 组并重新登录。</translation>
+    </message>
+    <message>
+        <source>%1 does not exist</source>
+        <translation>%1 不存在</translation>
+    </message>
+    <message>
+        <source>%1 do not exist</source>
+        <translation>%1 不存在</translation>
+    </message>
+    <message>
+        <source>%1 is not a serial port</source>
+        <translation>%1 不是串口</translation>
+    </message>
+    <message>
+        <source>%1 are not serial ports</source>
+        <translation>%1 不是串口</translation>
+    </message>
+    <message>
+        <source>%1 is the terminal this program runs in, not the meter&apos;s port</source>
+        <translation>%1 是本程序运行所在的终端，不是仪表的端口</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>The end of a sentence whose parts %1 holds</extracomment>
+        <translation>%1。</translation>
+    </message>
+    <message>
+        <source>No serial port answered like the meter.</source>
+        <translation>没有串口像仪表那样应答。</translation>
+    </message>
+</context>
+<context>
     <name>MeterPage</name>
     <message>
         <source>Upload</source>
@@ -1200,6 +1981,117 @@ Now: %2</source>
         <source>%1 — %2</source>
         <extracomment>The status line: a job&apos;s own text, then what became of its entry in the results library.</extracomment>
         <translation>%1——%2</translation>
+    </message>
+</context>
+<context>
+    <name>MetersimMain</name>
+    <message>
+        <source>no pseudo-terminal could be had</source>
+        <translation>无法获得伪终端</translation>
+    </message>
+</context>
+<context>
+    <name>MetersimOptions</name>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>多余的参数“%1”</translation>
+    </message>
+    <message>
+        <source>unknown image: %1</source>
+        <translation>未知的映像：%1</translation>
+    </message>
+    <message>
+        <source>--replay needs a trace file</source>
+        <translation>--replay 需要跟踪文件</translation>
+    </message>
+    <message>
+        <source>unknown delivery: %1</source>
+        <translation>未知的发送方式：%1</translation>
+    </message>
+    <message>
+        <source>unknown fault: %1</source>
+        <translation>未知的故障：%1</translation>
+    </message>
+    <message>
+        <source>%1 needs a whole number, not %2</source>
+        <translation>%1 需要整数，而不是 %2</translation>
+    </message>
+    <message>
+        <source>--replay answers as the traced meter did: no --image or --fault with it</source>
+        <translation>--replay 按跟踪中仪表的应答回复：不能同时使用 --image 或 --fault</translation>
+    </message>
+    <message>
+        <source>Usage: lumaro-metersim [OPTION]...
+A simulated PON power meter on a pseudo-terminal. Prints the port&apos;s path on the
+first line and serves until interrupted.
+
+  --image demo|empty|records:N   what the meter holds (default demo; N up to 900
+                                 records in slot order)
+  --delivery instant|paced|chunked  how replies leave (default instant)
+  --fault NAME        silent, echo, bad-header0, bad-header1, bad-header-both,
+                      short, garbage, unplug, line-error, slow-first-byte,
+                      flood, unplug-after-reply
+  --fault-after N     serve N requests normally before the fault (default 0)
+  --short-bytes N     bytes a short reply carries (default 20)
+  --slow-first-byte-ms N  delay of a slow first byte (default 200)
+  --chunk-bytes N     bytes per chunk in chunked delivery (default 8)
+  --chunk-gap-ms N    gap between chunks (default 2)
+  --replay TRACE      answer as the meter in a link trace (lumaro --trace) did:
+                      the reply that followed the n-th occurrence of a request,
+                      at once; no answer where the trace has none
+  --log               print every request in hex on stderr
+  -h, --help          show this help
+  -V, --version       show the version
+</source>
+        <extracomment>lumaro-metersim --help: options, image, delivery and fault names stay as they are; keep the lines within 80 columns.</extracomment>
+        <translation>用法： lumaro-metersim [OPTION]...
+伪终端上的模拟 PON 功率计。在第一行显示端口路径，并持续应答直到被中断。
+
+  --image demo|empty|records:N   仪表中的内容（默认 demo；N 最多 900 条记录，按
+                                 存储位置顺序）
+  --delivery instant|paced|chunked  应答的发送方式（默认 instant）
+  --fault NAME        silent, echo, bad-header0, bad-header1, bad-header-both,
+                      short, garbage, unplug, line-error, slow-first-byte,
+                      flood, unplug-after-reply
+  --fault-after N     出现故障前正常应答 N 个请求（默认 0）
+  --short-bytes N     短应答的字节数（默认 20）
+  --slow-first-byte-ms N  慢速首字节的延迟（默认 200）
+  --chunk-bytes N     分块发送时每块的字节数（默认 8）
+  --chunk-gap-ms N    块之间的间隔（默认 2）
+  --replay TRACE      按连接跟踪（lumaro --trace）中仪表的应答回复：立即给出某请
+                      求第 n 次出现后的应答；跟踪中没有应答处不应答
+  --log               在 stderr 上以十六进制显示每个请求
+  -h, --help          显示本帮助
+  -V, --version       显示版本
+</translation>
+    </message>
+</context>
+<context>
+    <name>OptionParser</name>
+    <message>
+        <source>option &apos;%1&apos; is ambiguous</source>
+        <translation>选项“%1”有歧义</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>未知选项“%1”</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 需要一个值</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 不接受值</translation>
+    </message>
+    <message>
+        <source>%1 is given twice</source>
+        <translation>%1 给出了两次</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos;.</source>
+        <extracomment>%1 is the program&apos;s name, as in &quot;Try &apos;lumaro-cli --help&apos;.&quot;</extracomment>
+        <translation>请参阅“%1 --help”。</translation>
     </message>
 </context>
 <context>
@@ -1331,6 +2223,58 @@ Now: %2</source>
     <message>
         <source>Upload stopped: no records read</source>
         <translation>上传已停止：未读取任何记录</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramOptions</name>
+    <message>
+        <source>--port needs a device path</source>
+        <translation>--port 需要设备路径</translation>
+    </message>
+    <message>
+        <source>--trace needs a file name</source>
+        <translation>--trace 需要文件名</translation>
+    </message>
+    <message>
+        <source>--trace -: the trace cannot go to standard output; give a file name</source>
+        <translation>--trace -：跟踪不能写到标准输出；请给出文件名</translation>
+    </message>
+    <message>
+        <source>--demo and --port cannot be used together</source>
+        <translation>--demo 与 --port 不能同时使用</translation>
+    </message>
+    <message>
+        <source>  --port PATH   look for the meter on this serial device (repeatable; these
+                ports, in this order, replace the system&apos;s list)
+  --demo        use the built-in simulated meter as the only port
+  --trace FILE  write every frame to and from the meter, with times, to FILE
+                (for support; lumaro-metersim --replay FILE answers from it)
+</source>
+        <extracomment>lumaro --help, its options: descriptions at column 17, lines within 80 columns.</extracomment>
+        <translation>  --port PATH   在此串口设备上查找仪表（可重复；这些端口按此顺序取代系统的列表）
+  --demo        使用内置的模拟仪表作为唯一端口
+  --trace FILE  将与仪表往来的每一帧连同时间写入 FILE（供技术支持；
+                lumaro-metersim --replay FILE 据此应答）
+</translation>
+    </message>
+    <message>
+        <source>  -h, --help    show this help
+  -V, --version show the version
+</source>
+        <translation>  -h, --help    显示本帮助
+  -V, --version 显示版本
+</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramTrace</name>
+    <message>
+        <source>cannot write the trace to %1: %2</source>
+        <translation>无法将跟踪写入 %1：%2</translation>
+    </message>
+    <message>
+        <source>the trace %1 could not be written (%2); tracing stopped, the trace is incomplete</source>
+        <translation>跟踪文件 %1 无法写入（%2）；跟踪已停止，跟踪文件不完整</translation>
     </message>
 </context>
 <context>
@@ -1895,6 +2839,34 @@ Now: %2</source>
         <source>%1.</source>
         <extracomment>The end of the summary of a write: the clauses as one sentence.</extracomment>
         <translation>%1。</translation>
+    </message>
+</context>
+<context>
+    <name>TraceReplay</name>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>无法读取：%1</translation>
+    </message>
+    <message>
+        <source>larger than any trace of a meter&apos;s upload could be (%1 bytes)</source>
+        <translation>超过任何仪表上传跟踪可能的大小（%1 字节）</translation>
+    </message>
+    <message>
+        <source>cannot be read to its end: %1</source>
+        <translation>无法读到结尾：%1</translation>
+    </message>
+    <message>
+        <source>no probe in the trace found the meter: there is nothing to answer with</source>
+        <translation>跟踪中没有任何探测找到仪表：无可应答的内容</translation>
+    </message>
+    <message>
+        <source>line %1 is torn (the trace was cut off while it was written): replayed up to line %2</source>
+        <translation>第 %1 行不完整（跟踪在写入时被截断）：已回放到第 %2 行</translation>
+    </message>
+    <message>
+        <source>is %1, not a trace file</source>
+        <extracomment>%1 what the file is: &quot;a folder&quot;, &quot;a pipe&quot;</extracomment>
+        <translation>是%1，不是跟踪文件</translation>
     </message>
 </context>
 <context>
