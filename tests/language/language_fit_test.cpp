@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSettings>
+#include <QTableView>
 #include <QTest>
 #include <iostream>
 #include <memory>
@@ -162,6 +163,25 @@ class LanguageFitTest : public testing::TestWithParam<const char*> {
         return false;
     }
 
+    // The modal window open() brings up, checked while it is up, then dismissed.
+    void CheckModal(const QString& name, const std::function<void()>& open) {
+        bool seen = false;
+        WhenShown([] { return QApplication::activeModalWidget(); },
+                  [&](QWidget* modal) {
+                      m_check.CheckWindow(modal, name);
+                      seen = true;
+                      if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+                          dialog->reject();
+                      } else {
+                          modal->close();
+                      }
+                  });
+        open();
+        EXPECT_TRUE(WaitFor([&] { return seen && QApplication::activeModalWidget() == nullptr; },
+                            WINDOW_WAIT_MS))
+            << name.toStdString() << ": nothing came up";
+    }
+
     // Starts a job (on whichever page runs it), answering and checking its message boxes, and
     // waits until it has ended.
     void RunJob(const QString& name, const std::function<void()>& start) {
@@ -222,17 +242,13 @@ TEST_P(LanguageFitTest, EveryTextFitsItsControl) {
         EXPECT_EQ(answerer.seen.size(), 1u);
     }
 
-    // The About box.
-    bool aboutSeen = false;
-    WhenShown(ModalOfType<AboutBox>(), [&](QWidget* about) {
-        m_check.CheckWindow(about, QStringLiteral("About"));
-        aboutSeen = true;
-        static_cast<QDialog*>(about)->accept();
-    });
-    m_window->showAbout();
-    EXPECT_TRUE(aboutSeen);
+    // The meter's name asked for, on the page that talked to it last.
+    CheckModal(QStringLiteral("name this meter"), [this] { m_window->nameMeter(); });
 
-    // The Library window, its entries listed (the one stored and those the uploads kept).
+    CheckModal(QStringLiteral("About"), [this] { m_window->showAbout(); });
+
+    // The Library window, its entries listed (the one stored and those the uploads kept), and
+    // what it asks about the chosen entry.
     m_window->showLibrary();
     LibraryWindow* library = m_window->LibraryListWindow();
     ASSERT_NE(library, nullptr);
@@ -240,6 +256,16 @@ TEST_P(LanguageFitTest, EveryTextFitsItsControl) {
     EXPECT_TRUE(WaitFor([&] { return library->Model()->rowCount() > 1; }, WINDOW_WAIT_MS));
     SpinEvents(50);
     m_check.CheckWindow(library, QStringLiteral("Library"));
+    library->View()->setCurrentIndex(library->Model()->index(0, 0));
+    CheckModal(QStringLiteral("Library labels"), [library] { library->editLabels(); });
+    CheckModal(QStringLiteral("Library delete"), [library] { library->deleteEntry(); });
+    // The stored power entry, the oldest, against another.
+    library->View()->setCurrentIndex(library->Model()->index(library->Model()->rowCount() - 1, 0));
+    CheckModal(QStringLiteral("Library compare"), [library] { library->compareWith(); });
+    library->showTrash(true);
+    SpinEvents(50);
+    m_check.CheckWindow(library, QStringLiteral("Library trash"));
+    library->showTrash(false);
     library->close();
 
     // The print preview of each page.
