@@ -29,8 +29,9 @@
 
 namespace {
 
-// The grid header's captions keep this margin on either side.
-constexpr int GRID_CAPTION_MARGIN = 4;
+// A grid header's caption is drawn centred in its section, clipped to it: it may use the whole
+// section but for the separator line on either side.
+constexpr int GRID_SECTION_LINE = 1;
 // Between a push button's icon and its text.
 constexpr int BUTTON_ICON_SPACING = 4;
 constexpr QChar ELLIPSIS(0x2026);
@@ -272,7 +273,7 @@ void FitCheck::CheckWindow(QWidget* window, const QString& name) {
             auto* grid = qobject_cast<GridHeader*>(header);
             const bool across = header->orientation() == Qt::Horizontal;
             const int margin =
-                grid ? 2 * GRID_CAPTION_MARGIN
+                grid ? 2 * GRID_SECTION_LINE
                      : 2 * style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
             for (int section = 0; section < header->count(); ++section) {
                 if (header->isSectionHidden(section) || header->sectionSize(section) == 0) {
