@@ -3,9 +3,10 @@
 
 // Every text fits its control, in every language and in a pseudo-language 40 % longer than
 // English: each page before and after an upload from the simulated meter, the right-click menu
-// and its submenus, the message boxes the pages and the window show, the About box, the Library
-// window and the print preview, offscreen. In the pseudo-language, every text shown that did not
-// go through translation is listed as well.
+// and its submenus, the message boxes the pages and the window show (no meter, an upload, a
+// write, a failed save, a file that is no table), the meter's name dialog, the About box, the
+// Library window with its dialogs and the print preview, offscreen. In the pseudo-language,
+// every text shown that did not go through translation is listed as well.
 
 #include <gtest/gtest.h>
 
@@ -222,6 +223,16 @@ TEST_P(LanguageFitTest, EveryTextFitsItsControl) {
         RunJob(name + QStringLiteral(" upload"), [page] { page->upload(); });
         m_check.CheckWindow(m_window.get(), name + QStringLiteral(" uploaded"));
         CheckContextMenu(name + QStringLiteral(" uploaded"));
+
+        // Save into a folder that is not there: the page says it could not.
+        const QString nowhere = QString::fromStdString(m_home.File("gone/table.csv"));
+        page->SetSavePathChooser([nowhere](const QString&) { return nowhere; });
+        {
+            MessageAnswerer answerer = CheckingAnswerer(name + QStringLiteral(" save"));
+            page->save();
+            EXPECT_TRUE(WaitFor([&] { return !answerer.seen.empty(); }, WINDOW_WAIT_MS))
+                << name.toStdString() << ": no message after a failed save";
+        }
     }
 
     // The threshold page writes a set to the meter.
