@@ -14,6 +14,7 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTableView>
 #include <QTest>
@@ -54,6 +55,18 @@ constexpr int JOB_WAIT_MS = 60000;
 constexpr int WINDOW_WAIT_MS = 10000;
 const char* const ENTRY_NOTE = "Span 7, OLT 2";
 const char* const NOT_A_TABLE = "not-a-table.csv";
+
+// Clips still found at landing, each with its reason: allowed, in that language only, to the
+// controls whose place the pattern matches. Each must still be found, so that one fixed is struck
+// from here.
+struct KnownClip {
+    const char* language;
+    const char* place;  // a pattern over the place the check names
+    const char* reason;
+};
+const KnownClip KNOWN_CLIPS[] = {
+    {nullptr, nullptr, nullptr},
+};
 
 QMenu* OpenPopup() {
     return qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -299,7 +312,33 @@ TEST_P(LanguageFitTest, EveryTextFitsItsControl) {
               << m_check.Misfits().size() << " clipped, " << m_check.Escapes().size()
               << " untranslated\n"
               << report;
-    EXPECT_TRUE(m_check.Misfits().empty()) << "texts that do not fit:\n" << report;
+    std::string unknown;
+    std::vector<bool> found(std::size(KNOWN_CLIPS));
+    for (const Misfit& misfit : m_check.Misfits()) {
+        bool known = false;
+        for (size_t i = 0; i < std::size(KNOWN_CLIPS); ++i) {
+            const KnownClip& clip = KNOWN_CLIPS[i];
+            if (clip.place && QLatin1String(clip.language) == QLatin1String(GetParam()) &&
+                QRegularExpression(QString::fromUtf8(clip.place)).match(misfit.where).hasMatch()) {
+                found[i] = known = true;
+            }
+        }
+        if (!known) {
+            unknown += QStringLiteral("  %1: \"%2\" needs %3 px, has %4 px\n")
+                           .arg(misfit.where, misfit.text)
+                           .arg(misfit.needed)
+                           .arg(misfit.given)
+                           .toStdString();
+        }
+    }
+    EXPECT_TRUE(unknown.empty()) << "texts that do not fit:\n" << unknown;
+    for (size_t i = 0; i < std::size(KNOWN_CLIPS); ++i) {
+        const KnownClip& clip = KNOWN_CLIPS[i];
+        if (clip.place && QLatin1String(clip.language) == QLatin1String(GetParam())) {
+            EXPECT_TRUE(found[i]) << "no longer clipped, strike it from KNOWN_CLIPS: "
+                                  << clip.place;
+        }
+    }
     EXPECT_TRUE(m_check.Escapes().empty()) << "texts that escaped translation:\n" << report;
 }
 
