@@ -4,10 +4,12 @@
 #include "tests/language/fit_check.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -20,6 +22,7 @@
 #include <QTabBar>
 #include <QTextDocument>
 #include <QToolButton>
+#include <QToolTip>
 #include <algorithm>
 #include <cmath>
 
@@ -29,9 +32,8 @@
 
 namespace {
 
-// A grid header's caption is drawn centred in its section, clipped to it: it may use the whole
-// section but for the separator line on either side.
-constexpr int GRID_SECTION_LINE = 1;
+// A grid header's caption is drawn centred in its section less this margin on either side.
+constexpr int GRID_CAPTION_MARGIN = 4;
 // Between a push button's icon and its text.
 constexpr int BUTTON_ICON_SPACING = 4;
 constexpr QChar ELLIPSIS(0x2026);
@@ -75,6 +77,30 @@ QString Control(const QString& where) {
     return control;
 }
 
+QWidget* ShownTip() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->inherits("QTipLabel") && widget->isVisible()) {
+            return widget;
+        }
+    }
+    return nullptr;
+}
+
+// The tooltip the widget shows when the mouse rests at pos, "" for none.
+QString ToolTipAt(QWidget* widget, const QPoint& pos) {
+    if (QWidget* tip = ShownTip()) {
+        tip->hide();
+    }
+    QHelpEvent help(QEvent::ToolTip, pos, widget->mapToGlobal(pos));
+    QApplication::sendEvent(widget, &help);
+    QString text;
+    if (QWidget* tip = ShownTip()) {
+        text = QToolTip::text();
+        tip->hide();
+    }
+    return text;
+}
+
 int Ceil(qreal value) {
     return static_cast<int>(std::ceil(value - 0.01));
 }
@@ -110,22 +136,32 @@ bool FitCheck::IsData(const QString& text) const {
 }
 
 void FitCheck::Look(const QString& where, const QString& text, int needed, int given,
-                    const QString& tooltip, bool words) {
+                    const QString& tooltip, bool words, bool elides) {
     ++m_checked;
-    // An elided text has its whole in the tooltip: each piece shown is part of it.
-    const bool cut = text.contains(ELLIPSIS);
+    // An elided text has its whole in the tooltip: each piece shown is part of it. A control
+    // that elides by itself shows it elided where it is longer than its room.
+    const bool elidedHere = elides && needed > given;
+    const bool cut = text.contains(ELLIPSIS) || elidedHere;
     bool told = cut && !tooltip.isEmpty();
-    for (const QString& piece : text.split(ELLIPSIS, Qt::SkipEmptyParts)) {
-        told = told && tooltip.contains(piece);
+    if (elidedHere) {
+        told = told && tooltip == text;
+    } else {
+        for (const QString& piece : text.split(ELLIPSIS, Qt::SkipEmptyParts)) {
+            told = told && tooltip.contains(piece);
+        }
     }
-    const bool listed = std::any_of(m_misfits.begin(), m_misfits.end(), [&](const Misfit& m) {
+    const auto same = [&](const Misfit& m) {
         return m.text == text && Control(m.where) == Control(where) && m.given == given;
-    });
-    if ((needed > given || (cut && !told)) && !listed) {
-        m_misfits.push_back({where, text, needed, given, cut && !told});
+    };
+    if ((cut && !told) || (needed > given && !elidedHere)) {
+        if (std::none_of(m_misfits.begin(), m_misfits.end(), same)) {
+            m_misfits.push_back({where, text, needed, given, cut && !told});
+        }
+    } else if (cut && std::none_of(m_elided.begin(), m_elided.end(), same)) {
+        m_elided.push_back({where, elidedHere ? text : tooltip, needed, given});
     }
     if (words) {
-        Note(where, text.contains(ELLIPSIS) && !tooltip.isEmpty() ? tooltip : text);
+        Note(where, cut && !tooltip.isEmpty() ? tooltip : text);
     }
 }
 
@@ -273,7 +309,7 @@ void FitCheck::CheckWindow(QWidget* window, const QString& name) {
             auto* grid = qobject_cast<GridHeader*>(header);
             const bool across = header->orientation() == Qt::Horizontal;
             const int margin =
-                grid ? 2 * GRID_SECTION_LINE
+                grid ? 2 * GRID_CAPTION_MARGIN
                      : 2 * style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
             for (int section = 0; section < header->count(); ++section) {
                 if (header->isSectionHidden(section) || header->sectionSize(section) == 0) {
@@ -298,9 +334,16 @@ void FitCheck::CheckWindow(QWidget* window, const QString& name) {
                     needed = TextWidth(fm, text, false) + margin;
                     given = header->width();
                 }
+                // Where the section's caption is: below its group's, if it has one.
+                const bool grouped = grid && grid->GroupOf(section);
+                const QPoint middle =
+                    across ? QPoint(header->sectionViewportPosition(section) + given / 2,
+                                    grouped ? header->height() * 3 / 4 : header->height() / 2)
+                           : QPoint(header->width() / 2, header->sectionViewportPosition(section) +
+                                                             header->sectionSize(section) / 2);
                 Look(where + QStringLiteral(" section ") + QString::number(section), text, needed,
-                     given,
-                     model->headerData(section, header->orientation(), Qt::ToolTipRole).toString());
+                     given, needed > given ? ToolTipAt(header->viewport(), middle) : QString(),
+                     true, grid || header->textElideMode() != Qt::ElideNone);
             }
             if (grid) {
                 for (const GridHeaderGroup& group : grid->Groups()) {
@@ -312,9 +355,14 @@ void FitCheck::CheckWindow(QWidget* window, const QString& name) {
                     if (given == 0 || group.caption.isEmpty()) {
                         continue;
                     }
+                    const QPoint middle(
+                        header->sectionViewportPosition(group.firstColumn) + given / 2,
+                        header->height() / 4);
+                    const int needed = fm.horizontalAdvance(group.caption) + margin;
                     Look(where + QStringLiteral(" group at ") + QString::number(group.firstColumn),
-                         group.caption, fm.horizontalAdvance(group.caption) + margin, given,
-                         QString());
+                         group.caption, needed, given,
+                         needed > given ? ToolTipAt(header->viewport(), middle) : QString(), true,
+                         true);
                 }
             }
         } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
@@ -356,14 +404,25 @@ QString FitCheck::Report() const {
     QString report;
     for (const Misfit& misfit : m_misfits) {
         if (misfit.untold) {
-            report += QStringLiteral("  elided  %1: \"%2\", the whole text in no tooltip\n")
-                          .arg(misfit.where, misfit.text);
+            report += QStringLiteral(
+                          "  elided  %1: \"%2\" needs %3 px, has %4 px, and no "
+                          "tooltip holds it whole\n")
+                          .arg(misfit.where, misfit.text)
+                          .arg(misfit.needed)
+                          .arg(misfit.given);
             continue;
         }
         report += QStringLiteral("  clipped  %1: \"%2\" needs %3 px, has %4 px\n")
                       .arg(misfit.where, misfit.text)
                       .arg(misfit.needed)
                       .arg(misfit.given);
+    }
+    for (const Misfit& elided : m_elided) {
+        report +=
+            QStringLiteral("  (elided, whole in its tooltip)  %1: \"%2\" needs %3 px, has %4 px\n")
+                .arg(elided.where, elided.text)
+                .arg(elided.needed)
+                .arg(elided.given);
     }
     for (const Escape& escape : m_escapes) {
         report += QStringLiteral("  untranslated  %1: \"%2\"\n").arg(escape.where, escape.text);

@@ -45,6 +45,8 @@ class FitCheck {
 
     const std::vector<Misfit>& Misfits() const { return m_misfits; }
     const std::vector<Escape>& Escapes() const { return m_escapes; }
+    // The texts elided with their whole in the tooltip: they pass, listed for a look.
+    const std::vector<Misfit>& Elided() const { return m_elided; }
     // How many texts were looked at.
     int Checked() const { return m_checked; }
     // The misfits and escapes, one a line, for the test's output.
@@ -54,15 +56,17 @@ class FitCheck {
     // Notes the text as shown by its control: a misfit when needed > given, or when it is
     // elided ("…") and its tooltip does not hold the whole text; an escape in the
     // pseudo-language.
-    // words: the text is the program's, to be translated (not one the check made up).
+    // words: the text is the program's, to be translated (not one the check made up); elides:
+    // the control elides a text longer than its room by itself.
     void Look(const QString& where, const QString& text, int needed, int given,
-              const QString& tooltip, bool words = true);
+              const QString& tooltip, bool words = true, bool elides = false);
     void Note(const QString& where, const QString& text);
     bool IsData(const QString& text) const;
 
     bool m_pseudo;
     QStringList m_data;
     std::vector<Misfit> m_misfits;
+    std::vector<Misfit> m_elided;
     std::vector<Escape> m_escapes;
     int m_checked = 0;
 };

@@ -114,6 +114,17 @@ TEST_F(FitCheckTest, MeasuresButtonsAndHeaderSections) {
     EXPECT_EQ(texts, QStringList({QStringLiteral("Upload everything"),
                                   QStringLiteral("Wavelength of the reading")}))
         << check.Report().toStdString();
+
+    // A header that elides its caption, the whole text as its tooltip: fine.
+    table->horizontalHeader()->setTextElideMode(Qt::ElideRight);
+    model.setHeaderData(0, Qt::Horizontal, QStringLiteral("Wavelength of the reading"),
+                        Qt::ToolTipRole);
+    FitCheck told(false);
+    told.CheckWindow(&m_window, QStringLiteral("w"));
+    ASSERT_EQ(told.Misfits().size(), 1u) << told.Report().toStdString();
+    EXPECT_EQ(told.Misfits()[0].text, QStringLiteral("Upload everything"));
+    ASSERT_EQ(told.Elided().size(), 1u);
+    EXPECT_EQ(told.Elided()[0].text, QStringLiteral("Wavelength of the reading"));
 }
 
 TEST_F(FitCheckTest, InThePseudoLanguageListsTheTextsNotTranslatedButData) {
