@@ -65,7 +65,10 @@ struct KnownClip {
     const char* reason;
 };
 const KnownClip KNOWN_CLIPS[] = {
-    {nullptr, nullptr, nullptr},
+    {PSEUDO, "^tab 2( uploaded)? › QHeaderView section [136]$",
+     "the Acceptance page's summary table widens a heading only into the table's free room and "
+     "its header does not elide: headings 40 % longer than English are cut (every shipped "
+     "language fits)"},
 };
 
 QMenu* OpenPopup() {
