@@ -1370,7 +1370,7 @@ Ahora: %2</translation>
     <message>
         <source>%1 was written by a newer Lumaro (library version %2, this one knows %3); it is opened read-only</source>
         <extracomment>The library, a version of it this program does not know, the version this program knows</extracomment>
-        <translation>%1 fue escrito por un Lumaro más reciente (versión de archivo %2, este conoce la %3); se abre solo para lectura</translation>
+        <translation>%1 fue escrito por un Lumaro más reciente (versión del archivo de resultados %2, este conoce la %3); se abre solo para lectura</translation>
     </message>
     <message>
         <source>%1; the disk is full</source>
@@ -1446,7 +1446,7 @@ Ahora: %2</translation>
     <message>
         <source>%1: ok, library version %2, %3 entries, %4 of them in the Trash</source>
         <extracomment>lumaro-cli&apos;s check of a sound library: its URL, version, entries, entries in the Trash</extracomment>
-        <translation>%1: correcto, versión de archivo %2, entradas: %3, en la papelera: %4</translation>
+        <translation>%1: correcto, versión del archivo de resultados %2, entradas: %3, en la papelera: %4</translation>
     </message>
     <message>
         <source>delete not done: %1</source>

@@ -1370,7 +1370,7 @@ Agora: %2</translation>
     <message>
         <source>%1 was written by a newer Lumaro (library version %2, this one knows %3); it is opened read-only</source>
         <extracomment>The library, a version of it this program does not know, the version this program knows</extracomment>
-        <translation>%1 foi gravado por um Lumaro mais novo (versão do arquivo %2, este conhece a %3); é aberto somente para leitura</translation>
+        <translation>%1 foi gravado por um Lumaro mais novo (versão do arquivo de resultados %2, este conhece a %3); é aberto somente para leitura</translation>
     </message>
     <message>
         <source>%1; the disk is full</source>
@@ -1446,7 +1446,7 @@ Agora: %2</translation>
     <message>
         <source>%1: ok, library version %2, %3 entries, %4 of them in the Trash</source>
         <extracomment>lumaro-cli&apos;s check of a sound library: its URL, version, entries, entries in the Trash</extracomment>
-        <translation>%1: ok, versão do arquivo %2, entradas: %3, na lixeira: %4</translation>
+        <translation>%1: ok, versão do arquivo de resultados %2, entradas: %3, na lixeira: %4</translation>
     </message>
     <message>
         <source>delete not done: %1</source>
