@@ -17,11 +17,11 @@ bool UseWindowLanguage(const QString& code) {
     }
     // Reports that follow the window follow it now.
     UseReportLanguage(SavedReportLanguage());
-    // The pages' fixed layout and their grids are placed from the left edge and do not mirror
-    // yet: mirrored, a grid loses its group captions and shows its number column twice. Until
-    // they do, every language is laid out left to right (Arabic text still runs right to left
-    // within its lines).
-    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    // A language written right to left mirrors the window: the fixed layouts, the tab strip and
+    // the grids follow the direction.
+    const ProgramLanguage* language = FindProgramLanguage(InstalledLanguage());
+    QGuiApplication::setLayoutDirection(
+        language != nullptr && language->rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
     return true;
 }
 

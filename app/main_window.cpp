@@ -120,6 +120,7 @@ MainWindow::MainWindow(QWidget* parent)
     // button.
     setMinimumSize(m_normalSize);
 
+    m_layout = new EdgeAnchoredLayout(this);
     m_headerGroup = new GroupFrame(this);
     m_headerGroup->setObjectName(QStringLiteral("headerGroup"));
     m_headerGroup->setGeometry(ToPixels(units, MAIN_GROUP_DU));
@@ -133,7 +134,7 @@ MainWindow::MainWindow(QWidget* parent)
     CreateAboutAction();
     CreatePages();
     setAcceptDrops(true);
-    m_tabsLayout.Remember(m_tabs);
+    m_layout->FollowEdges(m_tabs, EdgeAnchoredLayout::Follow::RightAndBottom);
     Retranslate();
 }
 
@@ -171,7 +172,7 @@ void MainWindow::RetranslateHeader() {
         // wider than the label's place (there is room before the edits).
         QRect box = ToPixels(units, HEADER[i].labelDu);
         box.setWidth(std::max(box.width(), label->fontMetrics().horizontalAdvance(label->text())));
-        label->setGeometry(box);
+        m_layout->Place(label, box);
     }
 }
 
@@ -396,7 +397,7 @@ void MainWindow::ShowTabPage(int index) {
 
 void MainWindow::PlacePages(const QRect& rect) {
     for (const TabPage& tab : m_pages) {
-        tab.page->setGeometry(rect);
+        m_tabs->PlacePage(tab.page, rect);
     }
 }
 
@@ -410,7 +411,7 @@ void MainWindow::FollowWindowState() {
             }
         });
     }
-    m_tabsLayout.Apply(m_tabs);
+    m_layout->Apply();
     update();
     if (state & Qt::WindowMinimized) {
         return;

@@ -175,8 +175,9 @@ class MainWindow : public QWidget {
     std::unique_ptr<ReportPrintHost> m_printHost;
     QColor m_tabBackColour;
     QSize m_normalSize;
-    // The tab control keeps its distances to the window's edges as the window is resized.
-    EdgeAnchoredLayout m_tabsLayout;
+    // Places the window's controls (mirrored under a right-to-left direction); the tab control
+    // keeps its distances to the window's edges as the window is resized.
+    EdgeAnchoredLayout* m_layout = nullptr;
     // Goes before the pages (children, destroyed after the members): what they handed it is
     // stored first.
     std::unique_ptr<WindowLibrary> m_library;

@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QShortcut>
 
+#include "ui/edge_anchored_layout.h"
+
 namespace {
 
 // The raised edge of a tab or of the display frame.
@@ -43,7 +45,8 @@ void TabStrip::paintEvent(QPaintEvent* /*event*/) {
         tab.setTop(TAB_STRIP_HEIGHT - TAB_ITEM_HEIGHT);
         tab.setBottom(TAB_STRIP_HEIGHT - 2);
         if (isSelected) {
-            tab.adjust(tab.left() >= 2 ? -2 : 0, -2, 2, 1);
+            // As far as the strip reaches: its first tab stands at its leading edge.
+            tab.adjust(tab.left() >= 2 ? -2 : 0, -2, tab.right() + 2 < width() ? 2 : 0, 1);
         }
         painter.fillRect(tab, isSelected ? m_backColour : m_backColour.darker(TAB_BEHIND_DARKER));
         painter.setPen(TAB_LIGHT_EDGE);
@@ -70,8 +73,9 @@ void TabStrip::paintEvent(QPaintEvent* /*event*/) {
 PageTabs::PageTabs(QWidget* parent)
     : QWidget(parent),
       m_strip(new TabStrip(this)),
+      m_layout(new EdgeAnchoredLayout(this)),
       m_backColour(palette().color(QPalette::Button)) {
-    m_strip->move(0, 0);
+    m_layout->Place(m_strip, QRect(0, 0, m_strip->width(), m_strip->height()));
     connect(m_strip, &QTabBar::currentChanged, this, [this](int index) {
         if (!m_selecting && index >= 0) {
             emit currentChanged(index);
@@ -103,7 +107,7 @@ int PageTabs::addTab(const QString& text) {
     const int added = m_strip->addTab(text);
     m_selecting = false;
     // Room for the selected tab, which stands out past its neighbours.
-    m_strip->resize(m_strip->sizeHint().width() + 2, TAB_STRIP_HEIGHT);
+    m_layout->Place(m_strip, QRect(0, 0, m_strip->sizeHint().width() + 2, TAB_STRIP_HEIGHT));
     return added;
 }
 
@@ -123,6 +127,10 @@ void PageTabs::setCurrentIndex(int index) {
     m_selecting = true;
     m_strip->setCurrentIndex(index);
     m_selecting = false;
+}
+
+void PageTabs::PlacePage(QWidget* page, const QRect& rect) {
+    m_layout->Place(page, rect);
 }
 
 void PageTabs::setBackColour(const QColor& colour) {

@@ -10,6 +10,8 @@
 #include <QTabBar>
 #include <QWidget>
 
+class EdgeAnchoredLayout;
+
 // The strip itself: tabs painted in the control's back colour.
 class TabStrip : public QTabBar {
     Q_OBJECT
@@ -41,6 +43,9 @@ class PageTabs : public QWidget {
     void setBackColour(const QColor& colour);
     QColor backColour() const { return m_backColour; }
     TabStrip* tabBar() const { return m_strip; }
+    // A page at rect, left to right: the strip and the pages are mirrored, the strip starting at
+    // the right, under a right-to-left direction.
+    void PlacePage(QWidget* page, const QRect& rect);
 
   signals:
     // The user picked another tab (mouse or keyboard).
@@ -54,6 +59,7 @@ class PageTabs : public QWidget {
     void StepTab(int step);
 
     TabStrip* m_strip;
+    EdgeAnchoredLayout* m_layout;
     QColor m_backColour;
     bool m_selecting = false;
 };

@@ -46,22 +46,24 @@ QSize GridHeader::sizeHint() const {
     return size;
 }
 
-QRect GridHeader::SpanRect(const GridHeaderGroup& group, const QRect& section) const {
-    bool found = false;
-    int left = section.left();
-    int width = 0;
+QRect GridHeader::SpanRect(const GridHeaderGroup& group) const {
+    QRect span;
     const int end = std::min(group.firstColumn + group.columnCount, count());
     for (int c = group.firstColumn; c < end; ++c) {
-        if (isSectionHidden(c)) {
+        if (isSectionHidden(c) || sectionSize(c) == 0) {
             continue;
         }
-        if (!found) {
-            left = sectionViewportPosition(c);
-            found = true;
-        }
-        width += sectionSize(c);
+        span |= QRect(sectionViewportPosition(c), 0, sectionSize(c), LevelHeight());
     }
-    return QRect(left, section.top(), width, LevelHeight());
+    return span;
+}
+
+const GridHeaderGroup* GridHeader::GroupAt(const QPoint& pos) const {
+    if (pos.y() < 0 || pos.y() >= LevelHeight()) {
+        return nullptr;
+    }
+    const int column = logicalIndexAt(pos.x());
+    return column < 0 ? nullptr : GroupOf(column);
 }
 
 void GridHeader::PaintCaption(QPainter* painter, const QRect& cell, const QString& text) const {
@@ -85,12 +87,17 @@ void GridHeader::paintSection(QPainter* painter, const QRect& rect, int logicalI
     if (group) {
         const int split = rect.top() + LevelHeight();
         leafRect.setTop(split);
-        PaintCaption(painter, SpanRect(*group, rect), group->caption);
+        PaintCaption(painter, SpanRect(*group).translated(0, rect.top()), group->caption);
+        // The span's edges: its last column ends it, its first starts it; from the right under
+        // a right-to-left direction. The light edge stays on the left, the shadow on the right.
+        const int first = group->firstColumn;
+        const int last = group->firstColumn + group->columnCount - 1;
+        const bool mirrored = isRightToLeft();
         painter->setPen(line);
-        if (logicalIndex == group->firstColumn + group->columnCount - 1) {
+        if (logicalIndex == (mirrored ? first : last)) {
             painter->drawLine(rect.right(), rect.top(), rect.right(), split - 1);
         }
-        if (logicalIndex == group->firstColumn) {
+        if (logicalIndex == (mirrored ? last : first)) {
             painter->setPen(light);
             painter->drawLine(rect.left(), rect.top(), rect.left(), split - 1);
         }

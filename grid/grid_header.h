@@ -24,6 +24,12 @@ class GridHeader : public QHeaderView {
     // The group over a column, or nullptr when the header has one level.
     const GridHeaderGroup* GroupOf(int column) const;
     int LevelHeight() const;
+    // Where a group's caption stands: across its shown columns, in the header's viewport, the
+    // top level's height. The columns run from the right under a right-to-left direction, and
+    // the span with them.
+    QRect SpanRect(const GridHeaderGroup& group) const;
+    // The group whose caption is at pos (viewport coordinates), or nullptr.
+    const GridHeaderGroup* GroupAt(const QPoint& pos) const;
 
     QSize sizeHint() const override;
 
@@ -32,7 +38,6 @@ class GridHeader : public QHeaderView {
 
   private:
     void PaintCaption(QPainter* painter, const QRect& cell, const QString& text) const;
-    QRect SpanRect(const GridHeaderGroup& group, const QRect& section) const;
 
     std::vector<GridHeaderGroup> m_groups;
 };

@@ -59,7 +59,7 @@ VirtualGrid::VirtualGrid(int controlId, GridOwner* owner, QWidget* parent)
     setWordWrap(false);
     setCornerButtonEnabled(false);
 
-    // The fixed columns are a second view laid over the left edge; it shares the model and the
+    // The fixed columns are a second view laid over the leading edge; it shares the model and the
     // selection and follows the vertical scroll position.
     m_fixedView->setHorizontalHeader(m_fixedHeader);
     m_fixedView->setModel(m_model);
@@ -276,8 +276,10 @@ void VirtualGrid::UpdateFixedView() {
     }
     const int headerHeight = horizontalHeader()->height();
     m_fixedHeader->setFixedHeight(headerHeight);
-    m_fixedView->setGeometry(frameWidth(), frameWidth(), width,
-                             viewport()->height() + headerHeight);
+    // Over the first columns: at the viewport's left edge, or its right edge when the columns run
+    // from the right.
+    const int x = isRightToLeft() ? viewport()->geometry().right() + 1 - width : frameWidth();
+    m_fixedView->setGeometry(x, frameWidth(), width, viewport()->height() + headerHeight);
     m_fixedView->verticalScrollBar()->setValue(verticalScrollBar()->value());
 }
 
@@ -290,6 +292,11 @@ QModelIndex VirtualGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers m
     int row = FocusedRow();
     int column = FocusedColumn();
     const bool control = modifiers & Qt::ControlModifier;
+    // Left and right are the screen's: the columns run from the right under a right-to-left
+    // direction.
+    if (isRightToLeft() && (action == MoveLeft || action == MoveRight)) {
+        action = action == MoveLeft ? MoveRight : MoveLeft;
+    }
     switch (action) {
         case MoveUp:
             --row;
@@ -384,6 +391,13 @@ void VirtualGrid::resizeEvent(QResizeEvent* event) {
     UpdateFixedView();
 }
 
+void VirtualGrid::changeEvent(QEvent* event) {
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange) {
+        UpdateFixedView();
+    }
+}
+
 void VirtualGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     if (current.isValid() && current.column() < m_fixedColumns && ColumnCount() > m_fixedColumns) {
         // A click on a fixed cell focuses the first cell of its row that can hold the focus.
@@ -421,7 +435,9 @@ void VirtualGrid::scrollTo(const QModelIndex& index, ScrollHint hint) {
         return;
     }
     QTableView::scrollTo(index, hint);
-    const int hidden = FixedWidth() - visualRect(index).left();
+    const QRect cell = visualRect(index);
+    const int hidden = isRightToLeft() ? cell.right() + 1 - (viewport()->width() - FixedWidth())
+                                       : FixedWidth() - cell.left();
     if (hidden > 0) {
         horizontalScrollBar()->setValue(horizontalScrollBar()->value() - hidden);
     }

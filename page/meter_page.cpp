@@ -41,6 +41,7 @@ MeterPage::MeterPage(const QString& objectName, const DuRect& size, QWidget* par
     setFont(MakeDialogFont(QStringLiteral("Arial"), PAGE_FONT_POINTS));
     ApplyGreyLook(this);
     resize(m_units.X(size.width), m_units.Y(size.height));
+    m_layout = new EdgeAnchoredLayout(this);
 
     m_stopAction = new QAction(this);
     m_stopAction->setShortcut(QKeySequence(Qt::Key_Escape));
@@ -131,8 +132,7 @@ void MeterPage::AddProgressBar(ControlId id, const DuRect& rect) {
 VirtualGrid* MeterPage::AddGrid(ControlId id, const DuRect& rect) {
     m_grid = new VirtualGrid(id.Value(), this, this);
     m_grid->setGeometry(m_units.Map(rect));
-    m_gridLayout.Remember(m_grid);
-    m_gridLayout.Apply(m_grid);
+    m_layout->FollowEdges(m_grid, EdgeAnchoredLayout::Follow::RightAndBottom);
     return m_grid;
 }
 
@@ -286,20 +286,14 @@ void MeterPage::resizeEvent(QResizeEvent* event) {
     if (m_status) {
         ElideStatusText();
     }
-    for (const auto& [control, layout] : m_rightEdgeFollowers) {
-        layout.Apply(control);
-    }
+    // The layout has placed the controls by the new size already.
     if (m_grid) {
-        m_gridLayout.Apply(m_grid);
         update();
     }
 }
 
 void MeterPage::FollowRightEdge(QWidget* control) {
-    EdgeAnchoredLayout layout;
-    layout.Remember(control, EdgeAnchoredLayout::Follow::Right);
-    layout.Apply(control);
-    m_rightEdgeFollowers.emplace_back(control, layout);
+    m_layout->FollowEdges(control, EdgeAnchoredLayout::Follow::Right);
 }
 
 void MeterPage::wheelEvent(QWheelEvent* event) {

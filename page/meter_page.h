@@ -250,8 +250,8 @@ class MeterPage : public QWidget, public GridOwner {
     IconButton* m_printPreview = nullptr;
     IconButton* m_print = nullptr;
     VirtualGrid* m_grid = nullptr;
-    EdgeAnchoredLayout m_gridLayout;
-    std::vector<std::pair<QWidget*, EdgeAnchoredLayout>> m_rightEdgeFollowers;
+    // Places the page's controls: mirrored under a right-to-left direction, texts fitted.
+    EdgeAnchoredLayout* m_layout = nullptr;
     QLabel* m_status = nullptr;
     QString m_statusText;  // whole, as the line was given it
     QProgressBar* m_progress = nullptr;

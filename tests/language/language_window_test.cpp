@@ -147,8 +147,7 @@ TEST_F(LanguageMenuTest, TheLanguageMenuStandsBesideAboutEachLanguageNamedInItse
 
 // One language after another, each from the one before, English last: the texts of the window,
 // of its menu and of an About box that is up follow at once, the names of the languages stay as
-// they are, every language is laid out left to right for now, and each choice is what the next
-// start takes.
+// they are, Arabic alone is laid out right to left, and each choice is what the next start takes.
 TEST_F(LanguageMenuTest, ChoosingALanguageSwitchesTheTextsAtOnceAndKeepsTheChoice) {
     AboutBox about(m_window.get());
     about.show();
@@ -191,8 +190,8 @@ TEST_F(LanguageMenuTest, ChoosingALanguageSwitchesTheTextsAtOnceAndKeepsTheChoic
                   expected("AboutBox", "Lumaro Version %1").arg(QStringLiteral("1.0")));
         EXPECT_EQ(ok->text(), expected("AboutBox", "OK"));
 
-        // Arabic too, until the pages' fixed layout and grids mirror.
-        const Qt::LayoutDirection direction = Qt::LeftToRight;
+        const Qt::LayoutDirection direction =
+            language == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight;
         EXPECT_EQ(QGuiApplication::layoutDirection(), direction);
         EXPECT_EQ(m_window->layoutDirection(), direction);
         EXPECT_EQ(about.layoutDirection(), direction);
