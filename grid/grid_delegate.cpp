@@ -4,12 +4,16 @@
 #include "grid/grid_delegate.h"
 
 #include <QLineEdit>
+#include <QStyle>
 
 QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
-                                     const QModelIndex& index) const {
+                                    const QModelIndex& index) const {
     auto* editor = new QLineEdit(parent);
     editor->setFrame(false);
-    editor->setAlignment(option.displayAlignment);
+    // The grid's cells hold numbers: the editor runs left to right in every direction, its text
+    // where the cell shows it.
+    editor->setAlignment(QStyle::visualAlignment(option.direction, option.displayAlignment));
+    editor->setLayoutDirection(Qt::LeftToRight);
     if (m_hook) {
         m_hook(editor, index.column(), index.row());
     }
@@ -33,4 +37,17 @@ void GridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) cons
         line->selectAll();
     }
     line->setValidator(validator);
+}
+
+void GridDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
+    QStyledItemDelegate::initStyleOption(option, index);
+    // A cell's text runs in its own direction, in the place the grid's direction gives it: a
+    // reading such as -10.70dBm keeps its sign in front in a right-to-left grid too.
+    const Qt::LayoutDirection own =
+        option->text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+    if (own != option->direction) {
+        option->displayAlignment =
+            QStyle::visualAlignment(option->direction, option->displayAlignment);
+        option->direction = own;
+    }
 }

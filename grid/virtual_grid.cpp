@@ -63,6 +63,7 @@ VirtualGrid::VirtualGrid(int controlId, GridOwner* owner, QWidget* parent)
     // selection and follows the vertical scroll position.
     m_fixedView->setHorizontalHeader(m_fixedHeader);
     m_fixedView->setModel(m_model);
+    m_fixedView->setItemDelegate(m_delegate);
     m_fixedView->setSelectionModel(selectionModel());
     SetUpRows(m_fixedView);
     m_fixedView->setFocusPolicy(Qt::NoFocus);

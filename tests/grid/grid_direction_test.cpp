@@ -6,6 +6,7 @@
 // the way they point.
 #include <QHeaderView>
 #include <QImage>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
 
@@ -142,6 +143,62 @@ TEST_F(GridDirectionTest, ArrowKeysMoveTheWayTheyPoint) {
     EXPECT_EQ(grid->FocusedColumn(), 1);
     QTest::keyClick(grid.get(), Qt::Key_Right);
     EXPECT_EQ(grid->FocusedColumn(), 1);
+}
+
+// A reading keeps its form in a mirrored grid: the cell's text reads as in a left-to-right grid
+// whose column is aligned the other way (the same place on the screen), its sign in front, and
+// the editor opened on it runs left to right at the same place.
+TEST_F(GridDirectionTest, AReadingKeepsItsSignInFrontWhereTheCellShowsIt) {
+    const QString reading = QStringLiteral("-10.70dBm");
+    owner.texts[{1, 0}] = reading;
+    TestGridOwner leftToRightOwner;
+    leftToRightOwner.texts[{1, 0}] = reading;
+    VirtualGrid leftToRight(TEST_GRID_ID, &leftToRightOwner);
+    for (int c = 0; c < 5; ++c) {
+        leftToRight.InsertColumn(
+            QString(), TEST_WIDTHS[c],
+            c == 1 ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    leftToRight.SetRowCount(TEST_ROWS);
+    leftToRight.SetRowHeight(TEST_ROW_HEIGHT);
+    leftToRight.resize(grid->size());
+    leftToRight.show();
+    grid->RefreshAll();
+    QApplication::processEvents();
+
+    // The cell's letters, cut to where they are painted (the cell's margins may differ by a
+    // pixel with the direction).
+    const auto cellImage = [](VirtualGrid& view) {
+        const QRect cell = view.visualRect(view.model()->index(0, 1)).adjusted(2, 2, -2, -2);
+        const QImage image = view.viewport()->grab(cell).toImage();
+        const QRgb face = image.pixel(0, 0);
+        QRect ink;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (image.pixel(x, y) != face) {
+                    ink |= QRect(x, y, 1, 1);
+                }
+            }
+        }
+        return image.copy(ink);
+    };
+    const QImage mirrored = cellImage(*grid);
+    ASSERT_FALSE(mirrored.isNull());
+    EXPECT_EQ(mirrored, cellImage(leftToRight));
+    // Not an empty cell either: the reading is painted.
+    leftToRightOwner.texts[{1, 0}] = QString();
+    leftToRight.RefreshAll();
+    QApplication::processEvents();
+    EXPECT_NE(mirrored, cellImage(leftToRight));
+
+    grid->SetEditingEnabled(true);
+    ASSERT_TRUE(grid->SetFocusedCell(1, 0));
+    QTest::keyClick(grid.get(), Qt::Key_F2);
+    auto* editor = grid->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->text(), reading);
+    EXPECT_EQ(editor->layoutDirection(), Qt::LeftToRight);
+    EXPECT_EQ(editor->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight | Qt::AlignAbsolute);
 }
 
 }  // namespace

@@ -13,14 +13,19 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSettings>
+#include <QTableView>
 #include <QTest>
+#include <map>
 #include <memory>
 
 #include "app/about_box.h"
 #include "app/language_menu.h"
 #include "app/main_window.h"
 #include "app/main_window_ids.h"
+#include "app/page_tabs.h"
 #include "frontend/program_language.h"
+#include "grid/virtual_grid.h"
+#include "page/meter_page.h"
 #include "tests/language/ts_file.h"
 #include "tests/support/gui_wait.h"
 #include "tests/support/temp_folder.h"
@@ -198,6 +203,75 @@ TEST_F(LanguageMenuTest, ChoosingALanguageSwitchesTheTextsAtOnceAndKeepsTheChoic
 
         EXPECT_EQ(SavedLanguage(), language);
         EXPECT_EQ(WindowLanguage(french), language);
+    }
+}
+
+// Arabic mirrors the window through the Language menu: every control of the window, of the tab
+// control and of each page keeps its leading edge's distance, now from the right (a control whose
+// Arabic text runs longer only grows towards its text's end); the header labels stand right of
+// their fields, the tab strip starts on the right, each grid's number column stands once at its
+// right edge. English gives back every place to the pixel.
+TEST_F(LanguageMenuTest, ArabicMirrorsTheWindowItsTabsAndItsPages) {
+    std::vector<QWidget*> containers = {m_window.get(), m_window->Tabs()};
+    for (int tab = 0; m_window->Page(tab) != nullptr; ++tab) {
+        containers.push_back(m_window->Page(tab));
+    }
+    ASSERT_GE(containers.size(), 5u);
+    // Each page shown once, as the window lays it out in its place.
+    TabStrip* strip = m_window->Tabs()->tabBar();
+    for (int tab = strip->count() - 1; tab >= 0; --tab) {
+        strip->setCurrentIndex(tab);
+        SpinEvents(5);
+    }
+    std::map<QWidget*, QRect> english;
+    for (QWidget* container : containers) {
+        for (QWidget* child : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!child->isWindow()) {
+                english[child] = child->geometry();
+            }
+        }
+    }
+
+    ChooseWithTheMouse(QStringLiteral("ar"));
+    SpinEvents(20);
+    ASSERT_EQ(m_window->layoutDirection(), Qt::RightToLeft);
+    for (const auto& [child, rect] : english) {
+        const int width = child->parentWidget()->width();
+        const QRect mirrored = child->geometry();
+        EXPECT_EQ(width - (mirrored.left() + mirrored.width()), rect.left())
+            << child->objectName().toStdString() << " in "
+            << child->parentWidget()->objectName().toStdString();
+        EXPECT_EQ(mirrored.top(), rect.top()) << child->objectName().toStdString();
+        EXPECT_GE(mirrored.width(), rect.width()) << child->objectName().toStdString();
+        if (qobject_cast<QLabel*>(child) == nullptr &&
+            qobject_cast<QPushButton*>(child) == nullptr) {
+            EXPECT_EQ(mirrored.size(), rect.size()) << child->objectName().toStdString();
+        }
+    }
+    for (const auto& [label, edit] :
+         {std::pair{WindowControl::CompanyLabel, WindowControl::CompanyEdit},
+          std::pair{WindowControl::UserLabel, WindowControl::UserEdit},
+          std::pair{WindowControl::NoteLabel, WindowControl::NoteEdit}}) {
+        QWidget* labelWidget = FindControl<QWidget>(m_window.get(), label);
+        QWidget* editWidget = FindControl<QWidget>(m_window.get(), edit);
+        ASSERT_NE(labelWidget, nullptr);
+        ASSERT_NE(editWidget, nullptr);
+        EXPECT_GT(labelWidget->geometry().left(), editWidget->geometry().right());
+    }
+    EXPECT_EQ(strip->geometry().right(), m_window->Tabs()->width() - 1);
+    EXPECT_GT(strip->tabRect(0).left(), strip->tabRect(1).right());
+    for (int tab = 0; m_window->Page(tab) != nullptr; ++tab) {
+        VirtualGrid* grid = m_window->Page(tab)->Grid();
+        ASSERT_NE(grid, nullptr);
+        auto* fixed = grid->findChild<QTableView*>();
+        ASSERT_NE(fixed, nullptr);
+        EXPECT_EQ(fixed->geometry().right(), grid->viewport()->geometry().right()) << tab;
+    }
+
+    ChooseWithTheMouse(QStringLiteral("en"));
+    SpinEvents(20);
+    for (const auto& [child, rect] : english) {
+        EXPECT_EQ(child->geometry(), rect) << child->objectName().toStdString();
     }
 }
 
