@@ -3,7 +3,9 @@
 
 #include "grid/grid_header.h"
 
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <algorithm>
 
 namespace {
@@ -66,10 +68,51 @@ const GridHeaderGroup* GridHeader::GroupAt(const QPoint& pos) const {
     return column < 0 ? nullptr : GroupOf(column);
 }
 
+QRect GridHeader::CaptionRoom(const QRect& cell) {
+    return cell.adjusted(HEADER_TEXT_MARGIN, 0, -HEADER_TEXT_MARGIN, 0);
+}
+
+QString GridHeader::ShownCaption(const QRect& cell, const QString& text) const {
+    return fontMetrics().elidedText(text, Qt::ElideRight, std::max(0, CaptionRoom(cell).width()));
+}
+
 void GridHeader::PaintCaption(QPainter* painter, const QRect& cell, const QString& text) const {
     painter->setPen(palette().color(QPalette::ButtonText));
-    painter->drawText(cell.adjusted(HEADER_TEXT_MARGIN, 0, -HEADER_TEXT_MARGIN, 0),
-                      Qt::AlignCenter | Qt::TextSingleLine, text);
+    painter->drawText(CaptionRoom(cell), Qt::AlignCenter | Qt::TextSingleLine,
+                      ShownCaption(cell, text));
+}
+
+bool GridHeader::CaptionAt(const QPoint& pos, QRect* cell, QString* text) const {
+    const int column = logicalIndexAt(pos.x());
+    if (column < 0 || pos.y() < 0 || pos.y() >= height()) {
+        return false;
+    }
+    const GridHeaderGroup* group = GroupOf(column);
+    const int top = group ? LevelHeight() : 0;
+    if (group && pos.y() < top) {
+        *cell = SpanRect(*group);
+        *text = group->caption;
+        return true;
+    }
+    *cell = QRect(sectionViewportPosition(column), top, sectionSize(column), height() - top);
+    *text = model() ? model()->headerData(column, orientation()).toString() : QString();
+    return true;
+}
+
+bool GridHeader::viewportEvent(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) {
+        return QHeaderView::viewportEvent(event);
+    }
+    // A caption too long for its place is elided; its tool tip holds it whole.
+    const auto* help = static_cast<QHelpEvent*>(event);
+    QRect cell;
+    QString text;
+    if (CaptionAt(help->pos(), &cell, &text) && ShownCaption(cell, text) != text) {
+        QToolTip::showText(help->globalPos(), text, viewport(), cell);
+    } else {
+        QToolTip::hideText();
+    }
+    return true;
 }
 
 void GridHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const {

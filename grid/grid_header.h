@@ -3,7 +3,8 @@
 
 #pragma once
 // GridHeader: the grid's column header, one level (the columns' captions) or two (top sections
-// that span runs of leaf columns, with the leaves below). Every caption is centred.
+// that span runs of leaf columns, with the leaves below). Every caption is centred; one too long
+// for its place is elided and shown whole in its tool tip.
 
 #include <QHeaderView>
 #include <vector>
@@ -31,13 +32,20 @@ class GridHeader : public QHeaderView {
     // The group whose caption is at pos (viewport coordinates), or nullptr.
     const GridHeaderGroup* GroupAt(const QPoint& pos) const;
 
+    // The caption as it is painted in cell: elided where it is longer than the cell allows.
+    QString ShownCaption(const QRect& cell, const QString& text) const;
+
     QSize sizeHint() const override;
 
   protected:
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
+    bool viewportEvent(QEvent* event) override;
 
   private:
+    static QRect CaptionRoom(const QRect& cell);
     void PaintCaption(QPainter* painter, const QRect& cell, const QString& text) const;
+    // The caption at pos (viewport coordinates) and where it is painted; false for none.
+    bool CaptionAt(const QPoint& pos, QRect* cell, QString* text) const;
 
     std::vector<GridHeaderGroup> m_groups;
 };

@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 #include <QWheelEvent>
 #include <set>
 
@@ -117,6 +118,54 @@ TEST_F(GridTest, HeaderHasTwoCentredLevelsWithSpans) {
     VirtualGrid single(1, &other);
     single.InsertColumn("only", 50);
     EXPECT_EQ(single.Header()->sizeHint().height(), single.Header()->LevelHeight());
+}
+
+// A caption longer than its place (a translation, say) is painted elided, never cut mid-letter,
+// and its tool tip holds it whole; a caption that fits has none.
+TEST_F(GridTest, HeaderCaptionTooLongForItsPlaceIsElidedWithItsTooltip) {
+    const QString longLeaf = QStringLiteral("a leaf caption far wider than its column");
+    const QString longTop = QStringLiteral("a group caption far wider than its two columns");
+    grid->SetHeaderSections({{"", {"#"}}, {longTop, {"a1", longLeaf}}, {"B", {"b1", "b2"}}});
+    QApplication::processEvents();
+    GridHeader* header = grid->Header();
+    const int level = header->LevelHeight();
+    const int x2 = header->sectionViewportPosition(2) + header->sectionSize(2) / 2;
+    const int x1 = header->sectionViewportPosition(1) + header->sectionSize(1) / 2;
+    struct Case {
+        QPoint at;
+        QString caption;
+        bool elided;
+    };
+    const Case cases[] = {
+        {{x2, level + level / 2}, longLeaf, true},
+        {{x1, level / 2}, longTop, true},
+        {{x1, level + level / 2}, QStringLiteral("a1"), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption.toStdString());
+        const QRect cell =
+            c.at.y() < level
+                ? header->SpanRect(*header->GroupOf(1))
+                : QRect(header->sectionViewportPosition(header->logicalIndexAt(c.at)), level,
+                        header->sectionSize(header->logicalIndexAt(c.at)), level);
+        const QString shown = header->ShownCaption(cell, c.caption);
+        EXPECT_EQ(shown != c.caption, c.elided);
+        EXPECT_LT(header->fontMetrics().horizontalAdvance(shown), cell.width());
+        if (c.elided) {
+            EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+            EXPECT_TRUE(c.caption.startsWith(shown.chopped(1)));
+        }
+        QHelpEvent help(QEvent::ToolTip, c.at, header->viewport()->mapToGlobal(c.at));
+        QApplication::sendEvent(header->viewport(), &help);
+        if (c.elided) {
+            EXPECT_TRUE(QToolTip::isVisible());
+            EXPECT_EQ(QToolTip::text(), c.caption);
+        } else {
+            EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 5000));
+        }
+        QToolTip::hideText();
+        EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 5000));
+    }
 }
 
 TEST_F(GridTest, FocusStartsAtOriginAndFollowsTheKeyboard) {
