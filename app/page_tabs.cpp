@@ -3,6 +3,7 @@
 
 #include "app/page_tabs.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QShortcut>
 
@@ -106,9 +107,24 @@ int PageTabs::addTab(const QString& text) {
     m_selecting = true;
     const int added = m_strip->addTab(text);
     m_selecting = false;
-    // Room for the selected tab, which stands out past its neighbours.
-    m_layout->Place(m_strip, QRect(0, 0, m_strip->sizeHint().width() + 2, TAB_STRIP_HEIGHT));
+    PlaceStrip();
     return added;
+}
+
+void PageTabs::PlaceStrip() {
+    // Room for the selected tab, which stands out past its neighbours.
+    const QRect strip(0, 0, m_strip->sizeHint().width() + 2, TAB_STRIP_HEIGHT);
+    if (m_layout->LogicalGeometry(m_strip) != strip) {
+        m_layout->Place(m_strip, strip);
+    }
+}
+
+bool PageTabs::event(QEvent* event) {
+    // A tab's text changed (another language): the strip takes the width of its tabs.
+    if (event->type() == QEvent::LayoutRequest) {
+        PlaceStrip();
+    }
+    return QWidget::event(event);
 }
 
 int PageTabs::count() const {

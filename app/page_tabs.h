@@ -52,11 +52,14 @@ class PageTabs : public QWidget {
     void currentChanged(int index);
 
   protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
   private:
     // Selects the tab step places on, round the strip (Ctrl+Tab, Ctrl+Page Down and back).
     void StepTab(int step);
+    // The strip as wide as its tabs, at the leading edge.
+    void PlaceStrip();
 
     TabStrip* m_strip;
     EdgeAnchoredLayout* m_layout;
