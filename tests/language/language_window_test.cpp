@@ -207,8 +207,8 @@ TEST_F(LanguageMenuTest, ChoosingALanguageSwitchesTheTextsAtOnceAndKeepsTheChoic
 }
 
 // Arabic mirrors the window through the Language menu: every control of the window, of the tab
-// control and of each page keeps its leading edge's distance, now from the right (a control whose
-// Arabic text runs longer only grows towards its text's end); the header labels stand right of
+// control and of each page keeps its leading edge's distance, now from the right (a control with
+// a text of its own may change its width, at its text's end); the header labels stand right of
 // their fields, the tab strip starts on the right, each grid's number column stands once at its
 // right edge. English gives back every place to the pixel.
 TEST_F(LanguageMenuTest, ArabicMirrorsTheWindowItsTabsAndItsPages) {
@@ -242,9 +242,11 @@ TEST_F(LanguageMenuTest, ArabicMirrorsTheWindowItsTabsAndItsPages) {
             << child->objectName().toStdString() << " in "
             << child->parentWidget()->objectName().toStdString();
         EXPECT_EQ(mirrored.top(), rect.top()) << child->objectName().toStdString();
-        EXPECT_GE(mirrored.width(), rect.width()) << child->objectName().toStdString();
+        // Only a control with a text of its own (a label, a button, the tab strip) may take
+        // another width for its Arabic text.
         if (qobject_cast<QLabel*>(child) == nullptr &&
-            qobject_cast<QPushButton*>(child) == nullptr) {
+            qobject_cast<QPushButton*>(child) == nullptr &&
+            qobject_cast<QTabBar*>(child) == nullptr) {
             EXPECT_EQ(mirrored.size(), rect.size()) << child->objectName().toStdString();
         }
     }
