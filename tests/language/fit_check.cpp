@@ -146,7 +146,10 @@ void FitCheck::Look(const QString& where, const QString& text, int needed, int g
     if (elidedHere) {
         told = told && tooltip == text;
     } else {
-        for (const QString& piece : text.split(ELLIPSIS, Qt::SkipEmptyParts)) {
+        for (QString piece : text.split(ELLIPSIS, Qt::SkipEmptyParts)) {
+            // Eliding a joined script keeps the letter before the ellipsis in its joined form
+            // with a zero width joiner that the whole text does not have.
+            piece.remove(QChar(0x200D));
             told = told && tooltip.contains(piece);
         }
     }

@@ -63,25 +63,12 @@ struct KnownClip {
     const char* place;  // a pattern over the place the check names
     const char* reason;
 };
-#define UNTIL_RTL "(until the right-to-left and widening layout of branch rtl lands) "
 const KnownClip KNOWN_CLIPS[] = {
     {PSEUDO, "^tab 2( uploaded)? › QHeaderView section [136]$",
      "the Acceptance page's summary table widens a heading only into the table's free room and "
      "its header does not elide: headings 40 % longer than English are cut (every shipped "
      "language fits)"},
-    {"es", " › IconButton#\\d+$", UNTIL_RTL "the pages' buttons keep their English width"},
-    {"fr", " › IconButton#\\d+$", UNTIL_RTL "the pages' buttons keep their English width"},
-    {"de", " › IconButton#\\d+$", UNTIL_RTL "the pages' buttons keep their English width"},
-    {PSEUDO, " › IconButton#\\d+$", UNTIL_RTL "the pages' buttons keep their English width"},
-    {"fr", " › GridHeader section \\d+$", UNTIL_RTL "the grid header cuts a caption too long"},
-    {"zh_CN", " › GridHeader section \\d+$", UNTIL_RTL "the grid header cuts a caption too long"},
-    {"ar", " › GridHeader section \\d+$", UNTIL_RTL "the grid header cuts a caption too long"},
-    {PSEUDO, " › GridHeader section \\d+$", UNTIL_RTL "the grid header cuts a caption too long"},
-    {"ar", " › QLabel#1022$", UNTIL_RTL "the status line is elided without its tooltip"},
-    {PSEUDO, "^tab 2.* › QLabel#104[03]$",
-     UNTIL_RTL "the Acceptance page's labels keep their width"},
 };
-#undef UNTIL_RTL
 
 QMenu* OpenPopup() {
     return qobject_cast<QMenu*>(QApplication::activePopupWidget());
