@@ -19,6 +19,7 @@
 #include "acceptance/acceptance_presets.h"
 #include "acceptance/acceptance_report.h"
 #include "acceptance/acceptance_table_kind.h"
+#include "grid/grid_delegate.h"
 #include "grid/virtual_grid.h"
 #include "power/power_csv.h"
 #include "power/power_table.h"
@@ -261,9 +262,13 @@ void AcceptancePage::SetUpSummary() {
     m_summary->setGeometry(Units().Map(RECT_SUMMARY));
     QStringList rows;
     for (const char* name : WAVELENGTH_NAMES) {
-        rows << QString::fromLatin1(name);
+        // A left-to-right mark first: a wavelength reads number, then unit, in a right-to-left
+        // window too (the header runs its text in the window's direction).
+        rows << QChar(0x200E) + QString::fromLatin1(name);
     }
     m_summary->setVerticalHeaderLabels(rows);
+    // The summary's counts and levels keep their sign in front in a right-to-left window.
+    m_summary->setItemDelegate(new CellDirectionDelegate(m_summary));
     m_summary->verticalHeader()->setDefaultSectionSize(m_summary->fontMetrics().height() + 6);
     m_summary->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_summary->setSelectionMode(QAbstractItemView::NoSelection);

@@ -39,10 +39,9 @@ void GridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) cons
     line->setValidator(validator);
 }
 
-void GridDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
+void CellDirectionDelegate::initStyleOption(QStyleOptionViewItem* option,
+                                            const QModelIndex& index) const {
     QStyledItemDelegate::initStyleOption(option, index);
-    // A cell's text runs in its own direction, in the place the grid's direction gives it: a
-    // reading such as -10.70dBm keeps its sign in front in a right-to-left grid too.
     const Qt::LayoutDirection own =
         option->text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
     if (own != option->direction) {

@@ -10,12 +10,23 @@
 
 class QLineEdit;
 
-class GridDelegate : public QStyledItemDelegate {
+// Shows each cell's text in its own direction, in the place the view's direction gives it: a
+// reading such as -10.70dBm keeps its sign in front in a right-to-left view too.
+class CellDirectionDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+  public:
+    explicit CellDirectionDelegate(QObject* parent = nullptr) : QStyledItemDelegate(parent) {}
+
+  protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
+};
+
+class GridDelegate : public CellDirectionDelegate {
     Q_OBJECT
   public:
     using EditorHook = std::function<void(QLineEdit* editor, int column, int row)>;
 
-    explicit GridDelegate(QObject* parent = nullptr) : QStyledItemDelegate(parent) {}
+    explicit GridDelegate(QObject* parent = nullptr) : CellDirectionDelegate(parent) {}
 
     void SetStartEmpty(bool empty) { m_startEmpty = empty; }
     void SetEditorHook(EditorHook hook) { m_hook = std::move(hook); }
@@ -23,9 +34,6 @@ class GridDelegate : public QStyledItemDelegate {
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
-
-  protected:
-    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
 
   private:
     bool m_startEmpty = false;
