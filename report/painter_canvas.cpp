@@ -68,13 +68,13 @@ ReportFontId PainterCanvas::setFont(ReportFontId font) {
 
 void PainterCanvas::drawText(int x, int y, const std::string& text) {
     const QFontMetrics metrics(m_painter.font(), m_painter.device());
-    m_painter.drawText(QPoint(x, y + metrics.ascent()), FromUtf8(text));
+    DrawRun(QPoint(x, y + metrics.ascent()), FromUtf8(text));
 }
 
 void PainterCanvas::drawTextInBand(int x, int top, int bottom, const std::string& text) {
     const QFontMetrics metrics(m_painter.font(), m_painter.device());
     const int cellTop = top + (bottom - top - metrics.height()) / 2;
-    m_painter.drawText(QPoint(x, cellTop + metrics.ascent()), FromUtf8(text));
+    DrawRun(QPoint(x, cellTop + metrics.ascent()), FromUtf8(text));
 }
 
 void PainterCanvas::drawElidedTextInBand(int x, int right, int top, int bottom,
@@ -83,7 +83,12 @@ void PainterCanvas::drawElidedTextInBand(int x, int right, int top, int bottom,
     const QString elided =
         metrics.elidedText(FromUtf8(text), Qt::ElideRight, std::max(0, right - x));
     const int cellTop = top + (bottom - top - metrics.height()) / 2;
-    m_painter.drawText(QPoint(x, cellTop + metrics.ascent()), elided);
+    DrawRun(QPoint(x, cellTop + metrics.ascent()), elided);
+}
+
+void PainterCanvas::DrawRun(QPoint at, const QString& text) {
+    m_painter.setLayoutDirection(text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+    m_painter.drawText(at, text);
 }
 
 void PainterCanvas::drawLine(int fromX, int fromY, int toX, int toY) {

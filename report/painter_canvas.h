@@ -34,6 +34,10 @@ class PainterCanvas : public ReportCanvas {
     const QFont& Font(ReportFontId font) const;
 
   private:
+    // Draws a text with its left end at `at`, in its own direction: a level such as -18.00dBm
+    // keeps its sign in front in a right-to-left program too, an Arabic text reads from the right.
+    void DrawRun(QPoint at, const QString& text);
+
     QPainter& m_painter;
     QFont m_deviceFont;
     QFont m_titleFont;

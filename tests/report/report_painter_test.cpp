@@ -111,6 +111,34 @@ TEST(PainterCanvas, TextPlacement) {
     }
 }
 
+// A right-to-left program's painter starts right to left: a level drawn there still reads with
+// its sign in front, exactly as a left-to-right one draws it, in each way the canvas draws text.
+TEST(PainterCanvas, ALevelKeepsItsSignInFrontInARightToLeftProgram) {
+    const auto draw = [](Qt::LayoutDirection direction, int how) {
+        QImage image = DeviceImage(96);
+        QPainter painter(&image);
+        painter.setLayoutDirection(direction);
+        PainterCanvas canvas(painter, 96);
+        canvas.setFont(ReportFontId::Body);
+        const std::string level = "-18.00dBm";
+        if (how == 0) {
+            canvas.drawText(20, 20, level);
+        } else if (how == 1) {
+            canvas.drawTextInBand(20, 20, 40, level);
+        } else {
+            canvas.drawElidedTextInBand(20, 300, 20, 40, level);
+        }
+        painter.end();
+        return image;
+    };
+    for (int how = 0; how < 3; ++how) {
+        SCOPED_TRACE(how);
+        const QImage leftToRight = draw(Qt::LeftToRight, how);
+        ASSERT_FALSE(InkOf(leftToRight).isEmpty());
+        EXPECT_TRUE(draw(Qt::RightToLeft, how) == leftToRight);
+    }
+}
+
 // Text is never clipped: a long line runs on to the edge of the device.
 TEST(PainterCanvas, TextIsNotCut) {
     QImage image = DeviceImage(96);
