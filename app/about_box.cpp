@@ -12,6 +12,7 @@
 #include "ui/app_icon.h"
 #include "ui/control_id.h"
 #include "ui/dialog_units.h"
+#include "ui/edge_anchored_layout.h"
 
 namespace {
 
@@ -53,6 +54,8 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     m_ok->setDefault(true);
     m_ok->setGeometry(ToPixels(units, ABOUT_OK_DU));
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
+    // Mirrored in a right-to-left language, as the main window is.
+    new EdgeAnchoredLayout(this);
     Retranslate();
 }
 

@@ -8,6 +8,7 @@
 #include <QTableView>
 #include <algorithm>
 
+#include "grid/grid_delegate.h"
 #include "library/library_list_model.h"
 
 namespace {
@@ -45,6 +46,8 @@ QTableView* MakeEntryListView(LibraryListModel* model, const QString& objectName
     auto* view = new QTableView(parent);
     view->setObjectName(objectName);
     view->setModel(model);
+    // Paths, dates and counts keep their own direction in a right-to-left window.
+    view->setItemDelegate(new CellDirectionDelegate(view));
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
