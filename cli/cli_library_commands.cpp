@@ -181,21 +181,8 @@ int ExportCommand(const CommandOptions& options) {
     const ReportSource source = EntryReport(entry, table, *TableKindOfFormat(table.format));
     const ReportHeader header{entry.company.toStdString(), entry.user.toStdString(),
                               entry.note.toStdString()};
-    std::atomic<bool> stop{false};
-    bool written = false;
-    const int stoppedBy = RunStoppable(
-        [&] { written = WriteCliReportPdf(pdfPath, source, header, CliVerbosity::Notes, &stop); },
-        [&] { stop = true; });
-    if (stoppedBy != 0) {
-        PrintCliLine(written ? ConsoleText(QCoreApplication::translate(
-                                   "CliUploadTargets", "stopped; the saving had ended"))
-                             : ConsoleText(QCoreApplication::translate(
-                                               "CliUploadTargets",
-                                               "stopped while saving; %1 left as it was"),
-                                           {pdfPath}));
-        return ExitStatusForSignal(stoppedBy);
-    }
-    return written ? 0 : LIBRARY_FAILED;
+    return WriteCliReportPdfUntilStopped(pdfPath, source, header, CliVerbosity::Notes,
+                                         LIBRARY_FAILED);
 }
 
 }  // namespace

@@ -64,22 +64,6 @@ int RunReportCommand(const CommandOptions& options, CliVerbosity verbosity) {
     auto cellText = [&table](int column, int row) { return table.CellText(column, row); };
     // The format found is the table's: its report.
     const ReportSource source = TableKindOfFormat(table.format)->report(table.RowCount(), cellText);
-    std::atomic<bool> stop{false};
-    bool written = false;
-    const int stoppedBy = RunStoppable(
-        [&] {
-            written = WriteCliReportPdf(pdfPath, source, ReportHeaderFromOptions(options),
-                                        verbosity, &stop);
-        },
-        [&] { stop = true; });
-    if (stoppedBy != 0) {
-        PrintCliLine(written ? ConsoleText(QCoreApplication::translate(
-                                   "CliUploadTargets", "stopped; the saving had ended"))
-                             : ConsoleText(QCoreApplication::translate(
-                                               "CliUploadTargets",
-                                               "stopped while saving; %1 left as it was"),
-                                           {pdfPath}));
-        return ExitStatusForSignal(stoppedBy);
-    }
-    return written ? 0 : 1;
+    return WriteCliReportPdfUntilStopped(pdfPath, source, ReportHeaderFromOptions(options),
+                                         verbosity, 1);
 }

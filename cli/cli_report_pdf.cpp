@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 
+#include "cli/cli_interrupt.h"
 #include "cli/cli_output.h"
 #include "frontend/program_module.h"
 #include "report/report_pdf_module.h"
@@ -100,4 +101,23 @@ bool WriteCliReportPdf(const std::string& path, const ReportSource& source,
                               "CliReportPdf", "report of %n pages written to %1", nullptr, pages),
                     {path}));
     return true;
+}
+
+int WriteCliReportPdfUntilStopped(const std::string& path, const ReportSource& source,
+                                  const ReportHeader& header, CliVerbosity verbosity, int failed) {
+    std::atomic<bool> stop{false};
+    bool written = false;
+    const int stoppedBy =
+        RunStoppable([&] { written = WriteCliReportPdf(path, source, header, verbosity, &stop); },
+                     [&] { stop = true; });
+    if (stoppedBy != 0) {
+        PrintCliLine(written ? ConsoleText(QCoreApplication::translate(
+                                   "CliUploadTargets", "stopped; the saving had ended"))
+                             : ConsoleText(QCoreApplication::translate(
+                                               "CliUploadTargets",
+                                               "stopped while saving; %1 left as it was"),
+                                           {path}));
+        return ExitStatusForSignal(stoppedBy);
+    }
+    return written ? 0 : failed;
 }

@@ -45,3 +45,8 @@ std::string PdfTargetProblem(const std::string& path);
 bool WriteCliReportPdf(const std::string& path, const ReportSource& source,
                        const ReportHeader& header, CliVerbosity verbosity,
                        const std::atomic<bool>* stop = nullptr);
+
+// WriteCliReportPdf until Ctrl+C or a stop signal: after a stop, says what became of the file and
+// returns the signal's exit status; else 0 when the PDF was written, `failed` when not.
+int WriteCliReportPdfUntilStopped(const std::string& path, const ReportSource& source,
+                                  const ReportHeader& header, CliVerbosity verbosity, int failed);
