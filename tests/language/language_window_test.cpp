@@ -15,6 +15,7 @@
 #include <QSettings>
 #include <QTableView>
 #include <QTest>
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -232,9 +233,22 @@ TEST_F(LanguageMenuTest, ArabicMirrorsTheWindowItsTabsAndItsPages) {
         }
     }
 
+    // The layout places the children again on events of its own: under load that takes longer
+    // than a few turns of the event loop, so each check waits for the places to settle first.
+    const auto mirroredAll = [&] {
+        for (const auto& [child, rect] : english) {
+            const QRect mirrored = child->geometry();
+            if (child->parentWidget()->width() - (mirrored.left() + mirrored.width()) !=
+                rect.left()) {
+                return false;
+            }
+        }
+        return true;
+    };
     ChooseWithTheMouse(QStringLiteral("ar"));
     SpinEvents(20);
     ASSERT_EQ(m_window->layoutDirection(), Qt::RightToLeft);
+    WaitFor(mirroredAll, 5000);
     for (const auto& [child, rect] : english) {
         const int width = child->parentWidget()->width();
         const QRect mirrored = child->geometry();
@@ -272,6 +286,13 @@ TEST_F(LanguageMenuTest, ArabicMirrorsTheWindowItsTabsAndItsPages) {
 
     ChooseWithTheMouse(QStringLiteral("en"));
     SpinEvents(20);
+    WaitFor(
+        [&] {
+            return std::all_of(english.begin(), english.end(), [](const auto& place) {
+                return place.first->geometry() == place.second;
+            });
+        },
+        5000);
     for (const auto& [child, rect] : english) {
         EXPECT_EQ(child->geometry(), rect) << child->objectName().toStdString();
     }
